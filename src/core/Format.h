@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/LocalTime.h"
+
+#include <QLocale>
+
+#include <optional>
+
+// Dates and numbers as the user reads and types them: German, whatever the machine's locale.
+namespace korvane {
+
+const QLocale& German();
+
+/// "10.07.2018"
+QString FormatDate(LocalTime time);
+/// "08:30"
+QString FormatTime(LocalTime time);
+/// "10.07.2018 08:30"
+QString FormatDateTime(LocalTime time);
+/// "10.07.2018 08:30:00"
+QString FormatTimeStamp(LocalTime time);
+/// "25:30" for 1530, "-01:30" for -90.
+QString FormatMinutes(int minutes);
+
+/// The shortest text that reads back as the same number, without groups: "1234,5".
+QString FormatNumber(double value);
+/// "1.234,50"
+QString FormatNumber(double value, int decimals);
+/// Reads "1234,5", "1.234,5" and "1234.5".
+std::optional<double> ParseNumber(QStringView text);
+
+/// Orders texts as a German reader expects, ignoring case. Negative, zero or positive.
+int CompareGerman(QStringView left, QStringView right);
+
+} // namespace korvane

@@ -1,0 +1,137 @@
+#include "core/LocalTime.h"
+
+#include "core/Format.h"
+#include "core/Rounding.h"
+
+#include <QTimeZone>
+
+#include <atomic>
+#include <ostream>
+
+namespace korvane {
+namespace {
+
+// Read by the threads of the server and of the planning engine too. "Not set" lets the clock run.
+std::atomic<LocalTime> fixedNow;
+
+/// Takes numbers and separators off the front of a text. Answers hold thousands of dates, so it allocates nothing.
+class Scanner
+{
+public:
+    explicit Scanner(QStringView text) : m_rest(text) {}
+
+    bool AtEnd() const { return m_rest.isEmpty(); }
+
+    bool Take(char16_t separator)
+    {
+        if (AtEnd() || m_rest.front() != separator)
+            return false;
+        m_rest = m_rest.sliced(1);
+        return true;
+    }
+
+    /// -1 when no digit follows.
+    int Number(int maxDigits)
+    {
+        int value = 0;
+        int digits = 0;
+        for (; digits < maxDigits && digits < m_rest.size() && m_rest[digits] >= u'0' && m_rest[digits] <= u'9';
+             ++digits)
+            value = value * 10 + (m_rest[digits].unicode() - u'0');
+        m_rest = m_rest.sliced(digits);
+        return digits == 0 ? -1 : value;
+    }
+
+    int NumberAfter(char16_t separator, int maxDigits) { return Take(separator) ? Number(maxDigits) : -1; }
+
+private:
+    QStringView m_rest;
+};
+
+QDate ScanDate(Scanner& scanner)
+{
+    const int first = scanner.Number(4);
+    if (scanner.Take(u'-')) {
+        const int month = scanner.Number(2);
+        return {first, month, scanner.NumberAfter(u'-', 2)};
+    }
+    const int month = scanner.NumberAfter(u'.', 2);
+    return {scanner.NumberAfter(u'.', 4), month, first};
+}
+
+QTime ScanTime(Scanner& scanner)
+{
+    if (!scanner.Take(u'T') && !scanner.Take(u' '))
+        return {0, 0};
+    const int hour = scanner.Number(2);
+    const int minute = scanner.NumberAfter(u':', 2);
+    const int second = scanner.Take(u':') ? scanner.Number(2) : 0;
+
+    // Some databases add fractions of a second and an offset. The wall-clock time is what counts.
+    scanner.NumberAfter(u'.', 9);
+    if (!scanner.Take(u'Z') && (scanner.Take(u'+') || scanner.Take(u'-'))) {
+        scanner.Number(2);
+        scanner.NumberAfter(u':', 2);
+    }
+    return {hour, minute, second};
+}
+
+} // namespace
+
+LocalTime::LocalTime(QDate date, QTime time)
+{
+    if (date.isValid())
+        *this = LocalTime(date.year(), date.month(), date.day()).AddSeconds(time.msecsSinceStartOfDay() / 1000);
+}
+
+LocalTime LocalTime::Now()
+{
+    if (const LocalTime fixed = fixedNow; fixed.IsSet())
+        return fixed;
+    const QDateTime now = QDateTime::currentDateTime();
+    return LocalTime(now.date(), now.time());
+}
+
+void LocalTime::FixNow(std::optional<LocalTime> now)
+{
+    fixedNow = now.value_or(LocalTime());
+}
+
+std::optional<LocalTime> LocalTime::Parse(QStringView text)
+{
+    Scanner scanner(text.trimmed());
+    const QDate date = ScanDate(scanner);
+    const QTime time = ScanTime(scanner);
+    if (date.year() < 1 || !time.isValid() || !scanner.AtEnd())
+        return std::nullopt;
+    return LocalTime(date, time);
+}
+
+LocalTime LocalTime::AddMinutes(double minutes) const
+{
+    return AddSeconds(RoundToEven(minutes * 60));
+}
+
+LocalTime LocalTime::AddMonths(int months) const
+{
+    return LocalTime(ToQDate().addMonths(months), ToQTime());
+}
+
+QString LocalTime::ToString(QStringView pattern) const
+{
+    // UTC has no hour that daylight saving skips.
+    return German().toString(QDateTime(ToQDate(), ToQTime(), QTimeZone::utc()), pattern);
+}
+
+QString LocalTime::ToIso(char separator) const
+{
+    return QString::asprintf("%04d-%02d-%02d%c%02d:%02d:%02d", Year(), Month(), Day(), separator, Hour(), Minute(),
+                             Second());
+}
+
+std::ostream& operator<<(std::ostream& stream, LocalTime time)
+{
+    return stream << time.ToIso().toStdString();
+}
+
+} // namespace korvane

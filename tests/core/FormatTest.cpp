@@ -1,0 +1,51 @@
+#include "core/Format.h"
+#include "core/Rounding.h"
+#include "support/Testing.h"
+
+namespace korvane {
+namespace {
+
+TEST(LocalTime, ReadsTheFormsThatServersAndUsersWrite)
+{
+    const LocalTime morning(2018, 7, 10, 8, 30);
+    for (const QString text : {"2018-07-10T08:30:00", "2018-07-10 08:30", "10.07.2018 08:30:00", " 10.7.2018 8:30 ",
+                               "2018-07-10T08:30:00.997+02:00"})
+        EXPECT_EQ(LocalTime::Parse(text), morning) << text.toStdString();
+    EXPECT_EQ(LocalTime::Parse(u"2018-07-10"), morning.Date());
+    EXPECT_EQ(LocalTime::Parse(u"0001-01-01 00:00:00"), LocalTime());
+
+    for (const QString text : {"", "heute", "2018-02-30", "2018-07-10T25:00", "10.07.", "2018-07-10x", "0000-01-01"})
+        EXPECT_EQ(LocalTime::Parse(text), std::nullopt) << text.toStdString();
+}
+
+TEST(LocalTime, CountsInWallClockTime)
+{
+    const LocalTime clocksGoForward(2026, 3, 29, 1, 30);
+    EXPECT_EQ(clocksGoForward.AddMinutes(60).ToString(u"dddd, d. MMMM HH:mm"), "Sonntag, 29. März 02:30");
+    EXPECT_EQ(clocksGoForward.StartOfWeek(), LocalTime(2026, 3, 23));
+    EXPECT_EQ(clocksGoForward.DaysTo({2026, 3, 28, 23, 59}), -1);
+    EXPECT_EQ(LocalTime(2024, 1, 31, 9).AddMonths(1), LocalTime(2024, 2, 29, 9));
+    EXPECT_EQ(LocalTime().ToIso(), "0001-01-01 00:00:00");
+}
+
+TEST(Format, NumbersAreGerman)
+{
+    EXPECT_EQ(FormatNumber(1234.5), "1234,5");
+    EXPECT_EQ(FormatNumber(1234.5, 2), "1.234,50");
+    EXPECT_EQ(FormatMinutes(-90), "-01:30");
+    for (const QString text : {"1234,5", "1.234,5", "1234.5"})
+        EXPECT_EQ(ParseNumber(text), 1234.5);
+    for (const QString text : {"", "1a2", "nan", "1,2,3"})
+        EXPECT_EQ(ParseNumber(text), std::nullopt);
+}
+
+TEST(Format, HalvesRoundToEvenAndUmlautsSortWithTheirVowel)
+{
+    EXPECT_EQ(RoundToEven(0.5), 0);
+    EXPECT_EQ(RoundToEven(1.5), 2);
+    EXPECT_EQ(RoundToEven(0.125, 2), 0.12);
+    EXPECT_LT(CompareGerman(u"Ärger", u"berg"), 0);
+}
+
+} // namespace
+} // namespace korvane

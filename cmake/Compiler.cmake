@@ -16,7 +16,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 # One set of flags for every file, so that all folders can share the precompiled headers.
-add_compile_options(-fPIC -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)
 
 if(KORVANE_SANITIZE)
@@ -41,4 +41,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # A cached precompiled header may come from a work tree that is gone, so it has to stand on its own.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fmodules-embed-all-files"
                         -fdebug-compilation-dir=.)
+    # CMake's own flags name the header by an absolute path that ccache does not rewrite, so no two trees would share.
+    set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -include -Xclang cmake_pch.hxx -x c++-header)
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()

@@ -6,6 +6,7 @@ function(korvane_precompiled_header name)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir)
     target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
 endfunction()
 

@@ -17,6 +17,8 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 # One set of flags for every file, so that all folders can share the precompiled headers.
 add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Clang 19 finds a deprecated call inside std::stable_sort of libstdc++ 12.
+add_compile_options(-Wno-deprecated-declarations)
 set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)
 
 if(KORVANE_SANITIZE)

@@ -1,0 +1,24 @@
+#include "store/Globals.h"
+
+#include "core/LocalSettings.h"
+#include "store/tables/system/KorvaneSettings.h"
+
+namespace korvane {
+
+QString Globals::BingGeoKey()
+{
+    if (!korvaneSettings)
+        return "";
+    return korvaneSettings->BingGeoKey.isEmpty() ? LocalSettings::Get("MapServiceKey").toString()
+                                                 : korvaneSettings->BingGeoKey;
+}
+
+void Globals::Reset()
+{
+    korvaneSettings.reset();
+    CurrentKorvaneCompany.reset();
+    korvaneZipMainCollection.clear();
+    CalendarEntries.clear();
+}
+
+} // namespace korvane

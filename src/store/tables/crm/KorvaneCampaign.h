@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/Record.h"
+
+namespace korvane {
+
+/// A marketing campaign.
+class KorvaneCampaign final : public Table
+{
+    RECORD(KorvaneCampaign);
+
+    COMMON_COLUMNS(KeyCaptions.WithModifiedBy("table_modifiedby"), DefaultField);
+    COLUMN(int, CompanyId, Header("table_company"));
+    COLUMN(QString, Name, Header("table_name"), DefaultField);
+    COLUMN(QString, Description, Header("table_description"));
+    COLUMN(LocalTime, StartDate, Header("table_start"));
+    COLUMN(LocalTime, EndDate, Header("table_end"));
+};
+
+} // namespace korvane

@@ -1,0 +1,64 @@
+#include "store/tables/crm/KorvaneObjectJoin.h"
+
+#include "store/Generell.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+
+namespace korvane {
+
+QString KorvaneObjectJoin::JoinObjectName() const
+{
+    return OriginalObjectName == ObjectName1 ? ObjectName2 : ObjectName1;
+}
+
+int KorvaneObjectJoin::JoinObjectId() const
+{
+    return OriginalObjectName == ObjectName1 && OriginalObjectId == ObjectId1 ? ObjectId2 : ObjectId1;
+}
+
+int KorvaneObjectJoin::ObjectIcon() const
+{
+    return Generell::Symbol4Table(JoinObjectName());
+}
+
+bool KorvaneObjectJoin::ActivityVisibilty() const
+{
+    return Activity != nullptr;
+}
+
+QString KorvaneObjectJoin::CreatedByEmployeeFullName() const
+{
+    const KorvaneEmployeePtr creator = GetKorvaneEmployee(CreatedByEmployeeId);
+    return creator->Id == 0 ? "NN" : creator->FullName();
+}
+
+QString KorvaneObjectJoin::Column1() const
+{
+    static const QHash<QString, QString> nouns{
+        {"KorvaneNote", "Notiz"},           {"KorvaneCustomer", "Kunde"},    {"KorvaneActivity", "Aktivität"},
+        {"KorvaneEmployee", "Mitarbeiter"}, {"KorvanePerson", "Person"},     {"KorvaneAttachment", "Anlage"},
+        {"KorvaneOrders", "Auftrag"},       {"KorvaneCampaign", "Kampagne"}, {"KorvaneOpportunity", "Verkaufsprojekt"}};
+    const QString noun = nouns.value(JoinObjectName());
+    return noun.isEmpty() ? QString("") : "verknüpft durch " + CreatedByEmployeeFullName() + " mit " + noun;
+}
+
+QString KorvaneObjectJoin::FormattedDate() const
+{
+    return Created.ToString(u"dd.MMM.yyyy");
+}
+
+QString KorvaneObjectJoin::MonthName() const
+{
+    const LocalTime today = LocalTime::Today();
+    const int monthsAgo = (today.Year() - Created.Year()) * 12 + today.Month() - Created.Month();
+    if (Created.Date() == today)
+        return "heute";
+    if (Created.Date() == today.AddDays(-1))
+        return "gestern";
+    if (monthsAgo == 0)
+        return "dieser Monat";
+    if (monthsAgo == 1)
+        return "letzter Monat";
+    return Created.Year() < today.Year() ? QString::number(Created.Year()) : Created.ToString(u"MMMM yyyy");
+}
+
+} // namespace korvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "store/Record.h"
+
+namespace korvane {
+
+/// A sales opportunity.
+class KorvaneOpportunity final : public Table
+{
+    RECORD(KorvaneOpportunity);
+
+    COMMON_COLUMNS(ShortCaptions, DefaultField);
+    COLUMN(QString, Name, Header("Name"), DefaultField);
+    COLUMN(QString, Description, Header("Beschreibung"));
+    COLUMN(int, CompanyId, Header("Mandant"));
+    COLUMN(int, CustomerId, Header("Kundennummer"));
+    COLUMN(int, PersonId, Header("Ansprechpartner"));
+    COLUMN(int, EmployeeId, Header("Verantwortlich"));
+    COLUMN(LocalTime, Planned, Header("Plandatum"));
+    COLUMN(double, PlannedRevenue, Header("Planumsatz"));
+    COLUMN(LocalTime, Closed, Header("Abschlußdatum"));
+    COLUMN(double, Revenue, Header("Summe"));
+    COLUMN(QString, PeriodType, Header("Wiederholung"));
+    COLUMN(QString, State, Header("Status"), DefaultField);
+    COLUMN(QString, EmailAddress, Header("Email-Adresse"));
+    COLUMN(QString, Phone, Header("Telefonnummer"));
+    COLUMN(QString, MobilePhone, Header("Mobilnummer"));
+};
+
+} // namespace korvane

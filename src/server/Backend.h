@@ -1,0 +1,43 @@
+#pragma once
+
+#include "server/database/Catalogue.h"
+#include "server/files/FileArea.h"
+
+#include <mutex>
+
+namespace korvane::server {
+
+/// Everything in the data directory, as the commands work on it.
+class Backend
+{
+public:
+    /// Creates what a new directory lacks.
+    Backend(const std::filesystem::path& dataDirectory, bool durable);
+
+    /// Runs `work` alone and as one transaction, which an exception takes back.
+    template <class Work>
+    auto Transact(Work work)
+    {
+        const std::scoped_lock alone(m_mutex);
+        try {
+            database.Execute("BEGIN");
+            auto result = work();
+            database.Execute("COMMIT");
+            return result;
+        } catch (...) {
+            database.RollBack();
+            catalogue.Forget();
+            throw;
+        }
+    }
+
+    const std::filesystem::path directory;
+    FileArea files;
+    Database database;
+    Catalogue catalogue;
+
+private:
+    std::mutex m_mutex;
+};
+
+} // namespace korvane::server

@@ -1,0 +1,93 @@
+#include "server/Commands.h"
+
+#include "server/Refusal.h"
+#include "server/ServerLog.h"
+#include "server/files/FileCommands.h"
+#include "server/jobs/CustomerMerge.h"
+#include "server/jobs/NearestOrders.h"
+#include "server/jobs/ViewExport.h"
+#include "server/jobs/XmlExport.h"
+#include "server/records/Queries.h"
+#include "server/records/Scripts.h"
+#include "server/records/Writes.h"
+
+#include <algorithm>
+
+namespace korvane::server {
+namespace {
+
+struct Command
+{
+    std::string_view word;
+    std::string (*run)(Backend&, const Request&);
+    /// The answer when the database is gone. The usual one ends the client.
+    const char* withoutDatabase = "NO_DATABASE_CONNECT";
+};
+
+constexpr const char* noConnectionChange =
+    "Dieser Server verwendet die Datenbank in seinem Datenverzeichnis. Die Verbindung kann nicht geändert werden.";
+
+std::string Ok(Backend&, const Request&)
+{
+    return "OK";
+}
+
+constexpr Command commands[] = {
+    {"QUERY", Query},
+    {"COUNT", Count},
+    {"SELECTDISTINCT", SelectDistinct},
+    {"SELECTWILDCARD", SelectWildcard},
+    {"VIEWCOLUMNS", ViewColumns},
+    {"GET_TABLES", GetTables},
+    {"CHECK", Check},
+    {"INSERT", Insert},
+    {"UPDATE", Update},
+    {"DELETE", Delete},
+    {"BULKUPDATE", BulkUpdate},
+    {"PROCEDURE", RunProcedure},
+    {"ERPSYNC", Ok},
+    {"SERVER_INFO", [](Backend&, const Request&) -> std::string { return "Korvane-Server"; }, "NOK"},
+    {"SERVER_ALIVE", [](Backend&, const Request&) -> std::string { return "Der Server ist erreichbar."; },
+     "Der Server ist erreichbar, aber seine Datenbank fehlt."},
+    {"SERVER_PING", Ok, "OK"},
+    {"SET_CONNECTION", [](Backend&, const Request&) -> std::string { return noConnectionChange; }, noConnectionChange},
+    {"DIRECTORY_CREATE", CreateDirectory},
+    {"FILE_COPY", CopyFile},
+    {"FILE_POST", PostFile},
+    {"FILE_GET", GetFile},
+    {"FILE_LIST", ListFiles},
+    {"REVOKE_KORVANE", RevokeForm},
+    {"CHECK_FOR_NEW_VERSION", CheckForNewVersion},
+    {"MERGE_CUSTOMER", MergeCustomer},
+    {"EXPORT_DATA", ExportView},
+    {"XML_EXPORT", ExportXml},
+    {"REQUEST_NEAREST_ORDER", NearestOrders},
+    {"REQUEST_ORDERS_ROUTE", OrdersForRoute},
+};
+
+} // namespace
+
+std::string Execute(Backend& backend, const Request& request)
+{
+    const Command* command = std::ranges::find(commands, request.Word(), &Command::word);
+    if (command == std::end(commands)) {
+        LogLine("refused an unknown command");
+        return "NOK";
+    }
+    if (!backend.database.FileExists())
+        return command->withoutDatabase;
+
+    std::string reason;
+    try {
+        return backend.Transact([&] { return command->run(backend, request); });
+    } catch (const std::filesystem::filesystem_error& error) {
+        // Its full text would quote the path.
+        reason = error.code().message();
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    LogLine("refused " + request.Word() + ": " + reason);
+    return "NOK";
+}
+
+} // namespace korvane::server

@@ -1,0 +1,181 @@
+#include "server/database/Database.h"
+
+#include "server/Refusal.h"
+#include "server/Text.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace korvane::server {
+namespace {
+
+constexpr int busyTimeoutMs = 5000;
+
+void Require(bool success, sqlite3* connection)
+{
+    if (!success)
+        throw Refusal(std::string("database: ") + sqlite3_errmsg(connection));
+}
+
+std::string_view View(const void* text, int size)
+{
+    return {static_cast<const char*>(text), static_cast<std::size_t>(size)};
+}
+
+int CollateGerman(void*, int sizeOfA, const void* a, int sizeOfB, const void* b)
+{
+    return CompareGerman(View(a, sizeOfA), View(b, sizeOfB));
+}
+
+void Fold(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const unsigned char* text = sqlite3_value_text(arguments[0]);
+    const std::string folded = Folded(View(text, sqlite3_value_bytes(arguments[0])));
+    sqlite3_result_text64(context, folded.c_str(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const Value& value)
+{
+    if (const auto* integer = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* number = std::get_if<double>(&value))
+        return sqlite3_bind_double(statement, index, *number);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return sqlite3_bind_text64(statement, index, text->c_str(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_null(statement, index);
+}
+
+bool IsStoredTime(std::string_view text)
+{
+    return text.size() == 19 && text[4] == '-' && text[7] == '-' && text[10] == ' ' && text[13] == ':';
+}
+
+/// SQLite gives its journal files the rights of the database file.
+void CreateForOwnerOnly(const std::filesystem::path& file)
+{
+    if (!std::filesystem::exists(file))
+        ::close(::open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+} // namespace
+
+Rows::Rows(sqlite3_stmt* statement, std::vector<Value> values)
+    : m_values(std::move(values)), m_statement(statement, sqlite3_finalize)
+{
+    int index = 0;
+    for (const Value& value : m_values)
+        Require(Bind(statement, ++index, value) == SQLITE_OK, sqlite3_db_handle(statement));
+}
+
+bool Rows::Next()
+{
+    const int result = sqlite3_step(m_statement.get());
+    Require(result == SQLITE_ROW || result == SQLITE_DONE, sqlite3_db_handle(m_statement.get()));
+    return result == SQLITE_ROW;
+}
+
+int Rows::ColumnCount() const
+{
+    return sqlite3_column_count(m_statement.get());
+}
+
+std::int64_t Rows::Integer(int column) const
+{
+    return sqlite3_column_int64(m_statement.get(), column);
+}
+
+double Rows::Double(int column) const
+{
+    return sqlite3_column_double(m_statement.get(), column);
+}
+
+std::string Rows::Text(int column) const
+{
+    const unsigned char* text = sqlite3_column_text(m_statement.get(), column);
+    return std::string(View(text, sqlite3_column_bytes(m_statement.get(), column)));
+}
+
+std::string Rows::WireText(int column, ValueType type) const
+{
+    switch (sqlite3_column_type(m_statement.get(), column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return std::to_string(Integer(column));
+    case SQLITE_FLOAT:
+        return NumberText(Double(column));
+    default:
+        std::string text = Text(column);
+        if (type != ValueType::Text && IsStoredTime(text))
+            text[10] = 'T';
+        return text;
+    }
+}
+
+Database::Database(const std::filesystem::path& file, bool durable) : m_file(file), m_connection(nullptr, sqlite3_close)
+{
+    CreateForOwnerOnly(file);
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    m_connection.reset(connection);
+    Require(opened == SQLITE_OK, connection);
+
+    sqlite3_busy_timeout(connection, busyTimeoutMs);
+    // Otherwise a quoted name that is no column would be read as a text.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_create_collation(connection, "GERMAN", SQLITE_UTF8, nullptr, CollateGerman);
+    sqlite3_create_function(connection, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Fold, nullptr, nullptr);
+    ExecuteScript(durable ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
+    ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
+}
+
+bool Database::FileExists() const
+{
+    return ::access(m_file.c_str(), F_OK) == 0;
+}
+
+Rows Database::Query(Sql sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    const int prepared = sqlite3_prepare_v2(m_connection.get(), sql.text.c_str(), -1, &statement, nullptr);
+    Require(prepared == SQLITE_OK, m_connection.get());
+    return {statement, std::move(sql.values)};
+}
+
+std::int64_t Database::Execute(Sql sql)
+{
+    Query(std::move(sql)).Next();
+    return sqlite3_changes64(m_connection.get());
+}
+
+void Database::ExecuteScript(const std::string& script)
+{
+    const int result = sqlite3_exec(m_connection.get(), script.c_str(), nullptr, nullptr, nullptr);
+    Require(result == SQLITE_OK, m_connection.get());
+}
+
+std::int64_t Database::Integer(Sql sql)
+{
+    Rows rows = Query(std::move(sql));
+    return rows.Next() ? rows.Integer(0) : 0;
+}
+
+std::string Database::Text(Sql sql)
+{
+    Rows rows = Query(std::move(sql));
+    return rows.Next() ? rows.Text(0) : std::string();
+}
+
+std::int64_t Database::LastInsertedId() const
+{
+    return sqlite3_last_insert_rowid(m_connection.get());
+}
+
+void Database::RollBack() noexcept
+{
+    sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+} // namespace korvane::server

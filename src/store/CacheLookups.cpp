@@ -42,6 +42,14 @@ KorvaneGroupPtr TableHelper::GetGroup(int id)
     return FindOrNew(korvaneGroup, &Table::Id, id);
 }
 
+Records<KorvaneListOfValues> Table::GetListOfValues(const QString& area)
+{
+    Records<KorvaneListOfValues> entries;
+    std::ranges::copy_if(korvaneListOfValues, std::back_inserter(entries),
+                         [&](const auto& entry) { return entry->LanguageCode == u"de" && entry->Area == area; });
+    return entries;
+}
+
 QString Table::GetListOfValue(const QString& area, const QString& code)
 {
     for (const KorvaneListOfValuesPtr& entry : korvaneListOfValues) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <pugixml.hpp>
+
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+/// An answer made of RECORD elements, each with one child per column.
+class AnswerDocument
+{
+public:
+    /// Without rows.
+    AnswerDocument() = default;
+    /// Throws Error when the text is no XML document, as with "NOK".
+    explicit AnswerDocument(std::string utf8);
+    AnswerDocument(const AnswerDocument&) = delete;
+    AnswerDocument& operator=(const AnswerDocument&) = delete;
+
+    const pugi::xml_document& Document() const { return m_document; }
+    /// The RECORD elements at any depth, in document order.
+    const std::vector<pugi::xml_node>& Rows() const { return m_rows; }
+
+    /// The text of a row's column; empty when the row has none of that name.
+    static QString Text(pugi::xml_node row, const QString& column);
+
+private:
+    std::string m_text;
+    pugi::xml_document m_document;
+    std::vector<pugi::xml_node> m_rows;
+};
+
+} // namespace korvane

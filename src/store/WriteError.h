@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Error.h"
+
+namespace korvane {
+
+/// The server did not store or delete what it was asked to.
+class WriteError : public Error
+{
+public:
+    using Error::Error;
+};
+
+/// A checked save found that somebody else had changed the row; nothing was written.
+class ConflictError : public WriteError
+{
+public:
+    ConflictError()
+        : WriteError("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. "
+                     "Ihre Änderung wurde nicht gespeichert.")
+    {}
+};
+
+} // namespace korvane

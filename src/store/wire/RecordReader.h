@@ -1,0 +1,68 @@
+#pragma once
+
+#include "store/AnswerDocument.h"
+#include "store/Table.h"
+
+namespace korvane::wire {
+
+/// How an operation fills its records. Callers rely on the differences, since an absent text is never written back.
+struct FillRules
+{
+    /// A text column without a value becomes the empty text, instead of keeping its initial value.
+    bool emptyTexts = false;
+    bool xmlColumns = true;
+    /// Client-side fields are filled from the columns of a joined table.
+    bool virtualFields = false;
+    bool customFields = false;
+    /// A value that cannot be read, or a lookup that fails, leaves its property as it is and is no error.
+    bool forgiving = false;
+};
+
+/// Turns the rows of an answer into records. Made on the UI thread; Read may then run on any.
+class RecordReader
+{
+public:
+    RecordReader(const TableInfo& table, FillRules rules);
+
+    void Read(const AnswerDocument& answer);
+    /// Fills the lookup fields and hands the records over.
+    Task<Records<Table>> Finish();
+
+private:
+    struct Lookup
+    {
+        const Column* column;
+        std::vector<int> ids;
+    };
+
+    /// Where the text of an element goes.
+    struct Slot
+    {
+        std::string name;
+        const Column* column = nullptr;
+        std::vector<size_t> customFields;
+        std::vector<size_t> lookups;
+        /// Neighbouring rows often repeat a text, and then share it.
+        std::string_view lastText;
+        QString lastValue;
+    };
+
+    Slot& SlotAt(size_t position, const char* name);
+    Slot MakeSlot(const char* name) const;
+    void ReadRow(pugi::xml_node row);
+    bool Assign(Slot& slot, Table& record, std::string_view text);
+    static bool AssignColumn(Slot& slot, Table& record, std::string_view text);
+
+    FillRules m_rules;
+    TablePtr m_blank;
+    std::vector<Slot> m_slots;
+    std::vector<Lookup> m_lookups;
+    Records<Table> m_records;
+};
+
+/// Parses an answer and hands it to `read`, off the UI thread when it is large.
+Task<> ReadAnswer(std::string utf8, std::function<void(const AnswerDocument&)> read);
+
+Task<Records<Table>> ReadRecords(const TableInfo& table, FillRules rules, std::string utf8);
+
+} // namespace korvane::wire

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace korvane {
+
+/// A point on the earth, in degrees. Records store 0 and 0 for "not known".
+struct Position
+{
+    double lat = 0;
+    double lng = 0;
+
+    bool IsSet() const { return lat != 0 || lng != 0; }
+    bool operator==(const Position&) const = default;
+};
+
+} // namespace korvane

@@ -1,0 +1,122 @@
+#include "geo/Router.h"
+
+#include "geo/GeoCoordinate.h"
+#include "geo/MapService.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <numeric>
+
+namespace korvane {
+namespace {
+
+constexpr double EstimatedKmPerHour = 50;
+/// Longer than any drive, yet small enough to add up without losing the real distances.
+constexpr double NoWayKilometres = 1e5;
+
+double StraightKilometres(Position from, Position to)
+{
+    return from == to ? 0 : GeoCoordinate::DistanceKM(from.lat, from.lng, to.lat, to.lng);
+}
+
+Route EstimateRoute(const std::vector<Position>& stops)
+{
+    Route route{.path = stops, .isEstimate = true};
+    for (size_t i = 1; i < stops.size(); ++i) {
+        const double kilometres = StraightKilometres(stops[i - 1], stops[i]);
+        route.legs.push_back({kilometres / EstimatedKmPerHour * 60, kilometres});
+    }
+    return route;
+}
+
+CostMatrix EstimateDistances(const std::vector<Position>& stops)
+{
+    CostMatrix distances;
+    for (const Position from : stops) {
+        distances.emplace_back();
+        for (const Position to : stops)
+            distances.back().push_back(StraightKilometres(from, to));
+    }
+    return distances;
+}
+
+Task<QJsonDocument> Ask(QString service, std::vector<Position> stops, QString query)
+{
+    QStringList coordinates;
+    for (const Position stop : stops)
+        coordinates << CoordinateText(stop.lng) + u',' + CoordinateText(stop.lat);
+
+    const MapService::Answer answer =
+        co_await MapService::Get(MapService::Routing.Url(service + "/v1/driving/" + coordinates.join(u';'), query));
+    const QJsonDocument document = QJsonDocument::fromJson(answer.body);
+    const QString code = document["code"].toString();
+    if (code == "NoRoute" || code == "NoSegment" || code == "NoTable")
+        throw NoRouteError();
+    if (code != "Ok")
+        throw RouterUnavailableError();
+    co_return document;
+}
+
+Route ReadRoute(const QJsonValue& found)
+{
+    Route route;
+    for (const QJsonValue leg : found["legs"].toArray())
+        route.legs.push_back({leg["duration"].toDouble() / 60, leg["distance"].toDouble() / 1000});
+    for (const QJsonValue point : found["geometry"]["coordinates"].toArray())
+        route.path.push_back({point[1].toDouble(), point[0].toDouble()});
+    return route;
+}
+
+} // namespace
+
+double Route::Minutes() const
+{
+    return std::accumulate(legs.begin(), legs.end(), 0.0, [](double sum, RouteLeg leg) { return sum + leg.minutes; });
+}
+
+double Route::Kilometres() const
+{
+    return std::accumulate(legs.begin(), legs.end(), 0.0,
+                           [](double sum, RouteLeg leg) { return sum + leg.kilometres; });
+}
+
+Task<Route> Router::GetDrivingRoute(std::vector<Position> stops)
+{
+    if (stops.size() < 2)
+        co_return {.path = stops};
+    if (!MapService::Routing.IsConfigured())
+        co_return EstimateRoute(stops);
+
+    const QJsonDocument answer = co_await Ask("route", stops, "overview=full&geometries=geojson");
+    if (answer["routes"].toArray().isEmpty())
+        throw NoRouteError();
+    Route route = ReadRoute(answer["routes"][0]);
+    if (route.legs.size() != stops.size() - 1)
+        throw RouterUnavailableError();
+    if (route.path.empty())
+        route.path = stops;
+    co_return route;
+}
+
+Task<CostMatrix> Router::GetDistances(std::vector<Position> stops)
+{
+    if (stops.size() < 2 || !MapService::Routing.IsConfigured())
+        co_return EstimateDistances(stops);
+
+    const QJsonDocument answer = co_await Ask("table", stops, "annotations=distance");
+    CostMatrix distances;
+    for (const QJsonValue row : answer["distances"].toArray()) {
+        distances.emplace_back();
+        for (const QJsonValue metres : row.toArray())
+            distances.back().push_back(metres.isDouble() ? std::clamp(metres.toDouble() / 1000, 0.0, NoWayKilometres)
+                                                         : NoWayKilometres);
+    }
+    const auto isWhole = [&](const auto& list) { return list.size() == stops.size(); };
+    if (!isWhole(distances) || !std::ranges::all_of(distances, isWhole))
+        throw RouterUnavailableError();
+    co_return distances;
+}
+
+} // namespace korvane

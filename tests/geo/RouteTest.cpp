@@ -1,0 +1,118 @@
+#include "geo/BingRouteHelper.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "support/FakeMapServer.h"
+#include "support/Testing.h"
+
+#include <numeric>
+#include <random>
+
+namespace korvane {
+namespace {
+
+using testing::ElementsAre;
+
+KorvaneOrdersPtr OrderAt(int id, double lat, double lng)
+{
+    const auto order = std::make_shared<KorvaneOrders>();
+    order->Id = id;
+    order->CustomerLat = lat;
+    order->CustomerLng = lng;
+    order->IsSelected = true;
+    return order;
+}
+
+TEST(TourSolver, EqualsBruteForceOnLopsidedCosts)
+{
+    std::mt19937 random;
+    for (int stops = 1; stops <= 8; ++stops) {
+        CostMatrix costs(stops, std::vector<double>(stops));
+        for (std::vector<double>& row : costs)
+            std::ranges::generate(row, [&] { return random() % 100; });
+
+        for (const TourShape shape : {TourShape::Closed, TourShape::Open}) {
+            Tour tour(stops);
+            std::iota(tour.begin(), tour.end(), 0);
+            const Tour solved = SolveTour(costs, shape);
+            ASSERT_TRUE(std::ranges::is_permutation(solved, tour));
+            double shortest = TourCost(costs, tour, shape);
+            while (std::next_permutation(tour.begin() + 1, tour.end()))
+                shortest = std::min(shortest, TourCost(costs, tour, shape));
+            EXPECT_EQ(TourCost(costs, solved, shape), shortest);
+        }
+    }
+}
+
+TEST(TourSolver, TheSearchForLongerToursFindsTheShortestToo)
+{
+    std::mt19937 random;
+    CostMatrix costs(14, std::vector<double>(14));
+    for (std::vector<double>& row : costs)
+        std::ranges::generate(row, [&] { return random() % 100; });
+
+    EXPECT_EQ(TourCost(costs, SolveTour(costs, TourShape::Closed), TourShape::Closed),
+              TourCost(costs, ShortestClosedTour(costs), TourShape::Closed));
+}
+
+TEST(Route, EveryStopKeepsItsLegEvenWhenTheRoadEndsElsewhere)
+{
+    FakeMapServer server(MapService::Routing);
+    server.respond = [](const QString& target) -> MapService::Answer {
+        if (target.startsWith("/table"))
+            return {200, R"({"code":"Ok","distances":[[0,9000,1000],[1000,0,null],[9000,1000,0]]})"};
+        return {200, R"({"code":"Ok","routes":[{"geometry":{"coordinates":[[7,52],[7.5,52.5]]},
+            "legs":[{"duration":659,"distance":1000},{"duration":120,"distance":1000},{"duration":61,"distance":500}]}]})"};
+    };
+    const KorvaneOrdersPtr first = OrderAt(1, 52.1, 7.1), second = OrderAt(2, 52.2, 7.2);
+
+    const OrderTour tour = Await(BingRouteHelper::CreateRoute({52, 7}, {first, second}));
+
+    EXPECT_THAT(server.targets,
+                ElementsAre("/table/v1/driving/7.000000,52.000000;7.100000,52.100000;7.200000,52.200000"
+                            "?annotations=distance",
+                            "/route/v1/driving/7.000000,52.000000;7.200000,52.200000;7.100000,52.100000;"
+                            "7.000000,52.000000?overview=full&geometries=geojson"));
+    EXPECT_THAT(tour.OrdersResult, ElementsAre(second, first));
+    EXPECT_EQ(second->RatingDrivingTime, 10);
+    EXPECT_EQ(first->RatingDrivingTime, 2);
+    EXPECT_DOUBLE_EQ(tour.RouteResult.Minutes(), 14);
+    EXPECT_EQ(tour.RouteResult.BoundingBox().north, 52.5);
+    EXPECT_FALSE(tour.RouteResult.isEstimate);
+}
+
+TEST(Route, NoWayAndNoServiceAreDifferentErrors)
+{
+    FakeMapServer server(MapService::Routing);
+    const std::vector<Position> stops{{52, 7}, {53, 8}};
+
+    server.Answer(400, R"({"code":"NoRoute"})");
+    EXPECT_THROW(Await(Router::GetDrivingRoute(stops)), NoRouteError);
+    server.Answer(200, R"({"code":"Ok","routes":[]})");
+    EXPECT_THROW(Await(Router::GetDrivingRoute(stops)), NoRouteError);
+    EXPECT_THROW(Await(Router::GetDistances(stops)), RouterUnavailableError);
+
+    SetDelayScale(0.02);
+    for (const MapService::Answer& outage : std::vector<MapService::Answer>{
+             {400, R"({"code":"TooBig"})"}, {200, "<html>"}, {200, R"({"code":"Ok","routes":[{}]})"}, {0, ""}}) {
+        server.Answer(outage.status, outage.body);
+        EXPECT_THROW(Await(Router::GetDrivingRoute(stops)), RouterUnavailableError);
+        EXPECT_EQ(Await(BingRouteHelper::CalculateRideTime(52, 7, 53, 8)), -1);
+    }
+}
+
+TEST(Route, AnEstimatedOpenTourNamesTheOrdersBeyondTheLimit)
+{
+    std::vector<KorvaneOrdersPtr> orders;
+    for (int id = 1; id <= 26; ++id)
+        orders.push_back(OrderAt(id, 52 + (id * 7 % 27) * 0.01, 7));
+
+    const OrderTour tour = Await(BingRouteHelper::CreateRouteV2({52, 7}, orders));
+
+    EXPECT_EQ(tour.OrdersResult.size(), 24u);
+    EXPECT_TRUE(std::ranges::is_sorted(tour.OrdersResult, {}, &KorvaneOrders::CustomerLat));
+    EXPECT_TRUE(tour.RouteResult.isEstimate);
+    EXPECT_TRUE(tour.LeftOutMessage().endsWith(": 25, 26"));
+    EXPECT_FALSE(orders.back()->IsSelected);
+}
+
+} // namespace
+} // namespace korvane

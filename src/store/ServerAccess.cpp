@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace korvane {
 
@@ -24,6 +25,8 @@ constexpr int FailuresBeforeDialog = 7;
 constexpr qsizetype LargeBody = 16 * 1024;
 
 enum class HttpStatus { Ignored, MustBeSuccess };
+
+int pendingRequests = 0;
 
 /// One manager for all requests, since each has a thread of its own.
 QNetworkAccessManager& Network()
@@ -110,8 +113,15 @@ Task<QString> ServerAccess::GetServerResponseInternGet(QString question)
     co_return (co_await UnlessDatabaseIsGone(std::move(answer))).Text();
 }
 
+int ServerAccess::PendingRequests()
+{
+    return pendingRequests;
+}
+
 Task<ServerAnswer> ServerAccess::Ask(QString question)
 {
+    ++pendingRequests;
+    const auto answered = qScopeGuard([] { --pendingRequests; });
     std::optional<ServerAnswer> answer;
     for (int attempt = 1; !answer; ++attempt) {
         QString failure;

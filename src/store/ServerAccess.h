@@ -42,6 +42,9 @@ public:
     /// A single GET attempt whose URL is the request string. Throws Error when it fails.
     static Task<QString> GetServerResponseInternGet(QString question);
 
+    /// How many requests have not been answered yet.
+    static int PendingRequests();
+
 private:
     static Task<ServerAnswer> Ask(QString question);
     static Task<ServerAnswer> GetServerResponseIntern(QString question);

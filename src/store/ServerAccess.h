@@ -39,6 +39,8 @@ public:
     }
 
     static Task<QString> GetServerResponse(QString question);
+    /// A single POST attempt. Throws Error when it fails.
+    static Task<ServerAnswer> GetServerResponseIntern(QString question);
     /// A single GET attempt whose URL is the request string. Throws Error when it fails.
     static Task<QString> GetServerResponseInternGet(QString question);
 
@@ -47,7 +49,6 @@ public:
 
 private:
     static Task<ServerAnswer> Ask(QString question);
-    static Task<ServerAnswer> GetServerResponseIntern(QString question);
     static Task<> ErrorDialog(QString failure);
 };
 

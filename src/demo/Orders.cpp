@@ -1,0 +1,312 @@
+#include "demo/Batch.h"
+#include "demo/Dice.h"
+#include "demo/Subjects.h"
+#include "demo/Trades.h"
+#include "geo/GeoCoordinate.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/crm/KorvaneServiceObject.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrderState.h"
+#include "store/tables/orders/KorvaneOrderTask.h"
+#include "store/tables/orders/KorvaneOrderType.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/orders/KorvaneOrdersHistory.h"
+#include "store/tables/planning/KorvaneAbsence.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneQualification.h"
+#include "store/tables/staff/KorvaneWorkingTime.h"
+
+namespace korvane::demo {
+
+namespace {
+
+constexpr int GeoFound = 1;
+
+void NewOrderTypes(DemoData& data, Batch& batch)
+{
+    for (const auto& [name, description, color] :
+         {std::tuple{"Wartung", "Wiederkehrende Wartung nach Vertrag", "#FF2E8B6B"},
+          {"Störung", "Dringender Einsatz nach einem Ausfall", "#FFC8463D"},
+          {"Reparatur", "Instandsetzung nach Angebot", "#FFD98A1F"},
+          {"Montage", "Einbau und Inbetriebnahme", "#FF2F6FB3"},
+          {"Prüfung", "Prüfung mit Protokoll", "#FF7A5BB5"}}) {
+        const auto& type = data.orderTypes.emplace_back(batch.New<KorvaneOrderType>());
+        type->Name = name;
+        type->Description = description;
+        type->HexColor = color;
+    }
+}
+
+void NewChecklist(Batch& batch, int orderTypeId, std::initializer_list<const char*> steps)
+{
+    for (int sequence = 0; const char* step : steps) {
+        const auto task = batch.New<KorvaneOrderTask>();
+        task->OrderTypeId = orderTypeId;
+        task->Sequence = ++sequence;
+        task->Position = QString::number(sequence);
+        task->Description1 = step;
+    }
+}
+
+/// Makes the orders in the sequence in which they came in: first those with a visit, then the open ones.
+class OrderBook
+{
+public:
+    OrderBook(DemoData& data, Batch& batch) : m_data(data), m_batch(batch)
+    {
+        for (const KorvaneCustomerPtr& customer : data.customers)
+            m_customersByRegion[customer->ServiceRegionId].push_back(customer);
+        for (const KorvaneServiceObjectPtr& plant : data.serviceObjects)
+            m_plantByCustomer[plant->CustomerId] = plant;
+    }
+
+    /// Two visits a day for each technician. They end with last week and leave this one to the planning, except in
+    /// a load test, where they lie on both sides of today.
+    void NewVisitedOrders()
+    {
+        const int days = (m_data.size.visits - 1) / (2 * m_data.size.technicians) + 1;
+        const int wanted = m_data.size.visits;
+        LocalTime day =
+            m_data.size.bulk ? m_data.WorkingDay(-days / 2) : WorkingDaysBefore(m_data.today.StartOfWeek(), days);
+        const LocalTime end = m_data.size.bulk ? day.AddMonths(12) : m_data.today.StartOfWeek();
+        for (; day < end; day = day.AddDays(1)) {
+            for (const KorvaneEmployeePtr& technician : m_data.technicians) {
+                if (std::ssize(m_data.visits) + 2 <= wanted && m_data.IsWorkingDay(day) && !IsAway(*technician, day))
+                    NewTour(technician, day);
+            }
+        }
+    }
+
+    void NewOpenOrders()
+    {
+        const int count = m_data.size.orders - static_cast<int>(m_data.orders.size());
+        for (int index = 0; index < count; ++index) {
+            const KorvaneCustomer& customer = *m_dice.Pick(m_data.customers);
+            const int trade = TradeFor(customer);
+            const Job& job = m_dice.Pick(InfoOf(trade).jobs);
+            KorvaneOrders& order =
+                *NewOrder(customer, trade, job, m_data.WorkingDay(-1 - 8 * (count - 1 - index) / count));
+            SetDeadlines(order, job);
+            order.OrderState = OpenState(index);
+            order.BoolProperty1 = m_dice.Percent(70);
+            order.BoolProperty2 = order.HasDueDate() || m_dice.Percent(40);
+            if (job.kind == Installation && m_dice.Percent(30))
+                order.NecessaryEmployeeCount = 2;
+        }
+    }
+
+private:
+    LocalTime WorkingDaysBefore(LocalTime day, int count) const
+    {
+        while (count > 0) {
+            day = day.AddDays(-1);
+            count -= m_data.IsWorkingDay(day) ? 1 : 0;
+        }
+        return day;
+    }
+
+    bool IsAway(const KorvaneEmployee& technician, LocalTime day) const
+    {
+        return std::ranges::any_of(m_data.absences, [&](const KorvaneAbsencePtr& absence) {
+            return absence->EmployeeId == technician.Id && absence->StartDateTime.Date() <= day &&
+                   day <= absence->EndDateTime;
+        });
+    }
+
+    int TradeFor(const KorvaneCustomer& customer)
+    {
+        const KorvaneServiceObjectPtr plant = m_plantByCustomer.value(customer.Id);
+        for (int trade = 0; plant && trade < TradeCount; ++trade) {
+            if (plant->ShortName == InfoOf(trade).plantCode)
+                return trade;
+        }
+        return m_dice.Between(0, TradeCount - 1);
+    }
+
+    KorvaneOrdersPtr NewOrder(const KorvaneCustomer& customer, int trade, const Job& job, LocalTime takenIn)
+    {
+        const auto order = m_data.orders.emplace_back(m_batch.New<KorvaneOrders>());
+        order->Created = takenIn.AddMinutes(m_dice.Between(8 * 60, 16 * 60));
+        order->GuidId = m_dice.Guid();
+        order->OrderNumber = "A-" + QString::number(24'000 + m_data.orders.size());
+        order->OrderTypeId = m_data.orderTypes[job.kind]->Id;
+        order->ShortDescription = job.title;
+        order->Description = job.description;
+        order->TimeNeeded = job.minutes;
+        order->QualificationId = m_data.qualifications[trade]->Id;
+        order->NecessaryEmployeeCount = 1;
+        order->EarliestDate = takenIn;
+        order->BoolProperty3 = job.kind == Repair && m_dice.Percent(25);
+        if (job.kind == Maintenance)
+            order->ContractNumber = "WV-" + customer.OriginId.mid(2);
+        if (const auto plant = m_plantByCustomer.value(customer.Id);
+            plant && plant->ShortName == InfoOf(trade).plantCode)
+            order->ServiceObjectId = plant->Id;
+        CopyAddress(customer, *order);
+        return order;
+    }
+
+    static void CopyAddress(const KorvaneCustomer& customer, KorvaneOrders& order)
+    {
+        order.CustomerId = customer.Id;
+        order.CustomerNumber = customer.OriginId;
+        order.CustomerName = customer.Name;
+        order.CustomerAddress1 = customer.Address1;
+        order.CustomerZip = customer.Zip;
+        order.CustomerCity = customer.City;
+        order.CustomerCountry = customer.Country;
+        order.CustomerLat = customer.Lat;
+        order.CustomerLng = customer.Lng;
+        order.ServiceRegionId = customer.ServiceRegionId;
+        order.GeoVerified = GeoFound;
+    }
+
+    void SetDeadlines(KorvaneOrders& order, const Job& job)
+    {
+        const bool urgent = job.kind == Fault;
+        order.LatestDate = m_data.WorkingDay(urgent ? m_dice.Between(2, 5) : m_dice.Between(10, 35)).AddHours(17);
+        if (!urgent && m_dice.Percent(8))
+            order.DueDate = m_data.WorkingDay(m_dice.Between(2, 9)).AddHours(m_dice.Between(8, 10));
+        else if (!urgent && m_dice.Percent(15))
+            order.EarliestDate = m_data.WorkingDay(m_dice.Between(3, 8));
+    }
+
+    static int OpenState(int index)
+    {
+        switch (index % 40) {
+        case 11:
+            return OrderStateId::StornoAndPlanNew;
+        case 29:
+            return OrderStateId::RejectRequested;
+        default:
+            return OrderStateId::New;
+        }
+    }
+
+    int VisitedState(LocalTime day)
+    {
+        using S = OrderStateId;
+        if (day >= m_data.today)
+            return day == m_data.today ? m_dice.OneOf({S::Accepted, S::OnWayToCustomer, S::Processing})
+                                       : m_dice.OneOf({S::Planned, S::Planned, S::Submitted});
+        return m_dice.Percent(80) ? S::Processed
+                                  : m_dice.OneOf({S::Backed, S::Backed, S::Backed, S::Processing, S::Failed});
+    }
+
+    /// From home to two customers and back.
+    void NewTour(const KorvaneEmployeePtr& technician, LocalTime day)
+    {
+        LocalTime time(day.ToQDate(), QTime::fromString(technician->WorkingTime->Begin01, "HH:mm"));
+        double lat = technician->Lat;
+        double lng = technician->Lng;
+        for (const bool isLast : {false, true}) {
+            const KorvaneOrdersPtr order = NewOrderFor(*technician, day);
+            std::vector<TimeParts> parts{
+                {TimeTypeEnum::TimeTo, RideQuarters(lat, lng, *order)},
+                {TimeTypeEnum::WorkingTime, order->WorkingDurationNeeded() / MinutesPerQuarter}};
+            if (isLast)
+                parts.push_back({TimeTypeEnum::TimeToHome, RideQuarters(technician->Lat, technician->Lng, *order)});
+            time = NoteVisit(technician, order, time, parts);
+            lat = order->CustomerLat;
+            lng = order->CustomerLng;
+        }
+    }
+
+    KorvaneOrdersPtr NewOrderFor(const KorvaneEmployee& technician, LocalTime day)
+    {
+        constexpr int HalfDayMinutes = 180;
+        const KorvaneCustomer& customer = *m_dice.Pick(m_customersByRegion[technician.ServiceRegionId]);
+        const int skill = m_dice.Pick(technician.Qualifications);
+        const int trade = static_cast<int>(std::ranges::find(m_data.qualifications, skill, &Table::Id) -
+                                           m_data.qualifications.begin());
+        const Job* job = nullptr;
+        do
+            job = &m_dice.Pick(InfoOf(trade).jobs);
+        while (job->minutes > HalfDayMinutes);
+
+        const int notice = job->kind == Fault ? 1 : m_dice.Between(3, 10);
+        const KorvaneOrdersPtr order =
+            NewOrder(customer, trade, *job, WorkingDaysBefore(std::min(day, m_data.today), notice));
+        order->OrderState = VisitedState(day);
+        order->LatestDate = day.AddDays(7).AddHours(17);
+        order->PlannedMinutes = job->minutes;
+        order->UsedMinutes = day < m_data.today ? job->minutes + 5 * m_dice.Between(-3, 5) : 0;
+        order->BoolProperty1 = order->BoolProperty2 = true;
+        return order;
+    }
+
+    double RideQuarters(double lat, double lng, const KorvaneOrders& order) const
+    {
+        const double km =
+            DistanceCalculator::GetDistanceBetweenTwoPoints(lat, lng, order.CustomerLat, order.CustomerLng);
+        return km > 0 ? std::ceil(km / m_data.company->AirSpeed * 60 / MinutesPerQuarter) : 1;
+    }
+
+    /// The visit is inserted later, when its order has an id. Returns its end.
+    LocalTime NoteVisit(const KorvaneEmployeePtr& technician, const KorvaneOrdersPtr& order, LocalTime start,
+                        const std::vector<TimeParts>& parts)
+    {
+        const auto& visit = m_data.visits.emplace_back(std::make_shared<KorvaneOrderItem>());
+        visit->guid = m_dice.Guid();
+        visit->KorId = m_dice.Guid();
+        visit->Order = order;
+        visit->Employee = technician;
+        visit->EmployeeId = technician->Id;
+        visit->CustomerId = order->CustomerId;
+        visit->OrderItemNecessaryEmployeeCount = 1;
+        visit->TimePartsInfo = ToTimePartsInfo(parts);
+        visit->SupressHomeRide = parts.back().TimeType != TimeTypeEnum::TimeToHome;
+        visit->StartDateTime = start;
+        visit->EndDateTime = start.AddMinutes(TotalDrivingTime(parts) + order->WorkingDurationNeeded());
+        visit->BeforeSave();
+        return visit->EndDateTime;
+    }
+
+    DemoData& m_data;
+    Batch& m_batch;
+    Dice m_dice{3};
+    QHash<int, std::vector<KorvaneCustomerPtr>> m_customersByRegion;
+    QHash<int, KorvaneServiceObjectPtr> m_plantByCustomer;
+};
+
+void NewHistory(Batch& batch, const KorvaneOrderItem& visit)
+{
+    const auto add = [&](int state, LocalTime time) {
+        const auto entry = batch.New<KorvaneOrdersHistory>();
+        entry->Created = time;
+        entry->OrderId = visit.OrderId;
+        entry->EmployeeId = visit.EmployeeId;
+        entry->State = Table::GetOrderStateById(state)->BaseEvent;
+    };
+    add(OrderStateId::Planned, visit.Order->Created.AddMinutes(25));
+    add(visit.Order->OrderState, visit.CustomerEndDateTime());
+}
+
+} // namespace
+
+Task<> AddOrders(DemoData* data)
+{
+    Batch batch(*data);
+    NewOrderTypes(*data, batch);
+    co_await batch.Insert();
+
+    NewChecklist(batch, data->orderTypes[Maintenance]->Id,
+                 {"Sichtprüfung", "Verschleißteile tauschen", "Messwerte aufnehmen", "Probelauf"});
+    NewChecklist(batch, data->orderTypes[Installation]->Id,
+                 {"Lieferung prüfen", "Montieren und anschließen", "In Betrieb nehmen", "Kunden einweisen"});
+    OrderBook book(*data, batch);
+    book.NewVisitedOrders();
+    book.NewOpenOrders();
+    co_await batch.Insert();
+
+    for (const KorvaneOrderItemPtr& visit : data->visits) {
+        visit->OrderId = visit->Order->Id;
+        batch.Add(visit);
+        if (!data->size.bulk)
+            NewHistory(batch, *visit);
+    }
+    co_await batch.Insert();
+}
+
+} // namespace korvane::demo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "planning/engine/Job.h"
+#include "planning/engine/PlanningOptions.h"
+#include "planning/engine/Slot.h"
+
+namespace korvane::planning {
+
+/// The rules that need no time plan, in their fixed order. The first that applies leaves its reason in the job.
+bool MayBePlanned(Job& job, const TimeLine& timeLine, const RunRules& rules);
+
+/// The rules on a finished time plan: it begins with its ride, has sound parts and runs into nothing.
+bool PlanIsAcceptable(const TimePlan& plan, const Slot& slot);
+
+/// What the job's plan costs; smaller is better.
+double Rating(const Job& job);
+
+/// The caption key of a reason; empty for none.
+QString ReasonKey(ExcludeReason reason);
+
+} // namespace korvane::planning

@@ -1,0 +1,97 @@
+#include "planning/operations/OrderItems.h"
+
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrderState.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+
+namespace korvane::planning {
+namespace {
+
+template <class R>
+Task<std::shared_ptr<R>> Find(int id)
+{
+    if (id == 0)
+        co_return nullptr;
+    const auto record = co_await Table::Get<R>(id);
+    co_return record->Id != 0 ? record : nullptr;
+}
+
+} // namespace
+
+Task<KorvaneOrderItemPtr> FindItem(int id)
+{
+    return Find<KorvaneOrderItem>(id);
+}
+
+Task<KorvaneOrdersPtr> FindOrder(int id)
+{
+    return Find<KorvaneOrders>(id);
+}
+
+Task<KorvaneEmployeePtr> FindEmployee(int id)
+{
+    return Find<KorvaneEmployee>(id);
+}
+
+Task<OrderItemList> ItemsOfOrder(int orderId)
+{
+    return Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, orderId));
+}
+
+Task<OrderItemList> SubItemsOf(int itemId)
+{
+    // Every main item has the parent 0.
+    if (itemId == 0)
+        co_return {};
+    co_return co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::SubItemParentOrderItemId, itemId));
+}
+
+Task<std::vector<KorvaneOrdersPtr>> ChildOrdersOf(KorvaneOrdersPtr order)
+{
+    if (order->ChildOrderNumber.isEmpty())
+        co_return {};
+    auto children = co_await Table::Select<KorvaneOrders>(Where(&KorvaneOrders::OrderNumber, order->ChildOrderNumber));
+    // An order that names itself would lose its own items when its child is planned anew.
+    std::erase_if(children, [&](const KorvaneOrdersPtr& child) { return child->Id == order->Id; });
+    co_return children;
+}
+
+Task<int> StateIdOf(QString baseEvent)
+{
+    const auto states = co_await Table::Select<KorvaneOrderState>(Where(&KorvaneOrderState::BaseEvent, baseEvent));
+    co_return states.empty() ? 0 : states.front()->Id;
+}
+
+Task<> ReturnChildToNew(KorvaneOrdersPtr child)
+{
+    const int newState = co_await StateIdOf("NEW");
+    co_await child->SaveValues({{&KorvaneOrders::OrderState, newState}, {&KorvaneOrders::Scheduled, false}});
+}
+
+EmployeeIds EmployeesOf(const OrderItemList& items)
+{
+    EmployeeIds ids;
+    for (const KorvaneOrderItemPtr& item : items)
+        ids.insert(item->EmployeeId);
+    return ids;
+}
+
+Task<> SetSupressHomeRide(int itemId, bool supress)
+{
+    if (const KorvaneOrderItemPtr item = co_await FindItem(itemId)) {
+        item->SupressHomeRide = supress;
+        co_await item->Save();
+        co_await UpdateHomeRideOfDependingOrderItems(item);
+    }
+}
+
+Task<> UpdateHomeRideOfDependingOrderItems(KorvaneOrderItemPtr item)
+{
+    for (const KorvaneOrderItemPtr& dependent : co_await SubItemsOf(item->Id)) {
+        dependent->SupressHomeRide = item->SupressHomeRide;
+        co_await dependent->Save();
+    }
+}
+
+} // namespace korvane::planning

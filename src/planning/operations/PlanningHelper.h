@@ -1,0 +1,32 @@
+#pragma once
+
+#include "planning/engine/PlanningOptions.h"
+#include "planning/operations/OrderItems.h"
+
+// Plans one order item with the engine and stores it. `snap` is explained at `Planning::CalculateSingleOrder`.
+namespace korvane::planning {
+
+/// Plans the order as a new item, links it to the item before, and stores the order as planned. Null when it does not
+/// fit; the order's `RatingLastExcludeReason` may then say why. From an alternative position the ride is the routed
+/// one.
+Task<KorvaneOrderItemPtr> CalculateOrderItem(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start,
+                                             bool snap, PlanningOptions options = {});
+
+/// Plans the minutes of a stored item anew, and mends the links and rides home of its old and new neighbours. False
+/// when it does not fit: then nothing is written, not even what the caller has changed in the item.
+Task<bool> CalculateOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
+                              PlanningOptions options = {});
+
+/// The same on the item's own employee and from its own start, leaving its neighbours alone.
+Task<bool> RecalculateOrderItem(KorvaneOrderItemPtr item, PlanningOptions options = {});
+
+/// The item, not yet stored, for an order that the engine has placed.
+KorvaneOrderItemPtr NewItemFor(const KorvaneOrders& plannedOrder);
+
+/// The `SimulationId` of an order that is part of no stored plan.
+inline constexpr int NoSimulation = -1;
+
+/// Inserts the item and stores its order as planned and unlocked. When the order is refused, the item is taken back.
+Task<> StorePlannedOrder(KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int simulationId = NoSimulation);
+
+} // namespace korvane::planning

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "planning/operations/Prompts.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneWorkingTime.h"
+#include "support/StoreTest.h"
+
+namespace korvane {
+
+/// Keeps what an operation says, and answers its questions alike.
+class ScriptedPrompts : public planning::Prompts
+{
+public:
+    Task<> Tell(QString text) override
+    {
+        messages << text;
+        co_return;
+    }
+    Task<bool> Ask(QString question) override
+    {
+        messages << question;
+        co_return answer;
+    }
+
+    QStringList messages;
+    bool answer = true;
+};
+
+/// Two employees who live at one place and work 08:00 to 16:00 in a frame of 07:00 to 18:00, on the day before a
+/// Monday. Orders lie due north of their home, where 12.5 km are one quarter's ride.
+class PlanningTest : public StoreTest
+{
+public:
+    static constexpr LocalTime Monday{2030, 1, 7};
+
+    PlanningTest() { LocalTime::FixNow(At(-1, 12)); }
+    ~PlanningTest() override { LocalTime::FixNow({}); }
+
+    /// `day` counts from Monday.
+    static LocalTime At(int day, int hour, int minute = 0)
+    {
+        return Monday.AddDays(day).AddMinutes(hour * 60 + minute);
+    }
+
+    KorvaneEmployeePtr AddEmployee(const QString& lastName) const
+    {
+        using R = KorvaneEmployee;
+        return Add<R>(
+            {{&R::LastName, lastName}, {&R::Lat, 51.0}, {&R::Lng, 7.0}, {&R::WorkingTimeId, workingTime->Id}});
+    }
+
+    static KorvaneOrdersPtr AddOrder(double kilometres, int minutes, const std::vector<ColumnValue>& more = {})
+    {
+        using R = KorvaneOrders;
+        std::vector<ColumnValue> values{{&R::CustomerLat, 51 + kilometres / 111.25},
+                                        {&R::CustomerLng, 7.0},
+                                        {&R::TimeNeeded, minutes},
+                                        {&R::OrderState, int(OrderStateId::New)}};
+        values.insert(values.end(), more.begin(), more.end());
+        return Add<R>(values);
+    }
+
+    /// "07. 08:00-10:59", as the server has the item.
+    static QString StoredTimes(const KorvaneOrderItemPtr& item)
+    {
+        const KorvaneOrderItemPtr stored = Stored(item);
+        return stored->StartDateTime.ToString(u"dd. HH:mm-") + stored->EndDateTime.ToString(u"HH:mm");
+    }
+
+    KorvaneWorkingTimePtr workingTime = AddWorkingTime();
+    KorvaneEmployeePtr anna = AddEmployee("Anna");
+    KorvaneEmployeePtr bert = AddEmployee("Bert");
+    std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
+
+private:
+    static KorvaneWorkingTimePtr AddWorkingTime()
+    {
+        std::vector<ColumnValue> values;
+        for (int day = 1; day <= 5; ++day) {
+            for (const auto& [window, time] :
+                 {std::pair("Begin", "08:00"), {"End", "16:00"}, {"FrameBegin", "07:00"}, {"FrameEnd", "18:00"}})
+                values.push_back({QString::asprintf("%s%02d", window, day), time});
+        }
+        return Add<KorvaneWorkingTime>(values);
+    }
+};
+
+} // namespace korvane

@@ -39,6 +39,8 @@ function(korvane_library folder)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Core ${arg_USES} ${arg_LINKS})
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # moc stumbles over a header that includes the standard library before anything of Qt.
+    set_target_properties(${target} PROPERTIES AUTOMOC_MOC_OPTIONS "--include;QtCore/qglobal.h")
     if(arg_WIDGETS)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)
         target_precompile_headers(${target} REUSE_FROM pch_widgets)

@@ -1,6 +1,7 @@
 #include "core/LocalTime.h"
 #include "support/ScratchHome.h"
 #include "support/Testing.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     const korvane::ScratchHome home;
     const QApplication application(argc, argv);
+    korvane::theme::Apply();
     testing::UnitTest::GetInstance()->listeners().Append(new korvane::FreshStart(home));
     return RUN_ALL_TESTS();
 }

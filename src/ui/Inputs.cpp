@@ -1,0 +1,128 @@
+#include "ui/Inputs.h"
+
+#include "ui/Icons.h"
+#include "ui/Labels.h"
+#include "ui/style/Painters.h"
+
+namespace korvane::ui {
+namespace {
+
+class SizedTextEdit : public QPlainTextEdit
+{
+public:
+    explicit SizedTextEdit(int lines) : m_lines(lines)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+
+    QSize sizeHint() const override { return {260, HeightOf(m_lines)}; }
+    QSize minimumSizeHint() const override { return {80, HeightOf(std::min(m_lines, 3))}; }
+
+private:
+    int HeightOf(int lines) const { return lines * fontMetrics().lineSpacing() + 2 * theme::Gap; }
+
+    int m_lines;
+};
+
+template <typename Input>
+Input* Narrow(Input* input, int width)
+{
+    input->setFixedWidth(width);
+    return input;
+}
+
+} // namespace
+
+QLineEdit* LineEdit(const QString& name, const QString& placeholder)
+{
+    auto* edit = Named(name, new QLineEdit);
+    edit->setPlaceholderText(placeholder);
+    return edit;
+}
+
+QLineEdit* PasswordEdit(const QString& name)
+{
+    QLineEdit* edit = LineEdit(name);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QLineEdit* SearchField(const QString& name, const QString& placeholder)
+{
+    QLineEdit* edit = LineEdit(name, placeholder);
+    edit->setAccessibleName(placeholder);
+    edit->addAction(Icon("search"), QLineEdit::LeadingPosition);
+    edit->setClearButtonEnabled(true);
+    edit->setTextMargins(-theme::Gap, 0, -theme::Gap, 0);
+    return edit;
+}
+
+QPlainTextEdit* TextArea(const QString& name, int lines)
+{
+    auto* edit = Named(name, new SizedTextEdit(lines));
+    edit->setTabChangesFocus(true);
+    return edit;
+}
+
+QPlainTextEdit* CodeArea(const QString& name, int lines)
+{
+    QPlainTextEdit* edit = TextArea(name, lines);
+    edit->setFont(theme::MonoFont());
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return edit;
+}
+
+QComboBox* ComboBox(const QString& name, const QStringList& items)
+{
+    auto* box = Named(name, new QComboBox);
+    box->addItems(items);
+    box->setMaxVisibleItems(14);
+    return box;
+}
+
+QCheckBox* CheckBox(const QString& name, const QString& text)
+{
+    return Named(name, new QCheckBox(QString(text).replace('&', "&&")));
+}
+
+QSpinBox* SpinBox(const QString& name, int minimum, int maximum, const QString& suffix)
+{
+    auto* box = Named(name, new QSpinBox);
+    box->setRange(minimum, maximum);
+    box->setSuffix(suffix.isEmpty() ? QString() : ' ' + suffix.trimmed());
+    box->setKeyboardTracking(false);
+    return Narrow(box, std::max(96, box->sizeHint().width()));
+}
+
+QSlider* Slider(const QString& name, int minimum, int maximum)
+{
+    auto* slider = Named(name, new QSlider(Qt::Horizontal));
+    slider->setRange(minimum, maximum);
+    return slider;
+}
+
+QDateEdit* DateEdit(const QString& name)
+{
+    auto* edit = Named(name, new QDateEdit);
+    edit->setDisplayFormat("dd.MM.yyyy");
+    edit->setCalendarPopup(true);
+    edit->setKeyboardTracking(false);
+    return Narrow(edit, 128);
+}
+
+QTimeEdit* TimeEdit(const QString& name)
+{
+    auto* edit = Named(name, new QTimeEdit);
+    edit->setDisplayFormat("HH:mm");
+    edit->setWrapping(true);
+    edit->setKeyboardTracking(false);
+    return Narrow(edit, 84);
+}
+
+void SetInvalid(QWidget* input, bool invalid)
+{
+    input->setProperty(style::InvalidProperty, invalid);
+    input->update();
+}
+
+} // namespace korvane::ui

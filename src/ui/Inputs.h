@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
+
+/// Makers of inputs that are bound to no record. The first argument is the object name.
+namespace korvane::ui {
+
+QLineEdit* LineEdit(const QString& name, const QString& placeholder = {});
+QLineEdit* PasswordEdit(const QString& name);
+/// With a magnifier and a clear button.
+QLineEdit* SearchField(const QString& name, const QString& placeholder = "Suchen");
+/// As high as the given lines; it grows only where a layout stretches it. Tab leaves it.
+QPlainTextEdit* TextArea(const QString& name, int lines = 4);
+/// Fixed-width text without wrapping, for markup and logs.
+QPlainTextEdit* CodeArea(const QString& name, int lines = 10);
+QComboBox* ComboBox(const QString& name, const QStringList& items = {});
+QCheckBox* CheckBox(const QString& name, const QString& text = {});
+QSpinBox* SpinBox(const QString& name, int minimum, int maximum, const QString& suffix = {});
+QSlider* Slider(const QString& name, int minimum, int maximum);
+QDateEdit* DateEdit(const QString& name);
+QTimeEdit* TimeEdit(const QString& name);
+
+/// Draws the input's frame in red, or normally again.
+void SetInvalid(QWidget* input, bool invalid = true);
+
+} // namespace korvane::ui

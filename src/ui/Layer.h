@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/Task.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace korvane {
+
+/// Something that lies over a window's content: the base of dialogs, flyouts, overlays and side panels. Layers are
+/// children of the window, not windows of their own, so they stack, need no nested event loop, and never keep the
+/// window from closing. A layer is made with `new`, opened once, and deletes itself after it has closed.
+class Layer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ~Layer() override;
+
+    /// Closes without asking. It does nothing the second time.
+    void Close();
+    bool IsOpen() const;
+    /// Ends after the layer has closed, or has gone with its window.
+    Task<> WhenClosed();
+
+    /// The open layers, the topmost last.
+    static QList<Layer*> OpenLayers();
+    /// Closes all layers but the dialogs, as leaving a page does.
+    static void CloseTransient();
+    /// The window in which layers without an anchor appear.
+    static QWidget* MainWindow();
+
+signals:
+    void Closed();
+
+protected:
+    /// A covering layer takes all input from the rest of its host; a docked one is no larger than its card.
+    enum class Mode { Dimmed, Clear, Docked };
+
+    explicit Layer(Mode mode);
+
+    /// The white surface that holds the content.
+    QWidget* Card() const { return m_card; }
+    void Open(QWidget* host);
+    void CloseWith(const QObject* owner);
+    /// The card's height at a width, by its content.
+    int CardHeightFor(int width) const;
+
+    /// Where the card lies within the host.
+    virtual QRect CardGeometry(const QRect& host) const = 0;
+    virtual void OnEscape() { Close(); }
+    virtual void OnEnter() {}
+    virtual void OnClickOutside() {}
+    virtual bool IsTransient() const { return true; }
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Arrange();
+    void TakeFocus();
+    bool Blocks(const QWidget* widget) const;
+
+    Mode m_mode;
+    QWidget* m_card;
+    QPointer<QWidget> m_previousFocus;
+    bool m_closed = false;
+};
+
+} // namespace korvane

@@ -1,0 +1,57 @@
+#include "ui/PropertyFlyout.h"
+
+#include "ui/Buttons.h"
+#include "ui/ElidedLabel.h"
+#include "ui/Labels.h"
+
+namespace korvane {
+
+PropertyFlyout::PropertyFlyout(QWidget* owner, const QString& title)
+    : Layer(Mode::Docked),
+      m_owner(owner),
+      m_title(ui::Named("panelTitle", new ElidedLabel(title))),
+      m_content(ui::Column{}.ToLayout())
+{
+    using namespace ui;
+    m_title->setFont(theme::Font(16, QFont::DemiBold));
+    QToolButton* back = OnClick(IconButton("btnBack", "arrow_back", "Zurück"), this, &PropertyFlyout::OnEscape);
+    Column{Row{back, Grow(m_title)}.Margins(10, 11), Divider(), Grow(m_content)}.Spacing(0).AttachTo(Card());
+    if (owner)
+        CloseWith(owner);
+}
+
+void PropertyFlyout::SetTitle(const QString& title)
+{
+    m_title->setText(title);
+}
+
+void PropertyFlyout::SetContent(const ui::Item& content, int padding)
+{
+    ui::ClearLayout(m_content);
+    m_content->addWidget(ui::Scrolled(content, padding));
+}
+
+void PropertyFlyout::SetWidth(int width)
+{
+    m_width = width;
+    Card()->layout()->invalidate();
+}
+
+void PropertyFlyout::ShowWindow()
+{
+    Open(m_owner && m_owner->window()->isVisible() ? m_owner->window() : MainWindow());
+}
+
+QRect PropertyFlyout::CardGeometry(const QRect& host) const
+{
+    return host.adjusted(std::max(0, host.width() - m_width), theme::TitleStripHeight, 0, 0);
+}
+
+void PropertyFlyout::OnEscape()
+{
+    m_back = true;
+    emit ClosePopUp();
+    Close();
+}
+
+} // namespace korvane

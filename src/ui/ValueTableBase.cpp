@@ -1,0 +1,240 @@
+#include "ui/ValueTableBase.h"
+
+#include "ui/StateOverlay.h"
+
+#include <QCollator>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMetaMethod>
+#include <QScrollBar>
+
+namespace korvane {
+
+/// Presents the table's rows filtered and sorted.
+class ValueTableModel : public QAbstractTableModel
+{
+public:
+    explicit ValueTableModel(ValueTableBase* table) : QAbstractTableModel(table), m_table(table) {}
+
+    int RowAt(const QModelIndex& index) const { return index.isValid() ? m_shown[index.row()] : -1; }
+
+    QModelIndex IndexOf(int row) const
+    {
+        const auto found = std::ranges::find(m_shown, row);
+        return found == m_shown.end() ? QModelIndex() : index(int(found - m_shown.begin()), 0);
+    }
+
+    void Reset(const std::function<void()>& change)
+    {
+        beginResetModel();
+        change();
+        m_shown.clear();
+        for (int row = 0; row < m_table->RowCount(); ++row) {
+            if (Matches(row))
+                m_shown.push_back(row);
+        }
+        if (m_sortColumn >= 0 && m_sortColumn < columnCount())
+            SortShown();
+        endResetModel();
+    }
+
+    void SetSearchText(const QString& text) { m_words = text.split(' ', Qt::SkipEmptyParts); }
+
+    void sort(int column, Qt::SortOrder order) override
+    {
+        m_sortColumn = column;
+        m_sortOrder = order;
+        if (!m_shown.empty())
+            m_table->Reload([rows = m_table->SelectedRows()] { return rows; });
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_shown.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return int(m_table->m_headers.size()); }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? QAbstractTableModel::flags(index) | m_table->m_headers[index.column()].flags
+                               : Qt::NoItemFlags;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return index.isValid() ? m_table->CellData(RowAt(index), index.column(), role) : QVariant();
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        const int row = RowAt(index);
+        if (data(index, role) == value)
+            return true;
+        m_table->SetCellData(row, index.column(), role, value);
+        emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+        emit m_table->RowEdited(row);
+        return true;
+    }
+
+    QVariant headerData(int section, Qt::Orientation, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole)
+            return m_table->CellData(-1, section, role);
+        return role == Qt::DisplayRole ? m_table->m_headers[section].title : QVariant();
+    }
+
+private:
+    bool Matches(int row) const
+    {
+        QString text;
+        for (int column = 0; !m_words.isEmpty() && column < columnCount(); ++column)
+            text += m_table->CellData(row, column, Qt::DisplayRole).toString() + '\n';
+        return std::ranges::all_of(m_words,
+                                   [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+    }
+
+    void SortShown()
+    {
+        std::vector<QVariant> keys(m_table->RowCount());
+        for (const int row : m_shown)
+            keys[row] = m_table->CellData(row, m_sortColumn, ValueTableBase::SortRole);
+        QCollator collator{QLocale(QLocale::German)};
+        collator.setNumericMode(true);
+        std::ranges::stable_sort(m_shown, [&](int left, int right) {
+            if (m_sortOrder == Qt::DescendingOrder)
+                std::swap(left, right);
+            if (keys[left].typeId() == QMetaType::QString)
+                return collator.compare(keys[left].toString(), keys[right].toString()) < 0;
+            return QVariant::compare(keys[left], keys[right]) == QPartialOrdering::Less;
+        });
+    }
+
+    ValueTableBase* m_table;
+    std::vector<int> m_shown;
+    QStringList m_words;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};
+
+ValueTableBase::ValueTableBase(const QString& name)
+    : m_model(new ValueTableModel(this)), m_state(new StateOverlay(this))
+{
+    setObjectName(name);
+    setModel(m_model);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setVerticalScrollMode(ScrollPerPixel);
+    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
+    m_state->SetEmpty(true);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!(index.flags() & Qt::ItemIsEditable))
+            emit RowActivated();
+    });
+}
+
+void ValueTableBase::SetHeaders(std::vector<Header> headers)
+{
+    m_model->Reset([&] { m_headers = std::move(headers); });
+    for (int column = 0; column < std::ssize(m_headers); ++column) {
+        const int width = m_headers[column].width;
+        header()->setSectionResizeMode(column, width > 0 ? QHeaderView::Interactive : QHeaderView::Stretch);
+        if (width > 0)
+            header()->resizeSection(column, width);
+    }
+    header()->setStretchLastSection(
+        std::ranges::all_of(m_headers, [](const Header& header) { return header.width > 0; }));
+    setHeaderHidden(std::ranges::all_of(m_headers, [](const Header& header) { return header.title.isEmpty(); }));
+}
+
+void ValueTableBase::SetEmptyText(const QString& icon, const QString& text, const QString& hint)
+{
+    m_state->SetEmptyText(icon, text, hint);
+}
+
+void ValueTableBase::SetMultiSelection(bool multiple)
+{
+    setSelectionMode(multiple ? ExtendedSelection : SingleSelection);
+}
+
+void ValueTableBase::SetSearchText(const QString& text)
+{
+    m_model->SetSearchText(text);
+    Reload([rows = SelectedRows()] { return rows; });
+}
+
+void ValueTableBase::Reload(const std::function<std::vector<int>()>& replace)
+{
+    const std::size_t selectedBefore = SelectedRows().size();
+    const int position = verticalScrollBar()->value();
+    std::vector<int> rows;
+    m_reloading = true;
+    m_model->Reset([&] { rows = replace(); });
+    QItemSelection selection;
+    for (const int row : rows) {
+        if (const QModelIndex index = m_model->IndexOf(row); index.isValid())
+            selection.select(index, index);
+    }
+    if (!selection.isEmpty())
+        selectionModel()->setCurrentIndex(selection.first().topLeft(), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_reloading = false;
+
+    doItemsLayout();
+    verticalScrollBar()->setValue(position);
+    m_state->SetEmpty(m_model->rowCount() == 0);
+    if (std::size_t(selection.size()) != selectedBefore)
+        emit CurrentChanged();
+}
+
+int ValueTableBase::CurrentRow() const
+{
+    if (selectionModel()->isSelected(currentIndex()))
+        return m_model->RowAt(currentIndex());
+    const std::vector<int> rows = SelectedRows();
+    return rows.empty() ? -1 : rows.front();
+}
+
+std::vector<int> ValueTableBase::SelectedRows() const
+{
+    QModelIndexList indexes = selectionModel()->selectedRows();
+    std::sort(indexes.begin(), indexes.end());
+    std::vector<int> rows;
+    for (const QModelIndex& index : indexes)
+        rows.push_back(m_model->RowAt(index));
+    return rows;
+}
+
+void ValueTableBase::SelectRow(int row)
+{
+    const QModelIndex index = m_model->IndexOf(row);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (index.isValid())
+        scrollTo(index);
+}
+
+void ValueTableBase::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    if (!m_reloading)
+        emit CurrentChanged();
+}
+
+void ValueTableBase::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Where nobody listens, Enter goes on to the dialog's primary button.
+    if (enter && state() != EditingState && CurrentRow() >= 0 &&
+        isSignalConnected(QMetaMethod::fromSignal(&ValueTableBase::RowActivated)))
+        emit RowActivated();
+    else
+        QTreeView::keyPressEvent(event);
+}
+
+void ValueTableBase::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit MenuRequested(event->globalPos());
+}
+
+} // namespace korvane

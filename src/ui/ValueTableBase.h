@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QTreeView>
+
+#include <functional>
+#include <vector>
+
+namespace korvane {
+
+class StateOverlay;
+class ValueTableModel;
+
+/// What a ValueTable does without knowing its value type. Rows are counted in the order in which they were given,
+/// however the user has sorted them.
+class ValueTableBase : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    /// The empty and busy states.
+    StateOverlay* State() const { return m_state; }
+    void SetEmptyText(const QString& icon, const QString& text, const QString& hint = {});
+    void SetMultiSelection(bool multiple);
+    /// Shows only the rows in which every word of the text occurs.
+    void SetSearchText(const QString& text);
+
+    /// -1 when nothing is selected.
+    int CurrentRow() const;
+    std::vector<int> SelectedRows() const;
+    /// Selects the row and scrolls to it; -1 clears the selection.
+    void SelectRow(int row);
+    /// Repaints after values were changed in place.
+    void Refresh() { viewport()->update(); }
+
+    QSize sizeHint() const override { return {320, 220}; }
+
+signals:
+    /// Another row, or none, is selected. A reload that keeps the selection stays silent.
+    void CurrentChanged();
+    /// A double click or Enter on the selected row.
+    void RowActivated();
+    /// The user has ticked or edited a cell.
+    void RowEdited(int row);
+    void MenuRequested(const QPoint& globalPosition);
+
+protected:
+    struct Header
+    {
+        QString title;
+        int width;
+        Qt::ItemFlags flags;
+    };
+
+    explicit ValueTableBase(const QString& name);
+
+    void SetHeaders(std::vector<Header> headers);
+    /// Runs `replace`, which swaps the values and returns the rows to select, and keeps the scroll position.
+    void Reload(const std::function<std::vector<int>()>& replace);
+
+    virtual int RowCount() const = 0;
+    virtual QVariant CellData(int row, int column, int role) const = 0;
+    virtual void SetCellData(int row, int column, int role, const QVariant& value) = 0;
+
+    static constexpr int SortRole = Qt::UserRole;
+
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    friend class ValueTableModel;
+
+    ValueTableModel* m_model;
+    StateOverlay* m_state;
+    std::vector<Header> m_headers;
+    bool m_reloading = false;
+};
+
+} // namespace korvane

@@ -1,0 +1,106 @@
+#include "support/Driving.h"
+#include "ui/Buttons.h"
+#include "ui/Flyout.h"
+#include "ui/Inputs.h"
+#include "ui/Message.h"
+#include "ui/Mouse.h"
+#include "ui/PropertyFlyout.h"
+
+namespace korvane {
+namespace {
+
+using namespace ui;
+
+TEST(Dialog, OnlyYesAndEnterAcceptAQuestion)
+{
+    const TestWindow window;
+    const std::pair<std::function<void()>, bool> cases[] = {
+        {[] { Click("btn_yes"); }, true},
+        {[] { Press(Qt::Key_Return); }, true},
+        {[] { Click("btn_no"); }, false},
+        {[] { Press(Qt::Key_Escape); }, false},
+    };
+    for (const auto& [answer, expected] : cases) {
+        const Task<bool> question = Ask("Löschen?");
+        answer();
+        EXPECT_EQ(Await(question), expected);
+        EXPECT_EQ(TopDialog(), nullptr);
+    }
+}
+
+TEST(Dialog, StacksAndItsResultOutlivesIt)
+{
+    const TestWindow window;
+    const auto name = AskText("Filter speichern", "Name");
+    Type("textBox", "Nord");
+    Detach(Tell("Zwischenruf"));
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(name.IsDone());
+    EXPECT_EQ(QApplication::focusWidget(), Find("textBox"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Await(name), "Nord");
+}
+
+TEST(Dialog, IsRejectedWhenItsWindowGoesAndGivesBackTheWaitCursor)
+{
+    auto window = std::make_unique<TestWindow>();
+    const WaitCursor waiting;
+    const Task<bool> question = Ask("Weiter?");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    window.reset();
+    EXPECT_FALSE(Await(question));
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+}
+
+TEST(Dialog, KeepsKeysAndFocusFromWhatLiesBeneath)
+{
+    QLineEdit* beneath = LineEdit("beneath");
+    const TestWindow window(beneath);
+    const QSignalSpy shortcut(new QShortcut(Qt::Key_F5, beneath), &QShortcut::activated);
+    Detach(AskText("Titel", "Name"));
+
+    QStringList visited;
+    for (int press = 0; press < 3; ++press) {
+        Press(Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, QStringList({"btnOk", "btnAbort", "textBox"}));
+
+    beneath->setFocus();
+    Press(Qt::Key_X);
+    Press(Qt::Key_F5);
+    EXPECT_EQ(beneath->text(), "");
+    EXPECT_EQ(TextOf("textBox"), "x");
+    EXPECT_TRUE(shortcut.isEmpty());
+}
+
+TEST(Flyout, StaysInsideTheWindowAndClosesOnAClickOutside)
+{
+    TestWindow window;
+    const QPointer flyout = new Flyout(LineEdit("inside"));
+    flyout->ShowAt(&window, {1350, 750, 10, 10});
+    QWidget* inside = Find("inside");
+    EXPECT_TRUE(window.rect().contains(QRect(inside->mapTo(&window, QPoint()), inside->size())));
+    Click("inside");
+    ASSERT_TRUE(flyout);
+    Click(flyout, {10, 10});
+    EXPECT_FALSE(flyout);
+}
+
+TEST(PropertyFlyout, LeavesTheWindowUsableAndReportsItsBackButton)
+{
+    TestWindow window(Row{LineEdit("beneath"), Stretch()}.ToWidget());
+    const QPointer panel = new PropertyFlyout(&window, "Mitarbeiter");
+    const QSignalSpy back(panel.data(), &PropertyFlyout::ClosePopUp);
+    panel->ShowWindow();
+    Type("beneath", "geht");
+    EXPECT_EQ(TextOf("beneath"), "geht");
+    ASSERT_TRUE(panel);
+    Click("btnBack");
+    EXPECT_EQ(back.size(), 1);
+    EXPECT_FALSE(panel);
+}
+
+} // namespace
+} // namespace korvane

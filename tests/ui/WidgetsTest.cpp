@@ -1,0 +1,79 @@
+#include "support/Driving.h"
+#include "ui/FormPanel.h"
+#include "ui/Inputs.h"
+#include "ui/Menus.h"
+#include "ui/ValueTable.h"
+
+namespace korvane {
+namespace {
+
+using namespace ui;
+
+TEST(FormPanel, UsesTheColumnsThatFitAndClosesGaps)
+{
+    TestWindow window(Scrolled(new FormPanel{{"A", LineEdit("a")}, {"B", LineEdit("b")}, {"C", SpinBox("c", 0, 9)}}));
+    const auto place = [&](const char* name) {
+        SettleWidgets();
+        return Find(name)->mapTo(&window, QPoint());
+    };
+    const QPoint second = place("b");
+    EXPECT_EQ(second.y(), place("a").y());
+    EXPECT_EQ(place("c").x(), place("a").x());
+
+    Find("b")->hide();
+    EXPECT_EQ(place("c"), second);
+    EXPECT_EQ(VisibleText(&window), "A\nC");
+
+    window.resize(400, 600);
+    EXPECT_EQ(place("c").x(), place("a").x());
+}
+
+TEST(ValueTable, KeepsItsSelectionThroughSortingAndReloading)
+{
+    auto* table = new ValueTable<QString>("table", {{"Name", [](const QString& name) { return name; }}});
+    table->SetKey([](const QString& name) { return name; });
+    table->SetRows({"Zander", "Ähre", "Tour 10", "Tour 9"});
+    const TestWindow window(table);
+    const QSignalSpy changes(table, &ValueTableBase::CurrentChanged);
+
+    ClickRow("table", "Ähre");
+    Click(table->header()->viewport());
+    EXPECT_EQ(RowsOf("table"), QStringList({"Ähre", "Tour 9", "Tour 10", "Zander"}));
+    table->SetRows({"Berg", "Adler", "Ähre"});
+    EXPECT_EQ(table->Current(), "Ähre");
+    EXPECT_EQ(changes.size(), 1);
+
+    table->SetSearchText("nirgends");
+    EXPECT_EQ(table->Current(), std::nullopt);
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_NE(FindVisible("emptyState"), nullptr);
+}
+
+TEST(Style, ShowsMarkupAsTextAndIgnoresThePassingWheel)
+{
+    auto* label = new QLabel("<b>Kunde</b>");
+    QComboBox* box = ComboBox("box", {"eins", "zwei"});
+    const TestWindow window(Column{LineEdit("first"), label, box}.ToWidget());
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+
+    QWheelEvent wheel({5, 5}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+    EXPECT_EQ(box->currentText(), "eins");
+    Choose("box", "zwei");
+    EXPECT_EQ(box->currentText(), "zwei");
+}
+
+TEST(Menu, RunsTheChosenEntry)
+{
+    TestWindow window;
+    int chosen = 0;
+    ShowMenu(&window, {},
+             {{"one", "Eins", {}, [&] { chosen = 1; }},
+              {.text = "Mehr", .children = {{"two", "Zwei", {}, [&] { chosen = 2; }}}}});
+    ChooseMenu("Mehr");
+    ChooseMenu("two");
+    EXPECT_EQ(chosen, 2);
+}
+
+} // namespace
+} // namespace korvane

@@ -10,6 +10,7 @@ namespace korvane::wire {
 namespace {
 
 constexpr size_t LargeAnswer = 128 * 1024;
+constexpr size_t RowsWorthAPool = 500;
 
 template <class T>
 bool SetIfRead(T& target, const std::optional<T>& value)
@@ -38,6 +39,8 @@ RecordReader::RecordReader(const TableInfo& table, FillRules rules) : m_rules(ru
 
 void RecordReader::Read(const AnswerDocument& answer)
 {
+    if (answer.Rows().size() >= RowsWorthAPool)
+        m_pool.emplace();
     m_records.reserve(answer.Rows().size());
     for (const pugi::xml_node row : answer.Rows())
         ReadRow(row);
@@ -119,11 +122,16 @@ bool RecordReader::AssignColumn(Slot& slot, Table& record, std::string_view text
         if (text != slot.lastText) {
             const bool isBroken = column.type == ColumnType::Xml && !IsXmlDocument(text);
             slot.lastText = text;
-            slot.lastValue = isBroken ? QString() : QString::fromUtf8(text.data(), qsizetype(text.size()));
+            slot.lastValue = isBroken ? QString() : MakeText(text);
         }
         column.In<QString>(record) = slot.lastValue;
         return true;
     }
+}
+
+QString RecordReader::MakeText(std::string_view utf8)
+{
+    return m_pool ? m_pool->FromUtf8(utf8) : QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 Task<Records<Table>> RecordReader::Finish()

@@ -2,6 +2,7 @@
 
 #include "store/AnswerDocument.h"
 #include "store/Table.h"
+#include "store/wire/TextPool.h"
 
 namespace korvane::wire {
 
@@ -51,12 +52,14 @@ private:
     Slot MakeSlot(const char* name) const;
     void ReadRow(pugi::xml_node row);
     bool Assign(Slot& slot, Table& record, std::string_view text);
-    static bool AssignColumn(Slot& slot, Table& record, std::string_view text);
+    bool AssignColumn(Slot& slot, Table& record, std::string_view text);
+    QString MakeText(std::string_view utf8);
 
     FillRules m_rules;
     TablePtr m_blank;
     std::vector<Slot> m_slots;
     std::vector<Lookup> m_lookups;
+    std::optional<TextPool> m_pool;
     Records<Table> m_records;
 };
 

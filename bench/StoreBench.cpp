@@ -83,7 +83,7 @@ void StoreRead10kOrdersFloor(benchmark::State& state)
     for (auto _ : state) {
         std::string xml = StringZip::DecompressString(body);
         pugi::xml_document document;
-        document.load_buffer_inplace(xml.data(), xml.size());
+        document.load_buffer_inplace(xml.data(), xml.size(), pugi::parse_default | pugi::parse_embed_pcdata);
         size_t bytes = 0;
         for (const pugi::xml_node row : document.first_child()) {
             for (const pugi::xml_node value : row)

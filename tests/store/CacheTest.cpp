@@ -13,7 +13,10 @@ using CacheTest = StoreTest;
 
 TEST_F(CacheTest, OrderStatesGetTheirFixedIdsAndEditsSurviveTheNextLogin)
 {
-    ASSERT_EQ(Table::orderStates.size(), 23u);
+    server.Sql("DELETE FROM KorvaneOrderState");
+    server.Sql("DELETE FROM sqlite_sequence");
+    Await(Table::ReadOrderStates());
+    ASSERT_EQ(server.Requests(AnyWrite()).size(), 23);
     EXPECT_EQ(Table::GetOrderStateByName("NEW")->Id, OrderStateId::New);
     EXPECT_EQ(Table::GetOrderStateByName("PENDING")->Id, OrderStateId::Pending);
     EXPECT_EQ(Table::GetOrderStateByName("REJECTREQUESTED")->Id, OrderStateId::RejectRequested);
@@ -21,7 +24,7 @@ TEST_F(CacheTest, OrderStatesGetTheirFixedIdsAndEditsSurviveTheNextLogin)
     server.Sql("UPDATE KorvaneOrderState SET Name = 'verplant' WHERE BaseEvent = 'PLANNED'");
     server.Sql("DELETE FROM KorvaneOrderState WHERE BaseEvent = 'FAILED'");
     Await(Table::ReadOrderStates());
-    EXPECT_EQ(server.Requests(AnyWrite()).size(), 1);
+    EXPECT_EQ(server.Requests(AnyWrite()).size(), 24);
     EXPECT_EQ(Table::GetOrderStateById(OrderStateId::Planned)->Name, "verplant");
     EXPECT_EQ(Table::GetOrderStateByName("FAILED")->Name, "Fehler");
 }

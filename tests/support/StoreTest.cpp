@@ -1,6 +1,7 @@
 #include "support/StoreTest.h"
 
 #include "store/Globals.h"
+#include "store/OrderStateSeeds.h"
 #include "store/ServerAccess.h"
 
 #include <QThreadPool>
@@ -15,6 +16,15 @@ void ForgetClientState()
     Globals::Reset();
     Table::ClearCaches();
     ServerAccess::IsErrorDialogOpen = false;
+}
+
+/// One statement in place of a first login's 46 requests.
+void SeedOrderStates(TestServer& server)
+{
+    QStringList rows;
+    for (const auto& [baseEvent, name, sequence, color] : OrderStateSeeds)
+        rows << QString("('%1', '%2', '%3', '%4')").arg(baseEvent, name, QString::number(sequence), color);
+    server.Sql("INSERT INTO KorvaneOrderState (BaseEvent, Name, Sequence, HexColor) VALUES " + rows.join(','));
 }
 
 bool IsQuiet()
@@ -37,6 +47,7 @@ StoreTest::StoreTest()
     Generell::UserName = "dispo";
     Generell::UserId = 1;
     Generell::UserIsAdministrator = true;
+    SeedOrderStates(server);
     Await(Table::ReadOrderStates());
     server.ClearRequests();
 }

@@ -69,7 +69,7 @@ public:
     /// Runs the picked requests, but keeps their answers until Release.
     void Hold(RequestMatch match);
     int HeldCount() const;
-    /// Sends the held answers, and holds no more.
+    /// Sends the held and delayed answers, and holds no more.
     void Release();
     /// Ends all trouble.
     void Behave();

@@ -128,12 +128,17 @@ bool HttpServer::process_and_close_socket(socket_t socket)
 void HttpServer::Serve(socket_t socket)
 {
     Enable(socket, SO_KEEPALIVE);
-    // Answers are compressed already.
-    const auto declineCompression = [](httplib::Request& request) { request.headers.erase("Accept-Encoding"); };
     SocketStream stream(socket);
-    bool closed = false;
-    while (!closed && !m_stopping && stream.AwaitRequest()) {
-        if (!process_request(stream, false, closed, declineCompression))
+    while (!m_stopping && stream.AwaitRequest()) {
+        // The library leaves the body of a faulty request unread. A web page could hide a request in it that has no
+        // Origin header, so the connection ends there.
+        bool mayGoOn = false;
+        const auto inspect = [&](httplib::Request& request) {
+            mayGoOn = !request.has_header("Origin");
+            request.headers.erase("Accept-Encoding"); // Answers are compressed already.
+        };
+        bool closed = false;
+        if (!process_request(stream, false, closed, inspect) || closed || !mayGoOn)
             return;
     }
 }

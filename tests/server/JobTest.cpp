@@ -1,0 +1,107 @@
+#include "ServerTest.h"
+
+namespace korvane {
+namespace {
+
+using JobTest = ServerTest;
+
+TEST_F(JobTest, AMergeHandsEverythingOver)
+{
+    server.Sql("INSERT INTO KorvaneCustomer (Name) VALUES ('a'), ('b')");
+    server.Sql("INSERT INTO KorvaneOrders (CustomerId) VALUES (1), (3)");
+    server.Sql("INSERT INTO KorvaneChat (ObjectName, ObjectId) VALUES ('KorvaneCustomer', 1), ('KorvaneOrders', 1)");
+    server.Sql("INSERT INTO KorvaneObjectJoin (ObjectName1, ObjectId1, ObjectName2, ObjectId2) VALUES "
+               "('KorvaneCustomer', 1, 'KorvaneNote', 1), ('KorvaneNote', 1, 'KorvaneCustomer', 1)");
+    const auto merge = [&](const char* source, const char* destination) {
+        return SendFile({.CommandType = MERGE_CUSTOMER,
+                         .Attributes = {{"SOURCECUSTOMERID", source}, {"DESTCUSTOMERID", destination}}});
+    };
+    EXPECT_EQ(merge("1", "1"), "NOK");
+    EXPECT_EQ(merge("1", "3"), "NOK");
+    EXPECT_EQ(merge("1", "2"), "OK");
+    EXPECT_EQ(Ids("KorvaneCustomer", {}), "2");
+    EXPECT_EQ(Pick(Send(SELECT, "KorvaneOrders"), "//CustomerId"), "2,3");
+    EXPECT_EQ(Pick(Send(SELECT, "KorvaneChat"), "//ObjectId"), "2,1");
+    EXPECT_EQ(Pick(Send(SELECT, "KorvaneObjectJoin"), "//ObjectId1 | //ObjectId2"), "2,1,1,2");
+}
+
+TEST_F(JobTest, FindsOpenOrdersNearAPlaceAndAlongARoute)
+{
+    // A tenth of a degree is 11 km, or 13 minutes. The orders from the fourth on are nearest, but not to be had.
+    server.Sql(
+        "INSERT INTO KorvaneOrders (CustomerLat, CustomerLng, CustomerZip, OrderState, TimeNeeded, CompanyId, "
+        "Locked4SimulationBy, ParentOrderId, EarliestDate) VALUES "
+        "(53.2, 8, '28195', 1, 60, 1, 0, 0, NULL), (53.1, 8, '26122', 12, 60, 1, 0, 0, '2024-03-05 15:00:00'), "
+        "(52.85, 8, '49661', 23, 60, 1, 0, 0, NULL), (53, 8, '', 2, 60, 1, 0, 0, NULL), "
+        "(53, 8, '', 1, 999, 1, 0, 0, NULL), (53, 8, '', 1, 60, 2, 0, 0, NULL), (53, 8, '', 1, 60, 1, 5, 0, NULL), "
+        "(53, 8, '', 1, 60, 1, 0, 5, NULL), (53, 8, '', 1, 60, 1, 0, 0, '2024-03-06 00:00:00')");
+    server.Sql("INSERT INTO KorvaneEmployee (ZipMainId) VALUES (1)");
+    server.Sql("INSERT INTO KorvaneZipDetail (ZipMainId, RangeStart, RangeEnd) VALUES (1, '27', '28')");
+    const auto find = [&](XmlFileSystemBuilder::CommandTypeEnum command, const char* minutes, RequestAttributes more) {
+        more.insert(more.end(), {{"EMPLOYEEID", "1"},
+                                 {"COMPANYID", "1"},
+                                 {"MAXMINUTES", minutes},
+                                 {"REQUESTCOUNT", "5"},
+                                 {"EARLIESTDATE", "2024-03-05"}});
+        return SendFile({.CommandType = command, .Attributes = more});
+    };
+    const RequestAttributes here{{"LAT", "53,0"}, {"LNG", "8"}};
+
+    EXPECT_EQ(Pick(find(REQUEST_NEAREST_ORDER, "150", here), "//order/@Id"), "2,3,1");
+    EXPECT_EQ(Pick(find(REQUEST_NEAREST_ORDER, "75", here), "//@Duration | //@Distance"), "13,11.12");
+    EXPECT_EQ(Pick(find(REQUEST_ORDERS_ROUTE, "150", here), "//order/@Id"), "2,1");
+    EXPECT_EQ(find(REQUEST_NEAREST_ORDER, "70", here), "NOK");
+    EXPECT_EQ(Pick(find(REQUEST_NEAREST_ORDER, "150", {{"ZIP", "49661"}, {"USEZIPAREA", "TRUE"}}), "//order/@Id"), "1");
+    EXPECT_EQ(find(REQUEST_NEAREST_ORDER, "150", {{"ZIP", "99999"}}), "LOCATION_NOT_FOUND");
+}
+
+TEST_F(JobTest, AViewExportHoldsOnlyTheMembersRowsAndNoSecrets)
+{
+    server.Sql(
+        "INSERT INTO KorvaneUser (UserName, Password, LastName) VALUES ('a', 'geheim', 'Ude'), ('b', 'geheim', 'Öz')");
+    const auto exported = [&](const char* columns, const char* lastName) {
+        EXPECT_EQ(SendFile({.ObjectName = "KorvaneUser",
+                            .DestinationDirectory = "\\DIR_1",
+                            .DestinationSubDirectory = "Data",
+                            .FileName = "u.xml",
+                            .ColumnList = columns,
+                            .CompareFieldName = "LastName",
+                            .CompareFieldValue = lastName,
+                            .CommandType = EXPORT_DATA}),
+                  "OK");
+        return Read("files/DIR_1/Data/u.xml");
+    };
+    EXPECT_EQ(Pick(exported("UserName, Verloren, Password, Id", "Öz"), "//RECORD/*"), "b,2");
+    EXPECT_EQ(Pick(exported("", "Ude"), "//Id | //Password"), "1");
+    EXPECT_EQ(Pick(exported("", "")), "");
+}
+
+TEST_F(JobTest, AnXmlExportNestsByLevelAndRepeatsItsLoops)
+{
+    server.Sql("INSERT INTO KorvaneCustomer (Name) VALUES ('Ude & Co')");
+    server.Sql("INSERT INTO KorvaneOrders (CustomerId, OrderNumber) VALUES (1, 'A'), (2, 'B'), (1, 'C')");
+    server.Sql("INSERT INTO KorvaneOrderTask (OrderId, Position) VALUES (1, 'x'), (1, 'y')");
+    server.Sql("INSERT INTO KorvaneXmlExportHeader (TableName, RootName, DestinationDirectory, FilePrefix) VALUES "
+               "('KorvaneCustomer', 'Kunde', 'C:\\Export', 'K_')");
+    server.Sql("INSERT INTO KorvaneXmlExportNode (XmlExportHeaderId, Sequence, IndentLevel, NodeType, Name, TableName, "
+               "Value, DefaultValue) VALUES (1, 90, 2, 0, 'der Ort', 'KorvaneCustomer', 'City', 'Leer'), "
+               "(1, 10, 1, 0, 'Kunde', '', '', ''), (1, 15, 2, 0, '#comment', '', '', ''), "
+               "(1, 20, 2, 1, 'while', 'KorvaneOrders', 'CustomerId', ''), (1, 30, 2, 0, 'Auftrag', '', '', ''), "
+               "(1, 40, 3, 1, 'while', 'KorvaneOrderTask', 'OrderId', ''), (1, 50, 3, 0, 'P', 'KorvaneOrderTask', "
+               "'Position', ''), "
+               "(1, 60, 3, 2, 'wend', '', '', ''), (1, 70, 2, 2, 'wend', '', '', '')");
+    server.Sql("INSERT INTO KorvaneXmlExportAttribute (XmlExportNodeId, AttributeName, TableName, Value) VALUES "
+               "(2, 'n', 'KorvaneCustomer', 'Name'), (5, 'nr', 'KorvaneOrders', 'OrderNumber')");
+    const auto run = [&](const char* record) {
+        return SendFile({.CommandType = XML_EXPORT, .Attributes = {{"DEFINITIONID", "1"}, {"RECORDID", record}}});
+    };
+    EXPECT_EQ(run("7"), "NOK");
+    EXPECT_EQ(run("1"), "OK");
+    EXPECT_EQ(
+        Read("files/Export/K_1.xml").remove(QRegularExpression("\n *")),
+        R"(<?xml version="1.0" encoding="UTF-8"?><Kunde n="Ude &amp; Co"><Auftrag nr="A"><P>x</P><P>y</P></Auftrag>)"
+        R"(<Auftrag nr="C" /><der_Ort>Leer</der_Ort></Kunde>)");
+}
+
+} // namespace
+} // namespace korvane

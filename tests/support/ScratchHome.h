@@ -17,6 +17,7 @@ public:
         qputenv("XDG_RUNTIME_DIR", m_folder.path().toUtf8());
         qputenv("XDG_DATA_HOME", m_folder.filePath("data").toUtf8());
         qputenv("XDG_CONFIG_HOME", m_folder.filePath("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", m_folder.filePath("data/cache").toUtf8());
     }
 
     void Clear() const

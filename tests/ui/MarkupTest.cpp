@@ -61,13 +61,17 @@ TEST(Markup, PlacesElements)
         {"<Border Background='Red' Margin='10,5'/>", {10, 5, 80, 90}},
         {"<Border Background='#FF000080' Width='20' Height='10' HorizontalAlignment='Right'/>", {80, 45, 20, 10}},
         {"<Grid>" + columns + "<Border Grid.Column='3' Background='Red'/></Grid>", {70, 0, 30, 100}},
-        {"<Grid>" + columns + "<Border Grid.Column='1' Grid.ColumnSpan='2' Background='Red'/></Grid>", {20, 0, 50, 100}},
+        {"<Grid>" + columns + "<Border Grid.Column='1' Grid.ColumnSpan='2' Background='Red'/></Grid>",
+         {20, 0, 50, 100}},
         {"<StackPanel Spacing='4' Padding='2'><Border Height='10'/><Border Height='30' Visibility='Collapsed'/>"
-         "<Border Height='5' Background='Red'/></StackPanel>", {2, 16, 96, 5}},
+         "<Border Height='5' Background='Red'/></StackPanel>",
+         {2, 16, 96, 5}},
         {"<StackPanel Orientation='Horizontal'><Border Width='10'/><Border Width='5' BorderBrush='Red' "
-         "BorderThickness='0,0,0,2'/></StackPanel>", {10, 98, 5, 2}},
+         "BorderThickness='0,0,0,2'/></StackPanel>",
+         {10, 98, 5, 2}},
         {"<Border Margin='20,60,40,30' Background='Red' RenderTransformOrigin='0,1'><Border.RenderTransform>"
-         "<CompositeTransform Rotation='-90'/></Border.RenderTransform></Border>", {10, 30, 10, 40}},
+         "<CompositeTransform Rotation='-90'/></Border.RenderTransform></Border>",
+         {10, 30, 10, 40}},
     };
     for (const auto& [content, ink] : cases)
         EXPECT_EQ(InkOf(content, {100, 100}), ink) << content.toStdString();

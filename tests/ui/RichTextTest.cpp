@@ -11,7 +11,8 @@ namespace {
 TEST(Rtf, KeepsTextAndEmphasisAndSkipsTheRest)
 {
     QTextDocument document;
-    LoadRtf(document, R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}{\*\generator X;}\pard\fs22 Gr\'fc\'dfe \b f\u252?r\b0  5\'80\par
+    LoadRtf(document,
+            R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}{\*\generator X;}\pard\fs22 Gr\'fc\'dfe \b f\u252?r\b0  5\'80\par
 {\i\ul \{a\}}\\\u-10179?\u-8704?\par})");
 
     const QString saved = SaveRtf(document);

@@ -80,7 +80,8 @@ private:
             shares += track.sizing == Track::Sizing::Share ? track.amount : 0;
         for (size_t i = 0; i < tracks.size() && shares > 0; ++i) {
             if (tracks[i].sizing == Track::Sizing::Share)
-                m_sizes[i] = Limited(std::floor(rest * tracks[i].amount / shares), tracks[i].minimum, tracks[i].maximum);
+                m_sizes[i] =
+                    Limited(std::floor(rest * tracks[i].amount / shares), tracks[i].minimum, tracks[i].maximum);
         }
     }
 
@@ -105,7 +106,8 @@ Arrangement ArrangeGrid(const Element& grid, const Scope& scope, QSizeF room)
 
     Arrangement arrangement{.size = {columns.Total(), rows.Total()}};
     for (const Element& child : grid.children)
-        arrangement.places.emplace_back(columns.Offset(child), rows.Offset(child), columns.Size(child), rows.Size(child));
+        arrangement.places.emplace_back(columns.Offset(child), rows.Offset(child), columns.Size(child),
+                                        rows.Size(child));
     return arrangement;
 }
 
@@ -118,7 +120,7 @@ Arrangement ArrangeStack(const Element& stack, const Scope& scope, QSizeF room)
         const QSizeF size = Measure(child, scope, isRow ? std::max(0.0, room.width() - next) : room.width());
         const QPointF corner = isRow ? QPointF(next, 0) : QPointF(0, next);
         arrangement.places.emplace_back(corner, isRow ? QSizeF(size.width(), room.height())
-                                                     : QSizeF(room.width(), size.height()));
+                                                      : QSizeF(room.width(), size.height()));
         if (IsVisible(child, scope)) {
             arrangement.size = arrangement.size.expandedTo(size + QSizeF(corner.x(), corner.y()));
             next += (isRow ? size.width() : size.height()) + stack.vertical.spacing;

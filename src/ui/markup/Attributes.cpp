@@ -75,9 +75,16 @@ Align ReadAlign(const QString& text, const char* start, const char* end)
 QFont::Weight ReadWeight(const QString& text)
 {
     using enum QFont::Weight;
-    return ReadWord<QFont::Weight>(text, {{"Thin", Thin}, {"ExtraLight", ExtraLight}, {"Light", Light},
-        {"SemiLight", Light}, {"Normal", Normal}, {"Medium", Medium}, {"SemiBold", DemiBold}, {"Bold", Bold},
-        {"ExtraBold", ExtraBold}, {"Black", Black}});
+    return ReadWord<QFont::Weight>(text, {{"Thin", Thin},
+                                          {"ExtraLight", ExtraLight},
+                                          {"Light", Light},
+                                          {"SemiLight", Light},
+                                          {"Normal", Normal},
+                                          {"Medium", Medium},
+                                          {"SemiBold", DemiBold},
+                                          {"Bold", Bold},
+                                          {"ExtraBold", ExtraBold},
+                                          {"Black", Black}});
 }
 
 /// "{Binding Name}", "{Binding Path=A.B, Mode=OneWay, Converter={StaticResource DateConverter}}"
@@ -154,7 +161,8 @@ const Setters& LayoutSetters()
         {"Padding", [](Element& e, Text t) { e.padding = ReadThickness(t); }},
         {"Visibility", [](Element& e, Text t) { e.visibility = ReadVisibility(t); }},
         {"RenderTransformOrigin", [](Element& e, Text t) { e.rotationOrigin = ReadPoint(t); }},
-        {"Orientation", [](Element& e, Text t) {
+        {"Orientation",
+         [](Element& e, Text t) {
              e.orientation = ReadWord<Qt::Orientation>(t, {{"Horizontal", Qt::Horizontal}, {"Vertical", Qt::Vertical}});
          }},
     };
@@ -174,14 +182,17 @@ const Setters& LookSetters()
         {"FontSize", [](Element& e, Text t) { e.font.setPixelSize(ReadCount(t, 1, LargestFont)); }},
         {"FontFamily", [](Element& e, Text t) { e.font.setFamilies({t}); }},
         {"FontWeight", [](Element& e, Text t) { e.font.setWeight(ReadWeight(t)); }},
-        {"FontStyle", [](Element& e, Text t) {
+        {"FontStyle",
+         [](Element& e, Text t) {
              e.font.setItalic(ReadWord<bool>(t, {{"Normal", false}, {"Italic", true}, {"Oblique", true}}));
          }},
         {"MaxLines", [](Element& e, Text t) { e.maxLines = ReadCount(t, 0, MostCells); }},
-        {"TextWrapping", [](Element& e, Text t) {
+        {"TextWrapping",
+         [](Element& e, Text t) {
              e.wraps = ReadWord<bool>(t, {{"NoWrap", false}, {"Wrap", true}, {"WrapWholeWords", true}});
          }},
-        {"TextAlignment", [](Element& e, Text t) {
+        {"TextAlignment",
+         [](Element& e, Text t) {
              e.textAlignment = ReadWord<Qt::Alignment>(
                  t, {{"Left", Qt::AlignLeft}, {"Center", Qt::AlignHCenter}, {"Right", Qt::AlignRight}});
          }},

@@ -33,8 +33,8 @@ void PaintFrame(QPainter& painter, const Element& element, const Scope& scope, c
 
 void Rotate(QPainter& painter, const Element& element, const QRectF& box)
 {
-    const QPointF origin = box.topLeft() + QPointF(box.width() * element.rotationOrigin.x(),
-                                                   box.height() * element.rotationOrigin.y());
+    const QPointF origin =
+        box.topLeft() + QPointF(box.width() * element.rotationOrigin.x(), box.height() * element.rotationOrigin.y());
     painter.translate(origin);
     painter.rotate(element.rotation);
     painter.translate(-origin);

@@ -90,7 +90,8 @@ void TextBlock::Paint(QPainter& painter, const QRectF& rect) const
         painter.setPen(piece.color);
         const double room = rect.right() - x;
         if (piece.width > room + 0.5) {
-            painter.drawText(QPointF(x, baseline), QFontMetricsF(piece.font).elidedText(piece.text, Qt::ElideRight, room));
+            painter.drawText(QPointF(x, baseline),
+                             QFontMetricsF(piece.font).elidedText(piece.text, Qt::ElideRight, room));
             return;
         }
         painter.drawText(QPointF(x, baseline), piece.text);

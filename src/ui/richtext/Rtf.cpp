@@ -117,9 +117,11 @@ private:
 
     void ApplyWord(const QString& word, int number)
     {
-        static const QHash<QString, QChar> characters{
-            {"par", u'\n'},   {"line", QChar::LineSeparator}, {"tab", u'\t'},   {"bullet", u'•'},    {"endash", u'–'},
-            {"emdash", u'—'}, {"lquote", u'‘'},               {"rquote", u'’'}, {"ldblquote", u'“'}, {"rdblquote", u'”'}};
+        static const QHash<QString, QChar> characters{{"par", u'\n'},      {"line", QChar::LineSeparator},
+                                                      {"tab", u'\t'},      {"bullet", u'•'},
+                                                      {"endash", u'–'},    {"emdash", u'—'},
+                                                      {"lquote", u'‘'},    {"rquote", u'’'},
+                                                      {"ldblquote", u'“'}, {"rdblquote", u'”'}};
         static const QSet<QString> skippedGroups{"fonttbl", "colortbl", "stylesheet", "info",     "pict",
                                                  "object",  "header",   "footer",     "footnote", "fldinst"};
 

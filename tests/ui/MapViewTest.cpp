@@ -1,0 +1,139 @@
+#include "ui/map/MapView.h"
+
+#include "store/tables/orders/KorvaneOrders.h"
+#include "support/Driving.h"
+#include "support/FakeMapServer.h"
+#include "ui/map/PushPin.h"
+#include "ui/map/PushPinPlan.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QTest>
+
+namespace korvane {
+namespace {
+
+namespace named = QColorConstants::Svg;
+
+const std::vector<Position> Stops{{52.285, 7.44}, {52.52, 7.32}, {52.27, 8.05}, {51.96, 7.63}, {52.285, 7.44}};
+
+class MapViewTest : public testing::Test
+{
+protected:
+    void Open()
+    {
+        map = new MapView;
+        window.emplace(map, QSize(900, 600));
+        map->ShowRoute(Await(Router::GetDrivingRoute(Stops)), named::red, named::black);
+        for (const Position stop : Stops)
+            map->AddPin(std::make_shared<PushPin>(named::steelblue, nullptr, stop));
+        SettleWidgets();
+    }
+
+    QPoint PixelOf(Position position) const { return map->Viewport().ToPixel(position).toPoint(); }
+
+    MapView* map = nullptr;
+    std::optional<TestWindow> window;
+};
+
+TEST_F(MapViewTest, FitsARouteAndSaysThatItIsAnEstimate)
+{
+    Open();
+    const auto marked = std::make_shared<PushPin>(named::orange, nullptr, Position{52.1, 7.2});
+    marked->SetMarked(true);
+    map->AddPin(marked);
+    SaveScreenshot(map, "map-towns");
+
+    for (const Position stop : Stops)
+        EXPECT_TRUE(map->rect().contains(PixelOf(stop)));
+    EXPECT_GT(PixelOf(Stops[3]).y() - PixelOf(Stops[1]).y(), map->height() / 2);
+    EXPECT_TRUE(map->EstimateNote().contains("Luftlinie"));
+}
+
+TEST_F(MapViewTest, ThePlaceUnderThePointerStaysThereWhileDraggingAndZooming)
+{
+    Open();
+    int clicks = 0;
+    QObject::connect(map, &MapView::PinClicked, [&] { ++clicks; });
+    const QPoint target(200, 150);
+
+    QTest::mousePress(map, Qt::LeftButton, {}, PixelOf(Stops[2]));
+    QTest::mouseMove(map, target);
+    QTest::mouseRelease(map, Qt::LeftButton, {}, target);
+    const double zoom = map->Viewport().zoom;
+    QWheelEvent wheel(target, target, {}, {0, 240}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(map, &wheel);
+
+    EXPECT_EQ(map->Viewport().zoom, zoom + 1);
+    EXPECT_LE((PixelOf(Stops[2]) - target).manhattanLength(), 3);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(MapViewTest, AClickGoesToTheTopmostPin)
+{
+    Open();
+    MapPinPtr left, right;
+    QObject::connect(map, &MapView::PinClicked, [&](MapPinPtr pin) { left = pin; });
+    QObject::connect(map, &MapView::PinRightClicked, [&](MapPinPtr pin) { right = pin; });
+
+    Click(map, PixelOf(Stops[0]));
+    map->Pins().front()->zIndex = 5;
+    Click(map, PixelOf(Stops[0]), Qt::RightButton);
+
+    EXPECT_EQ(left, map->Pins().back());
+    EXPECT_EQ(right, map->Pins().front());
+}
+
+TEST_F(MapViewTest, FetchesTheTilesInViewOnceAndThenReadsThemFromDisk)
+{
+    FakeMapServer server(MapService::Tiles, "/{z}/{x}/{y}.png");
+    server.respond = [](const QString& target) {
+        QImage tile(256, 256, QImage::Format_RGB32);
+        tile.fill(named::lightgreen);
+        QPainter(&tile).drawText(tile.rect(), Qt::AlignCenter, target);
+        QBuffer png;
+        tile.save(&png, "PNG");
+        return MapService::Answer{200, png.data()};
+    };
+    const auto isCovered = [&] {
+        const QImage picture = map->grab().toImage();
+        for (int y = 50; y < 560; y += 50) {
+            for (int x = 2; x < 900; x += 50) {
+                if (picture.pixelColor(x, y) == theme::MapLand)
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    Open();
+    ASSERT_TRUE(Eventually(isCovered));
+    SaveScreenshot(map, "map-tiles");
+    EXPECT_TRUE(server.targets.contains("/10/533/336.png"));
+    EXPECT_LE(server.targets.size(), 30);
+    EXPECT_EQ(server.targets.removeDuplicates(), 0);
+
+    server.Answer(500, {});
+    Open();
+    EXPECT_TRUE(Eventually(isCovered));
+}
+
+TEST(PushPinPlan, TheOutlineTellsHowCriticalTheDriveIs)
+{
+    const std::vector<std::tuple<double, double, QColor>> cases{
+        {100, 90, named::salmon}, {100, 89, named::red}, {50, 60, named::green}, {100, 0, named::green}};
+    for (const auto& [distance, critical, outline] : cases)
+        EXPECT_EQ(PushPinPlan(named::blue, {}, {}, {}, distance, critical).outline, outline);
+
+    const auto order = std::make_shared<KorvaneOrders>();
+    order->Id = 4;
+    order->TimeNeeded = 90;
+    PushPinPlan pin(named::blue, {}, order, "Tor 2", 12.5, 20);
+    pin.SetMarkedRed(true);
+    pin.SetMarkedRed(false);
+    EXPECT_EQ(pin.outline, named::blue);
+    EXPECT_EQ(pin.toolTip, "Auftrag: 4\nZeit: 90 min\nInfo: Tor 2\nFahrtstrecke: 12,5\nkritisch: 20");
+}
+
+} // namespace
+} // namespace korvane

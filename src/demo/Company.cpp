@@ -62,7 +62,7 @@ void NewHolidays(DemoData& data, Batch& batch)
         const auto entry = batch.New<KorvaneCalendarEntry>();
         entry->CalendarId = data.calendar->Id;
         entry->CalendarDate = day;
-        entry->Name = name;
+        entry->Name = QString(name).replace("Weinacht", "Weihnacht");
         data.holidays.push_back(day);
     }
 }

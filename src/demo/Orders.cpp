@@ -61,15 +61,14 @@ public:
             m_plantByCustomer[plant->CustomerId] = plant;
     }
 
-    /// Two visits a day for each technician. They end with last week and leave this one to the planning, except in
-    /// a load test, where they lie on both sides of today.
+    /// Two visits a day for each technician, up to yesterday: the planning cannot fill the past. In a load test they
+    /// lie on both sides of today.
     void NewVisitedOrders()
     {
-        const int days = (m_data.size.visits - 1) / (2 * m_data.size.technicians) + 1;
         const int wanted = m_data.size.visits;
-        LocalTime day =
-            m_data.size.bulk ? m_data.WorkingDay(-days / 2) : WorkingDaysBefore(m_data.today.StartOfWeek(), days);
-        const LocalTime end = m_data.size.bulk ? day.AddMonths(12) : m_data.today.StartOfWeek();
+        const int days = (wanted - 1) / (2 * m_data.size.technicians) + 1;
+        LocalTime day = WorkingDaysBefore(m_data.today, m_data.size.bulk ? days / 2 : days);
+        const LocalTime end = m_data.size.bulk ? day.AddMonths(12) : m_data.today;
         for (; day < end; day = day.AddDays(1)) {
             for (const KorvaneEmployeePtr& technician : m_data.technicians) {
                 if (std::ssize(m_data.visits) + 2 <= wanted && m_data.IsWorkingDay(day) && !IsAway(*technician, day))

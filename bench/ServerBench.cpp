@@ -35,7 +35,7 @@ void ServerGetById(benchmark::State& state)
             state.SkipWithError("the order did not come");
     }
 }
-BENCHMARK(ServerGetById)->Arg(500)->Arg(50'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerGetById)->Arg(500)->Arg(50'000)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace korvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "store/Table.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+
+namespace korvane {
+
+/// The head of an editor: which record this is, who changed it last, and whether it is stored.
+class EditorHeader : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EditorHeader(const TableInfo& table);
+
+    void Show(const Table& record);
+    /// Says "Gespeichert" for a moment.
+    void ConfirmSaved();
+    void SetReadOnly(bool readOnly);
+    /// Draws a line below, where no tab bar does.
+    void SetDivided(bool divided);
+    void AddAction(QWidget* action);
+
+signals:
+    void RetryRequested();
+
+private:
+    void ShowState(const QString& text, const QColor& color);
+
+    QLabel* m_title;
+    QLabel* m_details;
+    QLabel* m_state;
+    QWidget* m_readOnly;
+    QWidget* m_unsaved;
+    QWidget* m_divider;
+    QBoxLayout* m_actions;
+    QTimer m_confirmation;
+};
+
+} // namespace korvane

@@ -1,0 +1,126 @@
+#include "controls/editor/FieldBinding.h"
+
+#include "controls/editor/RecordEditor.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+
+namespace korvane {
+
+FieldBinding::FieldBinding(QWidget* input, QStringList columns, Show show, Take take)
+    : QObject(input), m_columns(std::move(columns)), m_show(std::move(show)), m_take(std::move(take))
+{
+    input->installEventFilter(this);
+}
+
+QList<FieldBinding*> FieldBinding::Below(const QWidget* root)
+{
+    QList<FieldBinding*> bindings;
+    for (QObject* child : root->children()) {
+        if (auto* binding = qobject_cast<FieldBinding*>(child))
+            bindings << binding;
+        else if (child->isWidgetType() && !qobject_cast<RecordPanel*>(child) && !qobject_cast<RecordEditor*>(child))
+            bindings << Below(static_cast<QWidget*>(child));
+    }
+    return bindings;
+}
+
+void FieldBinding::BindAll(const QWidget* root, const TablePtr& record)
+{
+    for (FieldBinding* binding : Below(root))
+        binding->Bind(record);
+}
+
+void FieldBinding::CommitAll(const QWidget* root)
+{
+    for (FieldBinding* binding : Below(root))
+        binding->Commit();
+}
+
+QWidget* FieldBinding::Input() const
+{
+    return static_cast<QWidget*>(parent());
+}
+
+void FieldBinding::Bind(TablePtr record)
+{
+    if (record != m_record) {
+        emit Leaving();
+        Commit();
+        m_record = std::move(record);
+    }
+    Refresh();
+}
+
+void FieldBinding::Refresh()
+{
+    if (m_touched || !m_record)
+        return;
+    const QScopedValueRollback showing(m_showing, true);
+    m_show(*m_record);
+}
+
+void FieldBinding::Touch()
+{
+    if (!m_showing && !m_locked && m_record)
+        m_touched = true;
+}
+
+void FieldBinding::Commit()
+{
+    if (!std::exchange(m_touched, false))
+        return;
+    const TablePtr before = m_record->Clone();
+    {
+        const QScopedValueRollback tidying(m_showing, true);
+        m_take(*m_record);
+    }
+    Refresh();
+    if (!m_record->Equals(*before))
+        emit Edited();
+}
+
+void FieldBinding::Edit()
+{
+    Touch();
+    Commit();
+}
+
+void FieldBinding::Revert()
+{
+    m_touched = false;
+    Refresh();
+}
+
+void FieldBinding::Hide()
+{
+    m_locked = true;
+    Input()->hide();
+    for (QWidget* companion : m_companions)
+        companion->hide();
+}
+
+void FieldBinding::Lock()
+{
+    m_locked = true;
+    // Text stays readable, and can be scrolled and copied.
+    if (auto* area = qobject_cast<QPlainTextEdit*>(Input()))
+        area->setReadOnly(true);
+    else
+        Input()->setEnabled(false);
+}
+
+bool FieldBinding::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        Commit();
+    if (event->type() == QEvent::KeyPress && m_touched && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Revert();
+        return true;
+    }
+    return false;
+}
+
+} // namespace korvane

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "controls/editor/Field.h"
+
+namespace korvane {
+
+/// A column as fields name it: `&R::Name`.
+struct FieldColumn
+{
+    template <Scalar T, class R>
+    FieldColumn(T R::* member) : FieldColumn(ColumnOf(member))
+    {}
+    FieldColumn(const Column& column)
+        : name(column.name), caption(column.Caption()), type(column.type), length(column.length), secret(column.secret)
+    {}
+    /// A user-defined column.
+    FieldColumn(QString name, QString caption, ColumnType type)
+        : name(std::move(name)), caption(std::move(caption)), type(type)
+    {}
+
+    QString name;
+    QString caption;
+    ColumnType type;
+    int length = 0;
+    bool secret = false;
+};
+
+// Text.
+
+Field TextField(const FieldColumn& column);
+/// Several lines, over the form's whole width.
+Field NotesField(const FieldColumn& column, int lines = 4);
+Field EmailField(const FieldColumn& column);
+Field PhoneField(const FieldColumn& column);
+/// A time of day in a text column, tidied to "07:30".
+Field ClockField(const FieldColumn& column);
+/// Suggests the entries of a list of values, and adds new ones to it.
+Field SuggestField(const FieldColumn& column, const QString& lovKey);
+Field FileField(const FieldColumn& column);
+Field FolderField(const FieldColumn& column);
+/// Something that is only shown.
+Field ShownField(const QString& objectName, const QString& caption, std::function<QString(const Table&)> text);
+
+// Numbers and switches. Input that is no number leaves the stored value.
+
+Field NumberField(const FieldColumn& column);
+/// Minutes, typed as "1:30" or "1,50".
+Field DurationField(const FieldColumn& column, int minimum = 0);
+/// For a flag, and for a number that is 0 or 1.
+Field Switch(const FieldColumn& column);
+
+// Dates.
+
+Field DateField(const FieldColumn& column);
+Field DateTimeField(const FieldColumn& column);
+/// A start and an end that keep their order.
+Field PeriodField(const FieldColumn& start, const FieldColumn& end, bool withTimes = true);
+
+// Choices. A value that is not offered shows the first entry, and stays until the user chooses.
+
+struct Choice
+{
+    AnyValue value;
+    QString text;
+};
+Field ChoiceField(const FieldColumn& column, const std::vector<Choice>& choices);
+/// A drop-down of a table's rows, read once, after an entry "unbekannt" that stores `noneValue`.
+Field RowChoiceField(const FieldColumn& column, const TableInfo& table, int noneValue = 0);
+
+// The id of another record, in a SelectBox.
+
+/// `controlName` names the templates of the dialog's list, for a table that has no picker of its own.
+Field RecordBox(const FieldColumn& column, const QString& tableName, const QString& controlName = {});
+/// Picks from the table's three picker columns; only administrators may.
+Field UniversalBox(const FieldColumn& column, const QString& tableName);
+/// Only administrators may change it.
+Field CompanyBox(const FieldColumn& column);
+
+/// The coloured marker with its note. It usually goes into the header: `AddAction(InfoField(…).Input())`.
+Field InfoField(const FieldColumn& state, const FieldColumn& text);
+
+// The table's user-defined columns; without any, nothing is shown.
+
+/// One text box each, named "Custom.<column>".
+FormRow CustomRows();
+/// Typed inputs, at the rows and columns of their definitions.
+FormRow CustomGrid();
+
+} // namespace korvane

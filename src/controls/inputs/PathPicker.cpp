@@ -1,0 +1,42 @@
+#include "controls/inputs/PathPicker.h"
+
+#include "controls/inputs/InputAction.h"
+#include "store/Generell.h"
+#include "ui/Desktop.h"
+
+#include <QKeyEvent>
+
+namespace korvane {
+
+PathPicker::PathPicker(Kind kind) : m_kind(kind)
+{
+    setReadOnly(!Generell::UserIsAdministrator);
+    AddInputAction(this, "btnSearch", "folder_open", kind == Kind::File ? "Datei wählen" : "Ordner wählen",
+                   [this] { Pick(); });
+    AddInputAction(this, "btnCancel", "close", "Leeren", [this] { Take(""); });
+}
+
+Handler PathPicker::Pick()
+{
+    co_await m_pick.Begin();
+    Desktop& desktop = Desktop::Current();
+    if (const QString path = co_await (m_kind == Kind::File ? desktop.PickFile() : desktop.PickFolder());
+        !path.isEmpty())
+        Take(path);
+}
+
+void PathPicker::Take(const QString& path)
+{
+    setText(path);
+    emit Picked();
+}
+
+void PathPicker::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F4)
+        Pick();
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
+} // namespace korvane

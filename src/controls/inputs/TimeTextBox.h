@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace korvane {
+
+/// A duration, typed as hours and minutes ("1:30") or as decimal hours ("1,50"). Tab and Enter do not leave it while
+/// the text is neither, or "h:mm" is below the minimum.
+class TimeTextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TimeTextBox(int minimum = 0);
+
+    int Minutes() const { return m_minutes; }
+    void SetMinutes(int minutes);
+    void SetMinimum(int minimum) { m_minimum = minimum; }
+
+    /// Takes the typed text, as leaving the box does. False, with the old minutes, when it is no duration.
+    bool Finish();
+
+signals:
+    /// The user's input has set the minutes.
+    void DataChanged();
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool FinishOrObject();
+
+    int m_minutes = 0;
+    int m_minimum;
+    bool m_tooShort = false;
+};
+
+} // namespace korvane

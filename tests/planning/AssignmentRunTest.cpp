@@ -250,6 +250,10 @@ TEST_F(Assignment, DueDates)
         EXPECT_EQ(Plan(), plan) << dueDate;
     }
     EXPECT_EQ(run->Jobs()[0].reason, ExcludeReason::HasDueDate);
+
+    // The ride fills the rest of the day, and the employee wakes up at the customer's.
+    rules.MustStayOvernight = true;
+    EXPECT_THAT(Plan(), ElementsAre("2 on 1: 10. 08:00-09:15 WorkingTime:4@TimeToHome:2"));
 }
 
 TEST_F(Assignment, ADueDateGoesToThePreferredEmployeeElseToTheNearest)

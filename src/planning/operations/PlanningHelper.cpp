@@ -17,7 +17,8 @@ void WritePlannedTimes(KorvaneOrderItem& item, const KorvaneOrders& order)
     item.OrderId = order.Id;
     item.EmployeeId = order.Employee->Id;
     item.SubItem_TimeNeeded = RoundToEven(order.WorkingDurationNeeded());
-    item.DrivingTimeToCustomer = order.timeParts.empty() ? 0 : order.timeParts.front().QuarterCount * MinutesPerQuarter;
+    const bool beginsWithRide = !order.timeParts.empty() && order.timeParts.front().IsRide();
+    item.DrivingTimeToCustomer = beginsWithRide ? order.timeParts.front().QuarterCount * MinutesPerQuarter : 0;
     item.TimePartsInfo = ToTimePartsInfo(order.timeParts);
 }
 

@@ -21,8 +21,8 @@ struct Subject
 };
 
 constexpr Subject Subjects[] = {
-    {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff}, {"Benutzer", AddUsers},
-    {"Kunden", AddCustomers},    {"Aufträge", AddOrders},   {"Chat", AddChat},
+    {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff}, {"Benutzer", AddUsers}, {"Kunden", AddCustomers},
+    {"Aufträge", AddOrders},     {"Planung", AddPlan},      {"Chat", AddChat},
 };
 
 Task<> PrepareEmptyDatabase()

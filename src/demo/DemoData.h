@@ -15,7 +15,7 @@ struct DemoSize
     int technicians;
     int customers;
     int orders;
-    /// Up to so many of the orders have a visit already.
+    /// Up to so many of the orders have a visit before the planning adds those from today on.
     int visits;
     /// For load tests: no trimmings per record, and inserts overlap, so ids can differ between runs.
     bool bulk = false;

@@ -257,9 +257,10 @@ private:
         visit->TimePartsInfo = ToTimePartsInfo(parts);
         visit->SupressHomeRide = parts.back().TimeType != TimeTypeEnum::TimeToHome;
         visit->StartDateTime = start;
-        visit->EndDateTime = start.AddMinutes(TotalDrivingTime(parts) + order->WorkingDurationNeeded());
+        visit->EndDateTime = start.AddMinutes(TotalDrivingTime(parts) + order->WorkingDurationNeeded() - 1);
+        visit->SubItem_TimeNeeded = order->TimeNeeded;
         visit->BeforeSave();
-        return visit->EndDateTime;
+        return visit->EndDateTime.AddMinutes(1);
     }
 
     DemoData& m_data;

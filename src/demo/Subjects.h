@@ -10,6 +10,7 @@ Task<> AddStaff(DemoData* data);
 Task<> AddUsers(DemoData* data);
 Task<> AddCustomers(DemoData* data);
 Task<> AddOrders(DemoData* data);
+Task<> AddPlan(DemoData* data);
 Task<> AddChat(DemoData* data);
 
 } // namespace korvane::demo

@@ -95,7 +95,8 @@ bool HasWorkingTimeNull(std::span<const TimeParts> parts)
 
 bool InSameWeek(LocalTime first, LocalTime last)
 {
-    return WeekNumber(first) == WeekNumber(last);
+    // Planning asks this millions of times, mostly about a single day.
+    return first.Date() == last.Date() || WeekNumber(first) == WeekNumber(last);
 }
 
 } // namespace korvane

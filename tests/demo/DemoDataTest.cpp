@@ -17,6 +17,9 @@ TEST_F(DemoCompany, HangsTogether)
     EXPECT_EQ(Table::GetKorvaneEmployee(Generell::EmployeeId)->FullName(), "Henning Wattkamp");
     EXPECT_EQ(All<KorvaneOrders>().size(), demo::NormalSize.orders) << "all in the selected company";
 
+    for (const int state : {OrderStateId::New, OrderStateId::Planned, OrderStateId::Accepted})
+        EXPECT_FALSE(All<KorvaneOrders>(Where(&KorvaneOrders::OrderState, state)).empty()) << state;
+
     const std::pair<const char*, QString> flaws[] = {
         {"orders without their customer", "KorvaneOrders WHERE CustomerId NOT IN (SELECT Id FROM KorvaneCustomer)"},
         {"orders that automatic planning cannot place",

@@ -9,6 +9,7 @@
 #include "store/tables/orders/KorvaneOrdersHistory.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/system/KorvaneEmailBatch.h"
+#include "support/FakeMapServer.h"
 #include "support/PlanningTest.h"
 
 namespace korvane {
@@ -100,6 +101,22 @@ TEST_F(Operations, ANewItemIsLinkedToTheOneBefore)
     EXPECT_EQ(Stored(order)->OrderState, Planned);
     EXPECT_EQ(Stored(order)->Locked4SimulationBy, 0);
     EXPECT_EQ(Stored(order)->SimulationId, -1);
+}
+
+TEST_F(Operations, FromAnotherStartTheRideIsTheRoutedOneElseTheEstimate)
+{
+    FakeMapServer router(MapService::Routing);
+    const PlanningOptions fromElsewhere{.AlternativeLat = 51.01, .AlternativeLng = 7};
+    const auto rideOn = [&](int day) {
+        return Await(CalculateOrderItem(AddOrder(25 + day, 60), anna, At(day, 8), false, fromElsewhere))
+            ->DrivingTimeToCustomer;
+    };
+
+    router.Answer(200, R"({"code":"Ok","routes":[{"distance":40000,"duration":4400,"geometry":"",
+                           "legs":[{"distance":40000,"duration":4400,"steps":[]}]}]})");
+    EXPECT_EQ(rideOn(0), 60);
+    router.Answer(200, R"({"code":"NoRoute"})");
+    EXPECT_EQ(rideOn(1), 30);
 }
 
 TEST_F(Operations, AnOrderThatDoesNotFitOrIsRefusedLeavesNothingBehind)

@@ -44,8 +44,6 @@ AssignmentRun::AssignmentRun(std::vector<Job> jobs, int listedCount, std::vector
       m_ratings(m_jobs.size())
 {
     std::iota(m_open.begin(), m_open.end(), 0);
-    if (rules.Threads > 0)
-        m_workers.setMaxThreadCount(rules.Threads);
 }
 
 void AssignmentRun::AssignAllOrders()
@@ -170,7 +168,7 @@ bool AssignmentRun::RateOrder(int index, const Slot& slot)
 
 std::vector<int> AssignmentRun::RateOrders(const std::vector<int>& candidates, const Slot& slot)
 {
-    ParallelFor(m_workers, candidates, [&](int index) { RateOrder(index, slot); });
+    ParallelFor(m_rules.Threads, candidates, [&](int index) { RateOrder(index, slot); });
     std::vector<int> fitting;
     std::ranges::copy_if(candidates, std::back_inserter(fitting),
                          [&](int index) { return m_ratings[index].has_value(); });

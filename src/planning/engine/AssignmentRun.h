@@ -4,8 +4,6 @@
 #include "planning/engine/Slot.h"
 #include "planning/engine/TimeLineChooser.h"
 
-#include <QThreadPool>
-
 #include <unordered_map>
 
 namespace korvane {
@@ -66,7 +64,6 @@ private:
     /// Per job, from its latest rating; none when it did not fit.
     std::vector<std::optional<double>> m_ratings;
     long long m_ratingCount = 0;
-    QThreadPool m_workers;
 };
 
 } // namespace korvane

@@ -51,7 +51,9 @@ bool ReserveAtDueDate(TimeLine& line, Job& job, const RunRules& rules)
 
     // A plan that had to wait for the next day begins with the night before it, which is no part of the order.
     std::vector<TimeParts>& parts = job.plan.parts;
-    const auto isActive = [](const TimeParts& part) { return part.IsRide() || part.TimeType == TimeTypeEnum::WorkingTime; };
+    const auto isActive = [](const TimeParts& part) {
+        return part.IsRide() || part.TimeType == TimeTypeEnum::WorkingTime;
+    };
     parts.erase(parts.begin(), std::ranges::find_if(parts, isActive));
 
     line.Reserve({job.plan.first, job.plan.last}, job.id, job.lat, job.lng);

@@ -5,14 +5,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace korvane {
 
 /// Calls `work` once for every item, on the calling thread and as many of the pool's as the number of items is worth,
-/// and returns when all are done. `work` must not throw.
+/// and returns when all are done. `maxThreads` 0 is no limit. `work` must not throw.
 template <class Work>
-void ParallelFor(QThreadPool& pool, const std::vector<int>& items, const Work& work)
+void ParallelFor(int maxThreads, const std::vector<int>& items, const Work& work)
 {
     // Waking a thread costs about as much as rating this many orders.
     constexpr int ItemsPerThread = 400;
@@ -24,14 +25,19 @@ void ParallelFor(QThreadPool& pool, const std::vector<int>& items, const Work& w
             std::for_each_n(items.begin() + first, std::min(ChunkSize, items.size() - first), work);
     };
 
-    const int others = std::clamp(static_cast<int>(items.size()) / ItemsPerThread, 1, pool.maxThreadCount()) - 1;
     QSemaphore finished;
-    for (int i = 0; i < others; ++i) {
-        pool.start([&] {
-            drain();
-            finished.release();
-        });
-    }
+    const std::function<void()> help = [&] {
+        drain();
+        finished.release();
+    };
+
+    // Only idle threads are asked: the caller may itself be on the pool, and must not wait behind its own kind.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads =
+        std::min(static_cast<int>(items.size()) / ItemsPerThread, maxThreads > 0 ? maxThreads : pool.maxThreadCount());
+    int others = 0;
+    while (others + 1 < threads && pool.tryStart(help))
+        ++others;
     drain();
     finished.acquire(others);
 }

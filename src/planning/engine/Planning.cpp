@@ -135,7 +135,6 @@ Task<> Planning::CreateTimeLines(LocalTime start, LocalTime end, int disregarded
     const auto bookings = co_await planning::LoadBookings(ids, period, disregardedOrderItemId, supressHomeRide);
 
     timeLines.clear();
-    const LocalTime now = LocalTime::Now();
     for (const KorvaneEmployeePtr& employee : employees) {
         const int id = employee->Id;
         timeLines.push_back(std::make_shared<TimeLine>(ToWorker(*employee, schedules.value(id)), period,

@@ -40,6 +40,8 @@ public:
     std::vector<KorvaneOrdersPtr> resultOrders;
     std::vector<KorvaneOrdersPtr> SuggestionList;
     std::vector<TimeLinePtr> timeLines;
+    /// Timelines count what starts before this as past.
+    LocalTime now = LocalTime::Now();
     /// After a single calculation: the stored item that the order follows, or 0.
     int PreviousOrderItemId = 0;
 

@@ -1,0 +1,127 @@
+#include "demo/Dice.h"
+#include "demo/Subjects.h"
+#include "planning/engine/Planning.h"
+#include "planning/operations/DistributeOrder.h"
+#include "planning/operations/OrderHistory.h"
+#include "planning/operations/PlanningHelper.h"
+#include "store/Generell.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+
+#include <QScopedValueRollback>
+
+namespace korvane::demo {
+
+namespace {
+
+using planning::OrderItemList;
+
+/// The dispatcher has planned so many working days ahead; the further, the thinner.
+constexpr int DaysAhead = 5;
+
+int OrdersPerTechnician(const DemoData& data, LocalTime day, Dice& dice)
+{
+    if (day <= data.WorkingDay(2))
+        return dice.Between(2, 3);
+    return dice.Between(0, day < data.WorkingDay(DaysAhead) ? 2 : 1);
+}
+
+bool Suits(const KorvaneOrders& order, const KorvaneEmployee& technician, LocalTime day)
+{
+    return order.OrderState == OrderStateId::New && order.PreferredEmployeeId == 0 && !order.HasDueDate() &&
+           order.NecessaryEmployeeCount == 1 && order.Created < day && order.EarliestDate <= day &&
+           order.ServiceRegionId == technician.ServiceRegionId &&
+           std::ranges::count(technician.Qualifications, order.QualificationId) > 0;
+}
+
+/// The oldest open orders, as copies that prefer one technician each, so that everybody has work and room for more.
+std::vector<KorvaneOrdersPtr> OrdersFor(const DemoData& data, LocalTime day, Dice& dice)
+{
+    std::vector<KorvaneOrdersPtr> open = data.orders;
+    std::vector<KorvaneOrdersPtr> chosen;
+    for (const KorvaneEmployeePtr& technician : data.technicians) {
+        int wanted = OrdersPerTechnician(data, day, dice);
+        std::erase_if(open, [&](const KorvaneOrdersPtr& order) {
+            if (wanted == 0 || !Suits(*order, *technician, day))
+                return false;
+            --wanted;
+            chosen.emplace_back(Copy(order))->PreferredEmployeeId = technician->Id;
+            return true;
+        });
+    }
+    return chosen;
+}
+
+Task<OrderItemList> PlanDay(DemoData* data, LocalTime day, Dice* dice)
+{
+    Planning run;
+    run.now = day;
+    run.employees = data->technicians;
+    run.orders = OrdersFor(*data, day, *dice);
+    co_await run.CreateTimeLines(day, day);
+    co_await run.AssignAllOrders();
+
+    OrderItemList visits;
+    for (const KorvaneOrdersPtr& planned : run.resultOrders) {
+        const auto& visit = visits.emplace_back(planning::NewItemFor(*planned));
+        visit->guid = dice->Guid();
+        visit->KorId = dice->Guid();
+        visit->CustomerId = planned->CustomerId;
+        visit->Employee = planned->Employee;
+        visit->Order = *std::ranges::find(data->orders, planned->Id, &Table::Id);
+        co_await planning::StorePlannedOrder(visit->Order, visit);
+        co_await planning::WriteHistory(planning::HistoryEntry::Planned(visit->OrderId, visit->EmployeeId));
+    }
+    co_return visits;
+}
+
+/// What the device has reported about a released visit, as of the middle of today's morning.
+int ReportedState(const KorvaneOrderItem& visit, LocalTime today, Dice& dice)
+{
+    using S = OrderStateId;
+    const LocalTime now = today.AddHours(10.5);
+    if (visit.EndDateTime < now)
+        return dice.Percent(75) ? S::Processed : S::Backed;
+    if (visit.StartDateTime < now)
+        return visit.CustomerStartDateTime() < now ? S::Processing : S::OnWayToCustomer;
+    return dice.OneOf({S::Pending, S::Received, S::Accepted});
+}
+
+Task<> Release(OrderItemList visits, LocalTime today, Dice* dice)
+{
+    co_await planning::Send2Employee(visits);
+
+    std::map<int, std::vector<int>> orderIdsByState;
+    for (const KorvaneOrderItemPtr& visit : visits) {
+        visit->Order->OrderState = ReportedState(*visit, today, *dice);
+        orderIdsByState[visit->Order->OrderState].push_back(visit->OrderId);
+    }
+    for (const auto& [state, ids] : orderIdsByState)
+        co_await Table::BulkSave<KorvaneOrders>(&KorvaneOrders::OrderState, state, WhereIn(&Table::Id, ids));
+}
+
+} // namespace
+
+Task<> AddPlan(DemoData* data)
+{
+    if (data->size.bulk)
+        co_return;
+
+    const QScopedValueRollback companyId(Generell::CompanyId, data->company->Id);
+    Dice dice(17);
+    OrderItemList released;
+    for (LocalTime day = data->today; day <= data->WorkingDay(DaysAhead); day = day.AddDays(1)) {
+        if (!data->IsWorkingDay(day))
+            continue;
+        for (const KorvaneOrderItemPtr& visit : co_await PlanDay(data, day, &dice)) {
+            data->visits.push_back(visit);
+            if (day <= data->WorkingDay(1))
+                released.push_back(visit);
+        }
+    }
+    co_await Release(released, data->today, &dice);
+}
+
+} // namespace korvane::demo

@@ -8,6 +8,7 @@
 #include "controls/inputs/KorTextBox.h"
 #include "controls/inputs/PathPicker.h"
 #include "controls/inputs/SelectBox.h"
+#include "controls/inputs/SelectBoxString.h"
 #include "controls/inputs/TimeTextBox.h"
 #include "core/Format.h"
 #include "core/Lang.h"
@@ -259,6 +260,15 @@ Field RowChoiceField(const FieldColumn& column, const TableInfo& table, int none
     const Field field = ChoiceField(column, {{noneValue, Lang::GetString("unknown")}});
     AddRows(static_cast<QComboBox*>(field.Input()), &table, field.Binding());
     return field;
+}
+
+Field TextChoiceField(const FieldColumn& column, const QStringList& texts)
+{
+    auto* box = new SelectBoxString(texts);
+    const auto show = [box](const QVariant& value) { box->SetText(value.toString()); };
+    const Field field = Bound(box, column, show, [box] { return Present(box->Text()); });
+    QObject::connect(field.Binding(), &FieldBinding::Leaving, box, &PickBox::CancelPick);
+    return EditedBy(field, box, &SelectBoxString::Changed);
 }
 
 Field RecordBox(const FieldColumn& column, const QString& tableName, const QString& controlName)

@@ -66,6 +66,8 @@ struct Choice
 Field ChoiceField(const FieldColumn& column, const std::vector<Choice>& choices);
 /// A drop-down of a table's rows, read once, after an entry "unbekannt" that stores `noneValue`.
 Field RowChoiceField(const FieldColumn& column, const TableInfo& table, int noneValue = 0);
+/// A text picked in a SelectBoxString; `Keep` the box to give it other entries later.
+Field TextChoiceField(const FieldColumn& column, const QStringList& texts = {});
 
 // The id of another record, in a SelectBox.
 

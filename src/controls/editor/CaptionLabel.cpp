@@ -1,0 +1,92 @@
+#include "controls/editor/CaptionLabel.h"
+
+#include "controls/editor/CustomizeHelper.h"
+#include "controls/editor/CustomizeTextBlock.h"
+#include "store/Generell.h"
+#include "store/tables/system/KorvaneCustomTextBlock.h"
+
+namespace korvane {
+
+namespace {
+
+using TextBlock = KorvaneCustomTextBlock;
+
+struct CompanyCaptions
+{
+    int companyId = 0;
+    std::optional<Records<TextBlock>> rows;
+    /// Labels take turns, so that they share one load and register nothing twice.
+    std::optional<Task<>> lastTurn;
+};
+
+std::shared_ptr<CompanyCaptions> cache;
+
+Task<KorvaneCustomTextBlockPtr> FindOrRegister(QString tag, QString dataContext, QString caption)
+{
+    if (!cache || cache->companyId != Generell::CompanyId)
+        cache = std::make_shared<CompanyCaptions>(CompanyCaptions{Generell::CompanyId, {}, {}});
+    const auto company = cache;
+    const Deferred<> turn;
+    const auto endTurn = qScopeGuard([turn] { turn.Resolve(); });
+    if (const auto previous = std::exchange(company->lastTurn, turn.Result()))
+        co_await *previous;
+
+    if (!company->rows)
+        company->rows = co_await Table::Select<TextBlock>(Where(&TextBlock::CompanyId, company->companyId));
+    for (const auto& row : *company->rows) {
+        if (row->TextBlockTag == tag && row->SenderDataContext == dataContext)
+            co_return row;
+    }
+    const auto row = std::make_shared<TextBlock>();
+    row->TextBlockTag = tag;
+    row->SenderDataContext = dataContext;
+    row->CompanyId = company->companyId;
+    row->TextBlockText = row->OriginalValue = caption;
+    co_await row->Insert();
+    company->rows->push_back(row);
+    co_return row;
+}
+
+} // namespace
+
+CaptionLabel::CaptionLabel(const QString& text, const QString& tag, const TableInfo& dataContext)
+    : QLabel(text), m_original(text), m_tag(tag), m_dataContext(CustomizeHelper::DataContextOf(dataContext))
+{
+    setTextFormat(Qt::PlainText);
+    setObjectName("caption" + tag);
+}
+
+void CaptionLabel::ClearCache()
+{
+    cache.reset();
+}
+
+Handler CaptionLabel::Refresh()
+{
+    co_await m_load.Begin();
+    setText((co_await FindOrRegister(m_tag, m_dataContext, m_original))->TextBlockText);
+}
+
+Handler CaptionLabel::Edit()
+{
+    const auto row = co_await FindOrRegister(m_tag, m_dataContext, m_original);
+    auto* panel = new CustomizeTextBlock(this, text(), [row](const QString& text) {
+        return row->SaveValues({{&TextBlock::TextBlockText, text.isEmpty() ? row->OriginalValue : text}});
+    });
+    connect(panel, &CustomizeTextBlock::Stored, this, &CaptionLabel::Refresh);
+    panel->ShowWindow();
+}
+
+void CaptionLabel::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    Refresh();
+}
+
+void CaptionLabel::contextMenuEvent(QContextMenuEvent*)
+{
+    if (Generell::UserIsAdministrator)
+        Edit();
+}
+
+} // namespace korvane

@@ -1,0 +1,159 @@
+#include "controls/editor/LinkShifter.h"
+
+#include "controls/editor/RecordRegistry.h"
+#include "controls/inputs/Shifter.h"
+#include "ui/Layout.h"
+
+namespace korvane {
+
+namespace {
+
+Task<std::vector<NamedItems>> ReadRows(const TableInfo* table, LinkShifter::Namer name)
+{
+    std::vector<NamedItems> items;
+    for (const TablePtr& row : co_await Table::Select(*table))
+        items.push_back({.Id = row->Id, .Name = name(*row), .TableObject = row});
+    co_return items;
+}
+
+Task<std::vector<NamedItems>> Given(std::vector<NamedItems> items)
+{
+    co_return items;
+}
+
+FilterDef Matching(const std::vector<ColumnValue>& values)
+{
+    FilterDef filter;
+    for (const auto& [column, value] : values)
+        filter.And(column, value);
+    return filter;
+}
+
+Task<bool> WriteLink(std::optional<Task<bool>> previous, const TableInfo* links, std::vector<ColumnValue> values,
+                     bool linked)
+{
+    if (previous)
+        co_await *previous;
+    try {
+        if (linked) {
+            const TablePtr link = links->Create();
+            for (const auto& [column, value] : values)
+                link->SetField(column.name, value.value);
+            co_await link->Insert();
+        } else {
+            for (const TablePtr& link : co_await Table::Select(*links, Matching(values)))
+                co_await link->Remove();
+        }
+        co_return true;
+    } catch (const std::exception& error) {
+        ReportError(error, "LinkShifter::Store");
+        co_return false;
+    }
+}
+
+} // namespace
+
+LinkShifter::LinkShifter(const TableInfo& links, const Column& owner, const Column& item, Candidates candidates)
+    : m_links(links), m_owner(owner), m_item(item), m_readCandidates(std::move(candidates)), m_shifter(new Shifter)
+{
+    ui::Column{m_shifter}.AttachTo(this);
+    connect(m_shifter, &Shifter::ItemAdded, this, [this] { Store(m_shifter->RightCollection().back(), true); });
+    connect(m_shifter, &Shifter::ItemRemoved, this, [this] { Store(m_shifter->LeftCollection().back(), false); });
+}
+
+LinkShifter::Candidates LinkShifter::Rows(const TableInfo& table, Namer name)
+{
+    return std::bind_front(ReadRows, &table, name ? name : RecordRegistry::DisplayText);
+}
+
+LinkShifter::Candidates LinkShifter::Fixed(std::vector<NamedItems> items)
+{
+    return std::bind_front(Given, std::move(items));
+}
+
+LinkShifter* LinkShifter::Named(const QString& objectName)
+{
+    setObjectName(objectName);
+    return this;
+}
+
+LinkShifter* LinkShifter::Captions(const QString& left, const QString& right)
+{
+    m_shifter->SetCaptions(left, right);
+    return this;
+}
+
+LinkShifter* LinkShifter::Having(ColumnValue value)
+{
+    m_fixedValues.push_back(std::move(value));
+    return this;
+}
+
+LinkShifter* LinkShifter::Rereading()
+{
+    m_rereading = true;
+    return this;
+}
+
+std::vector<ColumnValue> LinkShifter::ValuesOfLinks(const Table& record) const
+{
+    std::vector<ColumnValue> values = m_fixedValues;
+    if (m_owner.name == u"ObjectId")
+        values.push_back({"ObjectName", record.Info().Name()});
+    values.push_back({m_owner.name, record.Id});
+    return values;
+}
+
+QVariant LinkShifter::KeyOf(const NamedItems& item) const
+{
+    return m_item.type == ColumnType::Text ? QVariant(item.TechnicalName) : QVariant(item.Id);
+}
+
+Handler LinkShifter::Load(TablePtr record)
+{
+    ++m_loads;
+    m_shifter->SetBusy(m_shifter->LeftCollection().empty() && m_shifter->RightCollection().empty());
+    const OnExit done(this, [this] {
+        if (--m_loads == 0)
+            m_shifter->SetBusy(false);
+    });
+    if (!m_candidates)
+        m_candidates = co_await m_readCandidates();
+    if (const auto writing = m_writing)
+        co_await *writing;
+    const auto links = co_await Table::Select(m_links, Matching(ValuesOfLinks(*record)));
+
+    std::vector<NamedItems> left = *m_candidates;
+    std::vector<NamedItems> right;
+    for (const TablePtr& link : links) {
+        const auto item = std::ranges::find(left, m_item.Get(*link), std::bind_front(&LinkShifter::KeyOf, this));
+        if (item != left.end()) {
+            right.push_back(*item);
+            left.erase(item);
+        }
+    }
+    m_shifter->SetCollections(std::move(left), std::move(right));
+    m_shifter->SetBusy(false);
+}
+
+void LinkShifter::Clear()
+{
+    m_shifter->SetCollections({}, {});
+}
+
+Handler LinkShifter::Store(NamedItems item, bool linked)
+{
+    std::vector<ColumnValue> values = ValuesOfLinks(*Record());
+    values.push_back({m_item.name, KeyOf(item)});
+    const Task<bool> writing = WriteLink(m_writing, &m_links, std::move(values), linked);
+    m_writing = writing;
+    // A load under way may have read the links before this move.
+    if (m_rereading || m_loads > 0)
+        Reload();
+    if (co_await writing)
+        emit LinksChanged();
+    else
+        Reload();
+}
+
+} // namespace korvane

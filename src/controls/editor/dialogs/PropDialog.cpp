@@ -1,0 +1,26 @@
+#include "controls/editor/dialogs/PropDialog.h"
+
+#include "controls/editor/PropertyGrid.h"
+#include "ui/Labels.h"
+
+namespace korvane {
+
+PropDialog::PropDialog(const QString& title) : Dialog(title), m_lines(ui::Named("listviewContent", new PropertyGrid))
+{
+    SetBody(ui::Grow(m_lines));
+    SetPreferredSize(520, 560);
+    SetDefaultButton(AddCancelButton("Schließen", "btnClose"));
+}
+
+void PropDialog::AddContent(const QString& name, const AnyValue& value)
+{
+    m_lines->AddContent(name, Pretty(value));
+}
+
+QString PropDialog::Pretty(const AnyValue& value)
+{
+    const bool isAbsentText = value.value.typeId() == QMetaType::QString && value.value.toString().isNull();
+    return !value.value.isValid() || isAbsentText ? "NULL" : PropertyGrid::Pretty(value);
+}
+
+} // namespace korvane

@@ -1,0 +1,45 @@
+#include "controls/editor/dialogs/RecordDialog.h"
+
+namespace korvane {
+
+namespace {
+
+Task<> Store(TablePtr draft, TablePtr record)
+{
+    if (draft->Id == 0)
+        co_await draft->Insert();
+    else
+        co_await draft->Save();
+    record->Assign(*draft);
+    record->NotifyPropertyChanged();
+}
+
+} // namespace
+
+RecordDialog::RecordDialog(const QString& title, TablePtr record, const Form& form)
+    : Dialog(title), m_record(std::move(record)), m_draft(m_record->Clone())
+{
+    SetBody(form);
+    AddOkButton("Speichern", "btnSave");
+    AddCancelButton();
+    FieldBinding::BindAll(this, m_draft);
+}
+
+Handler RecordDialog::Save()
+{
+    FieldBinding::CommitAll(this);
+    const QString objection = Objection(*m_draft);
+    ShowError(objection);
+    if (!objection.isEmpty())
+        co_return;
+    SetBusy(true);
+    try {
+        co_await Store(m_draft, m_record);
+        Accept();
+    } catch (const Error& error) {
+        SetBusy(false);
+        ShowError(MessageOf(error));
+    }
+}
+
+} // namespace korvane

@@ -1,0 +1,211 @@
+#include "controls/filters/FilterRow.h"
+
+#include "controls/filters/FlyoutContentRelation.h"
+#include "core/Lang.h"
+#include "ui/Buttons.h"
+#include "ui/Flyout.h"
+#include "ui/Icons.h"
+#include "ui/Inputs.h"
+
+#include <QtWidgets>
+
+namespace korvane {
+namespace {
+
+constexpr int MostSuggestions = 30;
+constexpr int SortButtonWidth = 124;
+
+/// Leaves the width to the row's shares, so that the rows line up whatever they hold.
+template <class Input>
+Input* Shared(Input* input)
+{
+    input->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    input->setMinimumWidth(80);
+    input->setMaximumWidth(QWIDGETSIZE_MAX);
+    return input;
+}
+
+QString Placeholder(const Column* column, const QString& compareWord)
+{
+    if (column && column->type == ColumnType::Boolean)
+        return "1 = Ja, 0 = Nein";
+    return compareWord == u"IN" ? "Werte, getrennt durch |" : "Wert";
+}
+
+} // namespace
+
+FilterRow::FilterRow(Kind kind, const QString& tableName, std::vector<filters::Field> fields)
+    : m_kind(kind), m_tableName(tableName), m_fields(std::move(fields))
+{
+    m_field = Shared(ui::ComboBox("comboFields"));
+    m_field->setPlaceholderText("Feld wählen");
+    m_field->setMaxVisibleItems(16);
+    for (const filters::Field& field : m_fields)
+        m_field->addItem(field.caption, field.column->name);
+    m_compare = Shared(ui::ComboBox("comboCompare"));
+    BuildValueInputs();
+    m_sort = ui::OnClick(ui::Button("btnSort", {}), this, [this] { SetDescending(!m_descending); });
+    m_sort->setFixedWidth(SortButtonWidth);
+    auto* add = ui::OnClick(ui::IconButton("btnAddRow", "add", "Zeile hinzufügen"), this, &FilterRow::AddRow);
+    m_remove = ui::OnClick(ui::IconButton("btnRemoveRow", "close", "Zeile entfernen"), this, &FilterRow::RemoveRow);
+    QSizePolicy keepsItsPlace = m_remove->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    m_remove->setSizePolicy(keepsItsPlace);
+
+    ui::Row{ui::Grow(m_field, 4), ui::Grow(m_compare, 3), ui::Grow(m_text, 4), ui::Grow(m_date, 4),
+            ui::Grow(m_expression, 4), m_sort, ui::Row{add, m_remove}.Spacing(0)}.AttachTo(this);
+    m_compare->setVisible(kind == Kind::Condition);
+    m_sort->setVisible(kind == Kind::Sort);
+
+    connect(m_field, &QComboBox::currentIndexChanged, this, &FilterRow::SetFields);
+    connect(m_compare, &QComboBox::currentIndexChanged, this, &FilterRow::ShowValueInput);
+    SetDescending(false);
+    SetFields();
+}
+
+void FilterRow::BuildValueInputs()
+{
+    m_text = Shared(ui::LineEdit("textblockFrom"));
+    m_text->installEventFilter(this);
+    m_find = m_text->addAction(ui::Icon("search"), QLineEdit::TrailingPosition);
+    m_find->setToolTip("Aus der Liste wählen");
+    m_suggestions = new QStringListModel(this);
+    m_text->setCompleter(new QCompleter(m_suggestions, this));
+    m_text->completer()->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    connect(m_find, &QAction::triggered, this, &FilterRow::PickRelation);
+    connect(m_text, &QLineEdit::textEdited, this, &FilterRow::Suggest);
+
+    m_date = Shared(ui::DateEdit("datepickerFrom"));
+    m_date->setDate(LocalTime::Today().ToQDate());
+    m_expression = Shared(ui::ComboBox("comboDateExpressions"));
+    m_expression->setPlaceholderText("Zeitraum wählen");
+    for (const QString& key : filters::DateExpressions())
+        m_expression->addItem(Lang::GetString(key), key);
+}
+
+bool FilterRow::eventFilter(QObject*, QEvent* event)
+{
+    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !m_find->isVisible())
+        return false;
+    PickRelation();
+    return true;
+}
+
+const Column* FilterRow::ChosenColumn() const
+{
+    return m_field->currentIndex() < 0 ? nullptr : m_fields[m_field->currentIndex()].column;
+}
+
+QString FilterRow::CompareWord() const
+{
+    return m_compare->currentData().toString();
+}
+
+void FilterRow::SetFields()
+{
+    const Column* column = ChosenColumn();
+    m_suggestionLoad.Cancel();
+    m_suggestions->setStringList({});
+    m_compare->clear();
+    m_compare->setEnabled(column);
+    if (column) {
+        for (const filters::Operator& compare : filters::OperatorsFor(column->type))
+            m_compare->addItem(Lang::GetString(compare.captionKey), compare.word);
+        m_compare->setCurrentIndex(m_compare->findData("="));
+    }
+    m_find->setVisible(column && !column->relationTable.isEmpty());
+    ShowValueInput();
+}
+
+void FilterRow::ShowValueInput()
+{
+    const Column* column = ChosenColumn();
+    const bool isCondition = m_kind == Kind::Condition;
+    const bool isDate = column && column->type == ColumnType::DateTime;
+    const bool isExpression = CompareWord() == QStringView(filters::DateExpression);
+    m_text->setVisible(isCondition && !isDate);
+    m_text->setEnabled(column && !CompareWord().endsWith("EMPTY"));
+    m_text->setPlaceholderText(m_text->isEnabled() ? Placeholder(column, CompareWord()) : QString());
+    m_date->setVisible(isCondition && isDate && !isExpression);
+    m_expression->setVisible(isCondition && isExpression);
+}
+
+void FilterRow::SetDescending(bool descending)
+{
+    m_descending = descending;
+    m_sort->setText(descending ? "absteigend" : "aufsteigend");
+    m_sort->setIcon(ui::Icon(descending ? "arrow_downward" : "arrow_upward"));
+}
+
+void FilterRow::SetRemoveButtonVisible(bool visible)
+{
+    m_remove->setVisible(visible);
+}
+
+void FilterRow::SetFilterItem(const FilterItem& item)
+{
+    m_field->setCurrentIndex(m_field->findData(item.FieldName));
+    if (m_kind == Kind::Sort)
+        return SetDescending(item.Sort == u"DESC");
+    if (const int index = m_compare->findData(item.CompareName); index >= 0)
+        m_compare->setCurrentIndex(index);
+
+    const Column* column = ChosenColumn();
+    if (!column || column->type != ColumnType::DateTime)
+        m_text->setText(item.Value);
+    else if (const auto date = LocalTime::Parse(item.Value))
+        m_date->setDate(date->ToQDate());
+    else
+        m_expression->setCurrentIndex(m_expression->findData(item.Value));
+}
+
+QString FilterRow::Value() const
+{
+    if (CompareWord() == QStringView(filters::DateExpression))
+        return m_expression->currentData().toString();
+    if (ChosenColumn()->type == ColumnType::DateTime)
+        return m_date->date().toString(Qt::ISODate);
+    return m_text->text();
+}
+
+std::optional<FilterItem> FilterRow::Item() const
+{
+    if (!ChosenColumn() || (CompareWord() == QStringView(filters::DateExpression) && Value().isEmpty()))
+        return std::nullopt;
+    FilterItem item;
+    item.FieldName = ChosenColumn()->name;
+    item.FieldHeader = m_field->currentText();
+    item.CompareName = CompareWord();
+    item.IsSortItem = m_kind == Kind::Sort;
+    item.Value = item.IsSortItem || Value().isEmpty() ? QString("") : Value();
+    if (item.IsSortItem)
+        item.Sort = m_descending ? "DESC" : "ASC";
+    return item;
+}
+
+Handler FilterRow::Suggest(QString typed)
+{
+    co_await m_suggestionLoad.Begin();
+    m_suggestions->setStringList({});
+    const QStringList values = co_await Table::GetDistinctValues(m_tableName, ChosenColumn()->name, typed, MostSuggestions);
+    m_suggestions->setStringList(values);
+    if (m_text->hasFocus() && !values.isEmpty() && values != QStringList{typed})
+        m_text->completer()->complete();
+}
+
+void FilterRow::PickRelation()
+{
+    auto* picker = new FlyoutContentRelation;
+    picker->SetMultiSelect(CompareWord() == u"IN");
+    picker->SetTableName(ChosenColumn()->relationTable);
+    auto* flyout = new Flyout(picker, theme::Gap);
+    flyout->setObjectName("flyoutSelectRelation");
+    flyout->SetPreferredSize(380, 380);
+    connect(picker, &FlyoutContentRelation::MultiOkPressed, m_text, &QLineEdit::setText);
+    connect(picker, &FlyoutContentRelation::MultiOkPressed, flyout, &Flyout::Close);
+    connect(picker, &FlyoutContentRelation::CancelPressed, flyout, &Flyout::Close);
+    flyout->ShowAt(m_text);
+}
+
+} // namespace korvane

@@ -47,7 +47,8 @@ QWidget* FilterDialog::BuildHead()
     m_name = ui::LineEdit("textboxSmartFilterName", "Nur zum Speichern nötig");
     auto* find = ui::OnClick(ui::IconButton("btnFind", "folder_open", "Gespeicherten Filter öffnen"), this,
                              &FilterDialog::OfferStoredFilters);
-    auto* fresh = ui::OnClick(ui::IconButton("btnNew", "note_add", "Neuen Filter beginnen"), this, &FilterDialog::StartNew);
+    auto* fresh =
+        ui::OnClick(ui::IconButton("btnNew", "note_add", "Neuen Filter beginnen"), this, &FilterDialog::StartNew);
     m_company = ui::ComboBox("selectboxCompany");
     m_company->addItem("kein Mandant", 0);
     m_followUp = ui::ComboBox("comboSecondFilter");
@@ -56,7 +57,9 @@ QWidget* FilterDialog::BuildHead()
     QWidget* company = Captioned("Mandant", m_company);
     QWidget* followUp = ui::Named("stackpanelSecondFilter", Captioned("Folgefilter für Mitarbeiter", m_followUp));
     QWidget* head = ui::Row{ui::Grow(Captioned("Name", ui::Row{ui::Grow(m_name), find, fresh}.Spacing(2)), 3),
-                            ui::Grow(company, 2), ui::Grow(followUp, 2)}.Spacing(theme::Padding).ToWidget();
+                            ui::Grow(company, 2), ui::Grow(followUp, 2)}
+                        .Spacing(theme::Padding)
+                        .ToWidget();
     company->setVisible(Generell::UserIsAdministrator);
     followUp->setVisible(HasFollowUp(m_table));
     return head;
@@ -71,10 +74,14 @@ QWidget* FilterDialog::BuildBody(Mode mode)
     auto* count = ui::OnClick(ui::Button("btnCount", "Treffer zählen", "functions"), this, &FilterDialog::Count);
     m_count = ui::Named("textBlockCount", ui::Label({}, theme::StrongFont()));
 
-    QWidget* sorting = ui::Column{ui::Heading("Sortierung"), ui::Row{ui::Grow(m_sortItems, 3), ui::Stretch(2)}}.ToWidget();
-    QWidget* body = ui::Column{head,
-                               ui::Column{ui::Row{ui::Heading("Bedingungen"), ui::Space(), m_mode, ui::Stretch()}, m_conditions},
-                               sorting, ui::Row{count, m_count, ui::Stretch()}, ui::Stretch()}.Spacing(20).ToWidget();
+    QWidget* sorting =
+        ui::Column{ui::Heading("Sortierung"), ui::Row{ui::Grow(m_sortItems, 3), ui::Stretch(2)}}.ToWidget();
+    QWidget* body =
+        ui::Column{head,
+                   ui::Column{ui::Row{ui::Heading("Bedingungen"), ui::Space(), m_mode, ui::Stretch()}, m_conditions},
+                   sorting, ui::Row{count, m_count, ui::Stretch()}, ui::Stretch()}
+            .Spacing(20)
+            .ToWidget();
     for (QWidget* storedOnly : std::initializer_list<QWidget*>{head, m_mode, sorting})
         storedOnly->setVisible(mode == Mode::Full);
     return body;
@@ -82,9 +89,11 @@ QWidget* FilterDialog::BuildBody(Mode mode)
 
 void FilterDialog::BuildButtons(Mode mode)
 {
-    m_delete = AddSideButton(ui::OnClick(ui::QuietButton("btnDelete", "Löschen", "delete"), this, &FilterDialog::Delete));
+    m_delete =
+        AddSideButton(ui::OnClick(ui::QuietButton("btnDelete", "Löschen", "delete"), this, &FilterDialog::Delete));
     m_save = AddButton(ui::OnClick(ui::Button("btnSave", "Speichern"), this, [this] { Save(false); }));
-    auto* saveAs = AddButton(ui::OnClick(ui::Button("btnSaveAs", "Als neuen Filter speichern"), this, [this] { Save(true); }));
+    auto* saveAs =
+        AddButton(ui::OnClick(ui::Button("btnSaveAs", "Als neuen Filter speichern"), this, [this] { Save(true); }));
     m_use = AddOkButton("Anwenden", "btnUse");
     AddCancelButton("Abbrechen", "btnCancel");
     m_save->setVisible(mode == Mode::Full);
@@ -182,7 +191,8 @@ Handler FilterDialog::OfferStoredFilters()
 {
     MenuEntries entries;
     for (const auto& filter : co_await FilterFunctions::GetMasterList(m_table.Name()))
-        entries.push_back({"listboxFilterList", filter->Name, "filter_alt", [this, id = filter->Id] { GetFilterObjectById(id); }});
+        entries.push_back(
+            {"listboxFilterList", filter->Name, "filter_alt", [this, id = filter->Id] { GetFilterObjectById(id); }});
     if (entries.empty())
         entries.push_back({.name = "noFilters", .text = "Keine gespeicherten Filter", .enabled = false});
     ui::ShowMenuBelow(m_name, entries);

@@ -67,7 +67,8 @@ Records<Detail> DetailsOf(const FilterObject& filter)
 Task<Records<KorvaneFilterMaster>> FilterFunctions::GetMasterList(QString tableName)
 {
     auto masters = co_await Table::Select<Master>(Where(&Master::TableObject, tableName));
-    std::erase_if(masters, [](const auto& master) { return !master->IsAdminFilter && !MayChange(master->Owner, false); });
+    std::erase_if(masters,
+                  [](const auto& master) { return !master->IsAdminFilter && !MayChange(master->Owner, false); });
     co_return masters;
 }
 

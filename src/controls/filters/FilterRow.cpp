@@ -52,8 +52,14 @@ FilterRow::FilterRow(Kind kind, const QString& tableName, std::vector<filters::F
     keepsItsPlace.setRetainSizeWhenHidden(true);
     m_remove->setSizePolicy(keepsItsPlace);
 
-    ui::Row{ui::Grow(m_field, 4), ui::Grow(m_compare, 3), ui::Grow(m_text, 4), ui::Grow(m_date, 4),
-            ui::Grow(m_expression, 4), m_sort, ui::Row{add, m_remove}.Spacing(0)}.AttachTo(this);
+    ui::Row{ui::Grow(m_field, 4),
+            ui::Grow(m_compare, 3),
+            ui::Grow(m_text, 4),
+            ui::Grow(m_date, 4),
+            ui::Grow(m_expression, 4),
+            m_sort,
+            ui::Row{add, m_remove}.Spacing(0)}
+        .AttachTo(this);
     m_compare->setVisible(kind == Kind::Condition);
     m_sort->setVisible(kind == Kind::Sort);
 
@@ -188,7 +194,8 @@ Handler FilterRow::Suggest(QString typed)
 {
     co_await m_suggestionLoad.Begin();
     m_suggestions->setStringList({});
-    const QStringList values = co_await Table::GetDistinctValues(m_tableName, ChosenColumn()->name, typed, MostSuggestions);
+    const QStringList values =
+        co_await Table::GetDistinctValues(m_tableName, ChosenColumn()->name, typed, MostSuggestions);
     m_suggestions->setStringList(values);
     if (m_text->hasFocus() && !values.isEmpty() && values != QStringList{typed})
         m_text->completer()->complete();

@@ -54,7 +54,8 @@ Task<std::vector<Field>> ReadFields(const TableInfo& table)
         if (!header.isEmpty() && !column.secret)
             fields.push_back({&column, Lang::GetString(header)});
     }
-    std::ranges::stable_sort(fields, [](const Field& a, const Field& b) { return CompareGerman(a.caption, b.caption) < 0; });
+    std::ranges::stable_sort(fields,
+                             [](const Field& a, const Field& b) { return CompareGerman(a.caption, b.caption) < 0; });
     co_return fields;
 }
 

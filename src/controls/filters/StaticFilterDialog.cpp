@@ -41,8 +41,10 @@ StaticFilterDialog::StaticFilterDialog(const TableInfo& table)
     const ui::Column buttons{
         ui::Stretch(),
         ui::OnClick(ui::IconButton("btnShiftSelection", "chevron_right", "Markierte übernehmen"), this, shiftSelected),
-        ui::OnClick(ui::IconButton("btnShift", "last_page", "Alle übernehmen"), this, [this] { Shift(m_source->Items()); }),
-        ui::OnClick(ui::IconButton("btnRemove", "chevron_left", "Markierte entfernen"), this, &StaticFilterDialog::RemoveSelected),
+        ui::OnClick(ui::IconButton("btnShift", "last_page", "Alle übernehmen"), this,
+                    [this] { Shift(m_source->Items()); }),
+        ui::OnClick(ui::IconButton("btnRemove", "chevron_left", "Markierte entfernen"), this,
+                    &StaticFilterDialog::RemoveSelected),
         ui::Stretch()};
     SetBody(ui::Grow(ui::Row{ui::Grow(ui::Column{m_search, ui::Grow(m_source)}), buttons,
                              ui::Grow(ui::Column{m_name, ui::Grow(m_destination)})}));
@@ -78,7 +80,8 @@ void StaticFilterDialog::Shift(const Records<Table>& records)
     QSet<int> ids;
     for (const TablePtr& record : chosen)
         ids << record->Id;
-    std::ranges::copy_if(records, std::back_inserter(chosen), [&](const TablePtr& record) { return !ids.contains(record->Id); });
+    std::ranges::copy_if(records, std::back_inserter(chosen),
+                         [&](const TablePtr& record) { return !ids.contains(record->Id); });
     m_destination->SetRecords(std::move(chosen));
 }
 

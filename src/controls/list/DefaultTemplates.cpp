@@ -26,8 +26,13 @@ const QHash<QString, RowContent>& ChosenContents()
 {
     static const QHash<QString, RowContent> contents{
         {"KorvaneOrders",
-         {{{"OrderNumberOrId", "Auftrag"}, {"OrderStateName", "Status"}, {"CustomerName", "Kunde"},
-           {"CustomerCity", "Ort"}, {"ShortDescription"}, {"TimeNeededText", "Dauer"}}, false}},
+         {{{"OrderNumberOrId", "Auftrag"},
+           {"OrderStateName", "Status"},
+           {"CustomerName", "Kunde"},
+           {"CustomerCity", "Ort"},
+           {"ShortDescription"},
+           {"TimeNeededText", "Dauer"}},
+          false}},
         {"KorvaneEmployee", {{{"FirstName LastName", "Name"}, {"ShortName"}, {"Address1"}, {"City"}}}},
         {"KorvaneCustomer", {{{"Name Name2"}, {"City"}, {"Address1"}, {"Zip"}}}},
         {"KorvanePerson", {{{"FirstName LastName", "Name"}, {"City"}, {"Address1"}, {"Phone"}}}},
@@ -47,7 +52,8 @@ RowContent DerivedContent(const TableInfo& table)
         if (telling && !column->name.startsWith("Source") && std::ssize(content.cells) < MostCells)
             content.cells.push_back({column->name});
     }
-    if (const auto name = std::ranges::find(content.cells, u"Name", &Cell::properties); name != content.cells.end())
+    if (const auto name = std::ranges::find(content.cells, QString("Name"), &Cell::properties);
+        name != content.cells.end())
         std::rotate(content.cells.begin(), name, name + 1);
     else if (table.Has("Name"))
         content.cells.insert(content.cells.begin(), {"Name"});
@@ -59,7 +65,8 @@ RowContent DerivedContent(const TableInfo& table)
 
 RowContent ContentOf(const TableInfo& table)
 {
-    RowContent content = ChosenContents().contains(table.Name()) ? ChosenContents()[table.Name()] : DerivedContent(table);
+    RowContent content =
+        ChosenContents().contains(table.Name()) ? ChosenContents()[table.Name()] : DerivedContent(table);
     for (Cell& cell : content.cells) {
         if (const Column* column = table.Find(cell.properties.section(u' ', 0, 0)); column && cell.caption.isEmpty())
             cell.caption = column->Caption();

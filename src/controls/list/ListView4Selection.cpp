@@ -52,7 +52,8 @@ QWidget* ListView4Selection::BuildFooter()
     m_counter = ui::Named("textBlockRecordCount", ui::Caption());
     m_import = ui::IconButton("ImportButton", "cloud_download", "Daten importieren");
     m_refresh = ui::IconButton("RefreshButton", "refresh", "Aktualisieren");
-    return ui::Column{ui::Divider(), ui::Row{m_counter, ui::Stretch(), m_import, m_refresh}.Margins(12, 2, 8, 2).Spacing(2)}
+    return ui::Column{ui::Divider(),
+                      ui::Row{m_counter, ui::Stretch(), m_import, m_refresh}.Margins(12, 2, 8, 2).Spacing(2)}
         .Spacing(0)
         .ToWidget();
 }
@@ -127,7 +128,8 @@ Handler ListView4Selection::ApplyTemplates()
         m_view->SetItemTemplate(*item);
     if (m_compact)
         co_return;
-    if (const auto header = co_await ListTemplates::GetCustomTemplate(m_controlName, ListTemplates::Header, defaults.header))
+    if (const auto header =
+            co_await ListTemplates::GetCustomTemplate(m_controlName, ListTemplates::Header, defaults.header))
         m_view->SetHeaderTemplate(*header);
 }
 

@@ -1,4 +1,4 @@
-#include "controls/inputs/PropertyGrid.h"
+#include "controls/editor/PropertyGrid.h"
 #include "controls/list/ListOperations.h"
 #include "controls/list/ListView4Selection.h"
 #include "controls/list/OrderDrag.h"
@@ -6,7 +6,6 @@
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "ui/Message.h"
-#include "ui/PropertyFlyout.h"
 #include "ui/StateOverlay.h"
 
 #include <QAbstractButton>
@@ -83,9 +82,7 @@ void ListView4Selection::ShowAllProperties()
         return;
     auto* grid = new PropertyGrid;
     grid->AddObject(selected, true);
-    auto* panel = new PropertyFlyout(this, "Alle Felder");
-    panel->SetContent(grid);
-    panel->ShowWindow();
+    grid->ShowInSidePanel(this);
 }
 
 } // namespace korvane

@@ -137,8 +137,8 @@ Handler MarkupList::LoadTemplates(QString controlName, DefaultTemplates defaults
     co_await m_templateLoad.Begin();
     if (m_item.IsEmpty())
         SetTemplates(defaults);
-    if (auto item = co_await ListTemplates::GetCustomTemplate(controlName, ListTemplates::Item, defaults.item,
-                                                              defaults.header))
+    if (auto item =
+            co_await ListTemplates::GetCustomTemplate(controlName, ListTemplates::Item, defaults.item, defaults.header))
         SetItemTemplate(*item);
     if (auto header = co_await ListTemplates::GetCustomTemplate(controlName, ListTemplates::Header))
         SetHeaderTemplate(*header);

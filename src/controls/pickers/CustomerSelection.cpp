@@ -20,7 +20,8 @@ using Customer = KorvaneCustomer;
 /// The test for "not locked" would miss the rows in which the column was never written.
 Task<> FillMissingLocks()
 {
-    co_await Table::BulkSave<Customer>(&Customer::IsLocked4Marketing, 0, Where(&Customer::IsLocked4Marketing, "IS NULL", ""));
+    co_await Table::BulkSave<Customer>(&Customer::IsLocked4Marketing, 0,
+                                       Where(&Customer::IsLocked4Marketing, "IS NULL", ""));
 }
 
 Task<Records<Customer>> SelectCustomers(Task<> unlocked, FilterDef filter, std::vector<int> categoryValueIds)
@@ -53,7 +54,9 @@ CustomerSelection::CustomerSelection() : ResultDialog("Kunden auswählen"), m_un
 
     auto* count = ui::OnClick(ui::Button("btnCount", "Treffer zählen", "functions"), this, &CustomerSelection::Count);
     m_count = ui::Named("txtRowCount", ui::Label({}, theme::StrongFont()));
-    SetBody(ui::Column{form, ui::Row{count, m_count, ui::Stretch(), ui::Caption("Für Marketing gesperrte Kunden bleiben außen vor.")}}.Spacing(20));
+    SetBody(ui::Column{
+        form, ui::Row{count, m_count, ui::Stretch(), ui::Caption("Für Marketing gesperrte Kunden bleiben außen vor.")}}
+                .Spacing(20));
     SetPreferredSize(640);
     AddOkButton("Übernehmen", "btnOK");
     AddCancelButton();
@@ -68,7 +71,8 @@ QLineEdit* CustomerSelection::AddCondition(const QString& name, const QString& c
 
 void CustomerSelection::AddRange(FormPanel* form, const QString& caption, const QString& name, const QString& column)
 {
-    form->Add({caption, ui::Row{AddCondition(name + "From", column, ">="), ui::Caption("bis"), AddCondition(name + "To", column, "<=")}});
+    form->Add({caption, ui::Row{AddCondition(name + "From", column, ">="), ui::Caption("bis"),
+                                AddCondition(name + "To", column, "<=")}});
 }
 
 void CustomerSelection::AddCategory(FormPanel* form, int index)
@@ -87,7 +91,8 @@ void CustomerSelection::AddCategory(FormPanel* form, int index)
 Handler CustomerSelection::Open()
 {
     co_await m_unlocked;
-    for (const auto& category : co_await Table::Select<KorvaneCategory>(Where(&KorvaneCategory::ObjectName, "KorvaneCustomer"))) {
+    for (const auto& category :
+         co_await Table::Select<KorvaneCategory>(Where(&KorvaneCategory::ObjectName, "KorvaneCustomer"))) {
         for (const Category& boxes : m_categories)
             boxes.category->addItem(category->Name, category->Id);
     }
@@ -102,7 +107,8 @@ Handler CustomerSelection::FillValues(int index)
     boxes.value->setEnabled(categoryId != 0);
     if (categoryId == 0)
         co_return;
-    for (const auto& value : co_await Table::Select<KorvaneCategoryValues>(Where(&KorvaneCategoryValues::CategoryId, categoryId)))
+    for (const auto& value :
+         co_await Table::Select<KorvaneCategoryValues>(Where(&KorvaneCategoryValues::CategoryId, categoryId)))
         boxes.value->addItem(value->Value, value->Id);
 }
 

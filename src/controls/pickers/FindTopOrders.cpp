@@ -20,27 +20,30 @@ struct Detail
 };
 
 constexpr Detail Details[] = {
-    {"txtNumber", "Auftragsnummer", "OrderNumber"},  {"textBlockStateName", "Status", "OrderStateName"},
-    {"txtCustomer", "Kunde", "CustomerName"},        {"txtCity", "Ort", "ZipCity"},
+    {"txtNumber", "Auftragsnummer", "OrderNumber"},   {"textBlockStateName", "Status", "OrderStateName"},
+    {"txtCustomer", "Kunde", "CustomerName"},         {"txtCity", "Ort", "ZipCity"},
     {"txtStart", "Frühester Termin", "EarliestDate"}, {"txtEnd", "Spätester Termin", "LatestDate"},
 };
 
 Task<Records<Table>> SelectByNumber(const QString& text)
 {
-    return Table::Select(KorvaneOrders::StaticInfo(), Where(&KorvaneOrders::OrderNumber, "LIKE", QString('%' + text + '%')), {}, MostHits);
+    return Table::Select(KorvaneOrders::StaticInfo(),
+                         Where(&KorvaneOrders::OrderNumber, "LIKE", QString('%' + text + '%')), {}, MostHits);
 }
 
 } // namespace
 
 FindTopOrders::FindTopOrders()
-    : RecordPickDialog("Auftrag suchen", DefaultTemplates::ForList(KorvaneOrders::StaticInfo()), Search::AsTyped, SelectByNumber),
+    : RecordPickDialog("Auftrag suchen", DefaultTemplates::ForList(KorvaneOrders::StaticInfo()), Search::AsTyped,
+                       SelectByNumber),
       m_details(ui::Named("orderDetails", new FormPanel)),
       m_items(new RecordListView("listviewOrderItems"))
 {
     m_details->SetMinimumColumnWidth(160);
     for (const Detail& detail : Details)
         m_details->Add({detail.caption, ui::Named(detail.element, new ElidedLabel("–"))});
-    m_items->SetTemplates(DefaultTemplates::ForColumns({"EmployeeName", "StartDateTime", "EndDateTime"}, {"Mitarbeiter", "Beginn", "Ende"}));
+    m_items->SetTemplates(DefaultTemplates::ForColumns({"EmployeeName", "StartDateTime", "EndDateTime"},
+                                                       {"Mitarbeiter", "Beginn", "Ende"}));
     m_items->State()->SetEmptyText("event_busy", "Keine Einsätze");
     m_items->SetRecords({});
     AddDetails(ui::Column{m_details, ui::Space(), ui::Heading("Einsätze"), ui::Grow(m_items)}.ToWidget());

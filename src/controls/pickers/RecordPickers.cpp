@@ -54,8 +54,9 @@ Task<int> UniversalRowDialog(const TableInfo& table)
     for (const QString& name : shown)
         captions << (name == u"Id" ? QString("Nr.") : table.Find(name)->Caption());
 
-    auto* dialog = new RecordPickDialog("Datensatz suchen", DefaultTemplates::ForColumns(shown, captions), Search::AsTyped,
-                                        [&table, columns](const QString& text) { return SelectContaining(table, columns, text); });
+    auto* dialog =
+        new RecordPickDialog("Datensatz suchen", DefaultTemplates::ForColumns(shown, captions), Search::AsTyped,
+                             [&table, columns](const QString& text) { return SelectContaining(table, columns, text); });
     const auto picked = co_await dialog->ShowAsync();
     co_return picked ? (*picked)->Id : -1;
 }
@@ -63,10 +64,10 @@ Task<int> UniversalRowDialog(const TableInfo& table)
 Task<KorvaneCustomerPtr> CustomerSelectionDialog()
 {
     const TableInfo& table = KorvaneCustomer::StaticInfo();
-    auto* dialog = new RecordPickDialog("Kunde suchen", DefaultTemplates::ForList(table), Search::OnSubmit,
-                                        [&table](const QString& text) {
-                                            return Table::SelectWildCard(table, "Name,Address1,Zip,City", text, MostHits);
-                                        });
+    auto* dialog = new RecordPickDialog(
+        "Kunde suchen", DefaultTemplates::ForList(table), Search::OnSubmit, [&table](const QString& text) {
+            return Table::SelectWildCard(table, "Name,Address1,Zip,City", text, MostHits);
+        });
     co_return std::static_pointer_cast<KorvaneCustomer>((co_await dialog->ShowAsync()).value_or(nullptr));
 }
 

@@ -1,0 +1,255 @@
+#include "controls/list/ListPage.h"
+
+#include "controls/editor/RecordEditor.h"
+#include "controls/editor/RecordRegistry.h"
+#include "controls/list/ListOperations.h"
+#include "controls/list/ListSettings.h"
+#include "controls/list/ListView4Selection.h"
+#include "controls/list/RecordSearch.h"
+#include "store/Generell.h"
+#include "ui/Message.h"
+#include "ui/PageRegistry.h"
+#include "ui/StateOverlay.h"
+
+#include <QSplitter>
+
+namespace korvane {
+namespace {
+
+constexpr int FirstListWidth = 340;
+constexpr int CardBorders = 2;
+
+Task<TablePtr> InsertNewRecord(ListPageDefinition definition)
+{
+    const TablePtr record = definition.table->Create();
+    for (const ColumnValue& initial : definition.newValues)
+        record->SetField(initial.column.name, initial.value.value);
+    if (definition.newInSelectedCompany)
+        record->SetField("CompanyId", Generell::CompanyId);
+    if (definition.prepareNew)
+        definition.prepareNew(*record);
+    co_await record->Insert();
+
+    // The row exists from here on and must reach the list, so a refusal is left to the save queue.
+    if (const auto& [column, prefix] = definition.idColumn; !column.isEmpty()) {
+        record->SetField(column, QString(prefix + QString::number(record->Id)));
+        co_await RecordSaver::Save(record);
+    }
+    co_return record;
+}
+
+bool IsOfOtherCompany(const Table& record)
+{
+    const int companyId = record.GetField("CompanyId").toInt();
+    return Generell::CompanyId != 0 && companyId != 0 && companyId != Generell::CompanyId;
+}
+
+Task<> WhenSaved(Task<bool> saving)
+{
+    co_await saving;
+    co_await RecordSaver::WhenIdle();
+}
+
+} // namespace
+
+void ListPage::Register(ListPageDefinition definition, std::function<RecordEditor*()> createEditor)
+{
+    RecordRegistry::RegisterEditor(definition.table->Name(), std::move(createEditor));
+    PageRegistry::Add(definition.pageName, [definition] { return new ListPage(definition); });
+}
+
+ListPage::ListPage(ListPageDefinition definition)
+    : Page(RecordRegistry::PluralTitle(definition.table->Name())),
+      m_definition(std::move(definition)),
+      m_list(new ListView4Selection("listViewMain")),
+      m_editor(RecordRegistry::CreateEditor(m_definition.table->Name())),
+      m_splitter(ui::Split(ui::Card(m_list, 0), ui::Card(m_editor, 0), FirstListWidth))
+{
+    if (!m_editor)
+        throw std::logic_error(m_definition.table->Name().toStdString() + " has no registered editor");
+    SetKeptAlive(m_definition.keptAlive);
+    SetContent(m_splitter);
+    m_list->SetCaption("Übersicht");
+    m_list->SetButtonAddVisible(!m_definition.newValues.empty());
+    ConnectParts();
+}
+
+void ListPage::ConnectParts()
+{
+    connect(m_list, &ListView4Selection::DataRequested, this, &ListPage::ReadRecords);
+    connect(m_list, &ListView4Selection::AddNewRecord, this, &ListPage::AddNewRecord);
+    connect(m_list, &ListView4Selection::SelectionChanged, this, &ListPage::Select);
+    connect(m_list, &ListView4Selection::SetColumnWidth, this, &ListPage::SetColumnWidth);
+    connect(m_editor, &RecordEditor::RefreshCurrent, m_list->View(), &MarkupList::RefreshRows);
+    if (m_definition.searchesOnClient) {
+        connect(m_list, &ListView4Selection::QuerySubmitted, this, [this](const QString& text, const QString& column) {
+            ShowRecords(SearchRecords(m_original, text, column));
+        });
+    }
+}
+
+void ListPage::SetColumnWidth(int width)
+{
+    const int card = width + CardBorders;
+    m_splitter->widget(0)->layout()->activate();
+    m_splitter->setSizes({card, std::max(1, m_splitter->width() - m_splitter->handleWidth() - card)});
+}
+
+void ListPage::OnNavigatedTo(int recordId)
+{
+    if (recordId != 0)
+        DrillDown(recordId);
+    else
+        GoBackOneLevel();
+    Load();
+}
+
+Task<> ListPage::OnLeaving()
+{
+    return WhenSaved(m_editor->UpdateRecord());
+}
+
+Handler ListPage::Load()
+{
+    if (m_definition.loadsOnce && m_list->IsInitialized())
+        co_return;
+    co_await m_visit.Begin();
+    const BusyScope busy(m_list->State());
+    const Task<int> position = ListSettings::GetListViewSetting(ListSettings::FormName(m_definition.pageName));
+    co_await m_list->InitializeWithDataObject(m_definition.table, m_definition.listKey);
+    if (m_definition.limitsRows)
+        m_maxRecords = co_await lists::ReadMaxRecords();
+    m_storedPosition = co_await position;
+    m_list->SetCurrenFilterId(m_storedPosition);
+}
+
+/// One save at a time, or two quick choices would each insert a row.
+Handler ListPage::StoreListSetting()
+{
+    if (std::exchange(m_storingSetting, true))
+        co_return;
+    const OnExit done(this, [this] { m_storingSetting = false; });
+    while (m_storedPosition != m_list->CurrenFilterId()) {
+        m_storedPosition = m_list->CurrenFilterId();
+        co_await ListSettings::SaveListViewSetting(ListSettings::FormName(m_definition.pageName), m_storedPosition);
+    }
+}
+
+Handler ListPage::ReadRecords(ListRequest request)
+{
+    co_await m_request.Begin();
+    const BusyScope busy(m_list->State());
+    StoreListSetting();
+    co_await RecordSaver::WhenIdle();
+    m_edited.removeIf([this](const auto& entry) {
+        return entry.value() != m_editor->Record() && !RecordSaver::IsUnsaved(*entry.value());
+    });
+
+    const TableInfo& table = *m_definition.table;
+    auto records = co_await (m_maxRecords > 0 ? lists::SelectLimited(table, request.filter, m_maxRecords)
+                                              : Table::Select(table, request.filter));
+    m_original = WithEditedRecords(std::move(records));
+    ShowRecords(m_definition.searchesOnClient ? m_original
+                                              : SearchRecords(m_original, request.searchText, request.column));
+}
+
+/// A row must stay the very object that the editor works on, or selecting it again would bring back older values.
+Records<Table> ListPage::WithEditedRecords(Records<Table> records) const
+{
+    for (TablePtr& record : records)
+        record = m_edited.value(record->Id, record);
+    return records;
+}
+
+void ListPage::ShowRecords(Records<Table> records)
+{
+    m_list->SetCollection(std::move(records));
+    if (m_editor->Record() && !m_list->View()->Current())
+        m_list->View()->Select(m_editor->Record()->Id);
+}
+
+Handler ListPage::AddNewRecord()
+{
+    const TablePtr record = co_await InsertNewRecord(m_definition);
+    const auto inFront = [&](Records<Table> records) {
+        // A load that overlapped the insert has the row already.
+        std::erase_if(records, [&](const TablePtr& other) { return other->Id == record->Id; });
+        records.insert(records.begin(), record);
+        return records;
+    };
+    m_original = inFront(m_original);
+    m_list->SetCollection(inFront(m_list->Items()));
+    m_list->View()->scrollToTop();
+}
+
+void ListPage::Bind(const TablePtr& record)
+{
+    if (!record)
+        return m_editor->ClearView();
+    m_edited.insert(record->Id, record);
+    m_editor->SetDataContext(record);
+}
+
+Handler ListPage::Select(int id)
+{
+    co_await m_binding.Begin();
+    const TablePtr record = m_list->View()->Find(id);
+    if (record && m_definition.rereadsSelection) {
+        m_edited.insert(id, record);
+        co_await RecordSaver::ReGet(record);
+        m_list->View()->RefreshRows();
+    }
+    Bind(record ? m_list->View()->Find(id) : nullptr);
+}
+
+Handler ListPage::DrillDown(int id)
+{
+    co_await m_binding.Begin();
+    if (m_editor->Record())
+        m_stacked.push_back(m_editor->Record());
+    Bind(nullptr);
+    ShowList(false);
+
+    co_await RecordSaver::WhenIdle();
+    TablePtr record = co_await RecordRegistry::Read(m_definition.table->Name(), id);
+    if (!record || IsOfOtherCompany(*record)) {
+        GoBackOneLevel();
+        Detach(ui::Tell(record ? "Der Datensatz gehört zu einem anderen Mandanten."
+                               : "Der Datensatz ist nicht mehr vorhanden.",
+                        RecordRegistry::Title(m_definition.table->Name())));
+        co_return;
+    }
+    Bind(SharedWithList(record));
+}
+
+/// The object that the list or an earlier level has for this row, brought up to date, so that they show its edits.
+TablePtr ListPage::SharedWithList(const TablePtr& fresh) const
+{
+    const auto listed = std::ranges::find(m_original, fresh->Id, &Table::Id);
+    const TablePtr known = m_edited.value(fresh->Id, listed == m_original.end() ? fresh : *listed);
+    if (known != fresh && !RecordSaver::IsUnsaved(*known))
+        known->Assign(*fresh);
+    return known;
+}
+
+void ListPage::GoBackOneLevel()
+{
+    if (m_splitter->widget(0)->isHidden()) {
+        m_binding.Cancel();
+        Bind(m_stacked.empty() ? nullptr : m_stacked.back());
+        if (!m_stacked.empty())
+            m_stacked.pop_back();
+        ShowList(m_stacked.empty());
+    } else if (m_editor->Record()) {
+        m_editor->ReloadPanels();
+    }
+}
+
+void ListPage::ShowList(bool shown)
+{
+    m_splitter->widget(0)->setVisible(shown);
+    if (shown)
+        m_list->View()->Select(m_editor->Record() ? m_editor->Record()->Id : -1);
+}
+
+} // namespace korvane

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Lang.h"
 #include "store/Globals.h"
+#include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/system/KorvaneSettings.h"
 
 namespace korvane {
@@ -63,6 +64,11 @@ QStringList Generell::GetAbsenceReasons()
 QString Generell::GetAbsenceReason(int index)
 {
     return GetAbsenceReasons().value(index, Lang::GetString("unknown"));
+}
+
+Task<QString> Generell::EmployeeFullName()
+{
+    co_return (co_await Table::Get<KorvaneEmployee>(EmployeeId))->FullName();
 }
 
 void Generell::Reset()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Task.h"
 #include "store/RecordPtrs.h"
 
 #include <QColor>
@@ -53,6 +54,9 @@ struct Generell
     static QStringList GetAbsenceReasons();
     /// "unbekannt" for a position that the list does not have.
     static QString GetAbsenceReason(int index);
+
+    /// The name of the signed-in employee, read anew each time.
+    static Task<QString> EmployeeFullName();
 
     /// Back to the state before the first login.
     static void Reset();

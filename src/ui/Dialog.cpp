@@ -23,6 +23,8 @@ Dialog::Dialog(const QString& title)
 {
     using namespace ui;
     m_title->setFont(theme::Font(16, QFont::DemiBold));
+    if (title.isEmpty())
+        m_title->hide();
     m_titleRow = Row{Grow(m_title)}.Margins(Inset, 20, Inset, 4).Spacing(10).ToLayout();
     m_body = Column{}.ToLayout();
     m_errorRow = Column{m_error}.Margins(Inset, 0, Inset, theme::Padding).ToWidget();
@@ -42,6 +44,7 @@ QString Dialog::Title() const
 void Dialog::SetTitle(const QString& title)
 {
     m_title->setText(title);
+    m_title->setVisible(!title.isEmpty());
     setAccessibleName(title);
 }
 

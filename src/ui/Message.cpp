@@ -1,6 +1,5 @@
 #include "ui/Message.h"
 
-#include "core/Lang.h"
 #include "ui/Buttons.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
@@ -87,9 +86,10 @@ void Message::SetButtonTexts(const QString& yes, const QString& no)
     }
 }
 
-DatabaseErrorMessage::DatabaseErrorMessage(const QString& serverAddress)
-    : Message(Lang::GetString("connection_lost") + '\n' + serverAddress, "Keine Verbindung")
+DatabaseErrorMessage::DatabaseErrorMessage(const QString& text, const QString& details)
+    : Message(text, "Keine Verbindung")
 {
+    SetMore(details);
     SetYesNo(true);
     SetIcon("cloud_off", theme::Tone::Danger);
     SetButtonTexts("Weiter versuchen", "Anwendung beenden");

@@ -40,7 +40,8 @@ class DatabaseErrorMessage : public Message
     Q_OBJECT
 
 public:
-    explicit DatabaseErrorMessage(const QString& serverAddress);
+    /// The text names the server, the details the failure.
+    DatabaseErrorMessage(const QString& text, const QString& details);
 };
 
 /// The usual messages in one line. Each opens at once: await it, or `Detach` it to go on meanwhile.

@@ -13,7 +13,6 @@ Notice::Notice(const QString& text, theme::Tone tone) : m_tone(tone)
     setText(text);
     setWordWrap(true);
     setContentsMargins(36, 9, 12, 9);
-    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
     if (text.isEmpty())
         hide();
 }

@@ -26,7 +26,7 @@ inline constexpr QColor BorderStrong{0x93, 0x9F, 0xAE};
 inline constexpr QColor Hover{0x1C, 0x3A, 0x60, 14};
 inline constexpr QColor Pressed{0x1C, 0x3A, 0x60, 30};
 inline constexpr QColor Scrim{0x10, 0x1A, 0x28, 105};
-inline constexpr QColor Shadow{0x10, 0x1A, 0x28, 4};
+inline constexpr QColor Shadow{0, 0, 0, 3};
 inline constexpr QColor Veil{0xFF, 0xFF, 0xFF, 190};
 inline constexpr QColor HoverOnAccent{0xFF, 0xFF, 0xFF, 36};
 

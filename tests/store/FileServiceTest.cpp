@@ -3,6 +3,7 @@
 #include "core/LocalSettings.h"
 #include "store/OrderStateId.h"
 #include "store/files/FileLauncher.h"
+#include "store/files/Help.h"
 #include "store/files/LocalFiles.h"
 #include "store/files/UpdateChecker.h"
 #include "store/tables/crm/KorvaneAttachment.h"
@@ -198,6 +199,18 @@ TEST(NearestOrder, AnUnreadableAttributeSpoilsOnlyItself)
     EXPECT_EQ(rows[1].OrderId, 7);
     EXPECT_EQ(rows[1].DistanceKM(), "0,00 KM");
     EXPECT_THAT(NearestOrder::ReadAll("LOCATION_NOT_FOUND"), IsEmpty());
+}
+
+TEST_F(Files, HelpOpensTheTopicOnceThereIsADirectory)
+{
+    server.Sql("UPDATE KorvaneSettings SET HelpDirectory = ''");
+    Await(Help::LauchHelp("Mitarbeiter"));
+    EXPECT_THAT(opened, IsEmpty());
+
+    StoreFile(server.Path("files/hilfe"), "Mitarbeiter.pdf", "%PDF");
+    server.Sql("UPDATE KorvaneSettings SET HelpDirectory = 'hilfe'");
+    Await(Help::LauchHelp("Mitarbeiter"));
+    EXPECT_TRUE(opened.value(0).endsWith("Mitarbeiter.pdf"));
 }
 
 class Update : public Files

@@ -56,6 +56,8 @@ Task<> InstallOrSayWhyNot(QString installer)
 Task<QString> UpdateChecker::CheckForNewVersion()
 {
     DeleteOldDownloads();
+    // This request string is itself the URL, so the command word must not run into the port.
+    const QString& address = ServerAccess::RemoteServerUri;
     const QVersionNumber version = InstalledVersion();
     const XmlFileSystemBuilder request{.CommandType = FileService::CommandTypeEnum::CHECK_FOR_NEW_VERSION,
                                        .Attributes = {{"EMPLOYEEID", QString::number(Generell::EmployeeId)},
@@ -64,7 +66,7 @@ Task<QString> UpdateChecker::CheckForNewVersion()
                                                       {"MAJOR", QString::number(version.majorVersion())},
                                                       {"MINOR", QString::number(version.minorVersion())},
                                                       {"BUILD", QString::number(version.microVersion())}},
-                                       .RemoteUri = ServerAccess::RemoteServerUri};
+                                       .RemoteUri = address.endsWith(u'/') ? address : address + u'/'};
     const QString answer = co_await ServerAccess::GetServerResponseInternGet(request.GetRequestString());
     co_return MeansNoUpdate(answer) ? QString() : answer;
 }

@@ -5,6 +5,7 @@
 #include <QDateTimeEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 
 namespace korvane::style {
 namespace {
@@ -171,7 +172,7 @@ void PaintFrame(QPainter& painter, const QStyleOption& option, const QWidget* wi
         ui::PaintBox(painter, option.rect, theme::Surface, BorderColor(option, widget));
     else if (widget && widget->isWindow())
         ui::PaintBox(painter, option.rect, Qt::transparent, theme::Border, 0);
-    else
+    else if (!widget || !qobject_cast<const QStackedWidget*>(widget->parent())) // A tab's page needs no second frame.
         ui::PaintBox(painter, option.rect, Qt::transparent, theme::Hairline, 2);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/style/Style.h"
 
 #include "ui/Icons.h"
+#include "ui/Labels.h"
 #include "ui/Painting.h"
 #include "ui/style/Painters.h"
 
@@ -37,6 +38,11 @@ bool ReactsToWheel(const QObject* object)
 void PolishCalendar(QCalendarWidget* calendar)
 {
     calendar->setFirstDayOfWeek(Qt::Monday);
+    if (QWidget* popup = calendar->parentWidget(); popup && popup->windowType() == Qt::Popup) {
+        // The popup has no frame: its background shows around the calendar as one.
+        ui::SetBackground(popup, theme::Border);
+        popup->setContentsMargins(1, 1, 1, 1);
+    }
     QTextCharFormat muted;
     muted.setForeground(theme::TextSecondary);
     calendar->setWeekdayTextFormat(Qt::Saturday, muted);

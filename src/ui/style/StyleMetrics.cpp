@@ -171,7 +171,7 @@ QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, con
         return {standard.width(), 18};
     case CT_MenuItem:
         if (qstyleoption_cast<const QStyleOptionMenuItem*>(option)->menuItemType == QStyleOptionMenuItem::Separator)
-            return {0, 9};
+            return {1, 9};
         return {std::max(160, size.width() + MenuTextIndent + 2 * theme::Padding), theme::RowHeight};
     default:
         return standard;
@@ -186,6 +186,8 @@ QRect Style::subElementRect(SubElement element, const QStyleOption* option, cons
         return option->rect.adjusted(InputPadding, 1, -InputPadding, -1);
     if (element == SE_TabWidgetTabBar)
         return standard.translated(theme::Gap / 2, 0).intersected(option->rect);
+    if (element == SE_TabWidgetTabContents)
+        return subElementRect(SE_TabWidgetTabPane, option, widget).adjusted(0, 1, 0, 0);
     if (element == SE_HeaderArrow)
         return {option->rect.right() - 18, option->rect.top(), 14, option->rect.height()};
     if (element == SE_HeaderLabel) {

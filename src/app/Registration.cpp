@@ -1,0 +1,25 @@
+#include "app/Registration.h"
+
+#include "app/LandingPage.h"
+#include "features/settings/AboutPage.h"
+#include "features/settings/ServerSetting.h"
+#include "features/settings/Settings.h"
+#include "ui/PageRegistry.h"
+
+namespace korvane {
+
+ShellExtensions RegisterFeatures()
+{
+    ShellExtensions extensions;
+
+    PageRegistry::Add<LandingPage>("LandingPage");
+
+    // Settings
+    PageRegistry::Add<AboutPage>("AboutPage");
+    PageRegistry::Add<ServerSetting>("ServerSetting");
+    PageRegistry::Add<Settings>("Settings");
+
+    return extensions;
+}
+
+} // namespace korvane

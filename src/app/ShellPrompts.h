@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Error.h"
+#include "store/StorePrompts.h"
+
+namespace korvane {
+
+/// While it lives, the store's questions and all reported errors appear as dialogs.
+class ShellPrompts : public StorePrompts
+{
+public:
+    explicit ShellPrompts(std::function<void()> endApplication);
+    ~ShellPrompts() override;
+
+    Task<bool> ConnectionLost(QString text, QString more) override;
+    Task<> ShowMessage(QString title, QString text, QString more) override;
+    void EndApplication(const QString& reason) override;
+
+private:
+    std::function<void()> m_endApplication;
+    ErrorSink m_previousSink;
+};
+
+} // namespace korvane

@@ -1,0 +1,29 @@
+#include "features/settings/AboutPage.h"
+
+#include "core/Version.h"
+#include "ui/Brand.h"
+#include "ui/Labels.h"
+
+namespace korvane {
+
+AboutPage::AboutPage() : Page("Über Korvane")
+{
+    using namespace ui;
+    QLabel* version = Named("txtVersion", Label(InstalledVersion().toString(), theme::StrongFont()));
+    version->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QWidget* card = Card(
+        Column{
+            Row{BrandMark(56), Grow(Column{Title("korvane"), Hint("Die Disposition für den Außendienst")}.Spacing(0))}
+                .Spacing(theme::Padding),
+            Divider(),
+            Row{Caption("Version"), Stretch(), version},
+            Divider(),
+            Hint("Ortsdaten: GeoNames (CC BY 4.0). Schrift: Inter. Symbole: Material Icons."),
+        }
+            .Spacing(theme::Padding),
+        24);
+    card->setFixedWidth(520);
+    SetContent(Column{Stretch(2), Row{Stretch(), card, Stretch()}, Stretch(3)});
+}
+
+} // namespace korvane

@@ -18,6 +18,11 @@ set(plain_headers
 korvane_precompiled_header(pch_plain HEADERS ${plain_headers} LINKS Qt6::Core)
 korvane_precompiled_header(pch_widgets HEADERS ${plain_headers} <QtWidgets> LINKS Qt6::Widgets)
 
+get_target_property(moc Qt6::moc LOCATION)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/moc.in ${PROJECT_BINARY_DIR}/moc @ONLY)
+set(CMAKE_AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc)
+set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
+
 # korvane_library(<folder> [WIDGETS] [PROGRAM <name>] [USES <folder names>] [LINKS <other libraries>])
 #
 # Makes korvane_<last folder name> of every source below the folder, and the program of its main.cpp.

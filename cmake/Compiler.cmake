@@ -29,7 +29,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold LINKER:--no-threads) # Ninja keeps the cores busy.
 endif()
 
 find_program(CCACHE ccache)

@@ -20,7 +20,6 @@ korvane_precompiled_header(pch_widgets HEADERS ${plain_headers} <QtWidgets> LINK
 
 get_target_property(moc Qt6::moc LOCATION)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/moc.in ${PROJECT_BINARY_DIR}/moc @ONLY)
-set(CMAKE_AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc)
 set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
 
 # korvane_library(<folder> [WIDGETS] [PROGRAM <name>] [USES <folder names>] [LINKS <other libraries>])
@@ -43,7 +42,8 @@ function(korvane_library folder)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Core ${arg_USES} ${arg_LINKS})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc
+                          AUTOGEN_ORIGIN_DEPENDS OFF)
     # moc stumbles over a header that includes the standard library before anything of Qt.
     set_target_properties(${target} PROPERTIES AUTOMOC_MOC_OPTIONS "--include;QtCore/qglobal.h")
     if(arg_WIDGETS)

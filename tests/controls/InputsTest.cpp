@@ -1,0 +1,133 @@
+#include "controls/inputs/KorDateTime3.h"
+#include "controls/inputs/KorDouble.h"
+#include "controls/inputs/KorInput.h"
+#include "controls/inputs/KorTextBox.h"
+#include "controls/inputs/SelectBoxString.h"
+#include "controls/inputs/TimeTextBox.h"
+#include "store/tables/system/KorvaneListOfValues.h"
+#include "support/Driving.h"
+#include "ui/Inputs.h"
+#include "ui/Labels.h"
+
+namespace korvane {
+
+namespace {
+
+/// The input under test, named "input", and somewhere for the focus to go.
+struct InputWindow : TestWindow
+{
+    explicit InputWindow(QWidget* input)
+        : TestWindow(ui::Column{ui::Named("input", input), ui::LineEdit("next"), ui::Stretch()}.Margins(16).ToWidget())
+    {}
+};
+
+TEST(Inputs, KorInputFiltersKeystrokesAndTidiesTimes)
+{
+    using enum KorInput::ValueTypeEnum;
+    for (const auto& [type, typed, kept] : {std::tuple{INTEGER, "a1b", "1b"}, {DOUBLE, "1,5.5.", "15.5"},
+                                            {PHONE, "+4+", "4+"}, {TIME, ":30", "00:30"}, {TIME, "25:10", "00:10"},
+                                            {TIME, "24:30", "24:30"}, {TIME, "23:75", "23:00"}, {TIME, "7:5:3", "07:00"}}) {
+        auto* input = new KorInput(type);
+        const InputWindow window(input);
+        Click("input");
+        QTest::keyClicks(input, typed);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(input->text(), kept) << typed;
+    }
+}
+
+TEST(Inputs, TimeTextBoxReadsBothFormsAndHoldsOnToBadInput)
+{
+    auto* box = new TimeTextBox(15);
+    const InputWindow window(box);
+    for (const auto& [typed, minutes, letsGo] :
+         {std::tuple{"1,50", 90, true}, {",75", 45, true}, {":30", 30, true}, {"0,10", 6, true}, {"0:10", 10, false},
+          {"1,5", 60, false}, {"1.50", 60, false}, {"99999999999:00", 60, false}}) {
+        box->SetMinutes(60);
+        Type("input", typed);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(box->Minutes(), minutes) << typed;
+        EXPECT_EQ(box->hasFocus(), !letsGo) << typed;
+    }
+}
+
+TEST(Inputs, KorDoubleTakesHundredthsAndCanBeCorrectedOutOfRange)
+{
+    auto* box = new KorDouble(0, 20);
+    const InputWindow window(box);
+    Click("input");
+    box->selectAll();
+    QTest::keyClicks(box, "12x5099");
+    EXPECT_EQ(box->text(), "12509");
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(box->text(), "12,50");
+    EXPECT_EQ(box->DblValue(), 12.5);
+}
+
+TEST(Inputs, KorTextBoxCyclesThroughItsSuggestions)
+{
+    for (const char* value : {"Herr", "Frau"}) {
+        const auto entry = Table::korvaneListOfValues.emplace_back(std::make_shared<KorvaneListOfValues>());
+        entry->Area = "ANREDE";
+        entry->LanguageCode = "de";
+        entry->Value = value;
+    }
+    const InputWindow window(new KorTextBox("ANREDE"));
+    Click("input");
+    for (const auto& [key, text] : {std::pair{Qt::Key_Up, "Frau"}, {Qt::Key_Down, "Herr"}, {Qt::Key_Up, "Frau"}}) {
+        Press(key);
+        EXPECT_EQ(TextOf("input"), text);
+    }
+}
+
+TEST(Inputs, APeriodKeepsItsOrderHoweverAnEndIsMoved)
+{
+    auto* period = new KorDateTime3;
+    const InputWindow window(period);
+    period->SetPeriod({2019, 3, 5, 10}, {2019, 3, 5, 12});
+    Fill("start/time", "13");
+    EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 5, 13));
+    Fill("end/date", "1.3.19");
+    EXPECT_EQ(period->StartDateTime(), LocalTime(2019, 3, 1, 13));
+    Fill("end/date", "31.2.19");
+    EXPECT_EQ(TextOf("end/date"), "01.03.2019");
+    Click(Find("start/date"), {}, Qt::RightButton);
+    EXPECT_GT(period->StartDateTime().Year(), 2019);
+    EXPECT_EQ(period->EndDateTime(), period->StartDateTime());
+    Click("start/btnCalendar");
+    SaveScreenshot(period, "input-calendar");
+}
+
+TEST(Inputs, ADateTimePickerStaysSetAndAboveItsMinimum)
+{
+    auto* picker = new DateTimePicker;
+    const InputWindow window(picker);
+    picker->SetValue({2019, 3, 5, 7});
+    picker->SetMinValue(LocalTime(2019, 3, 1, 8));
+    Fill("input/date", "28.2.2019");
+    Fill("input/date", "");
+    EXPECT_EQ(picker->Value(), LocalTime(2019, 3, 1, 8));
+}
+
+TEST(Inputs, SelectBoxStringYieldsTheHeaderAndClearsItsValue)
+{
+    auto* box = new SelectBoxString;
+    const InputWindow window(box);
+    box->SetMenuItems({{.Value = "A"}, {.Value = "B", .Header = "Bee"}});
+    QSignalSpy changed(box, &SelectBoxString::Changed);
+    Click("input");
+    EXPECT_THAT(RowsOf("listview"), testing::ElementsAre("A", "Bee"));
+    SaveScreenshot(box, "input-picklist");
+    ClickRow("listview", "Bee");
+    EXPECT_EQ(box->Text(), "Bee");
+    Press(Qt::Key_X);
+    EXPECT_EQ(box->Text(), "Bee");
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(box->Text(), "");
+    EXPECT_EQ(changed.count(), 2);
+}
+
+} // namespace
+
+} // namespace korvane

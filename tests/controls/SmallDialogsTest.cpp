@@ -1,0 +1,88 @@
+#include "controls/editor/PropertyGrid.h"
+#include "controls/editor/dialogs/CustomColumnDialog.h"
+#include "controls/editor/dialogs/FormSelection.h"
+#include "controls/editor/dialogs/NewCampaignWave.h"
+#include "store/tables/forms/KorvaneForms.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneUser.h"
+#include "store/tables/system/KorvaneTableAdditionalFields.h"
+#include "support/Driving.h"
+#include "support/StoreTest.h"
+
+namespace korvane {
+
+namespace {
+
+struct SmallDialogsTest : StoreTest
+{
+    TestWindow window;
+};
+
+TEST_F(SmallDialogsTest, AColumnIsStoredOnlyWithAPlainNameAndChangesOnlyOnceStored)
+{
+    using R = KorvaneTableAdditionalFields;
+    const auto column = Add<R>({{&R::ColumnName, "neueSpalte"}, {&R::ColumnType, "VARCHAR"}});
+    const Task<bool> shown = (new CustomColumnDialog(column))->ShowAsync();
+    Type("ColumnName", "x; DROP TABLE y");
+    Click("btnSave");
+    SaveScreenshot(WaitForDialog("Unterstriche"), "dialog-column");
+
+    server.Refuse(Nth(1, AnyWrite()));
+    Type("ColumnName", "Ausweis");
+    Click("btnSave");
+    WaitForDialog("abgelehnt");
+    EXPECT_EQ(column->ColumnName, "neueSpalte");
+
+    Click("btnSave");
+    EXPECT_TRUE(Await(shown));
+    EXPECT_EQ(column->ColumnName, "Ausweis");
+    EXPECT_EQ(Stored(column)->ColumnName, "Ausweis");
+}
+
+TEST_F(SmallDialogsTest, SubFormsAreOfferedApartAndSeveralAtOnce)
+{
+    for (const auto& [name, isSubForm] : {std::pair{"Wartung", false}, {"Foto", true}, {"Material", true}})
+        Add<KorvaneForms>({{&KorvaneForms::Name, name}, {&KorvaneForms::IsSubForm, isSubForm}});
+    const auto shown = (new FormSelection(true))->ShowAsync();
+    ClickRow("listView", "Foto");
+    ClickRow("listView", "Material", Qt::ControlModifier);
+    EXPECT_EQ(RowsOf("listView").size(), 2);
+    Click("btnOk");
+    EXPECT_EQ(Await(shown)->size(), 2);
+}
+
+TEST_F(SmallDialogsTest, ANewWaveOffersItsEmployeeOnlyWithResponses)
+{
+    const auto anna = Add<KorvaneEmployee>({{&KorvaneEmployee::FirstName, "Anna"}});
+    const auto shown = (new NewCampaignWave("Frühjahr"))->ShowAsync();
+    EXPECT_FALSE(FindVisible("textboxEmployee"));
+    Click("checkboxResponse");
+    Click("textboxEmployee");
+    Settle();
+    EXPECT_THAT(RowsOf("listview"), testing::ElementsAre("kein Mitarbeiter", "Anna"));
+    ClickRow("listview", "Anna");
+    Type("dateDue/date", "1.4.2031");
+    SaveScreenshot(&window, "dialog-wave");
+    Click("btnOk");
+    const CampaignWaveInput wave = *Await(shown);
+    EXPECT_EQ(wave.EmployeeId, anna->Id);
+    EXPECT_EQ(wave.DueDate.Date(), LocalTime(2031, 4, 1));
+}
+
+TEST_F(SmallDialogsTest, ThePropertyGridFlipsToRawNamesAndNeverShowsSecrets)
+{
+    auto* grid = new PropertyGrid;
+    grid->AddObject(Add<KorvaneUser>({{&KorvaneUser::UserName, "kim"}, {&KorvaneUser::Password, "geheim"}}));
+    grid->ShowInSidePanel(&window);
+    SaveScreenshot(&window, "property-grid");
+    EXPECT_FALSE(VisibleText(grid).contains("UserName:"));
+    EXPECT_FALSE(VisibleText(grid).contains("geheim"));
+    Click("textBlockTitle");
+    EXPECT_TRUE(VisibleText(grid).contains("UserName:"));
+    EXPECT_FALSE(VisibleText(grid).contains("geheim"));
+    EXPECT_EQ(PropertyGrid::Pretty(LocalTime(2019, 3, 5, 14, 7)), "05.03.19 14:07");
+}
+
+} // namespace
+
+} // namespace korvane

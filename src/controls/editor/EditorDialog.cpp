@@ -11,7 +11,7 @@ EditorDialog::EditorDialog(RecordEditor* editor, const QString& title)
 {
     SetBody(ui::Grow(editor), 0);
     SetPreferredSize(1040, 800);
-    if (editor->SaveExplicit())
+    if (editor->SaveExplicit() && editor->ControlsEnabled())
         AddOkCancel("Speichern");
     else
         AddCancelButton("Schließen", "btnClose");

@@ -203,14 +203,18 @@ Field ShownField(const QString& objectName, const QString& caption, std::functio
 
 Field NumberField(const FieldColumn& column)
 {
-    const bool isWhole = column.type != ColumnType::Double;
-    auto* input = new KorInput(isWhole ? KorInput::INTEGER : KorInput::DOUBLE);
-    const auto read = [input, isWhole] { return input->Number(isWhole); };
-    if (isWhole)
-        return Line(input, column, read).Width(NumberWidth);
-    // The box takes a point, not a comma, so that is what it shows.
-    const auto show = [input](const QVariant& value) { input->setText(DisplayText(value).replace(',', '.')); };
-    return Typed(Bound(input, column, show, read), input).Width(NumberWidth);
+    if (column.type != ColumnType::Double) {
+        auto* input = new KorInput(KorInput::INTEGER);
+        return Line(input, column, [input] { return input->Number(); }).Width(NumberWidth);
+    }
+    // Not a KorInput, which would drop the comma and make 15 of "1,5".
+    auto* edit = new QLineEdit;
+    edit->setAlignment(Qt::AlignRight);
+    const auto read = [edit] {
+        const auto number = edit->text().trimmed().isEmpty() ? 0.0 : ParseNumber(edit->text().trimmed());
+        return number ? QVariant(*number) : QVariant();
+    };
+    return Line(edit, column, read).Width(NumberWidth);
 }
 
 Field DurationField(const FieldColumn& column, int minimum)

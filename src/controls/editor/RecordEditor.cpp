@@ -125,15 +125,17 @@ void RecordEditor::SetDataContext(TablePtr record)
     Commit();
     disconnect(m_recordWatch);
 
+    const bool awaitsOk = m_asBound && record == m_record && m_record->HasChanges();
     m_record = std::move(record);
     if (m_record) {
         Prepare(*m_record);
         // A new comparison copy would pass edits off as stored that are not.
-        if (!RecordSaver::IsSaving(*m_record) && !RecordSaver::IsUnsaved(*m_record))
+        if (!awaitsOk && !RecordSaver::IsSaving(*m_record) && !RecordSaver::IsUnsaved(*m_record))
             m_record->ShallowCopy();
         m_recordWatch = connect(m_record->Signals(), &RecordSignals::PropertyChanged, this, &RecordEditor::ShowValues);
     }
-    m_asBound = m_record && m_saveExplicit ? m_record->Clone() : nullptr;
+    if (!awaitsOk)
+        m_asBound = m_record && m_saveExplicit ? m_record->Clone() : nullptr;
     for (RecordPanel* panel : m_panels)
         panel->SetRecord(m_record);
     Present();

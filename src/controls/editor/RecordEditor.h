@@ -47,6 +47,7 @@ public:
     void DiscardChanges();
     /// False gives a view whose tabs can be looked at, but not changed.
     void SetControlsEnabled(bool enabled);
+    bool ControlsEnabled() const { return m_controlsEnabled; }
 
     /// Fields and panels anywhere in the content follow the record. Returns the tab's index.
     int AddTab(const QString& title, const ui::Item& content);

@@ -4,6 +4,7 @@
 #include "store/Generell.h"
 #include "ui/Desktop.h"
 
+#include <QAction>
 #include <QKeyEvent>
 
 namespace korvane {
@@ -13,7 +14,9 @@ PathPicker::PathPicker(Kind kind) : m_kind(kind)
     setReadOnly(!Generell::UserIsAdministrator);
     AddInputAction(this, "btnSearch", "folder_open", kind == Kind::File ? "Datei wählen" : "Ordner wählen",
                    [this] { Pick(); });
-    AddInputAction(this, "btnCancel", "close", "Leeren", [this] { Take(""); });
+    QAction* clear = AddInputAction(this, "btnCancel", "close", "Leeren", [this] { Take(""); });
+    clear->setVisible(false);
+    connect(this, &QLineEdit::textChanged, clear, [clear](const QString& path) { clear->setVisible(!path.isEmpty()); });
 }
 
 Handler PathPicker::Pick()

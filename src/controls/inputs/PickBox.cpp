@@ -12,7 +12,6 @@ PickBox::PickBox(const QString& icon)
       m_clear(AddInputAction(this, "btnClear", "close", "Auswahl entfernen", [this] { ClearValue(); }))
 {
     // Not "read-only", which would look locked: every way of changing the text is closed instead.
-    setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setCursor(Qt::ArrowCursor);
     m_clear->setVisible(false);
@@ -46,7 +45,7 @@ Task<std::optional<NamedItems>> PickBox::PickFrom(PickList* list)
     connect(list, &PickList::Picked, list, [picked](const NamedItems& item) { picked.Resolve(item); });
     connect(list, &QObject::destroyed, [picked] { picked.Resolve(std::nullopt); });
     m_list = list;
-    list->SetPreferredSize(std::max(240, width()), 260);
+    list->SetPreferredSize(std::clamp(width(), 240, 480));
     list->ShowAt(this);
     return picked.Result();
 }

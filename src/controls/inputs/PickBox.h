@@ -31,6 +31,8 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void contextMenuEvent(QContextMenuEvent*) override {}
     void inputMethodEvent(QInputMethodEvent*) override {}
 
 private:

@@ -15,7 +15,7 @@ PickList::PickList(std::vector<NamedItems> items, int currentId)
     m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetContent(m_list, 4);
-    SetPreferredSize(320, 260);
+    SetPreferredSize(320);
     connect(m_list, &QListWidget::clicked, this, &PickList::PickCurrent);
     Show(std::move(items), currentId);
 }
@@ -45,6 +45,10 @@ void PickList::Show(std::vector<NamedItems> items, int currentId)
             m_list->setCurrentRow(m_list->count() - 1);
     }
     m_state->SetEmpty(m_items.empty());
+    constexpr int MostRows = 10;
+    constexpr int EmptyHeight = 140;
+    const int rows = std::min(m_list->count(), MostRows);
+    m_list->setFixedHeight(rows == 0 ? EmptyHeight : rows * m_list->sizeHintForRow(0) + 4);
 }
 
 void PickList::PickCurrent()

@@ -1,7 +1,11 @@
 #include "controls/inputs/SelectBox.h"
 
 #include "controls/editor/RecordRegistry.h"
+#include "controls/list/IndividualTemplateDialog.h"
+#include "controls/pickers/RecordPickers.h"
+#include "controls/pickers/SelectionListDialog.h"
 #include "store/Generell.h"
+#include "store/tables/crm/KorvaneCustomer.h"
 
 namespace korvane {
 
@@ -59,6 +63,7 @@ Handler SelectBox::SetText()
 {
     co_await m_lookup.Begin();
     ShowName({}, m_id > 0);
+    setToolTip({});
     if (m_id <= 0 || !m_table)
         co_return;
     const TablePtr row = co_await Table::Get(*m_table, m_id);
@@ -73,8 +78,30 @@ Handler SelectBox::SetText()
 
 Handler SelectBox::Pick()
 {
-    if (const auto item = co_await PickFrom(new PickList(*m_table, m_id)))
-        Take(item->Id);
+    switch (m_picker) {
+    case Picker::Flyout:
+        if (const auto item = co_await PickFrom(new PickList(*m_table, m_id)))
+            Take(item->Id);
+        break;
+    case Picker::CustomerDialog:
+        if (const KorvaneCustomerPtr customer = co_await CustomerSelectionDialog())
+            Take(customer->Id);
+        break;
+    case Picker::ListDialog:
+        if (const auto picked = co_await (new SelectionListDialog(*m_table, m_controlName))->ShowAsync())
+            Take(picked->ResultId);
+        break;
+    case Picker::RowDialog:
+        if (const int id = co_await UniversalRowDialog(*m_table); id > 0)
+            Take(id);
+        break;
+    }
+}
+
+void SelectBox::contextMenuEvent(QContextMenuEvent*)
+{
+    if (m_picker == Picker::ListDialog && !IsPerson(m_table->Name()))
+        (new IndividualTemplateDialog(m_controlName))->ShowWindow();
 }
 
 void SelectBox::Take(int id)

@@ -31,6 +31,8 @@ signals:
 protected:
     Handler Pick() override;
     void ClearValue() override { Take(0); }
+    /// Opens the templates of the general dialog's list.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Take(int id);

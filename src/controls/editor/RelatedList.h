@@ -1,0 +1,39 @@
+#pragma once
+
+#include "controls/editor/RecordPanel.h"
+
+namespace korvane {
+
+class nListView;
+
+/// Lists the rows of another table that point to the bound record.
+///
+///     new RelatedList(&KorvaneEmployee::GroupId, "GROUPVIEW.EMPLOYEEVIEW")
+class RelatedList : public RecordPanel
+{
+    Q_OBJECT
+
+public:
+    /// The list's templates are stored under `listName`.
+    template <class Related>
+    RelatedList(int Related::* foreignKey, const QString& listName)
+        : RelatedList(Related::StaticInfo(), ColumnOf(foreignKey).name, listName)
+    {}
+    RelatedList(const TableInfo& related, const QString& foreignKey, const QString& listName);
+
+    /// Its add and remove buttons are hidden, for a host to show and serve them.
+    nListView* List() const { return m_list; }
+
+protected:
+    Handler Load(TablePtr record) override;
+    void Clear() override;
+
+private:
+    const TableInfo& m_related;
+    QString m_foreignKey;
+    QString m_listName;
+    nListView* m_list;
+    bool m_hasTemplates = false;
+};
+
+} // namespace korvane

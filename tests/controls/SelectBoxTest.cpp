@@ -1,0 +1,61 @@
+#include "controls/inputs/SelectBox.h"
+
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "support/Driving.h"
+#include "support/StoreTest.h"
+#include "ui/Labels.h"
+
+namespace korvane {
+
+namespace {
+
+struct SelectBoxTest : StoreTest
+{
+    SelectBox* Show(SelectBox* box)
+    {
+        window.emplace(ui::Column{ui::Named("box", box), ui::Stretch()}.ToWidget());
+        return box;
+    }
+
+    std::optional<TestWindow> window;
+};
+
+TEST_F(SelectBoxTest, TheEmployeeBoxPicksInADialogAndCancellingChangesNothing)
+{
+    using R = KorvaneEmployee;
+    const auto anna = Add<R>({{&R::FirstName, "Anna"}, {&R::LastName, "Berg"}, {&R::City, "Kiel"}});
+    SelectBox* box = Show(new SelectBox("KorvaneEmployee"));
+    QSignalSpy changed(box, &SelectBox::IdChanged);
+    Click("box");
+    WaitForDialog();
+    Settle();
+    ClickRow(TopDialog()->findChild<QListView*>(QRegularExpression("^list"))->objectName(), "Berg");
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return box->text() == "Anna Berg / Kiel"; }));
+    Click("box");
+    Click("btnAbort");
+    Settle();
+    EXPECT_EQ(box->Id(), anna->Id);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(SelectBoxTest, ALateLookupDoesNotNameTheWrongRow)
+{
+    using R = KorvaneCustomer;
+    const auto first = Add<R>({{&R::Name, "Bäckerei Voss"}});
+    const auto second = Add<R>({{&R::Name, "Hotel Förde"}});
+    SelectBox* box = Show(new SelectBox("KorvaneCustomer"));
+    server.Hold(Nth(1, Command("QUERY", "KorvaneCustomer")));
+    box->SetId(first->Id);
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    box->SetId(second->Id);
+    ASSERT_TRUE(Eventually([&] { return !box->text().isEmpty(); }));
+    server.Release();
+    Settle();
+    EXPECT_EQ(box->text(), "Hotel Förde");
+}
+
+} // namespace
+
+} // namespace korvane

@@ -4,6 +4,7 @@
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
 #include "features/settings/Settings.h"
+#include "features/staff/StaffPages.h"
 #include "ui/PageRegistry.h"
 
 namespace korvane {
@@ -13,6 +14,8 @@ ShellExtensions RegisterFeatures()
     ShellExtensions extensions;
 
     PageRegistry::Add<LandingPage>("LandingPage");
+
+    RegisterStaffPages();
 
     // Settings
     PageRegistry::Add<AboutPage>("AboutPage");

@@ -1,3 +1,4 @@
+#include "ui/Inputs.h"
 #include "controls/inputs/KorDateTime3.h"
 #include "controls/inputs/KorDouble.h"
 #include "controls/inputs/KorInput.h"
@@ -6,7 +7,6 @@
 #include "controls/inputs/TimeTextBox.h"
 #include "store/tables/system/KorvaneListOfValues.h"
 #include "support/Driving.h"
-#include "ui/Inputs.h"
 #include "ui/Labels.h"
 
 namespace korvane {
@@ -24,9 +24,14 @@ struct InputWindow : TestWindow
 TEST(Inputs, KorInputFiltersKeystrokesAndTidiesTimes)
 {
     using enum KorInput::ValueTypeEnum;
-    for (const auto& [type, typed, kept] : {std::tuple{INTEGER, "a1b", "1b"}, {DOUBLE, "1,5.5.", "15.5"},
-                                            {PHONE, "+4+", "4+"}, {TIME, ":30", "00:30"}, {TIME, "25:10", "00:10"},
-                                            {TIME, "24:30", "24:30"}, {TIME, "23:75", "23:00"}, {TIME, "7:5:3", "07:00"}}) {
+    for (const auto& [type, typed, kept] : {std::tuple{INTEGER, "a1b", "1b"},
+                                            {DOUBLE, "1,5.5.", "15.5"},
+                                            {PHONE, "+4+", "4+"},
+                                            {TIME, ":30", "00:30"},
+                                            {TIME, "25:10", "00:10"},
+                                            {TIME, "24:30", "24:30"},
+                                            {TIME, "23:75", "23:00"},
+                                            {TIME, "7:5:3", "07:00"}}) {
         auto* input = new KorInput(type);
         const InputWindow window(input);
         Click("input");
@@ -40,9 +45,14 @@ TEST(Inputs, TimeTextBoxReadsBothFormsAndHoldsOnToBadInput)
 {
     auto* box = new TimeTextBox(15);
     const InputWindow window(box);
-    for (const auto& [typed, minutes, letsGo] :
-         {std::tuple{"1,50", 90, true}, {",75", 45, true}, {":30", 30, true}, {"0,10", 6, true}, {"0:10", 10, false},
-          {"1,5", 60, false}, {"1.50", 60, false}, {"99999999999:00", 60, false}}) {
+    for (const auto& [typed, minutes, letsGo] : {std::tuple{"1,50", 90, true},
+                                                 {",75", 45, true},
+                                                 {":30", 30, true},
+                                                 {"0,10", 6, true},
+                                                 {"0:10", 10, false},
+                                                 {"1,5", 60, false},
+                                                 {"1.50", 60, false},
+                                                 {"99999999999:00", 60, false}}) {
         box->SetMinutes(60);
         Type("input", typed);
         Press(Qt::Key_Tab);

@@ -242,10 +242,16 @@ TEST_F(RecordEditorTest, ColumnRightsHideAndLockEveryKindOfInputBeforeAnythingIs
 {
     using Rights = KorvaneColumnRights;
     Generell::RoleId = 7;
-    for (const auto& [role, column, right] : {std::tuple{7, "LastName", 0}, {7, "LastName", 2}, {7, "Zip", 0},
-                                              {7, "HomeForm", 0}, {7, "CompanyId", 1}, {7, "RejectLocked", 1},
+    for (const auto& [role, column, right] : {std::tuple{7, "LastName", 0},
+                                              {7, "LastName", 2},
+                                              {7, "Zip", 0},
+                                              {7, "HomeForm", 0},
+                                              {7, "CompanyId", 1},
+                                              {7, "RejectLocked", 1},
                                               {8, "FirstName", 0}}) {
-        Add<Rights>({{&Rights::RoleId, role}, {&Rights::TableName, "KorvaneEmployee"}, {&Rights::ColumnName, column},
+        Add<Rights>({{&Rights::RoleId, role},
+                     {&Rights::TableName, "KorvaneEmployee"},
+                     {&Rights::ColumnName, column},
                      {&Rights::ColumnRight, right}});
     }
     Table::columnRights.reset();

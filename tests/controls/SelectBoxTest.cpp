@@ -28,9 +28,7 @@ TEST_F(SelectBoxTest, TheEmployeeBoxPicksInADialogAndCancellingChangesNothing)
     SelectBox* box = Show(new SelectBox("KorvaneEmployee"));
     QSignalSpy changed(box, &SelectBox::IdChanged);
     Click("box");
-    WaitForDialog();
-    Settle();
-    ClickRow(TopDialog()->findChild<QListView*>(QRegularExpression("^list"))->objectName(), "Berg");
+    ClickRow("dataList", "Berg");
     Click("btnOk");
     EXPECT_TRUE(Eventually([&] { return box->text() == "Anna Berg / Kiel"; }));
     Click("box");

@@ -8,13 +8,17 @@
 namespace korvane {
 
 RelatedList::RelatedList(const TableInfo& related, const QString& foreignKey, const QString& listName)
-    : m_related(related), m_foreignKey(foreignKey), m_listName(listName), m_list(new nListView(listName.section('.', -1)))
+    : m_related(related),
+      m_foreignKey(foreignKey),
+      m_listName(listName),
+      m_list(new nListView(listName.section('.', -1)))
 {
     const QString title = RecordRegistry::PluralTitle(related.Name());
     m_list->SetHeader(title);
     m_list->SetAddButtonVisible(false);
     m_list->SetRemoveButtonVisible(false);
-    m_list->View()->State()->SetEmptyText(RecordRegistry::Icon(related.Name()), QString("Keine %1 zugeordnet").arg(title));
+    m_list->View()->State()->SetEmptyText(RecordRegistry::Icon(related.Name()),
+                                          QString("Keine %1 zugeordnet").arg(title));
     ui::Column{m_list}.AttachTo(this);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace korvane {
 
 /// Registers the list pages and editors of the staff's master data.

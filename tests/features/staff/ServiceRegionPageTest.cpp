@@ -3,7 +3,7 @@
 #include "store/tables/staff/KorvaneServiceRegion.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
-#include "ui/Page.h"
+#include "support/WindowTest.h"
 #include "ui/PageRegistry.h"
 
 namespace korvane {
@@ -60,6 +60,25 @@ TEST_F(ServiceRegionPageTest, TheEmployeesAreThoseOfTheSelectedRegionEvenIfAnEar
     SaveScreenshot(page, "service-region-employees");
     ASSERT_EQ(RowsOf("listViewData").size(), 1);
     EXPECT_TRUE(RowsOf("listViewData").first().contains("Huber"));
+}
+
+TEST_F(WindowTest, ARefusedSaveOfARegionIsReportedAndCanBeRepeated)
+{
+    const KorvaneServiceRegionPtr region = All<Region>().front();
+    client.Open("ServiceRegionPage");
+    ClickRow("listViewMain", region->Name);
+    server.Refuse(Nth(1, Command("UPDATE", "KorvaneServiceRegion")));
+    Fill("Description", "Küste und Inseln");
+    EXPECT_TRUE(AnswerMessage().contains("nicht gespeichert"));
+    EXPECT_EQ(Stored(region)->Description, region->Description);
+    SaveScreenshot(client.shell.get(), "service-region-refused");
+
+    Click("btnSaveAgain");
+    Settle();
+    EXPECT_EQ(Stored(region)->Description, "Küste und Inseln");
+    Click("CompanyId");
+    Settle();
+    SaveScreenshot(client.shell.get(), "service-region-company");
 }
 
 } // namespace

@@ -10,8 +10,10 @@ std::vector<KorvaneOrdersPtr> TakeBeyondLimit(std::vector<KorvaneOrdersPtr>& ord
     const size_t routed = std::min(orders.size(), BingRouteHelper::MaxOrders);
     const std::vector<KorvaneOrdersPtr> beyond(orders.begin() + routed, orders.end());
     orders.resize(routed);
-    for (const KorvaneOrdersPtr& order : beyond)
+    for (const KorvaneOrdersPtr& order : beyond) {
         order->IsSelected = false;
+        order->NotifyPropertyChanged();
+    }
     return beyond;
 }
 
@@ -52,7 +54,7 @@ QString OrderTour::LeftOutMessage() const
         return {};
     QStringList numbers;
     for (const KorvaneOrdersPtr& order : LeftOut)
-        numbers << (order->OrderNumber.isEmpty() ? QString::number(order->Id) : order->OrderNumber);
+        numbers << order->OrderNumberOrId();
     return QString("Eine Route umfasst höchstens %1 Aufträge. Nicht berücksichtigt: %2")
         .arg(BingRouteHelper::MaxOrders)
         .arg(numbers.join(", "));

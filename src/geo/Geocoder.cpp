@@ -65,9 +65,12 @@ Task<std::optional<QJsonArray>> Ask(QString path, QString query)
     co_return places;
 }
 
-Task<std::optional<QJsonArray>> Search(const QString& text)
+Task<std::optional<QJsonArray>> Search(QString text)
 {
-    return Ask("search", "q=" + QString::fromLatin1(QUrl::toPercentEncoding(text)) +
+    // The service refuses an empty question, which would look like an outage.
+    if (std::ranges::none_of(text, [](QChar character) { return character.isLetterOrNumber(); }))
+        co_return QJsonArray();
+    co_return co_await Ask("search", "q=" + QString::fromLatin1(QUrl::toPercentEncoding(text)) +
                              "&format=jsonv2&addressdetails=1&limit=3&accept-language=de&viewbox=" + BoxAroundHint);
 }
 

@@ -43,6 +43,7 @@ TEST(Geocoder, TellsAnOutageFromAnEmptyAnswerAndNeitherKeepsItNorLogsTheKey)
         EXPECT_EQ(Await(Geocoder::GetPosition("Rheine")).outcome, LookupOutcome::CouldNotAsk);
         EXPECT_EQ(Await(Geocoder::GetReversePosition("48431", 52.28, 7.44)), ZipCheck::CouldNotAsk);
     }
+    EXPECT_EQ(Await(Geocoder::GetPosition("", "", "", "")).outcome, LookupOutcome::NothingFound);
     SetDelayScale(0.5);
     server.Answer(200, "[]");
     EXPECT_EQ(Await(Geocoder::GetPosition("Rheine")).outcome, LookupOutcome::NothingFound);

@@ -1,4 +1,5 @@
 #include "geo/BingRouteHelper.h"
+#include "store/RecordSignals.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "support/FakeMapServer.h"
 #include "support/Testing.h"
@@ -104,6 +105,8 @@ TEST(Route, AnEstimatedOpenTourNamesTheOrdersBeyondTheLimit)
     std::vector<KorvaneOrdersPtr> orders;
     for (int id = 1; id <= 26; ++id)
         orders.push_back(OrderAt(id, 52 + (id * 7 % 27) * 0.01, 7));
+    bool notified = false;
+    QObject::connect(orders.back()->Signals(), &RecordSignals::ValueChanged, [&] { notified = true; });
 
     const OrderTour tour = Await(BingRouteHelper::CreateRouteV2({52, 7}, orders));
 
@@ -112,6 +115,7 @@ TEST(Route, AnEstimatedOpenTourNamesTheOrdersBeyondTheLimit)
     EXPECT_TRUE(tour.RouteResult.isEstimate);
     EXPECT_TRUE(tour.LeftOutMessage().endsWith(": 25, 26"));
     EXPECT_FALSE(orders.back()->IsSelected);
+    EXPECT_TRUE(notified);
 }
 
 } // namespace

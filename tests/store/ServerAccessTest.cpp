@@ -1,6 +1,7 @@
 #include "store/ServerAccess.h"
 #include "protocol/StringZip.h"
 #include "store/StorePrompts.h"
+#include "store/files/FileService.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "support/Testing.h"
 
@@ -129,6 +130,11 @@ TEST_F(ServerAccessTest, ABareRefusalIsEmptyButNeverASuccess)
     order.Id = 1;
     EXPECT_EQ(Await(order.Update()), "NOK");
     EXPECT_EQ(shown, QStringList{":Update Error"});
+
+    replies = {{"NOK"}, {"NOK"}, {"NOK"}};
+    EXPECT_EQ(Await(FileService::GetServerInfo()), "NOK");
+    EXPECT_FALSE(Await(FileService::MergeCustomer(1, 2)));
+    EXPECT_FALSE(Await(FileService::GetFile("KORFILE_1", false)).has_value());
 }
 
 } // namespace

@@ -199,6 +199,13 @@ TEST_F(WriteTest, TheSchemaCheckDescribesTheTableItsCustomColumnsAndItsLog)
     EXPECT_FALSE(Await(Table::CheckTable<KorvaneSimulation>()));
 }
 
+TEST_F(WriteTest, ServerJobsTellWhetherTheyRan)
+{
+    EXPECT_TRUE(Await(Table::ERPSync()));
+    EXPECT_TRUE(Await(Table::RunStoredProcedure("PostleitzahlenErgaenzen")));
+    EXPECT_FALSE(Await(Table::RunStoredProcedure("Unbekannt")));
+}
+
 TEST(RecordSignals, StayWithTheirRecordWhenItIsCopiedOrAssignedTo)
 {
     const auto order = std::make_shared<Order>();

@@ -118,6 +118,30 @@ TEST_F(MapViewTest, FetchesTheTilesInViewOnceAndThenReadsThemFromDisk)
     EXPECT_TRUE(Eventually(isCovered));
 }
 
+TEST(TileLayer, KeepsAllTilesOfALargeScreenInsteadOfLoadingThemForEver)
+{
+    FakeMapServer server(MapService::Tiles, "/{z}/{x}/{y}.png");
+    QImage tile(1, 1, QImage::Format_RGB32);
+    tile.fill(named::lightgreen);
+    QBuffer png;
+    tile.save(&png, "PNG");
+    server.Answer(200, png.data());
+
+    const MapViewport viewport{.zoom = 9.1, .size = {2560, 1440}};
+    QImage canvas(viewport.size.toSize() / 10, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    painter.scale(0.1, 0.1);
+    TileLayer layer;
+    int arrived = 0;
+    QObject::connect(&layer, &TileLayer::TileArrived, [&] { ++arrived; });
+    layer.Paint(painter, viewport);
+    ASSERT_TRUE(Eventually([&] { return arrived > 200 && arrived == server.targets.size(); }));
+
+    canvas.fill(named::white);
+    layer.Paint(painter, viewport);
+    EXPECT_EQ(canvas.pixelColor(0, 0), named::lightgreen);
+}
+
 TEST(PushPinPlan, TheOutlineTellsHowCriticalTheDriveIs)
 {
     const std::vector<std::tuple<double, double, QColor>> cases{

@@ -75,11 +75,15 @@ bool TileLayer::Paint(QPainter& painter, const MapViewport& viewport)
     const QPointF origin = viewport.ToPixel(viewport.centre) - MapViewport::Project(viewport.centre) * count * edge;
     const auto index = [&](double offset) { return std::clamp(qFloor(offset / edge), 0, count - 1); };
     const auto corner = [&](int x, int y) { return (origin + QPointF(x, y) * edge).toPoint(); };
+    const QRect inView(QPoint(index(-origin.x()), index(-origin.y())),
+                       QPoint(index(viewport.size.width() - origin.x()), index(viewport.size.height() - origin.y())));
+    // With less room, each tile that arrives would push out another one in view, and the loading would never end.
+    m_tiles.setMaxCost(std::max(TilesInMemory, 2 * inView.width() * inView.height()));
 
     m_wanted.clear();
     bool painted = false;
-    for (int y = index(-origin.y()); y <= index(viewport.size.height() - origin.y()); ++y) {
-        for (int x = index(-origin.x()); x <= index(viewport.size.width() - origin.x()); ++x) {
+    for (int y = inView.top(); y <= inView.bottom(); ++y) {
+        for (int x = inView.left(); x <= inView.right(); ++x) {
             if (const QUrl url = UrlOf(level, x, y); !m_tiles.contains(url))
                 m_wanted << url;
             painted |= PaintTile(painter, {corner(x, y), corner(x + 1, y + 1) - QPoint(1, 1)}, level, x, y);

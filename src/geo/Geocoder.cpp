@@ -70,8 +70,9 @@ Task<std::optional<QJsonArray>> Search(QString text)
     // The service refuses an empty question, which would look like an outage.
     if (std::ranges::none_of(text, [](QChar character) { return character.isLetterOrNumber(); }))
         co_return QJsonArray();
-    co_return co_await Ask("search", "q=" + QString::fromLatin1(QUrl::toPercentEncoding(text)) +
-                             "&format=jsonv2&addressdetails=1&limit=3&accept-language=de&viewbox=" + BoxAroundHint);
+    co_return co_await Ask("search",
+                           "q=" + QString::fromLatin1(QUrl::toPercentEncoding(text)) +
+                               "&format=jsonv2&addressdetails=1&limit=3&accept-language=de&viewbox=" + BoxAroundHint);
 }
 
 FoundPosition PositionOf(const QJsonValue& place)

@@ -15,6 +15,8 @@ namespace {
 constexpr double InhabitantsPerSquareKm = 3000;
 constexpr int PinOutline = 3;
 constexpr int PinHalo = 5;
+constexpr int DotRoom = 4;
+constexpr int NameDrop = 9;
 
 /// The largest of 1, 2, 5, 10, 20 and so on, or of their tenths, that is no more than the limit.
 double RoundStep(double limit)
@@ -67,68 +69,104 @@ std::vector<PlacedTown> TownsInView(const MapViewport& viewport)
     return placed;
 }
 
-void PaintTownNames(QPainter& painter, const std::vector<PlacedTown>& towns)
+/// A transparent picture that `paint` fills on first use. Copying it costs a fraction of drawing it again.
+template <class Paint>
+QPixmap CachedPicture(const QString& name, QSizeF size, double pixelRatio, Paint paint)
 {
-    std::vector<QRectF> taken;
-    for (const auto& [town, centre, radius] : towns) {
-        const bool isCity = town->population >= 100'000;
-        const QFont font =
-            isCity ? theme::Font(town->population >= 500'000 ? 13 : 12, QFont::DemiBold) : theme::Font(11);
-        const QSizeF size = QFontMetricsF(font).size(Qt::TextSingleLine, town->name);
-        const QRectF label(centre + QPointF(-size.width() / 2, 7), size);
-        const QRectF claimed = label.adjusted(-8, -12, 8, 4);
-        if (std::ranges::any_of(taken, [&](const QRectF& other) { return other.intersects(claimed); }))
-            continue;
-        taken.push_back(claimed);
-
-        const double dot = isCity ? 3 : 2;
-        painter.setPen(theme::TextSecondary);
-        painter.setBrush(theme::Surface);
-        painter.drawEllipse(centre, dot, dot);
-        painter.setFont(font);
-        painter.drawText(label, Qt::AlignCenter | Qt::TextDontClip, town->name);
-    }
-}
-
-/// Thousands of pins have a handful of looks, so each look is drawn once and then copied.
-QPixmap PinPicture(const MapPin& pin, double pixelRatio)
-{
-    const QString key = QString::asprintf("pin %x %x %x %d %g", pin.fill.rgba(), pin.outline.rgba(),
-                                          pin.background.rgba(), pin.diameter, pixelRatio);
+    const QString key = name + u'@' + QString::number(qRound(pixelRatio * 100));
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
 
-    const double edge = pin.diameter + 2 * PinHalo;
-    picture = QPixmap(QSize(1, 1) * qCeil(edge * pixelRatio));
+    picture = QPixmap(qCeil(size.width() * pixelRatio), qCeil(size.height() * pixelRatio));
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::transparent);
-
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const auto disc = [&](double radius, const QColor& color, double drop = 0) {
-        painter.setBrush(color);
-        painter.drawEllipse(QPointF(edge / 2, edge / 2 + drop), radius, radius);
-    };
-    const double radius = pin.diameter / 2.0;
-    painter.setOpacity(0.35);
-    disc(radius + PinHalo, pin.background);
-    disc(radius + 0.75, theme::Text, 0.5);
-    painter.setOpacity(1);
-    disc(radius, pin.outline);
-    disc(radius - PinOutline, pin.fill);
+    paint(painter);
     painter.end();
 
     QPixmapCache::insert(key, picture);
     return picture;
 }
 
+bool IsCity(const Town& town)
+{
+    return town.population >= 100'000;
+}
+
+QFont NameFont(const Town& town)
+{
+    return IsCity(town) ? theme::Font(town.population >= 500'000 ? 13 : 12, QFont::DemiBold) : theme::Font(11);
+}
+
+/// The box of a town's dot and name, around the town's centre.
+QRectF LabelBox(const Town& town)
+{
+    static QHash<const Town*, QRectF> boxes;
+    QRectF& box = boxes[&town];
+    if (box.isNull()) {
+        const QSizeF name = QFontMetricsF(NameFont(town)).size(Qt::TextSingleLine, town.name);
+        const double half = std::ceil(name.width() / 2) + 1;
+        box = QRectF(QPointF(-half, -DotRoom), QPointF(half, NameDrop + name.height()));
+    }
+    return box;
+}
+
+QPixmap LabelPicture(const Town& town, double pixelRatio)
+{
+    const QRectF box = LabelBox(town);
+    const QString name = "town " + town.name + QString::number(town.population);
+    return CachedPicture(name, box.size(), pixelRatio, [&](QPainter& painter) {
+        const double dot = IsCity(town) ? 3 : 2;
+        painter.translate(-box.topLeft());
+        painter.setPen(theme::TextSecondary);
+        painter.setBrush(theme::Surface);
+        painter.drawEllipse(QPointF(), dot, dot);
+        painter.setFont(NameFont(town));
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, town.name);
+    });
+}
+
+void PaintTownNames(QPainter& painter, const std::vector<PlacedTown>& towns)
+{
+    std::vector<QRectF> taken;
+    for (const auto& [town, centre, radius] : towns) {
+        const QRectF label = LabelBox(*town).translated(centre);
+        const QRectF claimed = label.adjusted(-7, -1, 7, 4);
+        if (std::ranges::any_of(taken, [&](const QRectF& other) { return other.intersects(claimed); }))
+            continue;
+        taken.push_back(claimed);
+        painter.drawPixmap(label.topLeft().toPoint(), LabelPicture(*town, painter.device()->devicePixelRatio()));
+    }
+}
+
+/// Thousands of pins have a handful of looks.
+QPixmap PinPicture(const MapPin& pin, double pixelRatio)
+{
+    const QString look =
+        QString::asprintf("pin %x %x %x %d", pin.fill.rgba(), pin.outline.rgba(), pin.background.rgba(), pin.diameter);
+    const double edge = pin.diameter + 2 * PinHalo;
+    return CachedPicture(look, {edge, edge}, pixelRatio, [&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        const auto disc = [&](double radius, const QColor& color, double drop = 0) {
+            painter.setBrush(color);
+            painter.drawEllipse(QPointF(edge / 2, edge / 2 + drop), radius, radius);
+        };
+        const double radius = pin.diameter / 2.0;
+        painter.setOpacity(0.35);
+        disc(radius + PinHalo, pin.background);
+        disc(radius + 0.75, theme::Text, 0.5);
+        painter.setOpacity(1);
+        disc(radius, pin.outline);
+        disc(radius - PinOutline, pin.fill);
+    });
+}
+
 } // namespace
 
 void PaintTowns(QPainter& painter, const MapViewport& viewport)
 {
-    painter.fillRect(QRectF({0, 0}, viewport.size), theme::MapLand);
     PaintGraticule(painter, viewport);
 
     const std::vector<PlacedTown> towns = TownsInView(viewport);

@@ -5,19 +5,20 @@
 
 namespace korvane {
 
-Task<> TableHelper::DeleteOrderItemOnClient(KorvaneOrderItemPtr orderItem, bool deleteOrderItem)
+Task<TablePtr> TableHelper::DeleteOrderItemOnClient(KorvaneOrderItemPtr orderItem, bool deleteOrderItem)
 {
     const KorvaneOrderItemPtr stored = co_await Table::Get<KorvaneOrderItem>(orderItem->Id);
     if (stored->Id == 0)
-        co_return;
+        co_return nullptr;
 
-    KorvaneOrderItem2Delete marker;
-    marker.OrderId = stored->OrderId;
-    marker.OrderItemId = stored->Id;
-    marker.KorId = stored->KorId.isNull() ? QString("") : stored->KorId;
-    co_await marker.Insert();
+    const auto marker = std::make_shared<KorvaneOrderItem2Delete>();
+    marker->OrderId = stored->OrderId;
+    marker->OrderItemId = stored->Id;
+    marker->KorId = stored->KorId.isNull() ? QString("") : stored->KorId;
+    co_await marker->Insert();
     if (deleteOrderItem)
         co_await orderItem->Remove();
+    co_return marker;
 }
 
 } // namespace korvane

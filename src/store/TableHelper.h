@@ -15,8 +15,8 @@ struct TableHelper
     static KorvaneGroupPtr GetGroup(int id);
 
     /// Leaves the marker by which the devices learn that the item is gone, then deletes its row if asked to. Does
-    /// nothing for an item that is gone already. Throws WriteError when either write is refused.
-    static Task<> DeleteOrderItemOnClient(KorvaneOrderItemPtr orderItem, bool deleteOrderItem);
+    /// nothing for an item that is gone already. Answers the marker. Throws WriteError when either write is refused.
+    static Task<TablePtr> DeleteOrderItemOnClient(KorvaneOrderItemPtr orderItem, bool deleteOrderItem);
 };
 
 } // namespace korvane

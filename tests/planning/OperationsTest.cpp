@@ -1,4 +1,5 @@
 #include "planning/operations/Cancellation.h"
+#include "planning/operations/ChildOrders.h"
 #include "planning/operations/DistributeOrder.h"
 #include "planning/operations/MailHelper.h"
 #include "planning/operations/PlanningHelper.h"

@@ -16,4 +16,7 @@ Task<EmployeeIds> CancelOrder(KorvaneOrderItemPtr item);
 /// Takes the item and its child item back into the planned state, and queues the cancellation mail.
 Task<EmployeeIds> GetBackOrder(KorvaneOrderItemPtr item);
 
+/// Either of the two, as a step of a larger change.
+Task<EmployeeIds> WithdrawWithChild(Transaction* change, KorvaneOrderItemPtr item, bool planNew);
+
 } // namespace korvane::planning

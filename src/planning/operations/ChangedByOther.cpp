@@ -11,16 +11,30 @@ bool IsChangedByOther(const Table& copy, const Table& stored)
     return &copy.Info() != &stored.Info() || (copy.Modified < stored.Modified && copy.ModifiedBy != stored.ModifiedBy);
 }
 
-Task<bool> ChangedByOther(KorvaneOrderItemPtr item, PromptsPtr prompts)
+Task<KorvaneOrderItemPtr> ReadUnchanged(KorvaneOrderItemPtr item, PromptsPtr prompts)
 {
     const KorvaneOrderItemPtr stored = co_await FindItem(item->Id);
-    if (!stored || !IsChangedByOther(*item, *stored))
-        co_return false;
+    if (stored && !IsChangedByOther(*item, *stored))
+        co_return stored;
+    co_await (stored ? TellChangedByOther(prompts) : TellItemWasDeleted(prompts));
+    co_return nullptr;
+}
 
+Task<bool> ChangedByOther(KorvaneOrderItemPtr item, PromptsPtr prompts)
+{
+    co_return !co_await ReadUnchanged(item, prompts);
+}
+
+Task<> TellChangedByOther(PromptsPtr prompts)
+{
     const QStringList lines{Lang::GetString("CHANGED_BY_OTHER1"), Lang::GetString("CHANGED_BY_OTHER2"),
                             Lang::GetString("CHANGED_BY_OTHER3")};
-    co_await prompts->Tell(lines.join(u'\n'));
-    co_return true;
+    return prompts->Tell(lines.join(u'\n'));
+}
+
+Task<> TellItemWasDeleted(PromptsPtr prompts)
+{
+    return prompts->TellWithTitle(Lang::GetString("information"), Lang::GetString("item_was_deleted"));
 }
 
 } // namespace korvane::planning

@@ -8,7 +8,11 @@ namespace korvane::planning {
 /// Whether somebody else has stored the record since `copy` was read. One's own later changes do not count.
 bool IsChangedByOther(const Table& copy, const Table& stored);
 
-/// Reads the item again, and tells the user if somebody else has changed it.
+/// The item as it is stored. Null, and the user has been told, if it has gone or somebody else has changed it.
+Task<KorvaneOrderItemPtr> ReadUnchanged(KorvaneOrderItemPtr item, PromptsPtr prompts);
 Task<bool> ChangedByOther(KorvaneOrderItemPtr item, PromptsPtr prompts);
+
+Task<> TellChangedByOther(PromptsPtr prompts);
+Task<> TellItemWasDeleted(PromptsPtr prompts);
 
 } // namespace korvane::planning

@@ -1,7 +1,6 @@
 #include "planning/operations/DistributeOrder.h"
 
 #include "core/Error.h"
-#include "core/Log.h"
 #include "planning/operations/MailHelper.h"
 #include "planning/operations/PlanningHelper.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -13,19 +12,19 @@ namespace {
 constexpr size_t OrdersPerRelease = 50;
 constexpr int Released = OrderStateId::Pending;
 
-Task<> SaveSplitItem(KorvaneOrderItemPtr item)
+Task<> SaveSplitItem(Transaction* change, KorvaneOrderItemPtr item)
 {
     const KorvaneOrderItemPtr stored = co_await FindItem(item->Id);
     if (!stored)
         throw Error("Der Einsatz wurde inzwischen gelöscht.");
-    co_await item->Save();
+    co_await change->Save(item);
     if (const KorvaneOrdersPtr order = co_await FindOrder(item->OrderId)) {
         const int distributed = order->TimeDistributed + item->SubItem_TimeNeeded - stored->SubItem_TimeNeeded;
-        co_await order->SaveValues({{&KorvaneOrders::TimeDistributed, distributed}});
+        co_await change->SaveValues(order, {{&KorvaneOrders::TimeDistributed, distributed}});
     }
 }
 
-Task<> SaveSynchronousItem(KorvaneOrderItemPtr item)
+Task<> SaveSynchronousItem(Transaction* change, KorvaneOrderItemPtr item)
 {
     OrderItemList mainItems = co_await ItemsOfOrder(item->OrderId);
     std::erase_if(mainItems, [](const KorvaneOrderItemPtr& other) { return other->IsSubItem; });
@@ -34,21 +33,21 @@ Task<> SaveSynchronousItem(KorvaneOrderItemPtr item)
     item->StartDateTime = mainItems.back()->StartDateTime;
     item->EndDateTime = mainItems.back()->EndDateTime;
     item->SubItem_TimeNeeded = mainItems.back()->SubItem_TimeNeeded;
-    co_await item->Save();
+    co_await change->Save(item);
 }
 
-Task<> SaveMainItem(KorvaneOrderItemPtr item, PlanningOptions options)
+Task<> SaveMainItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptions options)
 {
-    co_await item->Save();
+    co_await change->Save(item);
     if (const KorvaneOrderItemPtr child = co_await FindItem(item->ChildOrderItemId)) {
         const KorvaneEmployeePtr employee = co_await FindEmployee(child->EmployeeId);
-        co_await CalculateOrderItem(child, employee, item->EndDateTime, true, options);
+        co_await CalculateOrderItem(change, child, employee, item->EndDateTime, true, options);
         co_return;
     }
     for (const KorvaneOrderItemPtr& other : co_await ItemsOfOrder(item->OrderId)) {
         if (other->IsSubItem && other->SubItem_IsSychron) {
             other->SubItem_TimeNeeded = item->SubItem_TimeNeeded;
-            co_await other->Save();
+            co_await change->Save(other);
         }
     }
 }
@@ -71,33 +70,38 @@ Task<> Send2Employee(OrderItemList items)
     }
 }
 
-Task<bool> Send2Employee(KorvaneOrderItemPtr item)
+Task<bool> Send2Employee(Transaction* change, KorvaneOrderItemPtr item)
 {
     if (item->IsSplittedOrder) {
         if (item->OrderItemState != OrderStateId::Planned)
             co_return false;
-        co_await item->SaveValues({{&KorvaneOrderItem::OrderItemState, Released}});
+        co_await change->SaveValues(item, {{&KorvaneOrderItem::OrderItemState, Released}});
     } else {
         const KorvaneOrdersPtr order = co_await FindOrder(item->OrderId);
         if (!order || order->OrderState != OrderStateId::Planned)
             co_return false;
-        co_await order->SaveValues({{&KorvaneOrders::OrderState, Released}});
+        co_await change->SaveValues(order, {{&KorvaneOrders::OrderState, Released}});
     }
 
-    // The release stands, with or without its mail.
-    try {
-        co_await MailHelper::ComposeEmail(item, MailHelper::OrderEmailTypeEnum::Send);
-    } catch (const std::exception& error) {
-        Log::LogError("Send2Employee: " + MessageOf(error));
-    }
+    change->Afterwards([=] { return MailHelper::ComposeEmail(item, MailHelper::OrderEmailTypeEnum::Send); });
     co_return true;
+}
+
+Task<> SaveOrderItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptions options)
+{
+    if (item->IsSplittedOrder)
+        return SaveSplitItem(change, item);
+    return item->SubItem_IsSychron ? SaveSynchronousItem(change, item) : SaveMainItem(change, item, options);
+}
+
+Task<bool> Send2Employee(KorvaneOrderItemPtr item)
+{
+    return Atomically([=](Transaction* change) { return Send2Employee(change, item); });
 }
 
 Task<> SaveOrderItem(KorvaneOrderItemPtr item, PlanningOptions options)
 {
-    if (item->IsSplittedOrder)
-        return SaveSplitItem(item);
-    return item->SubItem_IsSychron ? SaveSynchronousItem(item) : SaveMainItem(item, options);
+    return Atomically([=](Transaction* change) { return SaveOrderItem(change, item, options); });
 }
 
 } // namespace korvane::planning

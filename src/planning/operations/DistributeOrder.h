@@ -17,4 +17,8 @@ Task<bool> Send2Employee(KorvaneOrderItemPtr item);
 /// or the synchronous sub items. A synchronous sub item itself only takes its main item's times.
 Task<> SaveOrderItem(KorvaneOrderItemPtr item, PlanningOptions options = {});
 
+// The same as steps of a larger change.
+Task<bool> Send2Employee(Transaction* change, KorvaneOrderItemPtr item);
+Task<> SaveOrderItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptions options);
+
 } // namespace korvane::planning

@@ -76,7 +76,11 @@ Task<> ComposeEmail(KorvaneOrderItemPtr item, OrderEmailTypeEnum kind)
     mail->EmailSubject = CreateText(patterns.subject, *order, *item);
     mail->EmailText = CreateText(patterns.text, *order, *item);
     mail->SuccessReason = "";
-    co_await mail->Insert();
+    try {
+        co_await mail->Insert();
+    } catch (const WriteError&) {
+        throw WriteError("Die Benachrichtigung per E-Mail konnte nicht versendet werden.");
+    }
 }
 
 QUrl MailLink(const QString& recipient, const QString& subject, const QString& body)

@@ -63,10 +63,22 @@ Task<int> StateIdOf(QString baseEvent)
     co_return states.empty() ? 0 : states.front()->Id;
 }
 
-Task<> ReturnChildToNew(KorvaneOrdersPtr child)
+Task<> MarkScheduled(Transaction* change, KorvaneOrdersPtr order, LocalTime start)
+{
+    using R = KorvaneOrders;
+    const int planned = co_await StateIdOf("PLANNED");
+    co_await change->SaveValues(order, {{&R::Scheduled, true}, {&R::PlannedMinutes, order->TimeNeeded}, {&R::OrderState, planned}, {&R::StartDateTime, start}});
+}
+
+Task<> ReturnChildToNew(Transaction* change, KorvaneOrdersPtr child)
 {
     const int newState = co_await StateIdOf("NEW");
-    co_await child->SaveValues({{&KorvaneOrders::OrderState, newState}, {&KorvaneOrders::Scheduled, false}});
+    co_await change->SaveValues(child, {{&KorvaneOrders::OrderState, newState}, {&KorvaneOrders::Scheduled, false}});
+}
+
+int StateOf(const KorvaneOrderItem& item, const KorvaneOrders& order)
+{
+    return item.IsSplittedOrder && item.OrderItemState != OrderStateId::None ? item.OrderItemState : order.OrderState;
 }
 
 EmployeeIds EmployeesOf(const OrderItemList& items)
@@ -77,21 +89,26 @@ EmployeeIds EmployeesOf(const OrderItemList& items)
     return ids;
 }
 
-Task<> SetSupressHomeRide(int itemId, bool supress)
+Task<> SetSupressHomeRide(Transaction* change, int itemId, bool supress)
 {
     if (const KorvaneOrderItemPtr item = co_await FindItem(itemId)) {
         item->SupressHomeRide = supress;
-        co_await item->Save();
-        co_await UpdateHomeRideOfDependingOrderItems(item);
+        co_await change->Save(item);
+        co_await UpdateHomeRideOfDependingOrderItems(change, item);
     }
 }
 
-Task<> UpdateHomeRideOfDependingOrderItems(KorvaneOrderItemPtr item)
+Task<> UpdateHomeRideOfDependingOrderItems(Transaction* change, KorvaneOrderItemPtr item)
 {
-    for (const KorvaneOrderItemPtr& dependent : co_await SubItemsOf(item->Id)) {
-        dependent->SupressHomeRide = item->SupressHomeRide;
-        co_await dependent->Save();
-    }
+    for (const KorvaneOrderItemPtr& dependent : co_await SubItemsOf(item->Id))
+        co_await change->SaveValues(dependent, {{&KorvaneOrderItem::SupressHomeRide, item->SupressHomeRide}});
+}
+
+Task<> RestoreRideHome(Transaction* change, int previousItemId, int employeeId)
+{
+    const KorvaneOrderItemPtr previous = co_await FindItem(previousItemId);
+    if (previous && previous->EmployeeId == employeeId)
+        co_await SetSupressHomeRide(change, previousItemId, false);
 }
 
 } // namespace korvane::planning

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "core/LocalTime.h"
-#include "core/Task.h"
-#include "store/RecordPtrs.h"
+#include "planning/operations/Transaction.h"
 
 #include <QString>
 
-#include <set>
 #include <vector>
 
 // The reads and small writes that the planning operations are made of. Like those, they throw at a refused write.
 namespace korvane::planning {
 
 using OrderItemList = std::vector<KorvaneOrderItemPtr>;
-/// The employees whose rows an operation has changed.
-using EmployeeIds = std::set<int>;
 
 /// The `StartDateTime` of an order that is not planned.
 inline constexpr LocalTime NoStartDate(2000, 1, 1);
@@ -32,14 +28,22 @@ Task<std::vector<KorvaneOrdersPtr>> ChildOrdersOf(KorvaneOrdersPtr order);
 /// The id of the first state with this base event, or 0.
 Task<int> StateIdOf(QString baseEvent);
 
+/// Stores the order as planned from `start` on, with all its minutes.
+Task<> MarkScheduled(Transaction* change, KorvaneOrdersPtr order, LocalTime start);
 /// Stores a child order that has lost its items as new and not scheduled.
-Task<> ReturnChildToNew(KorvaneOrdersPtr child);
+Task<> ReturnChildToNew(Transaction* change, KorvaneOrdersPtr child);
+
+/// The state that counts for the item: only a part of a split order has one of its own.
+int StateOf(const KorvaneOrderItem& item, const KorvaneOrders& order);
 
 EmployeeIds EmployeesOf(const OrderItemList& items);
 
 /// Stores whether the employee drives on after the item instead of going home, also in the items that depend on it.
 /// An item that has gone is skipped.
-Task<> SetSupressHomeRide(int itemId, bool supress);
-Task<> UpdateHomeRideOfDependingOrderItems(KorvaneOrderItemPtr item);
+Task<> SetSupressHomeRide(Transaction* change, int itemId, bool supress);
+Task<> UpdateHomeRideOfDependingOrderItems(Transaction* change, KorvaneOrderItemPtr item);
+/// Gives the ride home back to the item that preceded one of this employee. A sub item inherits its main item's
+/// predecessor, which lies on another row and is left alone.
+Task<> RestoreRideHome(Transaction* change, int previousItemId, int employeeId);
 
 } // namespace korvane::planning

@@ -1,5 +1,6 @@
 #include "planning/operations/PlanningHelper.h"
 
+#include "core/Lang.h"
 #include "core/Rounding.h"
 #include "geo/BingRouteHelper.h"
 #include "planning/engine/Planning.h"
@@ -22,15 +23,15 @@ void WritePlannedTimes(KorvaneOrderItem& item, const KorvaneOrders& order)
     item.TimePartsInfo = ToTimePartsInfo(order.timeParts);
 }
 
-Task<> LinkToPrevious(KorvaneOrderItemPtr item)
+Task<> LinkToPrevious(Transaction* change, KorvaneOrderItemPtr item)
 {
     if (const KorvaneOrderItemPtr previous = co_await FindItem(item->PreviousOrderItemId))
-        co_await previous->SaveValues({{&KorvaneOrderItem::FollowingOrderItemId, item->Id}});
+        co_await change->SaveValues(previous, {{&KorvaneOrderItem::FollowingOrderItemId, item->Id}});
 }
 
 /// Plans the item's share of `order`, a copy that is never stored, and stores the item. The employee drives on from the
 /// item before it.
-Task<bool> PlanShare(KorvaneOrderItemPtr item, KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start,
+Task<bool> PlanShare(Transaction* change, KorvaneOrderItemPtr item, KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start,
                      bool snap, PlanningOptions options)
 {
     order->TimeNeeded = item->SubItem_TimeNeeded;
@@ -40,19 +41,19 @@ Task<bool> PlanShare(KorvaneOrderItemPtr item, KorvaneOrdersPtr order, KorvaneEm
 
     WritePlannedTimes(*item, *order);
     item->PreviousOrderItemId = planning.PreviousOrderItemId;
-    co_await item->Save();
-    co_await SetSupressHomeRide(item->PreviousOrderItemId, true);
+    co_await change->Save(item);
+    co_await SetSupressHomeRide(change, item->PreviousOrderItemId, true);
     co_return true;
 }
 
-Task<bool> PlanAlone(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
+Task<bool> PlanAlone(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
                      PlanningOptions options)
 {
     const KorvaneOrdersPtr order = co_await FindOrder(item->OrderId);
     if (!order || !employee)
         co_return false;
     order->NecessaryEmployeeCount = 1;
-    co_return co_await PlanShare(item, order, employee, start, snap, options);
+    co_return co_await PlanShare(change, item, order, employee, start, snap, options);
 }
 
 /// Only the item of a split order has a state of its own.
@@ -67,19 +68,19 @@ Task<bool> IsReleased(KorvaneOrderItemPtr item)
 }
 
 /// The follower no longer sets out from the item's customer, so its ride is worked out again.
-Task<> ReplanFollower(int followerId, PlanningOptions options)
+Task<> ReplanFollower(Transaction* change, int followerId, PlanningOptions options)
 {
     const KorvaneOrderItemPtr follower = co_await FindItem(followerId);
     if (!follower || co_await IsReleased(follower))
         co_return;
     const KorvaneEmployeePtr employee = co_await FindEmployee(follower->EmployeeId);
-    if (co_await PlanAlone(follower, employee, follower->StartDateTime, false, options))
-        co_await LinkToPrevious(follower);
+    if (co_await PlanAlone(change, follower, employee, follower->StartDateTime, false, options))
+        co_await LinkToPrevious(change, follower);
 }
 
 } // namespace
 
-Task<KorvaneOrderItemPtr> CalculateOrderItem(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start,
+Task<KorvaneOrderItemPtr> FindPlace(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start,
                                              bool snap, PlanningOptions options)
 {
     if (options.AlternativeLat != 0 && options.AlternativeLng != 0) {
@@ -92,37 +93,52 @@ Task<KorvaneOrderItemPtr> CalculateOrderItem(KorvaneOrdersPtr order, KorvaneEmpl
 
     const KorvaneOrderItemPtr item = NewItemFor(*order);
     item->PreviousOrderItemId = planning.PreviousOrderItemId;
-    co_await StorePlannedOrder(order, item);
-    co_await SetSupressHomeRide(item->PreviousOrderItemId, true);
-    co_await LinkToPrevious(item);
     co_return item;
 }
 
-Task<bool> CalculateOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
+Task<> ChainToPrevious(Transaction* change, KorvaneOrderItemPtr item)
+{
+    co_await SetSupressHomeRide(change, item->PreviousOrderItemId, true);
+    co_await LinkToPrevious(change, item);
+}
+
+Task<KorvaneOrderItemPtr> CalculateOrderItem(Transaction* change, KorvaneOrdersPtr order, KorvaneEmployeePtr employee,
+                                             LocalTime start, bool snap, PlanningOptions options)
+{
+    const KorvaneOrderItemPtr item = co_await FindPlace(order, employee, start, snap, options);
+    if (item) {
+        co_await StorePlannedOrder(change, order, item);
+        co_await ChainToPrevious(change, item);
+    }
+    co_return item;
+}
+
+Task<bool> CalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
                               PlanningOptions options)
 {
     const int oldPreviousId = item->PreviousOrderItemId;
-    if (!co_await PlanAlone(item, employee, start, snap, options))
+    const int oldEmployeeId = item->EmployeeId;
+    if (!co_await PlanAlone(change, item, employee, start, snap, options))
         co_return false;
 
     if (item->FollowingOrderItemId != 0) {
-        co_await ReplanFollower(item->FollowingOrderItemId, options);
+        co_await ReplanFollower(change, item->FollowingOrderItemId, options);
         item->FollowingOrderItemId = 0;
-        co_await item->Save();
+        co_await change->Save(item);
     }
-    co_await LinkToPrevious(item);
+    co_await LinkToPrevious(change, item);
     if (oldPreviousId != item->PreviousOrderItemId)
-        co_await SetSupressHomeRide(oldPreviousId, false);
+        co_await RestoreRideHome(change, oldPreviousId, oldEmployeeId);
     co_return true;
 }
 
-Task<bool> RecalculateOrderItem(KorvaneOrderItemPtr item, PlanningOptions options)
+Task<bool> RecalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptions options)
 {
     const KorvaneOrdersPtr order = co_await FindOrder(item->OrderId);
     const KorvaneEmployeePtr employee = co_await FindEmployee(item->EmployeeId);
     if (!order || !employee)
         co_return false;
-    co_return co_await PlanShare(item, order, employee, item->StartDateTime, false, options);
+    co_return co_await PlanShare(change, item, order, employee, item->StartDateTime, false, options);
 }
 
 KorvaneOrderItemPtr NewItemFor(const KorvaneOrders& plannedOrder)
@@ -133,24 +149,64 @@ KorvaneOrderItemPtr NewItemFor(const KorvaneOrders& plannedOrder)
     return item;
 }
 
-Task<> StorePlannedOrder(KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int simulationId)
+KorvaneOrderItemPtr NewItemAt(int orderId, int employeeId, LocalTime start, LocalTime end, int minutes)
 {
-    co_await item->Insert();
+    const auto item = std::make_shared<KorvaneOrderItem>();
+    item->OrderId = orderId;
+    item->EmployeeId = employeeId;
+    item->StartDateTime = start;
+    item->EndDateTime = end;
+    item->SubItem_TimeNeeded = minutes;
+    return item;
+}
+
+Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int simulationId)
+{
+    co_await change->Insert(item);
+
+    // Finding a place takes time, in which somebody else may have planned the order.
+    const KorvaneOrdersPtr stored = co_await FindOrder(order->Id);
+    if (!stored || stored->OrderState != order->OrderState)
+        throw WriteError(QString("Der Auftrag %1 wurde inzwischen geändert und wurde nicht eingeplant.")
+                             .arg(order->OrderNumberOrId()));
 
     auto fields = std::tie(order->OrderState, order->Locked4SimulationBy, order->SimulationId);
     const std::tuple<int, int, int> before = fields;
     fields = std::tuple<int, int, int>(OrderStateId::Planned, 0, simulationId);
-    std::exception_ptr refusal;
     try {
-        co_return co_await order->Save();
+        co_await change->Save(order, stored);
     } catch (const std::exception&) {
-        refusal = std::current_exception();
+        fields = before;
+        throw;
     }
+}
 
-    // An item of an order that still counts as open would let it be planned twice.
-    fields = before;
-    co_await item->Delete();
-    std::rethrow_exception(refusal);
+void TellNotPlanned(Transaction* change, const KorvaneOrders& order)
+{
+    const QString text = Lang::GetString("order_not_planned_message").replace("{0}", order.OrderNumberOrId());
+    change->Tell(Lang::GetString("order_not_planned"), (text + u'\n' + order.RatingLastExcludeReason).trimmed());
+}
+
+Task<KorvaneOrderItemPtr> CalculateOrderItem(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start,
+                                             bool snap, PlanningOptions options)
+{
+    return Atomically([=](Transaction* change) { return CalculateOrderItem(change, order, employee, start, snap, options); });
+}
+
+Task<bool> CalculateOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
+                              PlanningOptions options)
+{
+    return Atomically([=](Transaction* change) { return CalculateOrderItem(change, item, employee, start, snap, options); });
+}
+
+Task<bool> RecalculateOrderItem(KorvaneOrderItemPtr item, PlanningOptions options)
+{
+    return Atomically([=](Transaction* change) { return RecalculateOrderItem(change, item, options); });
+}
+
+Task<> StorePlannedOrder(KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int simulationId)
+{
+    return Atomically([=](Transaction* change) { return StorePlannedOrder(change, order, item, simulationId); });
 }
 
 } // namespace korvane::planning

@@ -26,7 +26,29 @@ KorvaneOrderItemPtr NewItemFor(const KorvaneOrders& plannedOrder);
 /// The `SimulationId` of an order that is part of no stored plan.
 inline constexpr int NoSimulation = -1;
 
-/// Inserts the item and stores its order as planned and unlocked. When the order is refused, the item is taken back.
+/// Inserts the item and stores its order as planned and unlocked. When the order is refused, or has changed its state
+/// since it was read, no item stays.
 Task<> StorePlannedOrder(KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int simulationId = NoSimulation);
+
+// The same as steps of a larger change.
+Task<KorvaneOrderItemPtr> CalculateOrderItem(Transaction* change, KorvaneOrdersPtr order, KorvaneEmployeePtr employee,
+                                             LocalTime start, bool snap, PlanningOptions options);
+Task<bool> CalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee,
+                              LocalTime start, bool snap, PlanningOptions options);
+Task<bool> RecalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptions options);
+Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrderItemPtr item,
+                         int simulationId = NoSimulation);
+
+/// The new item, not yet stored, at the place that the engine finds for the order. Null when it does not fit.
+Task<KorvaneOrderItemPtr> FindPlace(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start, bool snap,
+                                    PlanningOptions options);
+/// The employee drives on to the stored item from the one before it.
+Task<> ChainToPrevious(Transaction* change, KorvaneOrderItemPtr item);
+
+/// An item, not yet stored, that is placed by hand.
+KorvaneOrderItemPtr NewItemAt(int orderId, int employeeId, LocalTime start, LocalTime end, int minutes);
+
+/// Has the user told that the engine found no place, and why if it has said so.
+void TellNotPlanned(Transaction* change, const KorvaneOrders& order);
 
 } // namespace korvane::planning

@@ -17,6 +17,7 @@ public:
 
     /// Ends when the message has been dismissed.
     virtual Task<> Tell(QString text) = 0;
+    virtual Task<> TellWithTitle(QString /*title*/, QString text) { return Tell(std::move(text)); }
     /// True for yes.
     virtual Task<bool> Ask(QString question) = 0;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "planning/engine/PlanningOptions.h"
 #include "planning/operations/OrderItems.h"
 
 // Items that several employees work on together.
@@ -10,11 +9,13 @@ namespace korvane::planning {
 Task<bool> SplitIsAllowed(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee);
 
 /// Shares the minutes evenly between the main item and its synchronous sub items, which also take its end and time
-/// plan. Answers the employees of those sub items.
-Task<EmployeeIds> BalanceOrderItems(KorvaneOrderItemPtr mainItem);
+/// plan.
+Task<> BalanceOrderItems(Transaction* change, KorvaneOrderItemPtr mainItem);
 
-/// Plans the child order of the item's order anew, right behind the item and for the same team. False when there is no
-/// single child order, or when it does not fit, which leaves it new.
-Task<bool> CreateChildOrders(KorvaneOrderItemPtr item, PlanningOptions options = {});
+/// Gives the synchronous sub items on other rows the times of their main item.
+Task<> MoveSharesAlong(Transaction* change, KorvaneOrderItemPtr mainItem);
+
+/// Inserts a synchronous sub item for the employee, as a copy of the main item.
+Task<> AddShare(Transaction* change, KorvaneOrderItemPtr mainItem, int employeeId);
 
 } // namespace korvane::planning

@@ -1,69 +1,69 @@
 #include "planning/operations/Unplanning.h"
 
 #include "planning/operations/ChangedByOther.h"
-#include "planning/operations/OrderHistory.h"
+#include "planning/operations/ChildOrders.h"
 #include "planning/operations/PlanningHelper.h"
 #include "planning/operations/SharedItems.h"
-#include "store/TableHelper.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 
 namespace korvane::planning {
 namespace {
 
-/// The removal of one item, and the employees whose rows it has touched so far.
+/// The removal of one item and of what depends on it.
 class Removal
 {
 public:
-    Removal(KorvaneOrderItemPtr item, KorvaneOrdersPtr order, PlanningOptions options)
-        : m_item(std::move(item)), m_order(std::move(order)), m_options(options)
+    Removal(Transaction* change, KorvaneOrderItemPtr item, KorvaneOrdersPtr order, PlanningOptions options)
+        : m_change(change), m_item(std::move(item)), m_order(std::move(order)), m_options(options)
     {}
 
-    Task<EmployeeIds> Run()
+    Task<> Run()
     {
-        co_await SetSupressHomeRide(m_item->PreviousOrderItemId, false);
+        co_await RestoreRideHome(m_change, m_item->PreviousOrderItemId, m_item->EmployeeId);
         if (!m_order)
             co_await Delete(m_item);
         else if (m_item->IsSplittedOrder)
             co_await CancelPart();
         else
             co_await CancelAssignment();
-        co_await WriteHistory(HistoryEntry::Unplanned(m_item->OrderId, m_item->EmployeeId));
+        m_change->AddHistory(HistoryEntry::Unplanned(m_item->OrderId, m_item->EmployeeId));
 
         if (const KorvaneOrderItemPtr mainItem = co_await FindItem(m_item->SubItemParentOrderItemId)) {
-            m_employees.insert(mainItem->EmployeeId);
-            m_employees.merge(co_await BalanceOrderItems(mainItem));
+            co_await BalanceOrderItems(m_change, mainItem);
             if (m_item->IsSubItem)
-                co_await CreateChildOrders(mainItem, m_options);
+                co_await CreateChildOrders(m_change, mainItem, m_options);
         }
-        co_return m_employees;
     }
 
 private:
-    Task<> Delete(KorvaneOrderItemPtr item)
-    {
-        m_employees.insert(item->EmployeeId);
-        return TableHelper::DeleteOrderItemOnClient(item, true);
-    }
+    Task<> Delete(KorvaneOrderItemPtr item) { return m_change->RemoveEverywhere(item); }
 
     /// For an item of an ordinary order.
     Task<> CancelAssignment()
     {
-        if (!m_item->IsSubItem) {
-            m_order->OrderState = co_await StateIdOf("NEW");
-            m_order->StartDateTime = NoStartDate;
-            co_await m_order->Save();
-        }
-        co_await Delete(m_item);
-        co_await ClearChildOrder();
-
+        OrderItemList doomed{m_item};
         KorvaneOrderItemPtr heir;
         for (const KorvaneOrderItemPtr& other : co_await ItemsOfOrder(m_order->Id)) {
-            if (other->IsSubItem && !m_item->IsSubItem)
-                co_await Delete(other);
+            // The team's copies of a child item are no sub items, and yet go with it.
+            const bool dependsOnItem = other->IsSubItem || other->SubItemParentOrderItemId == m_item->Id;
+            if (other->Id == m_item->Id)
+                continue;
+            if (dependsOnItem && !m_item->IsSubItem)
+                doomed.push_back(other);
             else if (!other->IsSubItem && (!heir || other->Id == m_item->SubItemParentOrderItemId))
                 heir = other;
         }
+
+        // An order that keeps an item stays planned, or it could be planned a second time.
+        if (!heir) {
+            m_order->OrderState = co_await StateIdOf("NEW");
+            m_order->StartDateTime = NoStartDate;
+            co_await m_change->Save(m_order);
+        }
+        for (const KorvaneOrderItemPtr& item : doomed)
+            co_await Delete(item);
+        co_await ClearChildOrder();
         if (heir)
             co_await HandMinutesTo(heir);
     }
@@ -82,11 +82,10 @@ private:
         OrderItemList team = co_await SubItemsOf(m_item->Id);
         std::erase_if(team, [](const KorvaneOrderItemPtr& item) { return !item->IsSubItem; });
         team.insert(team.begin(), m_item);
-        for (const KorvaneOrderItemPtr& item : team) {
-            m_order->TimeDistributed -= m_item->SubItem_TimeNeeded;
-            co_await m_order->Save();
+        m_order->TimeDistributed -= m_item->SubItem_TimeNeeded * static_cast<int>(team.size());
+        co_await m_change->Save(m_order);
+        for (const KorvaneOrderItemPtr& item : team)
             co_await Delete(item);
-        }
     }
 
     Task<> ClearChildOrder()
@@ -96,51 +95,63 @@ private:
             co_return;
         for (const KorvaneOrderItemPtr& item : co_await ItemsOfOrder(children.front()->Id))
             co_await Delete(item);
-        co_await ReturnChildToNew(children.front());
+        co_await ReturnChildToNew(m_change, children.front());
     }
 
     /// The minutes are stored even where the longer item finds no room: the work still has to be done.
     Task<> HandMinutesTo(KorvaneOrderItemPtr heir)
     {
-        m_employees.insert(heir->EmployeeId);
         heir->SubItem_TimeNeeded += m_item->SubItem_TimeNeeded;
         if (heir->PlannedAsEmergency && !m_item->IsSplittedOrder) {
             heir->EndDateTime = heir->StartDateTime.AddMinutes(heir->SubItem_TimeNeeded);
         } else {
             const KorvaneEmployeePtr employee = co_await FindEmployee(heir->EmployeeId);
-            if (co_await CalculateOrderItem(heir, employee, heir->StartDateTime, false, m_options))
+            if (co_await CalculateOrderItem(m_change, heir, employee, heir->StartDateTime, false, m_options))
                 co_return;
         }
-        co_await heir->Save();
+        co_await m_change->Save(heir);
     }
 
+    Transaction* m_change;
     KorvaneOrderItemPtr m_item;
     KorvaneOrdersPtr m_order;
     PlanningOptions m_options;
-    EmployeeIds m_employees;
 };
+
+Task<EmployeeIds> Unplan(KorvaneOrderItemPtr item, PromptsPtr prompts, PlanningOptions options)
+{
+    const auto steps = [=](Transaction* change) { return UnplanOrderItem(change, item, options); };
+    co_return (co_await RunCommand(steps, prompts, {item->EmployeeId})).employeeIds;
+}
 
 } // namespace
 
 Task<Deletion> DeleteCurrentOrderItem(KorvaneOrderItemPtr item, PromptsPtr prompts, PlanningOptions options)
 {
     // The stored state counts: the order may have gone to the device since the board was loaded.
+    const KorvaneOrderItemPtr stored = co_await FindItem(item->Id);
+    if (!stored)
+        co_return {Deletion::Deleted, {item->EmployeeId}};
     const KorvaneOrdersPtr order = co_await FindOrder(item->OrderId);
-    if (order && order->OrderState != OrderStateId::Planned && co_await FindItem(item->Id))
+    if (order && StateOf(*stored, *order) != OrderStateId::Planned)
         co_return {Deletion::NotInPlannedState};
     if (co_await ChangedByOther(item, prompts))
         co_return {Deletion::ChangedByOther};
-    co_return {Deletion::Deleted, co_await UnplanOrderItem(item, options)};
+    co_return {Deletion::Deleted, co_await Unplan(item, prompts, options)};
 }
 
 Task<EmployeeIds> UnplanOrderItem(KorvaneOrderItemPtr item, PlanningOptions options)
 {
+    return Unplan(item, nullptr, options);
+}
+
+Task<> UnplanOrderItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptions options)
+{
     // Deleting one item changes the minutes and links of others, so a copy read before that is out of date.
-    const KorvaneOrderItemPtr stored = co_await FindItem(item->Id);
-    if (!stored)
-        co_return {item->EmployeeId};
-    Removal removal(stored, co_await FindOrder(stored->OrderId), options);
-    co_return co_await removal.Run();
+    if (const KorvaneOrderItemPtr stored = co_await FindItem(item->Id)) {
+        Removal removal(change, stored, co_await FindOrder(stored->OrderId), options);
+        co_await removal.Run();
+    }
 }
 
 } // namespace korvane::planning

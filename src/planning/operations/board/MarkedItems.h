@@ -1,0 +1,14 @@
+#pragma once
+
+#include "planning/engine/PlanningOptions.h"
+#include "planning/operations/OrderItems.h"
+
+// Commands on the marked bars. Both ask first, and do nothing for an empty list.
+namespace korvane::planning {
+
+Task<PlanResult> ReleaseMarkedItems(OrderItemList items, PromptsPtr prompts);
+
+/// Items that have been released or changed by somebody else stay, and the user is told.
+Task<PlanResult> DeleteMarkedItems(OrderItemList items, PromptsPtr prompts, PlanningOptions options = {});
+
+} // namespace korvane::planning

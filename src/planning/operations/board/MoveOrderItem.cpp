@@ -1,0 +1,108 @@
+#include "planning/operations/board/MoveOrderItem.h"
+
+#include "planning/calendar/GantHelper.h"
+#include "planning/engine/PlanningData.h"
+#include "planning/operations/ChangedByOther.h"
+#include "planning/operations/ChildOrders.h"
+#include "planning/operations/PlanningHelper.h"
+#include "planning/operations/SharedItems.h"
+#include "store/Generell.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/system/KorvaneSettings.h"
+
+namespace korvane::planning {
+namespace {
+
+struct Move
+{
+    KorvaneOrderItemPtr item;
+    KorvaneOrdersPtr order;
+    KorvaneEmployeePtr employee;
+    LocalTime start;
+    bool snap = false;
+    PlanningOptions options;
+};
+
+Task<bool> PlaceWithRides(Transaction* change, Move move)
+{
+    const KorvaneOrderItemPtr item = move.item;
+    const bool isChainedOnRow = item->EmployeeId == move.employee->Id && item->PreviousOrderItemId != 0;
+    const bool snap = isChainedOnRow ? item->StartDateTime.Date() == move.start.Date() : move.snap;
+    item->SupressHomeRide = false;
+    if (!co_await CalculateOrderItem(change, item, move.employee, move.start, snap, move.options))
+        co_return false;
+    co_await UpdateHomeRideOfDependingOrderItems(change, item);
+    co_return true;
+}
+
+/// Stores the item at its new place, in the way in which it was planned. False when the engine finds none.
+Task<bool> Place(Transaction* change, Move move)
+{
+    KorvaneOrderItem& item = *move.item;
+    const bool isNet = item.PlannedAsEmergency ||
+                       (item.PlannedWithoutAutomation && Generell::PlanningSettings()->PlanningWithoutAutomatic);
+    if (!isNet && item.HasTimeParts())
+        co_return co_await PlaceWithRides(change, move);
+
+    if (isNet) {
+        item.StartDateTime = move.start;
+        item.EndDateTime = move.start.AddMinutes(item.SubItem_TimeNeeded);
+    } else if (item.PlannedWithoutAutomation || move.order->ParentOrderNumber.isEmpty()) {
+        const int minutes = item.PlannedWithoutAutomation ? item.SubItem_TimeNeeded : move.order->TimeNeeded;
+        item.StartDateTime = move.start;
+        item.EndDateTime = GantHelper::GrossEnd(minutes, co_await LoadWorkSchedule(move.employee), move.start);
+    }
+    item.EmployeeId = move.employee->Id;
+    co_await change->Save(move.item);
+    co_return true;
+}
+
+Task<bool> MoveWithDependants(Transaction* change, Move move)
+{
+    change->CheckForConflicts(move.item);
+    if (!co_await Place(change, move)) {
+        TellNotPlanned(change, *move.order);
+        co_return false;
+    }
+    change->AddHistory(HistoryEntry::Moved(move.order->Id));
+    if (move.item->IsSubItem)
+        co_return true;
+
+    co_await change->SaveValues(move.order, {{&KorvaneOrders::StartDateTime, move.start}});
+    co_await MoveSharesAlong(change, move.item);
+    if (!co_await RearrangeChildOrder(change, move.order, move.item, move.options))
+        co_await CreateChildOrders(change, move.item, move.options);
+    co_return true;
+}
+
+} // namespace
+
+Task<PlanResult> MoveOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
+                               PromptsPtr prompts, PlanningOptions options)
+{
+    const KorvaneOrderItemPtr stored = co_await FindItem(item->Id);
+    const KorvaneOrdersPtr order = co_await FindOrder(item->OrderId);
+    if (!stored || !order) {
+        co_await TellItemWasDeleted(prompts);
+        co_return {false, {item->EmployeeId}};
+    }
+    if (!order->ChildOrderNumber.isEmpty() && item->EmployeeId != employee->Id)
+        co_return {};
+
+    // Like the server's own check, this one also notices the same user at another desk.
+    if (stored->Modified <= item->Modified) {
+        try {
+            const Move move{stored, order, employee, start, snap, options};
+            co_return co_await RunCommand([=](Transaction* change) { return MoveWithDependants(change, move); },
+                                          prompts);
+        } catch (const ConflictError&) {
+            // It was changed while the engine was looking for a place.
+        }
+    }
+    co_await TellChangedByOther(prompts);
+    co_return {false, {item->EmployeeId, stored->EmployeeId}};
+}
+
+} // namespace korvane::planning

@@ -1,0 +1,116 @@
+#include "planning/operations/SharedItems.h"
+#include "planning/operations/board/ItemCommands.h"
+#include "planning/operations/board/MoveOrderItem.h"
+#include "support/BoardCommandTest.h"
+
+namespace korvane {
+namespace {
+
+using namespace planning;
+
+class RefusedWrites;
+
+struct Case
+{
+    const char* name;
+    std::function<PlanResult(RefusedWrites&)> run;
+};
+
+/// On Monday Anna does a first order, then one that she shares with Bert, then that one's child.
+class RefusedWrites : public BoardCommandTest, public testing::WithParamInterface<Case>
+{
+public:
+    void SetUp() override
+    {
+        DropOn(anna, AddOrder(12.5, 30), At(0, 8));
+        Await(DropOrder({parent->Id, anna, At(0, 12), true}, prompts));
+        Await(Atomically([&](Transaction* change) { return AddShare(change, ItemOf(parent), bert->Id); }));
+    }
+
+    /// All that the server has of the plan. Ids are left out, since an item that was put back has a new one.
+    QStringList Plan()
+    {
+        QString links;
+        for (const char* link : {"Previous", "Following", "Parent", "Child", "SubItemParent"}) {
+            links += QString(", (SELECT l.OrderId || '/' || l.EmployeeId FROM KorvaneOrderItem l "
+                             "WHERE l.Id = i.%1OrderItemId)").arg(link);
+        }
+        QStringList rows;
+        for (const QString& query : QStringList{
+                 "SELECT OrderId, EmployeeId, StartDateTime, EndDateTime, SubItem_TimeNeeded, TimePartsInfo, "
+                 "SupressHomeRide, OrderItemState, IsSubItem" + links + " FROM KorvaneOrderItem i",
+                 "SELECT Id, OrderState, StartDateTime, TimeNeeded, TimeDistributed, Scheduled FROM KorvaneOrders",
+                 "SELECT count(*) FROM KorvaneOrderItem2Delete", "SELECT count(*) FROM KorvaneOrdersHistory"}) {
+            for (const QStringList& row : server.Sql(query))
+                rows << row.join(u'|');
+        }
+        rows.sort();
+        return rows;
+    }
+
+    KorvaneOrderItemPtr Share() const { return All<I>(Where(&I::IsSubItem, true)).at(0); }
+
+    KorvaneOrdersPtr child = AddOrder(37.5, 60, {{&O::OrderNumber, "K"}, {&O::ParentOrderNumber, "E"}});
+    KorvaneOrdersPtr parent = AddOrder(25, 60, {{&O::OrderNumber, "E"}, {&O::ChildOrderNumber, "K"}});
+    KorvaneOrdersPtr openChild = AddOrder(25, 30, {{&O::OrderNumber, "K2"}});
+    KorvaneOrdersPtr open = AddOrder(25, 60, {{&O::ChildOrderNumber, "K2"}});
+};
+
+void PrintTo(const Case& command, std::ostream* out)
+{
+    *out << command.name;
+}
+
+using T = RefusedWrites;
+const Case Cases[] = {
+    {"Drop", [](T& t) { return Await(DropOrder({t.open->Id, t.anna, T::At(0, 15), true}, t.prompts)); }},
+    {"Emergency", [](T& t) { return Await(DropOrder({t.open->Id, t.bert, T::At(1, 9), false, true}, t.prompts)); }},
+    {"Part", [](T& t) { return Await(PlanOrderPart({t.open->Id, t.anna, T::At(0, 13)}, 30, t.prompts)); }},
+    {"Several", [](T& t) { return Await(AutoPlanOrders({t.open->Id}, {t.anna, t.bert}, T::Monday, 5)); }},
+    {"Move", [](T& t) { return Await(MoveOrderItem(T::ItemOf(t.parent), t.anna, T::At(1, 9), false, t.prompts)); }},
+    {"Duration", [](T& t) { return Await(ChangeItemDuration(T::ItemOf(t.parent), 30, false, t.prompts)); }},
+    {"Release", [](T& t) { return Await(ReleaseItem(T::ItemOf(t.parent), t.prompts)); }},
+    {"Unplan", [](T& t) { return Await(UnplanItem(T::ItemOf(t.parent), t.prompts)); }},
+    {"UnplanShare", [](T& t) { return Await(UnplanItem(t.Share(), t.prompts)); }},
+    {"Cancel", [](T& t) { return Await(CancelItem(T::ItemOf(t.parent), t.prompts)); }},
+    {"TakeBackAndUnplan", [](T& t) { return Await(TakeBackAndUnplanItem(T::ItemOf(t.parent), t.prompts)); }},
+};
+
+} // namespace
+
+TEST_P(RefusedWrites, WhicheverWriteIsRefusedThePlanStaysAsItWas)
+{
+    const QStringList before = Plan();
+    const ReportedErrors reported;
+    for (int refused = 1;; ++refused) {
+        server.Behave();
+        server.ClearRequests();
+        server.Refuse(Nth(refused, AnyWrite()));
+        try {
+            ASSERT_TRUE(GetParam().run(*this).done);
+        } catch (const WriteError&) {
+            ASSERT_EQ(Plan(), before) << "write " << refused;
+            continue;
+        }
+
+        // Only the history comes after the plan, and a line that is missing there is told of too.
+        const auto writes = server.Requests(AnyWrite());
+        EXPECT_EQ(reported.messages.size(), writes.size() < refused ? 0 : 1);
+        EXPECT_TRUE(writes.size() < refused || writes[refused - 1].table == u"KorvaneOrdersHistory");
+        EXPECT_NE(Plan(), before);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, RefusedWrites, testing::ValuesIn(Cases), testing::PrintToStringParamName());
+
+TEST_F(BoardCommandTest, AChangeThatCannotBeUndoneIsNamedAsSuch)
+{
+    const auto order = AddOrder(25, 60);
+    server.Refuse(Command("UPDATE"));
+    server.Refuse(Command("DELETE"));
+    EXPECT_THAT([&] { DropOn(anna, order, At(0, 8)); },
+                testing::ThrowsMessage<WriteError>(testing::HasSubstr("nur zum Teil")));
+}
+
+} // namespace korvane

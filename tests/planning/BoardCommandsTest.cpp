@@ -114,7 +114,8 @@ TEST_F(BoardCommandTest, OfSeveralDroppedOrdersOnlyTheFreeOnesArePlanned)
     const auto free = AddOrder(25, 60);
     const auto locked = AddOrder(25, 60, {{&O::Locked4SimulationBy, 4}});
     const auto takenBack = AddOrder(25, 60, {{&O::OrderState, int(OrderStateId::StornoAndPlanNew)}});
-    EXPECT_TRUE(Await(AutoPlanOrders({locked->Id, free->Id, free->Id, takenBack->Id, 999}, {anna, bert}, Monday, 5)).done);
+    EXPECT_TRUE(
+        Await(AutoPlanOrders({locked->Id, free->Id, free->Id, takenBack->Id, 999}, {anna, bert}, Monday, 5)).done);
     ASSERT_EQ(All<I>().size(), 1u);
     EXPECT_EQ(Stored(free)->OrderState, Planned);
     EXPECT_EQ(Stored(locked)->Locked4SimulationBy, 4);

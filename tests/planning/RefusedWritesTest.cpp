@@ -33,12 +33,14 @@ public:
         QString links;
         for (const char* link : {"Previous", "Following", "Parent", "Child", "SubItemParent"}) {
             links += QString(", (SELECT l.OrderId || '/' || l.EmployeeId FROM KorvaneOrderItem l "
-                             "WHERE l.Id = i.%1OrderItemId)").arg(link);
+                             "WHERE l.Id = i.%1OrderItemId)")
+                         .arg(link);
         }
         QStringList rows;
         for (const QString& query : QStringList{
                  "SELECT OrderId, EmployeeId, StartDateTime, EndDateTime, SubItem_TimeNeeded, TimePartsInfo, "
-                 "SupressHomeRide, OrderItemState, IsSubItem" + links + " FROM KorvaneOrderItem i",
+                 "SupressHomeRide, OrderItemState, IsSubItem" +
+                     links + " FROM KorvaneOrderItem i",
                  "SELECT Id, OrderState, StartDateTime, TimeNeeded, TimeDistributed, Scheduled FROM KorvaneOrders",
                  "SELECT count(*) FROM KorvaneOrderItem2Delete", "SELECT count(*) FROM KorvaneOrdersHistory"}) {
             for (const QStringList& row : server.Sql(query))

@@ -67,7 +67,10 @@ Task<> MarkScheduled(Transaction* change, KorvaneOrdersPtr order, LocalTime star
 {
     using R = KorvaneOrders;
     const int planned = co_await StateIdOf("PLANNED");
-    co_await change->SaveValues(order, {{&R::Scheduled, true}, {&R::PlannedMinutes, order->TimeNeeded}, {&R::OrderState, planned}, {&R::StartDateTime, start}});
+    co_await change->SaveValues(order, {{&R::Scheduled, true},
+                                        {&R::PlannedMinutes, order->TimeNeeded},
+                                        {&R::OrderState, planned},
+                                        {&R::StartDateTime, start}});
 }
 
 Task<> ReturnChildToNew(Transaction* change, KorvaneOrdersPtr child)

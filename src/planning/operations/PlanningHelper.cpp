@@ -31,8 +31,8 @@ Task<> LinkToPrevious(Transaction* change, KorvaneOrderItemPtr item)
 
 /// Plans the item's share of `order`, a copy that is never stored, and stores the item. The employee drives on from the
 /// item before it.
-Task<bool> PlanShare(Transaction* change, KorvaneOrderItemPtr item, KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start,
-                     bool snap, PlanningOptions options)
+Task<bool> PlanShare(Transaction* change, KorvaneOrderItemPtr item, KorvaneOrdersPtr order, KorvaneEmployeePtr employee,
+                     LocalTime start, bool snap, PlanningOptions options)
 {
     order->TimeNeeded = item->SubItem_TimeNeeded;
     Planning planning(options);
@@ -46,8 +46,8 @@ Task<bool> PlanShare(Transaction* change, KorvaneOrderItemPtr item, KorvaneOrder
     co_return true;
 }
 
-Task<bool> PlanAlone(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
-                     PlanningOptions options)
+Task<bool> PlanAlone(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start,
+                     bool snap, PlanningOptions options)
 {
     const KorvaneOrdersPtr order = co_await FindOrder(item->OrderId);
     if (!order || !employee)
@@ -80,8 +80,8 @@ Task<> ReplanFollower(Transaction* change, int followerId, PlanningOptions optio
 
 } // namespace
 
-Task<KorvaneOrderItemPtr> FindPlace(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start,
-                                             bool snap, PlanningOptions options)
+Task<KorvaneOrderItemPtr> FindPlace(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start, bool snap,
+                                    PlanningOptions options)
 {
     if (options.AlternativeLat != 0 && options.AlternativeLng != 0) {
         options.CalculatedRealDrivingTime = RoundToEven(co_await BingRouteHelper::CalculateRideTime(
@@ -113,8 +113,8 @@ Task<KorvaneOrderItemPtr> CalculateOrderItem(Transaction* change, KorvaneOrdersP
     co_return item;
 }
 
-Task<bool> CalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
-                              PlanningOptions options)
+Task<bool> CalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee,
+                              LocalTime start, bool snap, PlanningOptions options)
 {
     const int oldPreviousId = item->PreviousOrderItemId;
     const int oldEmployeeId = item->EmployeeId;
@@ -190,13 +190,15 @@ void TellNotPlanned(Transaction* change, const KorvaneOrders& order)
 Task<KorvaneOrderItemPtr> CalculateOrderItem(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start,
                                              bool snap, PlanningOptions options)
 {
-    return Atomically([=](Transaction* change) { return CalculateOrderItem(change, order, employee, start, snap, options); });
+    return Atomically(
+        [=](Transaction* change) { return CalculateOrderItem(change, order, employee, start, snap, options); });
 }
 
 Task<bool> CalculateOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
                               PlanningOptions options)
 {
-    return Atomically([=](Transaction* change) { return CalculateOrderItem(change, item, employee, start, snap, options); });
+    return Atomically(
+        [=](Transaction* change) { return CalculateOrderItem(change, item, employee, start, snap, options); });
 }
 
 Task<bool> RecalculateOrderItem(KorvaneOrderItemPtr item, PlanningOptions options)

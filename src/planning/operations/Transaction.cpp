@@ -95,6 +95,7 @@ void Transaction::Tell(QString title, QString text)
 
 Task<> Transaction::Commit()
 {
+    m_undos.clear();
     for (const auto& step : m_afterwards) {
         try {
             co_await step();
@@ -106,7 +107,7 @@ Task<> Transaction::Commit()
         co_await m_prompts->TellWithTitle(title, text);
 }
 
-Task<> Transaction::RollBack(std::exception_ptr failure)
+Task<std::exception_ptr> Transaction::RollBack(std::exception_ptr failure)
 {
     bool complete = true;
     for (; !m_undos.empty(); m_undos.pop_back()) {
@@ -126,10 +127,11 @@ Task<> Transaction::RollBack(std::exception_ptr failure)
     }
 
     if (!complete) {
-        throw WriteError("Der Server hat die Änderung nur zum Teil gespeichert, und sie ließ sich nicht zurücknehmen. "
-                         "Bitte prüfen Sie den Auftrag und seine Einsätze.");
+        failure = std::make_exception_ptr(
+            WriteError("Der Server hat die Änderung nur zum Teil gespeichert, und sie ließ sich nicht zurücknehmen. "
+                       "Bitte prüfen Sie den Auftrag und seine Einsätze."));
     }
-    std::rethrow_exception(failure);
+    co_return failure;
 }
 
 Task<TablePtr> Transaction::StoredRow(TablePtr record) const

@@ -45,8 +45,8 @@ public:
     const EmployeeIds& Employees() const { return m_employees; }
 
     Task<> Commit();
-    /// Undoes the writes, latest first, and throws the failure, or a graver one if something could not be undone.
-    Task<> RollBack(std::exception_ptr failure);
+    /// Undoes the writes, latest first, and answers the failure, or a graver one if something could not be undone.
+    Task<std::exception_ptr> RollBack(std::exception_ptr failure);
 
 private:
     struct Undo
@@ -76,15 +76,20 @@ template <class Steps, class Result = std::invoke_result_t<Steps&, Transaction*>
 Result Atomically(Steps steps, PromptsPtr prompts = {})
 {
     Transaction transaction(std::move(prompts));
-    const Result work = steps(&transaction);
     std::exception_ptr failure;
     try {
-        co_await work;
+        if constexpr (std::is_same_v<Result, Task<>>) {
+            co_await steps(&transaction);
+            co_return co_await transaction.Commit();
+        } else {
+            auto result = co_await steps(&transaction);
+            co_await transaction.Commit();
+            co_return std::move(result);
+        }
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
-    co_await (failure ? transaction.RollBack(failure) : transaction.Commit());
-    co_return co_await work;
+    std::rethrow_exception(co_await transaction.RollBack(failure));
 }
 
 /// What a dispatcher's command has come to. When it is not done, the user has declined or has been told why.

@@ -58,10 +58,10 @@ Task<KorvaneOrdersPtr> ReadPlannable(int orderId, PromptsPtr prompts)
 
 Task<bool> AcceptsSingleEmployee(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, PromptsPtr prompts)
 {
-    const QStringList lines{
-        QString("Dieser Auftrag ist für %1 Personen vorgesehen").arg(order->NecessaryEmployeeCount),
-        QString("Der Mitarbeiter %1 hat aber keine Begleitperson.").arg(employee->FullName()),
-        "Wollen Sie den Auftrag manuell auf mehrere Personen verteilen?", "(Nein: der Auftrag wird nicht eingeplant)"};
+    const QStringList lines{QString("Dieser Auftrag ist für %1 Personen vorgesehen").arg(order->NecessaryEmployeeCount),
+                            QString("Der Mitarbeiter %1 hat aber keine Begleitperson.").arg(employee->FullName()),
+                            "Wollen Sie den Auftrag manuell auf mehrere Personen verteilen?",
+                            "(Nein: der Auftrag wird nicht eingeplant)"};
     if (!co_await prompts->Ask(lines.join(u'\n')))
         co_return false;
     if (Generell::PlanningSettings()->ChangeEmployeeCount)
@@ -125,8 +125,9 @@ Task<bool> PlanPart(Transaction* change, KorvaneOrdersPtr order, Drop drop, int 
     // The engine gets a copy, so that the part's minutes can never be stored as the order's.
     const KorvaneOrdersPtr part = Copy(order);
     part->TimeNeeded = minutes;
-    const KorvaneOrderItemPtr item =
-        drop.emergency ? ItemAtDrop(drop, minutes) : co_await FindPlace(part, drop.employee, drop.start, false, drop.options);
+    const KorvaneOrderItemPtr item = drop.emergency
+                                         ? ItemAtDrop(drop, minutes)
+                                         : co_await FindPlace(part, drop.employee, drop.start, false, drop.options);
     if (!item) {
         TellNotPlanned(change, *part);
         co_return false;

@@ -40,7 +40,8 @@ Task<> TakeBackOrder(Transaction* change, int orderId, int runId)
 Task<std::vector<KorvaneSimulationPtr>> OpenRuns(bool newestFirst)
 {
     using R = KorvaneSimulation;
-    auto runs = co_await Table::Select<R>(Where(&R::State, int(RunState::Open)).And(&R::CompanyId, Generell::CompanyId));
+    auto runs =
+        co_await Table::Select<R>(Where(&R::State, int(RunState::Open)).And(&R::CompanyId, Generell::CompanyId));
     if (newestFirst)
         std::ranges::stable_sort(runs, std::greater(), &R::Created);
     co_return runs;

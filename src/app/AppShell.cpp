@@ -230,7 +230,13 @@ Handler AppShell::SaveAndClose()
     const WaitCursor waiting;
     m_chatTimer.stop();
     m_strip->SetStatus("Korvane wird beendet …");
+    const QList<Layer*> openBefore = Layer::OpenLayers();
     co_await SignOut(m_frame->LeavePage());
+
+    // That a last save has failed must be read before the window goes.
+    auto* message = qobject_cast<Message*>(Layer::OpenLayers().value(Layer::OpenLayers().size() - 1));
+    if (message && !openBefore.contains(message))
+        co_await message->WhenClosed();
 }
 
 void AppShell::CloseAtOnce()

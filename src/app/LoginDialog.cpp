@@ -10,6 +10,8 @@
 #include "ui/Menus.h"
 #include "ui/Notice.h"
 
+#include <QPainter>
+
 namespace korvane {
 namespace {
 
@@ -45,7 +47,8 @@ LoginDialog::LoginDialog(const QString& loginName, const QString& remoteServer)
     m_user->setText(loginName);
     m_address->setText(remoteServer);
     QToolButton* recent = IconButton("btnRecentServers", "history", "Zuletzt verwendete Server");
-    recent->setEnabled(!m_serverList.isEmpty());
+    m_recent = recent;
+    m_recent->setEnabled(!m_serverList.isEmpty());
     m_addressRow = Row{Grow(m_address), OnClick(recent, this, &LoginDialog::ShowRecentServers)}.Spacing(4).ToWidget();
     m_serverSetting->hide();
 
@@ -109,6 +112,15 @@ void LoginDialog::OnEnter()
     emit Submitted();
 }
 
+void LoginDialog::paintEvent(QPaintEvent* event)
+{
+    // There is nothing to see behind the dialog yet.
+    QLinearGradient backdrop(rect().topLeft(), rect().bottomRight());
+    backdrop.setStops({{0, theme::Accent.lighter(145)}, {1, theme::AccentDark}});
+    QPainter(this).fillRect(rect(), backdrop);
+    Dialog::paintEvent(event);
+}
+
 void LoginDialog::ShowAddress(bool shown)
 {
     m_addressRow->setVisible(shown);
@@ -128,6 +140,7 @@ void LoginDialog::RememberServer(const QString& address)
 {
     if (!m_serverList.contains(address))
         m_serverList.prepend(address);
+    m_recent->setEnabled(true);
     for (int slot = 0; slot < RememberedServers; ++slot)
         LocalSettings::Set(SlotKey(slot), m_serverList.value(slot, ""));
 }

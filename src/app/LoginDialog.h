@@ -31,6 +31,8 @@ private:
     void OnEnter() override;
     void OnCancel() override { ShowBadCredentials(); }
 
+    void paintEvent(QPaintEvent* event) override;
+
     void ShowAddress(bool shown);
     void ShowRecentServers();
     void RememberServer(const QString& address);
@@ -39,6 +41,7 @@ private:
     QLineEdit* m_password;
     QLineEdit* m_address;
     QWidget* m_addressRow;
+    QWidget* m_recent;
     QPushButton* m_more;
     QPushButton* m_serverSetting;
     Notice* m_badCredentials;

@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-Page::Page(const QString& title) : m_header(new PageHeader(title)), m_content(ui::Column{}.ToLayout())
+Page::Page(const QString& title) : m_header(new PageHeader(title)), m_content(ui::Column{ui::Stretch()}.ToLayout())
 {
     ui::Column{m_header, ui::Grow(m_content)}.Spacing(0).AttachTo(this);
 }

@@ -173,6 +173,20 @@ TEST_F(Shell, ClosingSavesThePageAndReleasesTheUsersLocks)
     EXPECT_EQ(Stored(theirs)->Locked4SimulationBy, anna->Id + 1);
 }
 
+TEST_F(Shell, ARefusedLastSaveIsToldBeforeTheWindowCloses)
+{
+    SignIn();
+    PageRegistry::Add<SavingPage>("CompanyPage");
+    client->Open("CompanyPage", Add<KorvaneCompany>()->Id);
+    server.Refuse(Nth(1, AnyWrite()));
+    client->shell->close();
+    WaitForDialog("nicht gespeichert");
+    Settle();
+    EXPECT_TRUE(client->shell->isVisible());
+    AnswerMessage();
+    EXPECT_TRUE(Closes());
+}
+
 TEST_F(Shell, ClosesAtTheLoginAndWithoutAnAnswer)
 {
     Start();

@@ -1,7 +1,7 @@
 #include "app/AppShell.h"
 
 #include "app/AppFrame.h"
-#include "app/CompanyDialog.h"
+#include "app/CompanyChoice.h"
 #include "app/FocusMovement.h"
 #include "app/LoginRoad.h"
 #include "app/NavMenuListView.h"
@@ -159,14 +159,14 @@ Handler AppShell::SwitchCompany()
     const auto companies = co_await signin::CompaniesOfRole(Generell::RoleId);
     if (!companies || companies->size() < 2)
         co_return;
-    const auto chosen = co_await (new CompanyDialog(*companies, Generell::CompanyId))->ShowAsync();
-    if (!chosen || (*chosen)->Id == Generell::CompanyId)
+    const auto chosen = co_await GetCompanyFromList(*companies);
+    if (!chosen || chosen->Id == Generell::CompanyId)
         co_return;
 
     // The pages save and go while their own company is still the selected one.
     m_frame->Restart(LandingPageName);
-    Generell::CompanyId = (*chosen)->Id;
-    m_strip->SetCompany((*chosen)->Name);
+    Generell::CompanyId = chosen->Id;
+    m_strip->SetCompany(chosen->Name);
     const WaitCursor waiting;
     LoV::Clear();
     co_await Table::ReadEmployees();

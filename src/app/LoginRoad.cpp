@@ -1,7 +1,7 @@
 #include "app/LoginRoad.h"
 
 #include "app/AppShell.h"
-#include "app/CompanyDialog.h"
+#include "app/CompanyChoice.h"
 #include "app/LoginDialog.h"
 #include "app/SignIn.h"
 #include "app/TitleStrip.h"
@@ -115,14 +115,13 @@ Guarded<bool> LoginRoad::SelectCompany()
     if (companies->empty())
         throw Error("Die Unternehmen Ihrer Rolle gibt es nicht mehr. Bitte wenden Sie sich an die Administration.");
 
-    std::optional<KorvaneCompanyPtr> company = companies->front();
-    if (companies->size() > 1)
-        company = co_await (new CompanyDialog(*companies, 0))->ShowAsync();
+    const KorvaneCompanyPtr company =
+        companies->size() == 1 ? companies->front() : co_await GetCompanyFromList(*companies);
     if (company) {
-        Generell::CompanyId = (*company)->Id;
-        m_shell->m_strip->SetCompany((*company)->Name);
+        Generell::CompanyId = company->Id;
+        m_shell->m_strip->SetCompany(company->Name);
     }
-    co_return company.has_value();
+    co_return company != nullptr;
 }
 
 Handler LoginRoad::Prepare()

@@ -1,10 +1,10 @@
 #include "features/settings/SettingsBinder.h"
 
+#include "controls/inputs/PathPicker.h"
 #include "features/settings/MarkupNotice.h"
 #include "store/Globals.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "ui/Buttons.h"
-#include "ui/Desktop.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Layout.h"
@@ -26,28 +26,28 @@ Task<> SaveAndPublish(KorvaneSettingsPtr settings)
 
 } // namespace
 
-QLineEdit* SettingsBinder::Text(Member<QString> member)
+QWidget* SettingsBinder::Text(Member<QString> member)
 {
-    const Column& column = ColumnOf(member);
-    QLineEdit* edit = column.secret ? ui::PasswordEdit(column.name) : ui::LineEdit(column.name);
-    connect(this, &SettingsBinder::RecordChanged, edit, [=, this] { edit->setText((*m_settings).*member); });
-    m_takeInput.insert(edit, [=, this] { SetText(member, edit->text()); });
-    edit->installEventFilter(this);
+    auto* edit = new QLineEdit;
+    edit->setEchoMode(ColumnOf(member).secret ? QLineEdit::Password : QLineEdit::Normal);
+    BindText(member, edit);
     return edit;
 }
 
 QWidget* SettingsBinder::Folder(Member<QString> member)
 {
-    using namespace ui;
-    QLineEdit* edit = Text(member);
-    QToolButton* pick = IconButton("btnPick" + edit->objectName(), "folder_open", "Ordner auswählen");
-    QToolButton* clear = IconButton("btnClear" + edit->objectName(), "close", "Leeren");
-    OnClick(pick, this, [=, this] { PickFolder(member); });
-    OnClick(clear, this, [=, this] {
-        edit->clear();
-        SetText(member, "");
-    });
-    return Row{Grow(edit), Space(4), pick, clear}.Spacing(0).ToWidget();
+    auto* picker = new SelectBoxFolderPicker;
+    BindText(member, picker);
+    connect(picker, &PathPicker::Picked, this, m_takeInput[picker]);
+    return picker;
+}
+
+void SettingsBinder::BindText(Member<QString> member, QLineEdit* edit)
+{
+    edit->setObjectName(ColumnOf(member).name);
+    connect(this, &SettingsBinder::RecordChanged, edit, [=, this] { edit->setText((*m_settings).*member); });
+    m_takeInput.insert(edit, [=, this] { SetText(member, edit->text()); });
+    edit->installEventFilter(this);
 }
 
 QWidget* SettingsBinder::Number(Member<int> member, const QString& name, int maximum)
@@ -124,15 +124,6 @@ void SettingsBinder::SetText(Member<QString> member, const QString& text)
     if (QString& value = (*m_settings).*member; value != text)
         value = text.isEmpty() ? QString("") : text;
     Save();
-}
-
-Handler SettingsBinder::PickFolder(Member<QString> member)
-{
-    const QString path = co_await Desktop::Current().PickFolder();
-    if (path.isEmpty())
-        co_return;
-    SetText(member, path);
-    emit RecordChanged();
 }
 
 void SettingsBinder::Save()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Handler.h"
 #include "store/RecordPtrs.h"
 
 #include <QHash>
+#include <QObject>
 
 class QLineEdit;
 
@@ -29,7 +29,7 @@ public:
     using QObject::QObject;
 
     /// A secret column is masked.
-    QLineEdit* Text(Member<QString> member);
+    QWidget* Text(Member<QString> member);
     QWidget* Folder(Member<QString> member);
     QWidget* Number(Member<int> member, const QString& name, int maximum);
     QWidget* Switch(Member<bool> member, const QString& text);
@@ -45,8 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BindText(Member<QString> member, QLineEdit* edit);
     void SetText(Member<QString> member, const QString& text);
-    Handler PickFolder(Member<QString> member);
     void Save();
 
     KorvaneSettingsPtr m_settings;

@@ -41,9 +41,9 @@ TEST_F(SettingsPage, CreatesTheRowAndSavesEveryChange)
         EXPECT_EQ(Find<QSpinBox>("numMaxRecords")->value(), saved);
     }
     desktop.picks << "/srv/hilfe";
-    Click("btnPickHelpDirectory");
+    Click("HelpDirectory/btnSearch");
     EXPECT_EQ(Saved()->HelpDirectory, "/srv/hilfe");
-    Click("btnClearHelpDirectory");
+    Click("HelpDirectory/btnCancel");
     EXPECT_EQ(Saved()->HelpDirectory, "");
     for (const char* secret : {"apiKEY", "QTXPwd", "BingGeoKey"})
         EXPECT_EQ(Find<QLineEdit>(secret)->echoMode(), QLineEdit::Password) << secret;

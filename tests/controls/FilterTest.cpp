@@ -1,0 +1,205 @@
+#include "controls/filters/FilterFunctions.h"
+#include "controls/filters/FilterVocabulary.h"
+#include "controls/list/ListView4Selection.h"
+#include "store/Generell.h"
+#include "store/WriteError.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneServiceRegion.h"
+#include "store/tables/staff/KorvaneUser.h"
+#include "support/Driving.h"
+#include "support/StoreTest.h"
+
+namespace korvane {
+namespace {
+
+using Order = KorvaneOrders;
+using testing::ElementsAre;
+
+QString CaptionOf(const ColumnRef& column)
+{
+    return Order::StaticInfo().Find(column.name)->Caption();
+}
+
+int StoreFilter(const QString& name, const FilterDef& conditions, int id = 0)
+{
+    FilterObject filter;
+    filter.Id = id;
+    filter.Name = name;
+    filter.TableObjectName = "KorvaneOrders";
+    filter.Owner = FilterFunctions::OwnerName();
+    filter.FilterItems = conditions;
+    return Await(FilterFunctions::SaveFilterObject(filter));
+}
+
+class FilterTest : public StoreTest
+{
+public:
+    FilterTest()
+    {
+        Add<KorvaneCompany>({{&KorvaneCompany::Name, "Werk"}});
+        Add<KorvaneServiceRegion>({{&KorvaneServiceRegion::Name, "Nord"}});
+        Add<KorvaneServiceRegion>({{&KorvaneServiceRegion::Name, "Süd"}});
+        Add<Order>({{&Order::OrderNumber, "A"}, {&Order::CustomerCity, "Ulm"}, {&Order::ServiceRegionId, 1}});
+        Add<Order>({{&Order::OrderNumber, "B"}, {&Order::DueDate, LocalTime::Now().AddDays(30)}});
+        Add<Order>({{&Order::OrderNumber, "C"}, {&Order::ServiceRegionId, 2}});
+    }
+
+    void OpenList()
+    {
+        window.reset();
+        list = new ListView4Selection("list");
+        window = std::make_unique<TestWindow>(list);
+        Await(list->InitializeWithDataObject<Order>("ORDERPAGE.LISTVIEW"));
+        list->SetCurrenFilterId(0);
+        Settle();
+    }
+
+    QString Shown() const
+    {
+        Settle();
+        QString numbers;
+        for (const TablePtr& order : list->Items())
+            numbers += order->FieldText("OrderNumber");
+        return numbers;
+    }
+
+    ListView4Selection* list = nullptr;
+    std::unique_ptr<TestWindow> window;
+};
+
+TEST_F(FilterTest, AnAnyFilterWithPeriodAndSortIsCountedSavedAndFoundAgain)
+{
+    OpenList();
+    Click("btnFilter");
+    Choose("listviewFilterRows/row0/comboFields", CaptionOf(&Order::CustomerCity));
+    Fill("listviewFilterRows/row0/textblockFrom", "Ulm");
+    Click("listviewFilterRows/row0/btnAddRow");
+    Choose("listviewFilterRows/row1/comboFields", CaptionOf(&Order::DueDate));
+    Choose("listviewFilterRows/row1/comboCompare", "im Zeitraum");
+    Choose("listviewFilterRows/row1/comboDateExpressions", "Zukunft");
+    Choose("comboFilterType", filters::ModeCaption(true));
+    Choose("listviewSortRows/row0/comboFields", CaptionOf(&Order::OrderNumber));
+    Click("listviewSortRows/row0/btnSort");
+    Click("btnCount");
+    Settle();
+    EXPECT_EQ(TextOf("textBlockCount"), "2");
+
+    Click("btnSaveAs");
+    WaitForDialog("Der Filtername darf nicht leer sein");
+    Fill("textboxSmartFilterName", "Dringend");
+    Click("btnSaveAs");
+    WaitForDialog("Bitte ordnen Sie einen Mandanten zu");
+    SaveScreenshot(window.get(), "filter-dialog");
+    Choose("selectboxCompany", "Werk");
+    Click("btnSaveAs");
+    EXPECT_EQ(Shown(), "BA");
+
+    OpenList();
+    Choose("FilterComboBox", "Dringend");
+    EXPECT_EQ(Shown(), "BA");
+    Click("btnShowFilterDetails");
+    Click(Find("checkBoxItemEnabled0"), {8, 8});
+    EXPECT_EQ(Shown(), "B");
+
+    Click("btnFilter");
+    Settle();
+    EXPECT_EQ(TextOf("listviewFilterRows/row1/comboDateExpressions"), "Zukunft");
+    EXPECT_EQ(TextOf("listviewSortRows/row0/btnSort"), "absteigend");
+    Click("btnDelete");
+    Click("btnCancel");
+    EXPECT_EQ(Shown(), "ABC");
+    EXPECT_EQ(Find<QComboBox>("FilterComboBox")->count(), 1);
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneFilterDetail"), "0");
+}
+
+TEST_F(FilterTest, AnAdHocFilterOnPickedRelationsLastsUntilTheNextRefresh)
+{
+    OpenList();
+    Click("btnFilter");
+    Choose("comboFields", CaptionOf(&Order::ServiceRegionId));
+    Choose("comboCompare", "ist eines von");
+    Click("textblockFrom");
+    Press(Qt::Key_Return);
+    ClickRow("listview", "Süd");
+    ClickRow("listview", "Nord");
+    SaveScreenshot(window.get(), "filter-relation");
+    Click("flyoutContentRelation/btnOk");
+    EXPECT_EQ(TextOf("textblockFrom"), "2|1");
+    Click("btnUse");
+    EXPECT_EQ(Shown(), "AC");
+    EXPECT_EQ(list->CurrenFilterId(), -1);
+    Click("RefreshButton");
+    EXPECT_EQ(Shown(), "ABC");
+}
+
+TEST_F(FilterTest, AStaticListBecomesAStoredFilter)
+{
+    OpenList();
+    Click("btnNewFilter");
+    ChooseMenu("menuNewStaticList");
+    Click("searchBox");
+    Press(Qt::Key_Return);
+    DoubleClickRow("listviewSource", "C");
+    Fill("textboxName", "Auswahl");
+    SaveScreenshot(window.get(), "filter-static");
+    Click("btnAccept");
+    EXPECT_EQ(Shown(), "C");
+    EXPECT_EQ(TextOf("FilterComboBox"), "Auswahl");
+}
+
+TEST_F(FilterTest, ARefusedSaveLeavesTheStoredFilterAsItWas)
+{
+    const FilterDef replacement = Where(&Order::OrderNumber, "B").And(&Order::CustomerCity, "Bonn");
+    const int id = StoreFilter("Alt", Where(&Order::OrderNumber, "A"));
+    for (const int refused : {1, 2, 3}) {
+        server.Refuse(Nth(refused, AnyWrite()));
+        EXPECT_THROW(StoreFilter("Neu", replacement, id), WriteError);
+        server.Behave();
+        const FilterObject stored = Await(FilterFunctions::GetFilterObjectById(id));
+        EXPECT_EQ(stored.Name, "Alt");
+        ASSERT_EQ(stored.FilterItems.size(), 1) << refused;
+        EXPECT_EQ(stored.FilterItems[0].Value, "A");
+    }
+    server.Refuse(Nth(3, AnyWrite()));
+    EXPECT_THROW(StoreFilter("Halb", replacement), WriteError);
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneFilterMaster"), "1");
+}
+
+TEST_F(FilterTest, UsersSeeTheirOwnAndTheAdministratorsFiltersAndChangeOnlyTheirOwn)
+{
+    const int common = StoreFilter("Alle", {});
+    Generell::UserIsAdministrator = false;
+    const int foreign = StoreFilter("Fremd", {});
+    Generell::UserName = "anna";
+    const int own = StoreFilter("Eigen", {});
+
+    OpenList();
+    EXPECT_EQ(Find<QComboBox>("FilterComboBox")->findText("Fremd"), -1);
+    EXPECT_EQ(Find<QComboBox>("FilterComboBox")->count(), 3);
+    for (const int id : {common, foreign}) {
+        EXPECT_THROW(StoreFilter("Meiner", {}, id), WriteError);
+        EXPECT_THROW(Await(FilterFunctions::DeleteFilter(id)), WriteError);
+    }
+    EXPECT_NO_THROW(Await(FilterFunctions::DeleteFilter(own)));
+}
+
+TEST_F(FilterTest, FieldsFollowTheSelectedCompanysFlagsAndLeaveSecretsOut)
+{
+    const auto offered = [](const TableInfo& table, const QString& prefix) {
+        QStringList captions;
+        for (const filters::Field& field : Await(filters::ReadFields(table))) {
+            if (field.column->name.startsWith(prefix))
+                captions << field.caption;
+        }
+        return captions;
+    };
+    Generell::CompanyId = 1;
+    EXPECT_THAT(offered(Order::StaticInfo(), "BoolProperty"), ElementsAre());
+    Generell::CompanyId = Add<KorvaneCompany>({{&KorvaneCompany::OrderProp3, "Eilig"}})->Id;
+    EXPECT_THAT(offered(Order::StaticInfo(), "BoolProperty"), ElementsAre("Eilig"));
+    EXPECT_THAT(offered(KorvaneUser::StaticInfo(), "Password"), ElementsAre());
+}
+
+} // namespace
+} // namespace korvane

@@ -1,0 +1,188 @@
+#include "controls/list/ListPage.h"
+
+#include "controls/editor/RecordEditor.h"
+#include "controls/list/ListView4Selection.h"
+#include "store/Generell.h"
+#include "store/tables/staff/KorvaneGroup.h"
+#include "store/tables/system/KorvaneFilterMaster.h"
+#include "store/tables/system/KorvaneSettings.h"
+#include "support/Driving.h"
+#include "support/StoreTest.h"
+#include "ui/PageRegistry.h"
+
+namespace korvane {
+namespace {
+
+using Group = KorvaneGroup;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct GroupNameEditor : EditorOf<Group>
+{
+    GroupNameEditor() { AddTab("Stammdaten", Form{Field(&R::GroupName)}); }
+};
+
+class ListPageTest : public StoreTest
+{
+public:
+    ListPageTest()
+    {
+        for (const char* name : {"Alpha", "Beta", "Gamma"})
+            Add<Group>({{&Group::GroupName, name}, {&Group::CompanyId, 1}});
+    }
+
+    void Open(int recordId = 0)
+    {
+        window.reset();
+        ListPage::Register<GroupNameEditor>(definition);
+        page = static_cast<ListPage*>(PageRegistry::Create("GroupPage"));
+        window = std::make_unique<TestWindow>(page);
+        Visit(recordId);
+    }
+
+    void Visit(int recordId = 0)
+    {
+        page->OnNavigatedTo(recordId);
+        Settle();
+    }
+
+    QStringList Listed() const
+    {
+        Settle();
+        QStringList names;
+        for (const TablePtr& group : page->List()->Items())
+            names << group->FieldText("GroupName");
+        return names;
+    }
+
+    void Search(const QString& text)
+    {
+        Type("autoSuggestBox", text);
+        Press(Qt::Key_Return);
+    }
+
+    int BoundId() const { return page->Editor()->Record() ? page->Editor()->Record()->Id : 0; }
+
+    ListPageDefinition definition{.pageName = "GroupPage",
+                                  .table = &Group::StaticInfo(),
+                                  .listKey = "GROUPPAGE.LISTVIEW",
+                                  .newValues = {{&Group::GroupName, "neuer Datensatz"}},
+                                  .newInSelectedCompany = true,
+                                  .idColumn = {"BaseDirectory", "GROUP_"}};
+    ListPage* page = nullptr;
+    std::unique_ptr<TestWindow> window;
+};
+
+TEST_F(ListPageTest, ANewRecordGetsItsDefaultsAndSurvivesTheClientSearch)
+{
+    Generell::CompanyId = 1;
+    definition.searchesOnClient = true;
+    Open();
+    {
+        const ReportedErrors errors;
+        server.Refuse(Nth(1, AnyWrite()));
+        Click("btnAdd");
+        EXPECT_EQ(Listed().size(), 3);
+    }
+    Search("eta");
+    Click("btnAdd");
+    EXPECT_THAT(Listed(), ElementsAre("neuer Datensatz", "Beta"));
+    EXPECT_EQ(BoundId(), 0);
+    EXPECT_EQ(server.Value("SELECT CompanyId || BaseDirectory FROM KorvaneGroup WHERE Id = 4"), "1GROUP_4");
+
+    server.ClearRequests();
+    Search("");
+    EXPECT_THAT(Listed(), ElementsAre("neuer Datensatz", "Alpha", "Beta", "Gamma"));
+    EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+TEST_F(ListPageTest, OnlyTheLatestSearchAndTheLatestSelectionCount)
+{
+    definition.rereadsSelection = true;
+    Open();
+    const auto holdNextRead = [&](const std::function<void()>& action) {
+        server.Hold(Nth(1, [](const SeenRequest& request) { return request.table == u"KorvaneGroup"; }));
+        action();
+        ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    };
+
+    server.Sql("UPDATE KorvaneGroup SET GroupName = 'Beta 2' WHERE Id = 2");
+    holdNextRead([] { ClickRow("listView", "Alpha"); });
+    ClickRow("listView", "Beta");
+    EXPECT_TRUE(Eventually([&] { return BoundId() == 2; }));
+    server.Release();
+    Settle();
+    EXPECT_EQ(TextOf("GroupName"), "Beta 2");
+
+    holdNextRead([&] { Search("Alpha"); });
+    Search("Gamma");
+    EXPECT_TRUE(Eventually([&] { return page->List()->Items().size() == 1; }));
+    server.Release();
+    EXPECT_THAT(Listed(), ElementsAre("Gamma"));
+}
+
+TEST_F(ListPageTest, AnEditMadeDuringALoadIsNotUndoneByItsAnswer)
+{
+    Open();
+    server.Hold(Nth(1, Command("QUERY", "KorvaneGroup")));
+    page->List()->FillList();
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    ClickRow("listView", "Alpha");
+    Type("GroupName", "Omega");
+    ClickRow("listView", "Beta");
+    server.Release();
+    EXPECT_THAT(Listed(), ElementsAre("Omega", "Beta", "Gamma"));
+    EXPECT_EQ(Stored<Group>(1)->GroupName, "Omega");
+    EXPECT_EQ(page->Editor()->Record(), page->List()->View()->Current());
+}
+
+TEST_F(ListPageTest, ADrillDownHidesTheListAndAPlainVisitComesBack)
+{
+    Open(2);
+    EXPECT_EQ(BoundId(), 2);
+    EXPECT_FALSE(FindVisible("listView"));
+    Visit();
+    ClickRow("listView", "Alpha");
+    Visit(3);
+    Visit(2);
+    Visit();
+    EXPECT_EQ(BoundId(), 3);
+    EXPECT_FALSE(FindVisible("listView"));
+    Visit();
+    EXPECT_THAT(page->List()->SelectedIds(), ElementsAre(1));
+    EXPECT_EQ(BoundId(), 1);
+
+    Generell::CompanyId = 2;
+    for (const auto& [id, reason] : {std::pair(99, "nicht mehr vorhanden"), std::pair(2, "anderen Mandanten")}) {
+        Visit(id);
+        EXPECT_THAT(AnswerMessage().toStdString(), HasSubstr(reason));
+        EXPECT_EQ(BoundId(), 1);
+        EXPECT_TRUE(FindVisible("listView"));
+    }
+}
+
+TEST_F(ListPageTest, TheChosenFilterIsRememberedForEachUser)
+{
+    Add<KorvaneFilterMaster>({{"Name", "Meine"}, {"TableObject", "KorvaneGroup"}});
+    Open();
+    Choose("FilterComboBox", "Meine");
+    Settle();
+    EXPECT_EQ(server.Value("SELECT FormName FROM KorvaneFormSettings"), "korvaneManager.PlannerViews.GroupPage");
+    Open();
+    EXPECT_EQ(TextOf("FilterComboBox"), "Meine");
+    Generell::UserName = "anna";
+    Open();
+    EXPECT_EQ(TextOf("FilterComboBox"), "ungefiltert");
+}
+
+TEST_F(ListPageTest, AnUnfilteredListStopsAtTheRowLimitAndSaysSo)
+{
+    Add<KorvaneSettings>({{&KorvaneSettings::MaxRecords, 2}});
+    definition.limitsRows = true;
+    Open();
+    EXPECT_THAT(AnswerMessage().toStdString(), HasSubstr("3 Datensätze"));
+    EXPECT_EQ(Listed().size(), 2);
+}
+
+} // namespace
+} // namespace korvane

@@ -5,7 +5,6 @@
 #include "store/Generell.h"
 #include "store/tables/staff/KorvaneGroup.h"
 #include "store/tables/system/KorvaneFilterMaster.h"
-#include "store/tables/system/KorvaneSettings.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
 #include "ui/PageRegistry.h"
@@ -177,7 +176,7 @@ TEST_F(ListPageTest, TheChosenFilterIsRememberedForEachUser)
 
 TEST_F(ListPageTest, AnUnfilteredListStopsAtTheRowLimitAndSaysSo)
 {
-    Add<KorvaneSettings>({{&KorvaneSettings::MaxRecords, 2}});
+    server.Sql("INSERT OR REPLACE INTO KorvaneSettings (Id, MaxRecords) VALUES (1, 2)");
     definition.limitsRows = true;
     Open();
     EXPECT_THAT(AnswerMessage().toStdString(), HasSubstr("3 Datensätze"));

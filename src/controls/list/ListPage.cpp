@@ -7,11 +7,14 @@
 #include "controls/list/ListView4Selection.h"
 #include "controls/list/RecordSearch.h"
 #include "store/Generell.h"
+#include "store/files/Help.h"
+#include "ui/Buttons.h"
 #include "ui/Message.h"
 #include "ui/PageRegistry.h"
 #include "ui/StateOverlay.h"
 
 #include <QSplitter>
+#include <QToolButton>
 
 namespace korvane {
 namespace {
@@ -71,6 +74,10 @@ ListPage::ListPage(ListPageDefinition definition)
     SetContent(m_splitter);
     m_list->SetCaption("Übersicht");
     m_list->SetButtonAddVisible(!m_definition.newValues.empty());
+    if (!m_definition.helpTopic.isEmpty()) {
+        Header()->AddAction(ui::OnClick(ui::IconButton("btnHelp", "help_outline", "Hilfe"), this,
+                                        [this] { Detach(Help::LauchHelp(m_definition.helpTopic)); }));
+    }
     ConnectParts();
 }
 

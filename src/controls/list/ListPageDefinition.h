@@ -38,6 +38,8 @@ struct ListPageDefinition
     bool rereadsSelection = false;
     /// Without conditions, no more rows are read than the setting MaxRecords allows.
     bool limitsRows = false;
+    /// Gives the page a help button.
+    QString helpTopic = {};
 };
 
 } // namespace korvane

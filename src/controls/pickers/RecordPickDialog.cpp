@@ -23,6 +23,7 @@ RecordPickDialog::RecordPickDialog(const QString& title, const DefaultTemplates&
     AddCancelButton("Abbrechen", "btnCancel");
     ok->setEnabled(false);
     m_text->setVisible(search != Search::None);
+    m_text->installEventFilter(this);
     m_list->SetTemplates(templates);
 
     connect(m_list, &RecordListView::SelectionUpdated, this, [this, ok] { ok->setEnabled(bool(m_list->Current())); });
@@ -69,12 +70,15 @@ void RecordPickDialog::OnEnter()
         Run(m_text->text());
 }
 
-void RecordPickDialog::keyPressEvent(QKeyEvent* event)
+/// The down arrow leads from the search box to the first hit.
+bool RecordPickDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->key() != Qt::Key_Down || !m_text->hasFocus() || m_list->Items().empty())
-        return ResultDialog::keyPressEvent(event);
+    const bool isDown = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;
+    if (!isDown || watched != m_text || m_list->Items().empty())
+        return ResultDialog::eventFilter(watched, event);
     m_list->setFocus();
-    m_list->setCurrentIndex(m_list->model()->index(0, 0));
+    m_list->selectionModel()->setCurrentIndex(m_list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    return true;
 }
 
 } // namespace korvane

@@ -33,7 +33,7 @@ protected:
 
     void OnOk() override;
     void OnEnter() override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Handler Run(QString text);

@@ -119,8 +119,7 @@ TEST_F(FilterTest, AnAdHocFilterOnPickedRelationsLastsUntilTheNextRefresh)
     Click("btnFilter");
     Choose("comboFields", CaptionOf(&Order::ServiceRegionId));
     Choose("comboCompare", "ist eines von");
-    Click("textblockFrom");
-    Press(Qt::Key_Return);
+    Type("textblockFrom", "\n");
     ClickRow("listview", "Süd");
     ClickRow("listview", "Nord");
     SaveScreenshot(window.get(), "filter-relation");

@@ -39,8 +39,7 @@ public:
 
     void Search(const QString& text)
     {
-        Type("autoSuggestBox", text);
-        Press(Qt::Key_Return);
+        Type("autoSuggestBox", text + '\n');
         Settle();
     }
 
@@ -230,10 +229,16 @@ TEST(RecordSearchTest, FindsWhatUsersReadButNoSecret)
     employee->employeeddate = LocalTime(2019, 3, 5, 14, 7);
     employee->AutoBackup = true;
     employee->AccessCode = "geheim";
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"JÖRG", "", true},    {"471", "", true},           {"7,75", "", true},           {"05.03.2019 14:07", "", true},
-        {"ja", "", true},      {"berg", "LASTNAME", true},  {"berg", "FirstName", false}, {"01.01.0001", "", false},
-        {"geheim", "", false}, {"geheim", "AccessCode", false}};
+    const std::tuple<const char*, const char*, bool> cases[] = {{"JÖRG", "", true},
+                                                                {"471", "", true},
+                                                                {"7,75", "", true},
+                                                                {"05.03.2019 14:07", "", true},
+                                                                {"ja", "", true},
+                                                                {"berg", "LASTNAME", true},
+                                                                {"berg", "FirstName", false},
+                                                                {"01.01.0001", "", false},
+                                                                {"geheim", "", false},
+                                                                {"geheim", "AccessCode", false}};
     for (const auto& [text, column, found] : cases)
         EXPECT_EQ(SearchRecords(Records<KorvaneEmployee>{employee}, text, column).size(), found) << text << column;
 }

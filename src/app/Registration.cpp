@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/LandingPage.h"
+#include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
 #include "features/settings/Settings.h"
@@ -16,6 +17,9 @@ ShellExtensions RegisterFeatures()
     PageRegistry::Add<LandingPage>("LandingPage");
 
     RegisterStaffPages();
+
+    // Routing
+    PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");
 
     // Settings
     PageRegistry::Add<AboutPage>("AboutPage");

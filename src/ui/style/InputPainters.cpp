@@ -30,7 +30,7 @@ QColor LabelColor(const QStyleOption& option, ButtonKind kind)
     case ButtonKind::Secondary:
         break;
     }
-    return Has(option, QStyle::State_On) ? theme::Accent : theme::Text;
+    return Has(option, QStyle::State_On) ? theme::Accent : option.palette.color(QPalette::ButtonText);
 }
 
 QColor GlyphColor(const QStyleOption& option)

@@ -1,0 +1,136 @@
+#include "features/routing/CheckGeoLocation.h"
+
+#include "RoutingTest.h"
+#include "store/files/LocalFiles.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "support/FakeDesktop.h"
+#include "support/FakeMapServer.h"
+
+#include <QTemporaryDir>
+
+namespace korvane {
+namespace {
+
+class CheckGeoLocationTest : public RoutingTest
+{
+protected:
+    /// The service knows the market at latitude 52, has another postcode at 50, and nothing anywhere else.
+    CheckGeoLocationTest()
+    {
+        geocoder.respond = [](const QString& target) -> MapService::Answer {
+            if (target.contains("Markt") || target.contains("lat=52"))
+                return {200, R"([{"lat":"52","lon":"7","address":{"postcode":"48143"}}])"};
+            return {200, target.contains("lat=50") ? R"([{"lat":"50","lon":"7","address":{"postcode":"1"}}])" : "[]"};
+        };
+        Click("radioValidValues");
+        Click("CheckBoxUpdateRow");
+    }
+
+    static KorvaneCustomerPtr AddCustomer(const QString& name, const QString& street, double lat)
+    {
+        using R = KorvaneCustomer;
+        return Add<R>({{&R::Name, name},
+                       {&R::Address1, street},
+                       {&R::Zip, "48143"},
+                       {&R::City, "Münster"},
+                       {&R::Country, street.isEmpty() ? "" : "Deutschland"},
+                       {&R::Lat, lat},
+                       {&R::Lng, 7.0}});
+    }
+
+    static void WaitForTheEnd()
+    {
+        ASSERT_TRUE(Eventually([] { return Find("btnStart")->isEnabled(); }));
+    }
+
+    static void Run()
+    {
+        Click("btnStart");
+        WaitForTheEnd();
+    }
+
+    FakeMapServer geocoder{MapService::Geocoding};
+    TestWindow window{new CheckGeoLocation};
+};
+
+TEST_F(CheckGeoLocationTest, CorrectsPositionsAndExportsTheProblems)
+{
+    AddCustomer("Gut", "Weg 1", 52);
+    const auto found = AddCustomer("Neu", "Markt 1", 0);
+    const auto elsewhere = AddCustomer("Meier; Söhne", "Weg 2", 50);
+    const auto atSea = AddCustomer("Insel", "Weg 3", 55);
+    AddCustomer("Falsch", "Weg 4", 0);
+    AddCustomer("Leer", "", 0);
+    Run();
+    EXPECT_EQ(Stored(found)->Lat, 52);
+    EXPECT_EQ(Stored(elsewhere)->Lat, 0);
+    EXPECT_EQ(Stored(atSea)->Lat, 55);
+    EXPECT_EQ(TextOf("TextBlockRowProcessed"), "6");
+    SaveScreenshot(&window, "geo-check");
+
+    const QTemporaryDir folder;
+    FakeDesktop desktop;
+    desktop.picks << folder.filePath("export.csv");
+    Click("ButtonExport");
+    ASSERT_TRUE(Eventually([&] { return QFile::exists(folder.filePath("export.csv")); }));
+    EXPECT_EQ(QString::fromUtf8(ReadLocalFile(folder.filePath("export.csv"))),
+              "3;\"Meier; Söhne\";;48143;Münster;Adresse nicht plausibel\r\n"
+              "4;Insel;;48143;Münster;Adresse nicht plausibel\r\n"
+              "5;Falsch;;48143;Münster;Adresse scheint fehlerhaft\r\n"
+              "6;Leer;;48143;Münster;Straße , Land  fehlt\r\n");
+
+    server.Sql("UPDATE KorvaneCustomer SET Lng = NULL WHERE Id = 1");
+    Click("radioMissingValues");
+    Run();
+    EXPECT_EQ(TextOf("TextBlockRowFound"), "4");
+}
+
+TEST_F(CheckGeoLocationTest, ChangesNothingWhenItCannotAskOrIsToldNotToSave)
+{
+    const auto customer = AddCustomer("A", "Weg 1", 50.1);
+    const auto respond = geocoder.respond;
+    geocoder.Answer(403, "");
+    Run();
+    EXPECT_TRUE(TextOf("notice").contains("nicht erreichbar"));
+
+    geocoder.respond = respond;
+    server.Refuse(AnyWrite());
+    Run();
+    EXPECT_TRUE(RowsOf("listview").value(0).endsWith(geocheck::NotSaved));
+
+    const size_t writes = server.Requests(AnyWrite()).size();
+    Click("CheckBoxUpdateRow");
+    Run();
+    EXPECT_EQ(server.Requests(AnyWrite()).size(), writes);
+    EXPECT_EQ(Stored(customer)->Lat, 50.1);
+}
+
+TEST_F(CheckGeoLocationTest, LeavesAnOrderPlannedThatWasPlannedMeanwhile)
+{
+    const auto order = AddOrder("A", 20);
+    Click("radioOrders");
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    Click("btnStart");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    server.Sql("UPDATE KorvaneOrders SET OrderState = 2");
+    server.Release();
+    WaitForTheEnd();
+    EXPECT_EQ(Stored(order)->CustomerLat, 0);
+    EXPECT_EQ(Stored(order)->OrderState, 2);
+}
+
+TEST_F(CheckGeoLocationTest, StopsBeforeTheNextRecord)
+{
+    const auto customer = AddCustomer("A", "Weg 1", 50.2);
+    server.Hold(Nth(1, Command("QUERY", "KorvaneCustomer")));
+    Click("btnStart");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Click("btnStop");
+    server.Release();
+    WaitForTheEnd();
+    EXPECT_EQ(Stored(customer)->Lat, 50.2);
+    EXPECT_FALSE(FindVisible("ButtonExport")->isEnabled());
+}
+
+} // namespace
+} // namespace korvane

@@ -1,0 +1,162 @@
+#include "RoutingTest.h"
+#include "features/routing/BoardMap.h"
+#include "features/routing/MapDialog.h"
+#include "features/routing/OrderPosition.h"
+#include "features/routing/RouteDialog.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "support/FakeMapServer.h"
+
+namespace korvane {
+namespace {
+
+class MapsTest : public RoutingTest
+{
+protected:
+    OrderInfo Planned(const KorvaneOrdersPtr& order, LocalTime start) const
+    {
+        const auto item = std::make_shared<KorvaneOrderItem>();
+        item->EmployeeId = employee->Id;
+        item->OrderNumber = order->OrderNumber;
+        item->StartDateTime = start;
+        item->CustomerLat = order->CustomerLat;
+        item->CustomerLng = order->CustomerLng;
+        return {.EmployeeId = employee->Id,
+                .OrderId = order->Id,
+                .StartDate = start,
+                .EndDate = start.AddHours(2),
+                .orderItem = item};
+    }
+
+    /// One character for each pin: "x" when it is marked.
+    static QString Marks(const MapView* map)
+    {
+        QString marks;
+        for (const MapPinPtr& pin : map->Pins())
+            marks += static_cast<PushPin&>(*pin).IsMarked() ? 'x' : '-';
+        return marks;
+    }
+
+    BoardMap* board = new BoardMap;
+    TestWindow window{board};
+};
+
+TEST_F(MapsTest, TheEmployeesRouteIsHighlightedByDayAndReplayed)
+{
+    const std::vector infos{Planned(AddOrder("C", 3), Thursday.AddDays(5)), Planned(AddOrder("A", 1), Thursday),
+                            Planned(AddOrder("B", 2), Thursday.AddHours(15)),
+                            Planned(AddOrder("D", 4), Thursday.AddDays(6))};
+    const Handler shown = MapDialog::ShowEmployeeRoute(board, employee->Id, infos, Thursday.Date(), 5);
+    auto* map = WaitForDialog("Anna Albers")->findChild<MapView*>();
+    ASSERT_TRUE(Eventually([&] { return map->RouteCount() == 1; }));
+    EXPECT_EQ(RowsOf("listbox").join(',').remove(' '),
+              "KW:10,05.03.26,06.03.26,07.03.26,08.03.26,KW:11,09.03.26,10.03.26");
+    EXPECT_EQ(Marks(map), "x---");
+
+    ClickRow("listbox", "06.03.26");
+    EXPECT_EQ(Marks(map), "-x--");
+    Click("btnBack");
+    EXPECT_EQ(Marks(map), "--x-");
+    EXPECT_TRUE(TextOf("textBlockInfo").endsWith("10.03.2026 08:00"));
+    Click("btnPlay");
+    EXPECT_TRUE(Eventually([&] { return Marks(map) == "-x--"; }));
+
+    ClickPin(map, 0);
+    EXPECT_TRUE(VisibleText(Find("orderDetails")).contains("Kunde A"));
+    SaveScreenshot(&window, "map-dialog");
+    Press(Qt::Key_Escape);
+    Click("btnPlay");
+    Click("btnClose");
+    Await(shown);
+}
+
+TEST_F(MapsTest, APlannedResultAndAnEmptyPeriodNeedNoOrderInfos)
+{
+    const auto order = AddOrder("A", 1);
+    order->Employee = employee;
+    order->PlanningStart = Thursday;
+    order->PlanningEnd = Thursday.AddMinutes(150);
+    MapDialog::ShowPlannerRoute(board, employee->Id, {order, AddOrder("B", 2)}, Thursday, 1);
+    WaitForDialog("05.03.2026 08:00 - 10:30");
+    Click("btnClose");
+
+    MapDialog::ShowEmployeeRoute(board, employee->Id, {}, Thursday, 1);
+    WaitForDialog("keine Aufträge");
+    Click("btnForward");
+    Click("btnPlay");
+    EXPECT_FALSE(FindVisible("listbox"));
+}
+
+TEST_F(MapsTest, TheRouteDialogShowsWhatItWillHandBack)
+{
+    const std::vector orders{AddOrder("A", 1), AddOrder("C", 3), AddOrder("B", 2)};
+    for (const KorvaneOrdersPtr& order : orders)
+        order->PlanningEnd = Thursday.AddHours(2);
+    const auto accepted = (new RouteDialog(Home, Thursday, orders))->ShowAsync();
+    auto* map = TopDialog()->findChild<MapView*>();
+    ASSERT_TRUE(Eventually([&] { return map->RouteCount() == 1; }));
+    ClickRow("listview", "Kunde C");
+    ClickRow("listview", "Kunde B", Qt::ControlModifier);
+    SaveScreenshot(&window, "route-dialog");
+    Click("btnDelete");
+    ASSERT_TRUE(Eventually([&] { return map->RouteCount() == 1; }));
+    EXPECT_EQ(RowsOf("listview").size(), 1);
+    EXPECT_EQ(map->Pins().size(), 1);
+    EXPECT_TRUE(TextOf("TextBlockEnd").startsWith("05.03.2026 10:1"));
+
+    FakeMapServer router(MapService::Routing);
+    router.Answer(500, "");
+    Click("btnRefresh");
+    WaitForDialog("nicht erreichbar");
+    Click("btnOkRelease");
+    const AcceptedTour tour = Await(accepted).value();
+    EXPECT_EQ(NumbersOf(tour.Orders), QStringList{"A"});
+    EXPECT_TRUE(tour.OkRelease);
+}
+
+TEST_F(MapsTest, ANewPositionIsStoredAloneAndARefusalIsShown)
+{
+    const auto order = AddOrder("A", 9);
+    Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::OrderState, 2}}));
+    (new OrderPosition(order))->ShowWindow();
+    Click("btnCalculatePosition");
+    ASSERT_TRUE(Eventually([&] { return TextOf("lat").startsWith("51,9"); }));
+    EXPECT_NEAR(Stored(order)->CustomerLat, 51.96, 0.01);
+    EXPECT_EQ(Stored(order)->OrderState, 2);
+    SaveScreenshot(&window, "order-position");
+
+    server.Refuse(AnyWrite());
+    Type("lat", "50");
+    Click("btnOk");
+    EXPECT_FALSE(TextOf("dialogError").isEmpty());
+    EXPECT_NEAR(order->CustomerLat, 51.96, 0.01);
+}
+
+TEST_F(MapsTest, TheBoardsMapLeavesOutStopsWithoutAPosition)
+{
+    const auto lost = Add<KorvaneOrders>({{&KorvaneOrders::OrderNumber, "X"}});
+    const std::vector infos{Planned(AddOrder("B", 3), Thursday.AddHours(4)), Planned(lost, Thursday.AddHours(2)),
+                            Planned(AddOrder("A", 1), Thursday)};
+    board->Show({Add<KorvaneEmployee>(), employee}, infos);
+    EXPECT_TRUE(AnswerMessage().contains("Koordinaten"));
+    auto* map = Find<MapView>("map");
+    EXPECT_EQ(RowsOf("legend"), (QStringList{"All", "Albers"}));
+    EXPECT_NEAR(map->Viewport().centre.lat, Home.lat - 0.2, 1e-9);
+
+    DoubleClickRow("legend", "Albers");
+    EXPECT_EQ(AnswerMessage().simplified(), "A 52,18 - 07,49 X 00,00 - 00,00 B 51,98 - 07,59");
+    ASSERT_TRUE(Eventually([&] { return map->RouteCount() == 1; }));
+    EXPECT_NEAR(map->Viewport().centre.lat, Home.lat - 0.2, 0.01);
+    SaveScreenshot(&window, "board-map");
+
+    const auto customer = Add<KorvaneCustomer>({{&KorvaneCustomer::Zip, "28195"}, {&KorvaneCustomer::City, "Bremen"}});
+    lost->CustomerId = customer->Id;
+    Await(board->SetOrderLocation(lost));
+    Await(board->SetOrderLocation(lost));
+    board->SetEmployeeLocation(employee->Id);
+    EXPECT_EQ(Marks(map), "xx-");
+    EXPECT_NEAR(Stored(customer)->Lat, 53.07, 0.05);
+}
+
+} // namespace
+} // namespace korvane

@@ -174,6 +174,17 @@ TEST_F(ListPageTest, TheChosenFilterIsRememberedForEachUser)
     EXPECT_EQ(TextOf("FilterComboBox"), "ungefiltert");
 }
 
+TEST_F(ListPageTest, TheEditorTakesTheRoomThatACompactListGivesUp)
+{
+    Open();
+    Click("listViewMain/TogglePaneButton");
+    SettleWidgets();
+    EXPECT_LT(page->Editor()->mapTo(page, QPoint()).x(), 80);
+    Click("listViewMain/TogglePaneButton");
+    SettleWidgets();
+    EXPECT_EQ(page->List()->width(), 300);
+}
+
 TEST_F(ListPageTest, AnUnfilteredListStopsAtTheRowLimitAndSaysSo)
 {
     server.Sql("INSERT OR REPLACE INTO KorvaneSettings (Id, MaxRecords) VALUES (1, 2)");

@@ -34,7 +34,7 @@ const QHash<QString, RowContent>& ChosenContents()
            {"TimeNeededText", "Dauer"}},
           false}},
         {"KorvaneEmployee", {{{"FirstName LastName", "Name"}, {"ShortName"}, {"Address1"}, {"City"}}}},
-        {"KorvaneCustomer", {{{"Name Name2"}, {"City"}, {"Address1"}, {"Zip"}}}},
+        {"KorvaneCustomer", {{{"Name Name2"}, {}, {"Address1"}, {"City"}}}},
         {"KorvanePerson", {{{"FirstName LastName", "Name"}, {"City"}, {"Address1"}, {"Phone"}}}},
         {"KorvaneUser", {{{"UserName"}, {"Active"}, {"FirstName LastName", "Name"}}}},
         {"KorvaneServiceRegion", {{{"Name"}, {}, {"Description"}}}},
@@ -49,7 +49,8 @@ RowContent DerivedContent(const TableInfo& table)
     RowContent content;
     for (const Column* column : DisplayProperties(table)) {
         const bool telling = column->type == ColumnType::Text || column->type == ColumnType::DateTime;
-        if (telling && !column->name.startsWith("Source") && std::ssize(content.cells) < MostCells)
+        const bool technical = column->name.startsWith("Source") || column->name.contains("Color");
+        if (telling && !technical && std::ssize(content.cells) < MostCells)
             content.cells.push_back({column->name});
     }
     if (const auto name = std::ranges::find(content.cells, QString("Name"), &Cell::properties);

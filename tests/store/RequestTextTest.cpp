@@ -1,0 +1,106 @@
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/wire/RecordReader.h"
+#include "support/StoreTest.h"
+
+#include <QThread>
+
+namespace korvane {
+namespace {
+
+using RequestTextTest = StoreTest;
+using Customer = KorvaneCustomer;
+
+/// What the reads other than the plain query send, word and XML, with the company 7 selected.
+TEST_F(RequestTextTest, TheOtherReadsAndTheServerJobsAreSentLiterallyLikeThis)
+{
+    const QString head = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    const QString tail = "<CHECKFORCHANGES>False</CHECKFORCHANGES>";
+    struct Case
+    {
+        std::function<void()> send;
+        QString word;
+        QString xml;
+    };
+    const std::vector<Case> cases{
+        {[] { Await(Table::SelectWildCard<Customer>("Name,Address1,Zip,City", R"(Jan "ß", a*&b)", 30)); },
+         "SELECTWILDCARD",
+         R"(<root TYPE="SELECTWILDCARD"><TABLE TABLENAME="KorvaneCustomer" FIELDLIST="Name,Address1,Zip,City" )"
+         R"(VALUELIST="Jan &quot;ß&quot;, a*&amp;b" COMPANYID="7">KorvaneCustomer</TABLE>)" +
+             tail + "<ORDERFIELD></ORDERFIELD><TOP>30</TOP></root>"},
+        {[] {
+             Await(Table::SelectWithJoin<KorvaneOrderItem>(
+                 Where("KorvaneOrderItem.StartDateTime", ">=", LocalTime(2018, 7, 1, 14, 5)).Or("OrderNumber", "A|B"),
+                 "StartDateTime", "KorvaneOrders", "OrderId", "Id"));
+         },
+         "QUERY",
+         R"(<root TYPE="SELECT"><TABLE JOINTABLE="KorvaneOrders" EQUALFIELD1TABLE="OrderId" EQUALFIELD2TABLE="Id">)"
+         "KorvaneOrderItem</TABLE>" +
+             tail +
+             "<ORDERFIELD>StartDateTime</ORDERFIELD><TOP>-1</TOP>"
+             R"(<PARAMETER NAME="KorvaneOrderItem.StartDateTime" COMPARE=">=" ISORFILTER="FALSE" SORT="NONE" )"
+             R"(FIELDTYPE="System.DateTime">2018-07-01 14:05:00</PARAMETER>)"
+             R"(<PARAMETER NAME="OrderNumber" COMPARE="=" ISORFILTER="FALSE" SORT="NONE" )"
+             R"(FIELDTYPE="System.String">A|B</PARAMETER></root>)"},
+        {[] { Await(Table::SelectWithJoin<Customer>({}, {}, {}, {}, {})); }, "QUERY",
+         R"(<root TYPE="SELECT"><TABLE JOINTABLE="" EQUALFIELD1TABLE="" EQUALFIELD2TABLE="">KorvaneCustomer</TABLE>)" +
+             tail +
+             "<ORDERFIELD></ORDERFIELD><TOP>-1</TOP>"
+             R"(<PARAMETER NAME="CompanyId" COMPARE="=" ISORFILTER="FALSE" SORT="NONE">7</PARAMETER></root>)"},
+        {[] { Await(Table::Count<Customer>(Where(&Customer::Zip, "26122"))); }, "COUNT",
+         R"(<root TYPE="COUNT"><TABLE>KorvaneCustomer</TABLE>)" + tail +
+             "<ORDERFIELD></ORDERFIELD><TOP>-1</TOP>"
+             R"(<PARAMETER NAME="Zip" COMPARE="=" ISORFILTER="FALSE" SORT="NONE" FIELDTYPE="System.String">26122)"
+             R"(</PARAMETER><PARAMETER NAME="CompanyId" COMPARE="=" ISORFILTER="FALSE" SORT="NONE">7</PARAMETER>)"
+             "</root>"},
+        {[] { Await(Table::GetDistinctValues("KorvaneCustomer", "City", "Ol", 10)); }, "SELECTDISTINCT",
+         R"(<root TYPE="SELECTDISTINCT"><TABLE COMPANYID="7">KorvaneCustomer</TABLE>)" + tail +
+             R"(<ORDERFIELD></ORDERFIELD><TOP>10</TOP><PARAMETER NAME="City" ISORFILTER="FALSE" SORT="NONE">Ol)"
+             "</PARAMETER></root>"},
+        {[] { Await(Table::GetSearchObjects("Emden <Hafen>")); }, "QUERY",
+         R"(<root TYPE="SELECT"><TABLE>GETSEARCHOBJECTS</TABLE>)" + tail +
+             R"(<ORDERFIELD></ORDERFIELD><TOP>-1</TOP><PARAMETER NAME="" ISORFILTER="FALSE" SORT="NONE">)"
+             "Emden &lt;Hafen&gt;</PARAMETER></root>"},
+        {[] { Await(Table::GetViewColumns("sys.views")); }, "VIEWCOLUMNS",
+         R"(<root TYPE="VIEWCOLUMNS"><TABLE>sys.views</TABLE>)" + tail +
+             "<ORDERFIELD></ORDERFIELD><TOP>-1</TOP></root>"},
+        {[] { Await(Table::ERPSync()); }, "ERPSYNC",
+         R"(<root TYPE="ERPSYNC"><TABLE></TABLE>)" + tail + "<ORDERFIELD></ORDERFIELD><TOP>-1</TOP></root>"},
+    };
+
+    Generell::CompanyId = 7;
+    for (const Case& sent : cases) {
+        sent.send();
+        SCOPED_TRACE(sent.word.toStdString());
+        EXPECT_EQ(server.Requests().last().word, sent.word);
+        EXPECT_EQ(server.Requests().last().xml, head + sent.xml);
+    }
+}
+
+/// The answer to a query of `count` customers.
+std::string Customers(int count)
+{
+    std::string xml = "<root>";
+    for (int row = 1; row <= count; ++row)
+        xml += "<RECORD><Id>" + std::to_string(row) + "</Id><Name>Kunde " + std::to_string(row) + "</Name></RECORD>";
+    return xml + "</root>";
+}
+
+TEST(AnswerReading, ALargeAnswerIsParsedAndTurnedIntoRecordsOffTheUiThread)
+{
+    for (const auto& [count, offThread] : {std::pair(10, false), {20'000, true}}) {
+        const QThread* readOn = nullptr;
+        wire::RecordReader reader(Customer::StaticInfo(), {});
+        Await(wire::ReadAnswer(Customers(count), [&](const AnswerDocument& answer) {
+            readOn = QThread::currentThread();
+            reader.Read(answer);
+        }));
+        const auto records = Await(reader.Finish());
+        EXPECT_EQ(readOn != QThread::currentThread(), offThread) << count;
+        ASSERT_EQ(records.size(), size_t(count));
+        EXPECT_EQ(std::static_pointer_cast<Customer>(records.back())->Name, QString("Kunde %1").arg(count));
+    }
+}
+
+} // namespace
+} // namespace korvane

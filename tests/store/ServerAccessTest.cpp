@@ -5,6 +5,9 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "support/Testing.h"
 
+#include <QScopeGuard>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -30,9 +33,7 @@ public:
     {
         SetDelayScale(0);
         Install(this);
-        m_peer.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_peer, &QTcpServer::newConnection, &m_peer,
-                         [this] { Serve(m_peer.nextPendingConnection()); });
+        Listen(m_peer);
         ServerAccess::RemoteServerUri = QString("http://127.0.0.1:%1/").arg(m_peer.serverPort());
         ServerAccess::IsErrorDialogOpen = false;
     }
@@ -50,6 +51,16 @@ public:
 
     void FailTimes(int count) { replies.insert(replies.size(), count, {"<html>Bad Gateway</html>", 502}); }
     static QString Ask() { return Await(ServerAccess::GetServerResponse("http://x/WORD?QUJD")); }
+
+    /// Answers each request with the next of `replies`. A secure peer hands over its connections after the handshake.
+    void Listen(QTcpServer& peer)
+    {
+        peer.listen(QHostAddress::LocalHost);
+        QObject::connect(&peer, &QTcpServer::pendingConnectionAvailable, &peer, [this, &peer] {
+            if (QTcpSocket* socket = peer.nextPendingConnection())
+                Serve(socket);
+        });
+    }
 
     QList<Reply> replies;
     QList<QByteArray> received;
@@ -135,6 +146,55 @@ TEST_F(ServerAccessTest, ABareRefusalIsEmptyButNeverASuccess)
     EXPECT_EQ(Await(FileService::GetServerInfo()), "NOK");
     EXPECT_FALSE(Await(FileService::MergeCustomer(1, 2)));
     EXPECT_FALSE(Await(FileService::GetFile("KORFILE_1", false)).has_value());
+}
+
+/// Made for this test alone: a self-signed certificate for 127.0.0.1.
+constexpr char TestCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATagAwIBAgIUDzzBreL/G3/zHvHRJ6846BQ+4aQwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyODIwNTE1N1oYDzIxMjYxMjA0
+MjA1MTU3WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAASxUcw0x9xgaFP77+19CQuxLynVLymzUQWzWSBeBCtz+9GeWYLZ0Njm
+XLetxMEdMGjbBeE8sE8wO3Gi6q/oHIODo2QwYjAdBgNVHQ4EFgQU7mxQTw6MG8c+
+rBjLnwdQRkS2IIUwHwYDVR0jBBgwFoAU7mxQTw6MG8c+rBjLnwdQRkS2IIUwDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
+IQC5qKY3Q1zWhzkl1unJfaQEuXiE1LH+8lheomGMG5Z0qgIhAOV9k/kp1CKuS+RB
+5fPTz8P8ToITj6Zsnz8ab6DjeAYv
+-----END CERTIFICATE-----
+)";
+constexpr char TestKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgTRnnFSl220nYXYNN
+jF5bDga62nYnEV+/xOu/Dej3tNqhRANCAASxUcw0x9xgaFP77+19CQuxLynVLymz
+UQWzWSBeBCtz+9GeWYLZ0NjmXLetxMEdMGjbBeE8sE8wO3Gi6q/oHIOD
+-----END PRIVATE KEY-----
+)";
+
+TEST_F(ServerAccessTest, AnHttpsServerIsReachedOnlyWhenItsCertificateChecksOut)
+{
+    const QSslCertificate certificate(TestCertificate);
+    QSslConfiguration serving = QSslConfiguration::defaultConfiguration();
+    serving.setLocalCertificate(certificate);
+    serving.setPrivateKey(QSslKey(TestKey, QSsl::Ec));
+    // Connections are kept per address with the checks of their first request, so each case has a peer of its own.
+    QSslServer strange, known;
+    for (QSslServer* peer : {&strange, &known}) {
+        peer->setSslConfiguration(serving);
+        Listen(*peer);
+    }
+    const auto ask = [](const QSslServer& peer) {
+        ServerAccess::RemoteServerUri = QString("https://127.0.0.1:%1/").arg(peer.serverPort());
+        return Await(ServerAccess::GetServerResponseIntern("x")).Text();
+    };
+    replies = {{Encoded("OK")}};
+
+    EXPECT_THROW(ask(strange), Error);
+    EXPECT_TRUE(received.isEmpty());
+
+    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(usual); });
+    QSslConfiguration trusting = usual;
+    trusting.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_EQ(ask(known), "OK");
 }
 
 } // namespace

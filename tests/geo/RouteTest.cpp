@@ -102,6 +102,13 @@ TEST(Route, NoWayAndNoServiceAreDifferentErrors)
     server.Answer(200, R"({"code":"Ok","routes":[]})");
     EXPECT_THROW(Await(Router::GetDrivingRoute(stops)), NoRouteError);
     EXPECT_THROW(Await(Router::GetDistances(stops)), RouterUnavailableError);
+    // A tour whose distances come but whose road does not is refused as a whole.
+    server.respond = [](const QString& target) -> MapService::Answer {
+        if (target.startsWith("/table"))
+            return {200, R"({"code":"Ok","distances":[[0,900],[900,0]]})"};
+        return {200, R"({"code":"Ok","routes":[]})"};
+    };
+    EXPECT_THROW(Await(BingRouteHelper::CreateRoute(stops[0], {OrderAt(1, 53, 8)})), NoRouteError);
 
     SetDelayScale(0.02);
     for (const MapService::Answer& outage : std::vector<MapService::Answer>{

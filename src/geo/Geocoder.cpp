@@ -65,10 +65,15 @@ Task<std::optional<QJsonArray>> Ask(QString path, QString query)
     co_return places;
 }
 
+bool NamesAnything(const QString& text)
+{
+    return std::ranges::any_of(text, [](QChar character) { return character.isLetterOrNumber(); });
+}
+
 Task<std::optional<QJsonArray>> Search(QString text)
 {
     // The service refuses an empty question, which would look like an outage.
-    if (std::ranges::none_of(text, [](QChar character) { return character.isLetterOrNumber(); }))
+    if (!NamesAnything(text))
         co_return QJsonArray();
     co_return co_await Ask("search",
                            "q=" + QString::fromLatin1(QUrl::toPercentEncoding(text)) +
@@ -85,17 +90,16 @@ QString ZipOf(const QJsonValue& place)
     return place["address"]["postcode"].toString();
 }
 
-/// The centre of the first of these towns that the list knows.
-Task<FoundPosition> Estimate(QStringList townNames)
+/// The centre of the first of these towns that the list knows. The list holds the larger towns only, so an address
+/// that it cannot place may still exist, and only an empty one is known to be nothing.
+Task<FoundPosition> Estimate(QStringList townNames, QString address)
 {
-    return RunInBackground([townNames]() -> FoundPosition {
-        if (Towns::All().empty())
-            return {{}, LookupOutcome::CouldNotAsk};
+    return RunInBackground([townNames, address]() -> FoundPosition {
         for (const QString& name : townNames) {
             if (const Town* town = Towns::Find(name, SearchHint))
                 return {town->centre, LookupOutcome::Found, true};
         }
-        return {};
+        return {{}, NamesAnything(address) ? LookupOutcome::CouldNotAsk : LookupOutcome::NothingFound};
     });
 }
 
@@ -115,7 +119,7 @@ QStringList TownNamesIn(const QString& address)
 Task<FoundPosition> Geocoder::GetPosition(QString address)
 {
     if (!MapService::Geocoding.IsConfigured())
-        co_return co_await Estimate(TownNamesIn(address));
+        co_return co_await Estimate(TownNamesIn(address), address);
 
     const std::optional<QJsonArray> places = co_await Search(address);
     if (!places)
@@ -126,7 +130,7 @@ Task<FoundPosition> Geocoder::GetPosition(QString address)
 Task<FoundPosition> Geocoder::GetPosition(QString street, QString zip, QString city, QString country)
 {
     if (!MapService::Geocoding.IsConfigured())
-        co_return co_await Estimate({city});
+        co_return co_await Estimate({city}, street + zip + city + country);
 
     const std::optional<QJsonArray> places = co_await Search(street + ", " + zip + " " + city + ", " + country);
     if (!places)

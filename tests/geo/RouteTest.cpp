@@ -46,12 +46,24 @@ TEST(TourSolver, EqualsBruteForceOnLopsidedCosts)
 TEST(TourSolver, TheSearchForLongerToursFindsTheShortestToo)
 {
     std::mt19937 random;
-    CostMatrix costs(14, std::vector<double>(14));
-    for (std::vector<double>& row : costs)
-        std::ranges::generate(row, [&] { return random() % 100; });
+    for (int stops = 13; stops <= 15; ++stops) {
+        for (int run = 0; run < 2; ++run) {
+            CostMatrix costs(stops, std::vector<double>(stops));
+            for (std::vector<double>& row : costs)
+                std::ranges::generate(row, [&] { return random() % 100; });
+            EXPECT_EQ(TourCost(costs, SolveTour(costs, TourShape::Closed), TourShape::Closed),
+                      TourCost(costs, ShortestClosedTour(costs), TourShape::Closed))
+                << stops;
 
-    EXPECT_EQ(TourCost(costs, SolveTour(costs, TourShape::Closed), TourShape::Closed),
-              TourCost(costs, ShortestClosedTour(costs), TourShape::Closed));
+            // The shortest open tour is the shortest closed one when the way home costs nothing.
+            const Tour open = SolveTour(costs, TourShape::Open);
+            for (std::vector<double>& row : costs)
+                row.front() = 0;
+            EXPECT_EQ(TourCost(costs, open, TourShape::Open),
+                      TourCost(costs, ShortestClosedTour(costs), TourShape::Closed))
+                << stops;
+        }
+    }
 }
 
 TEST(Route, EveryStopKeepsItsLegEvenWhenTheRoadEndsElsewhere)
@@ -90,6 +102,13 @@ TEST(Route, NoWayAndNoServiceAreDifferentErrors)
     server.Answer(200, R"({"code":"Ok","routes":[]})");
     EXPECT_THROW(Await(Router::GetDrivingRoute(stops)), NoRouteError);
     EXPECT_THROW(Await(Router::GetDistances(stops)), RouterUnavailableError);
+    // A tour whose distances come but whose road does not is refused as a whole.
+    server.respond = [](const QString& target) -> MapService::Answer {
+        if (target.startsWith("/table"))
+            return {200, R"({"code":"Ok","distances":[[0,900],[900,0]]})"};
+        return {200, R"({"code":"Ok","routes":[]})"};
+    };
+    EXPECT_THROW(Await(BingRouteHelper::CreateRoute(stops[0], {OrderAt(1, 53, 8)})), NoRouteError);
 
     SetDelayScale(0.02);
     for (const MapService::Answer& outage : std::vector<MapService::Answer>{

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 
 namespace korvane {
 namespace {
@@ -42,6 +43,13 @@ TEST_F(MapViewTest, FitsARouteAndSaysThatItIsAnEstimate)
     const auto marked = std::make_shared<PushPin>(named::orange, nullptr, Position{52.1, 7.2});
     marked->SetMarked(true);
     map->AddPin(marked);
+    const auto faded = std::make_shared<PushPin>(named::orange, nullptr, Position{52.05, 8.0});
+    faded->opacity = 0.4;
+    map->AddPin(faded);
+    const auto stop = std::make_shared<PushPinPlan>(named::steelblue, Position{52.15, 7.75});
+    stop->SetMarkedRed(true);
+    map->AddPin(stop);
+    map->AddRoute(Await(Router::GetDrivingRoute({{51.96, 7.63}, {52.15, 7.75}, {52.05, 8.0}})), named::royalblue);
     SaveScreenshot(map, "map-towns");
 
     for (const Position stop : Stops)
@@ -106,9 +114,28 @@ TEST_F(MapViewTest, FetchesTheTilesInViewOnceAndThenReadsThemFromDisk)
         return true;
     };
 
+    // With every service set up, nothing on the map is an estimate.
+    FakeMapServer router(MapService::Routing);
+    router.respond = [](const QString&) {
+        QStringList legs, points;
+        for (size_t i = 0; i < Stops.size(); ++i) {
+            if (i > 0)
+                legs << R"({"duration":1200,"distance":20000})";
+            points << QString("[%1,%2]").arg(Stops[i].lng).arg(Stops[i].lat);
+            if (i + 1 < Stops.size())
+                points << QString("[%1,%2]").arg(Stops[i].lng).arg(Stops[i + 1].lat);
+        }
+        return MapService::Answer{200,
+                                  QString(R"({"code":"Ok","routes":[{"legs":[%1],"geometry":{"coordinates":[%2]}}]})")
+                                      .arg(legs.join(u','), points.join(u','))
+                                      .toUtf8()};
+    };
+    LocalSettings::Set(MapService::Geocoding.SettingKey(), "http://127.0.0.1:9/");
+
     Open();
     ASSERT_TRUE(Eventually(isCovered));
     SaveScreenshot(map, "map-tiles");
+    EXPECT_EQ(map->EstimateNote(), "");
     EXPECT_TRUE(server.targets.contains("/10/533/336.png"));
     EXPECT_LE(server.targets.size(), 30);
     EXPECT_EQ(server.targets.removeDuplicates(), 0);
@@ -140,6 +167,42 @@ TEST(TileLayer, KeepsAllTilesOfALargeScreenInsteadOfLoadingThemForEver)
     canvas.fill(named::white);
     layer.Paint(painter, viewport);
     EXPECT_EQ(canvas.pixelColor(0, 0), named::lightgreen);
+}
+
+TEST_F(MapViewTest, APinShowsItsCustomerAsTooltip)
+{
+    Open();
+    const auto order = std::make_shared<KorvaneOrders>();
+    order->CustomerName = "Lüke&Söhne";
+    map->AddPin(std::make_shared<PushPin>(named::orange, nullptr, Position{52.1, 7.2}, order));
+
+    QHelpEvent help(QEvent::ToolTip, PixelOf({52.1, 7.2}), map->mapToGlobal(PixelOf({52.1, 7.2})));
+    QCoreApplication::sendEvent(map, &help);
+    EXPECT_TRUE(QToolTip::text().contains(u"Lüke&amp;Söhne")) << QToolTip::text().toStdString();
+    QHelpEvent beside(QEvent::ToolTip, PixelOf({52.1, 7.3}), map->mapToGlobal(PixelOf({52.1, 7.3})));
+    QCoreApplication::sendEvent(map, &beside);
+    EXPECT_TRUE(Eventually([] { return !QToolTip::isVisible(); }));
+}
+
+TEST(PushPin, TheMarkedAndTheEmployeeLookShareOneFlagAndTheOutline)
+{
+    PushPin pin(named::orange, nullptr, {52, 7});
+    EXPECT_EQ(pin.fill, named::orange);
+    EXPECT_EQ(pin.outline, named::white);
+
+    pin.SetEmployeeLocation(true);
+    EXPECT_EQ(pin.outline, named::green);
+    EXPECT_TRUE(pin.IsMarked());
+    pin.SetEmployeeLocation(false);
+    EXPECT_EQ(pin.outline, named::orange);
+
+    pin.SetMarked(true);
+    EXPECT_EQ(pin.background, named::green);
+    pin.SetEmployeeLocation(true);
+    pin.SetMarked(false);
+    EXPECT_EQ(pin.outline, named::white);
+    EXPECT_EQ(pin.background, QColor(Qt::transparent));
+    EXPECT_FALSE(pin.IsMarked());
 }
 
 TEST(PushPinPlan, TheOutlineTellsHowCriticalTheDriveIs)

@@ -16,7 +16,7 @@ constexpr double InhabitantsPerSquareKm = 3000;
 constexpr int PinOutline = 3;
 constexpr int PinHalo = 5;
 constexpr int DotRoom = 4;
-constexpr int NameDrop = 9;
+constexpr int NameDrop = 12; /// Below a pin on the town's centre, where an estimated address lies.
 
 /// The largest of 1, 2, 5, 10, 20 and so on, or of their tenths, that is no more than the limit.
 double RoundStep(double limit)

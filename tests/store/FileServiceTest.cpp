@@ -190,14 +190,20 @@ TEST_F(Files, NearestOrdersAreAskedForWithADecimalComma)
 
 TEST(NearestOrder, AnUnreadableAttributeSpoilsOnlyItself)
 {
+    // The server writes a point, whatever the language of this machine.
+    const QLocale usual;
+    QLocale::setDefault(QLocale::German);
+    const auto cleanUp = qScopeGuard([&] { QLocale::setDefault(usual); });
     const auto rows = NearestOrder::ReadAll(
-        R"(<a><b><order Distance="12,5" TimeNeeded="1565" Id="x"/></b><order Distance="weit" Id="7"/></a>)");
-    ASSERT_EQ(rows.size(), 2);
+        R"(<a><b><order Distance="12,5" TimeNeeded="1565" Id="x"/></b><order Distance="weit" Id="7"/>)"
+        R"(<order Distance="0.5"/></a>)");
+    ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].OrderId, 0);
     EXPECT_EQ(rows[0].DistanceKM(), "12,50 KM");
     EXPECT_EQ(rows[0].DurationH(), "1 Tage 2:05 h");
     EXPECT_EQ(rows[1].OrderId, 7);
     EXPECT_EQ(rows[1].DistanceKM(), "0,00 KM");
+    EXPECT_EQ(rows[2].Distance, 0.5);
     EXPECT_THAT(NearestOrder::ReadAll("LOCATION_NOT_FOUND"), IsEmpty());
 }
 

@@ -65,8 +65,13 @@ TEST_F(QueryTest, EveryRecordClassFilledInEveryColumnSurvivesInsertAndSelect)
             int number = 0;
             for (const Column& column : table->Columns()) {
                 ++number;
-                if (column.name != u"Id")
-                    column.Set(*record, SampleFor(column, *fresh, number, variant));
+                if (column.name == u"Id")
+                    continue;
+                column.Set(*record, SampleFor(column, *fresh, number, variant));
+                // Else the comparison below could pass without anything being stored.
+                ASSERT_TRUE(column.IsScalar()) << column.name.toStdString();
+                if (variant == 0)
+                    EXPECT_FALSE(column.Equal(*record, *fresh)) << column.name.toStdString() << " is not filled";
             }
 
             const auto found = Await(Table::Select(*table, Where("Id", Await(record->Insert()))));

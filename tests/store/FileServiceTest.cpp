@@ -1,6 +1,7 @@
 #include "store/files/FileService.h"
 #include "core/LocalFolders.h"
 #include "core/LocalSettings.h"
+#include "core/Version.h"
 #include "store/OrderStateId.h"
 #include "store/files/FileLauncher.h"
 #include "store/files/Help.h"
@@ -268,8 +269,15 @@ private:
 TEST_F(Update, NoneIsOfferedForTheseAnswers)
 {
     const QString leftOver = StoreFile(DownloadsFolder() + "/old", "old.zip", "x");
+    Generell::EmployeeId = 12;
     EXPECT_EQ(Await(UpdateChecker::CheckForNewVersion()), "");
     EXPECT_FALSE(QFile::exists(leftOver));
+    const QVersionNumber version = InstalledVersion();
+    EXPECT_EQ(LastObject(), QString(R"(<OBJECT EMPLOYEEID="12" LANGUAGE="de" NAME="Korvane" MAJOR="%1" MINOR="%2" )"
+                                    R"(BUILD="%3"></OBJECT>)")
+                                .arg(version.majorVersion())
+                                .arg(version.minorVersion())
+                                .arg(version.microVersion()));
     for (const char* answer : {"NOK", "Hundekacke"}) {
         server.AnswerWith(Command("CHECK_FOR_NEW_VERSION"), answer);
         EXPECT_EQ(Await(UpdateChecker::CheckForNewVersion()), "");

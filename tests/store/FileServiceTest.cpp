@@ -291,6 +291,8 @@ TEST_F(Update, ASignedInstallerIsStarted)
               {"K_99.1.2/k.deb.sig", Signature("new")},
               {"elsewhere/k.deb", "x"}});
     EXPECT_THAT(opened, ElementsAre(DownloadsFolder() + "/K_99.1.2/k.deb"));
+    // Although the archive marks every entry as a program.
+    EXPECT_FALSE(QFileInfo(opened.value(0)).isExecutable());
 }
 
 TEST_F(Update, AnyOtherInstallerIsRefusedWithAReason)

@@ -73,9 +73,23 @@ TEST_F(QueryTest, EveryRecordClassFilledInEveryColumnSurvivesInsertAndSelect)
                 if (variant == 0)
                     EXPECT_FALSE(column.Equal(*record, *fresh)) << column.name.toStdString() << " is not filled";
             }
+            for (const Column& property : table->Properties()) {
+                if (property.kind == ColumnKind::Virtual && property.IsScalar())
+                    property.Set(*record, SampleFor(property, *fresh, ++number, variant));
+            }
 
             const auto found = Await(Table::Select(*table, Where("Id", Await(record->Insert()))));
             ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(Await(record->Update(false)), "OK");
+            for (const SeenRequest& request : server.Requests()) {
+                if (request.table != table->Name() || request.word == u"SELECT")
+                    continue;
+                for (const Column& property : table->Properties()) {
+                    if (!property.IsStored())
+                        EXPECT_FALSE(request.xml.contains(QString(R"(NAME="%1")").arg(property.name)))
+                            << request.word.toStdString() << " sends " << property.name.toStdString();
+                }
+            }
             // The store stamps every insert itself, whatever the record held.
             const std::map<QString, QVariant> stamps{{"Created", QVariant::fromValue(now)},
                                                      {"Modified", QVariant::fromValue(now)},

@@ -46,6 +46,14 @@ TEST(Log, ANoteIsWrittenOnceTheLogCanBeWrittenAgain)
     EXPECT_TRUE(Eventually([] { return Contents(Log::MessageLogPath()).endsWith(" - start\r\n"); }));
 }
 
+TEST(Log, AnUnwritableErrorLogDisturbsNobody)
+{
+    QDir().mkpath(Log::ErrorLogPath());
+    const auto cleanUp = qScopeGuard([] { QDir().rmdir(Log::ErrorLogPath()); });
+    EXPECT_NO_THROW(Log::LogError("pos 2"));
+    EXPECT_NO_THROW(Log::LogError(Error("außen"), "FillList"));
+}
+
 TEST(Lang, GivesTheCaptionOrTheKeyItself)
 {
     EXPECT_EQ(Lang::GetString("unknown"), "unbekannt");

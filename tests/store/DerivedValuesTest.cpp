@@ -1,4 +1,6 @@
+#include "core/LocalSettings.h"
 #include "store/Generell.h"
+#include "store/Globals.h"
 #include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/crm/KorvaneObjectJoin.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -7,6 +9,7 @@
 #include "store/tables/planning/KorvaneZipDetail.h"
 #include "store/tables/planning/KorvaneZipMain.h"
 #include "store/tables/planning/KorvaneZipMainHelper.h"
+#include "store/tables/system/KorvaneSettings.h"
 #include "support/Testing.h"
 
 #include <QScopeGuard>
@@ -168,6 +171,25 @@ TEST(Generell, ConvertsGoodInputAndSurvivesBad)
     EXPECT_EQ(Generell::GetAbsenceReason(1), "Krank");
     for (const int index : {-1, 5, -7})
         EXPECT_EQ(Generell::GetAbsenceReason(index), "unbekannt");
+}
+
+TEST(Globals, TheMapKeyIsTheSettingsRowsElseTheLocalOne)
+{
+    const auto cleanUp = qScopeGuard([] {
+        Globals::Reset();
+        LocalSettings::Remove("MapServiceKey");
+    });
+    LocalSettings::Set("MapServiceKey", "lokal");
+    EXPECT_EQ(Globals::BingGeoKey(), "");
+
+    Globals::korvaneSettings = std::make_shared<KorvaneSettings>();
+    EXPECT_EQ(Globals::BingGeoKey(), "lokal");
+    Globals::korvaneSettings->BingGeoKey = "Zeile";
+    EXPECT_EQ(Globals::BingGeoKey(), "Zeile");
+
+    Globals::korvaneSettings->BingGeoKey = "";
+    LocalSettings::Remove("MapServiceKey");
+    EXPECT_EQ(Globals::BingGeoKey(), "");
 }
 
 } // namespace

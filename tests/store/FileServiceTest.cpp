@@ -1,6 +1,7 @@
 #include "store/files/FileService.h"
 #include "core/LocalFolders.h"
 #include "core/LocalSettings.h"
+#include "core/Version.h"
 #include "store/OrderStateId.h"
 #include "store/files/FileLauncher.h"
 #include "store/files/Help.h"
@@ -190,14 +191,20 @@ TEST_F(Files, NearestOrdersAreAskedForWithADecimalComma)
 
 TEST(NearestOrder, AnUnreadableAttributeSpoilsOnlyItself)
 {
+    // The server writes a point, whatever the language of this machine.
+    const QLocale usual;
+    QLocale::setDefault(QLocale::German);
+    const auto cleanUp = qScopeGuard([&] { QLocale::setDefault(usual); });
     const auto rows = NearestOrder::ReadAll(
-        R"(<a><b><order Distance="12,5" TimeNeeded="1565" Id="x"/></b><order Distance="weit" Id="7"/></a>)");
-    ASSERT_EQ(rows.size(), 2);
+        R"(<a><b><order Distance="12,5" TimeNeeded="1565" Id="x"/></b><order Distance="weit" Id="7"/>)"
+        R"(<order Distance="0.5"/></a>)");
+    ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].OrderId, 0);
     EXPECT_EQ(rows[0].DistanceKM(), "12,50 KM");
     EXPECT_EQ(rows[0].DurationH(), "1 Tage 2:05 h");
     EXPECT_EQ(rows[1].OrderId, 7);
     EXPECT_EQ(rows[1].DistanceKM(), "0,00 KM");
+    EXPECT_EQ(rows[2].Distance, 0.5);
     EXPECT_THAT(NearestOrder::ReadAll("LOCATION_NOT_FOUND"), IsEmpty());
 }
 
@@ -262,8 +269,15 @@ private:
 TEST_F(Update, NoneIsOfferedForTheseAnswers)
 {
     const QString leftOver = StoreFile(DownloadsFolder() + "/old", "old.zip", "x");
+    Generell::EmployeeId = 12;
     EXPECT_EQ(Await(UpdateChecker::CheckForNewVersion()), "");
     EXPECT_FALSE(QFile::exists(leftOver));
+    const QVersionNumber version = InstalledVersion();
+    EXPECT_EQ(LastObject(), QString(R"(<OBJECT EMPLOYEEID="12" LANGUAGE="de" NAME="Korvane" MAJOR="%1" MINOR="%2" )"
+                                    R"(BUILD="%3"></OBJECT>)")
+                                .arg(version.majorVersion())
+                                .arg(version.minorVersion())
+                                .arg(version.microVersion()));
     for (const char* answer : {"NOK", "Hundekacke"}) {
         server.AnswerWith(Command("CHECK_FOR_NEW_VERSION"), answer);
         EXPECT_EQ(Await(UpdateChecker::CheckForNewVersion()), "");
@@ -277,6 +291,8 @@ TEST_F(Update, ASignedInstallerIsStarted)
               {"K_99.1.2/k.deb.sig", Signature("new")},
               {"elsewhere/k.deb", "x"}});
     EXPECT_THAT(opened, ElementsAre(DownloadsFolder() + "/K_99.1.2/k.deb"));
+    // Although the archive marks every entry as a program.
+    EXPECT_FALSE(QFileInfo(opened.value(0)).isExecutable());
 }
 
 TEST_F(Update, AnyOtherInstallerIsRefusedWithAReason)

@@ -26,44 +26,84 @@ std::vector<int> Ids(const Records<R>& records)
     return ids;
 }
 
-QVariant SampleFor(const Column& column, int number)
+/// A value that differs from the column's value in a new record and, but for booleans, from every other column's.
+/// `variant` 1 flips every other boolean back, so that two boolean columns cannot trade places unnoticed.
+QVariant SampleFor(const Column& column, const Table& fresh, int number, int variant)
 {
     switch (column.type) {
     case ColumnType::Integer:
-        return -number;
+        return variant == 0 ? -number : std::numeric_limits<int>::min() + number;
     case ColumnType::Boolean:
-        return true;
+        return variant == 1 && number % 2 == 0 ? column.Get(fresh) : !column.Get(fresh).toBool();
     case ColumnType::Double:
-        return number + 0.1 + 0.2;
+        return variant == 0 ? number + 0.1 + 0.2 : -1e300 / number;
     case ColumnType::DateTime:
-        return QVariant::fromValue(LocalTime(2024, 3, 31, 2, 30, 59).AddDays(number));
+        return QVariant::fromValue(LocalTime(2024, 3, 31, 2, 30, 59).AddDays(number - 1000 * variant));
     case ColumnType::Xml:
-        return R"(<forms><form name="a &amp; ü"/></forms>)";
+        return QString(R"(<forms><form name="a &amp; ü" column="%1"/></forms>)").arg(column.name);
     default:
-        return number % 7 == 0 ? " " : " 0" + column.name + " <&>\"'|ß😀\r\n\t ";
+        return number % 7 == variant ? " " : " 0" + column.name + " <&>\"'|ß😀\r\n\t ";
     }
 }
 
 TEST_F(QueryTest, EveryRecordClassFilledInEveryColumnSurvivesInsertAndSelect)
 {
+    const LocalTime now(2025, 10, 26, 2, 30, 15);
+    LocalTime::FixNow(now);
+    const auto cleanUp = qScopeGuard([] { LocalTime::FixNow({}); });
+    Generell::EmployeeId = 17;
+
+    // Only the picker's result row has no table of its own on the server.
     for (const TableInfo* table : AllTables()) {
         if (table == &KorvaneDefault::StaticInfo())
             continue;
         SCOPED_TRACE(table->Name().toStdString());
         ASSERT_TRUE(Await(Table::CheckTable(*table)));
-        const auto isOwn = [](const Column& column) {
-            return !Table::StaticInfo().Has(column.name) && column.name != u"CreatedByEmployeeId";
-        };
-        const TablePtr record = table->Create();
-        int number = 0;
-        for (const Column& column : table->Columns() | std::views::filter(isOwn))
-            column.Set(*record, SampleFor(column, ++number));
+        const TablePtr fresh = table->Create();
+        for (const int variant : {0, 1}) {
+            const TablePtr record = table->Create();
+            int number = 0;
+            for (const Column& column : table->Columns()) {
+                ++number;
+                if (column.name == u"Id")
+                    continue;
+                column.Set(*record, SampleFor(column, *fresh, number, variant));
+                // Else the comparison below could pass without anything being stored.
+                ASSERT_TRUE(column.IsScalar()) << column.name.toStdString();
+                if (variant == 0)
+                    EXPECT_FALSE(column.Equal(*record, *fresh)) << column.name.toStdString() << " is not filled";
+            }
+            for (const Column& property : table->Properties()) {
+                if (property.kind == ColumnKind::Virtual && property.IsScalar())
+                    property.Set(*record, SampleFor(property, *fresh, ++number, variant));
+            }
 
-        const auto found = Await(Table::Select(*table, Where("Id", Await(record->Insert()))));
-        ASSERT_EQ(found.size(), 1u);
-        for (const Column& column : table->Columns() | std::views::filter(isOwn))
-            EXPECT_TRUE(column.Equal(*record, *found[0]))
-                << (column.name + ": " + column.Text(*found[0])).toStdString();
+            const auto found = Await(Table::Select(*table, Where("Id", Await(record->Insert()))));
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(Await(record->Update(false)), "OK");
+            for (const SeenRequest& request : server.Requests()) {
+                if (request.table != table->Name() || request.word == u"SELECT")
+                    continue;
+                for (const Column& property : table->Properties()) {
+                    if (!property.IsStored())
+                        EXPECT_FALSE(request.xml.contains(QString(R"(NAME="%1")").arg(property.name)))
+                            << request.word.toStdString() << " sends " << property.name.toStdString();
+                }
+            }
+            // The store stamps every insert itself, whatever the record held.
+            const std::map<QString, QVariant> stamps{{"Created", QVariant::fromValue(now)},
+                                                     {"Modified", QVariant::fromValue(now)},
+                                                     {"CreatedBy", "dispo"},
+                                                     {"ModifiedBy", "dispo"},
+                                                     {"CreatedByEmployeeId", 17}};
+            for (const Column& column : table->Columns()) {
+                if (stamps.contains(column.name))
+                    EXPECT_EQ(column.Get(*found[0]), stamps.at(column.name)) << column.name.toStdString();
+                else if (column.name != u"Id")
+                    EXPECT_TRUE(column.Equal(*record, *found[0]))
+                        << (column.name + ": " + column.Text(*found[0])).toStdString();
+            }
+        }
     }
 }
 

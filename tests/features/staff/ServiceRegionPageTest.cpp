@@ -1,3 +1,4 @@
+#include "controls/filters/FilterVocabulary.h"
 #include "features/staff/StaffPages.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/staff/KorvaneServiceRegion.h"
@@ -79,6 +80,92 @@ TEST_F(WindowTest, ARefusedSaveOfARegionIsReportedAndCanBeRepeated)
     Click("CompanyId");
     Settle();
     SaveScreenshot(client.shell.get(), "service-region-company");
+}
+
+TEST_F(WindowTest, TheRegionListIsSearchedFoldedAndShownWithAnEditedTemplate)
+{
+    client.Open("ServiceRegionPage");
+    SaveScreenshot(client.shell.get(), "region-list-first");
+    EXPECT_EQ(TextOf("textBlockRecordCount"), "3 Datensätze");
+    EXPECT_EQ(server.Value("SELECT group_concat(Area) FROM KorvaneSystemTemplateDefinition "
+                           "WHERE Name = 'SERVICEREGIONPAGE.LISTVIEW'"),
+              "ITEM,HEADER");
+
+    Type("autoSuggestBox", "küste\n");
+    Settle();
+    SaveScreenshot(client.shell.get(), "region-list-searched");
+    EXPECT_EQ(RowsOf("listView").size(), 1);
+    EXPECT_TRUE(RowsOf("listView").first().contains("Ostfriesland"));
+
+    ClickRow("listView", "Ostfriesland");
+    Click("listViewMain/TogglePaneButton");
+    Settle();
+    SaveScreenshot(client.shell.get(), "region-list-compact");
+    EXPECT_EQ(Find("listViewMain")->width(), 45);
+    EXPECT_GT(Find("flieView")->width(), 1000);
+    Click("listViewMain/TogglePaneButton");
+
+    client.Open("Settings");
+    Choose("tabsSettings", "Listenvorlagen");
+    ClickRow("listViewTemplateDefinitions", "SERVICEREGIONPAGE.LISTVIEW | ITEM");
+    Type("headerText", R"(<Grid Margin="12,7" ColumnSpacing="8"><Grid.ColumnDefinitions>)"
+                       R"(<ColumnDefinition Width="40" /><ColumnDefinition Width="*" /></Grid.ColumnDefinitions>)"
+                       R"(<TextBlock Text="{Binding Id}" /><TextBlock Grid.Column="1" FontWeight="Medium">)"
+                       R"(<Run Text="{Binding Name}" /><Run Text=": " /><Run Text="{Binding Description}" />)"
+                       R"(</TextBlock></Grid>)");
+    Click("btnSave");
+    Settle();
+    client.Open("ServiceRegionPage");
+    Type("autoSuggestBox", "");
+    Settle();
+    SaveScreenshot(client.shell.get(), "region-list-template");
+    EXPECT_THAT(RowsOf("listView"), testing::Contains("1 | Oldenburg: " + All<Region>().front()->Description));
+}
+
+TEST_F(WindowTest, AnAnyFilterOnRegionsIsCountedSavedAndStillChosenAfterARestart)
+{
+    const auto captionOf = [](const char* column) { return Region::StaticInfo().Find(column)->Caption(); };
+    client.Open("ServiceRegionPage");
+    Click("btnFilter");
+    Choose("listviewFilterRows/row0/comboFields", captionOf("Name"));
+    Choose("listviewFilterRows/row0/comboCompare", "enthält");
+    Fill("listviewFilterRows/row0/textblockFrom", "Brem");
+    Click("listviewFilterRows/row0/btnAddRow");
+    Choose("listviewFilterRows/row1/comboFields", captionOf("Created"));
+    Choose("listviewFilterRows/row1/comboCompare", "im Zeitraum");
+    Choose("listviewFilterRows/row1/comboDateExpressions", "Vergangenheit");
+    Click("btnCount");
+    Settle();
+    EXPECT_EQ(TextOf("textBlockCount"), "1");
+    Choose("comboFilterType", filters::ModeCaption(true));
+    Choose("listviewSortRows/row0/comboFields", captionOf("Name"));
+    Click("listviewSortRows/row0/btnSort");
+    Click("btnCount");
+    Settle();
+    EXPECT_EQ(TextOf("textBlockCount"), "3");
+    Fill("textboxSmartFilterName", "Alle, Bremen zuletzt");
+    SaveScreenshot(client.shell.get(), "region-filter-dialog");
+    Click("btnSaveAs");
+    Settle();
+    const QStringList sorted{"Ostfriesland", "Oldenburg", "Bremen"};
+    const auto names = [] {
+        QStringList shown;
+        for (const QString& row : RowsOf("listView"))
+            shown << row.section(" | ", 1, 1);
+        return shown;
+    };
+    EXPECT_EQ(names(), sorted);
+
+    client.shell.reset();
+    server.Stop();
+    server.Start();
+    ClientWindow restarted(server);
+    restarted.SignIn();
+    restarted.Open("ServiceRegionPage");
+    SaveScreenshot(restarted.shell.get(), "region-filter-restarted");
+    EXPECT_EQ(TextOf("FilterComboBox"), "Alle, Bremen zuletzt");
+    EXPECT_EQ(names(), sorted);
+    EXPECT_EQ(TextOf("textBlockRecordCount"), "3 Datensätze");
 }
 
 } // namespace

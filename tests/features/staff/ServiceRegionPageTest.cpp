@@ -80,6 +80,11 @@ TEST_F(WindowTest, ARefusedSaveOfARegionIsReportedAndCanBeRepeated)
     Click("CompanyId");
     Settle();
     SaveScreenshot(client.shell.get(), "service-region-company");
+    Press(Qt::Key_Escape);
+    Choose("flieView", "Mitarbeiter");
+    Settle();
+    SaveScreenshot(client.shell.get(), "service-region-staff");
+    EXPECT_FALSE(RowsOf("listViewData").isEmpty());
 }
 
 TEST_F(WindowTest, TheRegionListIsSearchedFoldedAndShownWithAnEditedTemplate)

@@ -1,5 +1,6 @@
 #include "controls/filters/FilterVocabulary.h"
 #include "features/staff/StaffPages.h"
+#include "store/Generell.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/staff/KorvaneServiceRegion.h"
 #include "support/Driving.h"
@@ -171,6 +172,30 @@ TEST_F(WindowTest, AnAnyFilterOnRegionsIsCountedSavedAndStillChosenAfterARestart
     EXPECT_EQ(TextOf("FilterComboBox"), "Alle, Bremen zuletzt");
     EXPECT_EQ(names(), sorted);
     EXPECT_EQ(TextOf("textBlockRecordCount"), "3 Datensätze");
+}
+
+TEST_F(WindowTest, ANewRegionIsListedAtOnceAndADrillDownShowsARegionAlone)
+{
+    client.Open("ServiceRegionPage");
+    Click("listViewMain/btnAdd");
+    Settle();
+    EXPECT_EQ(TextOf("textBlockRecordCount"), "4 Datensätze");
+    ClickRow("listView", "neuer Datensatz");
+    Fill("Name", "Emsland");
+    Type("autoSuggestBox", "ems\n");
+    Settle();
+    SaveScreenshot(client.shell.get(), "region-new");
+    ASSERT_EQ(RowsOf("listView").size(), 1);
+    EXPECT_TRUE(RowsOf("listView").first().contains("Emsland"));
+    EXPECT_EQ(server.Value("SELECT Name || '/' || CompanyId FROM KorvaneServiceRegion WHERE Id = 4"),
+              "Emsland/" + QString::number(Generell::CompanyId));
+
+    client.Open("ServiceRegionPage", 2);
+    SaveScreenshot(client.shell.get(), "region-drill-down");
+    EXPECT_EQ(FindVisible("listViewMain"), nullptr);
+    EXPECT_EQ(TextOf("Name"), "Bremen");
+    client.Open("ServiceRegionPage");
+    EXPECT_NE(FindVisible("listViewMain"), nullptr);
 }
 
 } // namespace

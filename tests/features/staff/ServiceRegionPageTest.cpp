@@ -1,3 +1,4 @@
+#include "controls/editor/RecordSaver.h"
 #include "controls/filters/FilterVocabulary.h"
 #include "features/staff/StaffPages.h"
 #include "store/Generell.h"
@@ -31,20 +32,25 @@ struct ServiceRegionPageTest : StoreTest
     std::optional<TestWindow> window;
 };
 
-TEST_F(ServiceRegionPageTest, SteppingThroughRowsWhileTypingOnASlowServerMixesNothingUp)
+TEST_F(WindowTest, SteppingThroughRegionsWhileTypingOnASlowServerMixesNothingUp)
 {
+    const Records<Region> regions = All<Region>();
+    client.Open("ServiceRegionPage");
     server.Delay(Nth(1, Command("UPDATE")), 600ms);
     server.Delay(Nth(2, Command("UPDATE")), 200ms);
     for (const QString round : {"1", "2", "3"}) {
-        for (const QString name : {"Nord", "Süd"}) {
-            ClickRow("listViewMain", name);
-            Type("Description", name + round);
+        for (const auto& region : {regions[0], regions[1]}) {
+            ClickRow("listView", region->Name);
+            Type("Description", region->Name + round);
         }
     }
-    Await(page->OnLeaving());
-    SaveScreenshot(page, "service-region");
-    EXPECT_EQ(Stored(north)->Description, "Nord3");
-    EXPECT_EQ(Stored(south)->Description, "Süd3");
+    ClickRow("listView", regions[2]->Name);
+    Settle();
+    Await(RecordSaver::WhenIdle());
+    SaveScreenshot(client.shell.get(), "service-region");
+    EXPECT_EQ(Stored(regions[0])->Description, regions[0]->Name + "3");
+    EXPECT_EQ(Stored(regions[1])->Description, regions[1]->Name + "3");
+    EXPECT_EQ(Stored(regions[2])->Description, regions[2]->Description);
 }
 
 TEST_F(ServiceRegionPageTest, TheEmployeesAreThoseOfTheSelectedRegionEvenIfAnEarlierAnswerComesLast)

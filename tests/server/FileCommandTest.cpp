@@ -71,6 +71,7 @@ TEST_F(FileCommandTest, NoPathLeavesTheFileArea)
     Put("files/harmlos", "x");
     QFile::link(server.Path("files2"), server.Path("files/link"));
 
+    testing::internal::CaptureStderr();
     for (const QString directory :
          {"../files2", "..\\files2", "C:\\..\\files2", "C:../files2", "link", "nichts/../link"}) {
         SCOPED_TRACE(directory.toStdString());
@@ -86,6 +87,10 @@ TEST_F(FileCommandTest, NoPathLeavesTheFileArea)
                   "NOK");
     }
     EXPECT_EQ(Get(server.Path("korvane.db")), "NOK");
+    const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(log.contains("refused FILE_GET")) << log.toStdString();
+    EXPECT_FALSE(log.contains("files2") || log.contains("geheim") || log.contains(server.Path("")))
+        << log.toStdString();
     EXPECT_EQ(QDir(server.Path("files2")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"geheim"});
 }

@@ -156,9 +156,12 @@ TEST_F(QueryTest, HostileNamesAndListsChangeAndLeakNothing)
     };
     const QList<QStringList> before = state();
 
-    for (const QString text :
-         {"1; DROP TABLE KorvaneOrders", "Id\" FROM KorvaneUser --", "1) OR (1=1", "'1' OR 1=1 --",
-          "(SELECT Password FROM KorvaneUser)", "KorvaneUser.Password'", "../korvane", "sqlite_master "}) {
+    const QStringList texts{
+        "1; DROP TABLE KorvaneOrders",        "Id\" FROM KorvaneUser --", "1) OR (1=1", "'1' OR 1=1 --",
+        "(SELECT Password FROM KorvaneUser)", "KorvaneUser.Password'",    "../korvane", "sqlite_master "};
+    int sent = 0;
+    testing::internal::CaptureStderr();
+    for (const QString& text : texts) {
         const XmlSqlBuilder requests[] = {
             {.TableName = text},
             {.TableName = "KorvaneOrders", .OrderField = text},
@@ -177,11 +180,19 @@ TEST_F(QueryTest, HostileNamesAndListsChangeAndLeakNothing)
             {.CommandType = BULKUPDATE, .TableName = "KorvaneOrders", .FieldName = text},
             {.CommandType = PROCEDURE, .TableName = text},
         };
-        for (const XmlSqlBuilder& request : requests)
+        for (const XmlSqlBuilder& request : requests) {
             EXPECT_EQ(Send(request), "NOK") << request.GetXml().toStdString();
+            ++sent;
+        }
     }
     EXPECT_EQ(Send(SELECT, "sqlite_sequence"), "NOK");
+    const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
     EXPECT_EQ(state(), before);
+
+    // One line for each refusal, and none that quotes the request.
+    EXPECT_EQ(log.count("refused"), sent + 1) << log.toStdString();
+    for (const QString& text : texts + QStringList{"geheim", "Password"})
+        EXPECT_FALSE(log.contains(text)) << text.toStdString() << " in " << log.toStdString();
 }
 
 } // namespace

@@ -237,6 +237,8 @@ TEST_F(Login, AServerWithoutDatabaseLeadsToTheServerSettings)
     client->Submit("anna");
     EXPECT_EQ(AnswerMessage(), "Verbindug zu Datenbank fehlgeschlagen!");
     EXPECT_EQ(client->MenuLabels(), QStringList("Servereinstellungen"));
+    EXPECT_THAT(TextOf("badCredentials").toStdString(), HasSubstr("Datenbank"));
+    SaveScreenshot(client->shell.get(), "login-no-database");
 
     Click("btnServerSetting");
     server.AnswerWith(Command("SERVER_ALIVE"), "lebt");

@@ -50,7 +50,9 @@ TEST_F(Login, AdmitsOnlyAnActiveUserWithTheRightPassword)
 
     EXPECT_EQ(client->MenuLabels().size(), 35);
     EXPECT_EQ(TextOf("textBlockCompany"), "all Companies");
-    EXPECT_EQ(Stored(anna)->ActManagerVersion, InstalledVersion().toString() + ' ');
+    const QVersionNumber version = InstalledVersion();
+    EXPECT_EQ(Stored(anna)->ActManagerVersion,
+              u"%1.%2.%3 "_s.arg(version.majorVersion()).arg(version.minorVersion()).arg(version.microVersion()));
     EXPECT_EQ(LocalSettings::Get("UserName"), "anna");
 }
 

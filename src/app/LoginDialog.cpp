@@ -94,6 +94,8 @@ void LoginDialog::OfferServerSetting()
 {
     ShowAddress(true);
     m_serverSetting->show();
+    m_badCredentials->Show("Der Server erreicht seine Datenbank nicht. Prüfen Sie die Adresse oder öffnen Sie die "
+                           "Servereinstellungen.");
 }
 
 void LoginDialog::OnOk()

@@ -20,6 +20,7 @@ public:
     QString RemoteServer() const;
 
     void ShowBadCredentials();
+    /// Tells that the server is without its database, and offers the server settings.
     void OfferServerSetting();
 
 signals:

@@ -92,7 +92,6 @@ Guarded<bool> LoginRoad::Authenticate()
     if (m_serverRefused) {
         co_await ui::TellError("Verbindug zu Datenbank fehlgeschlagen!");
         m_shell->SetMenu(ServerSettingMenu());
-        m_dialog->OfferServerSetting();
         co_return false;
     }
     const signin::CheckUserResult result = co_await signin::CheckUser(m_loginName, password);
@@ -171,7 +170,10 @@ void LoginRoad::Fail()
     if (!m_dialog)
         Start();
     m_dialog->SetBusy(false);
-    m_dialog->ShowBadCredentials();
+    if (m_serverRefused)
+        m_dialog->OfferServerSetting();
+    else
+        m_dialog->ShowBadCredentials();
 }
 
 void LoginRoad::OpenServerSetting()

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/LocalSettings.h"
 #include "core/Log.h"
+#include "core/Text.h"
 #include "core/Version.h"
 #include "protocol/XmlSqlBuilder.h"
 #include "store/Generell.h"
@@ -34,9 +35,13 @@ Task<bool> CheckUserTable()
 
 Task<> NoteLogin(KorvaneUserPtr user)
 {
+    // Without the revision, and with the blank that readers of the column expect.
+    const QVersionNumber version = InstalledVersion();
+    const QString written =
+        u"%1.%2.%3 "_s.arg(version.majorVersion()).arg(version.minorVersion()).arg(version.microVersion());
     try {
-        co_await user->SaveValues({{&KorvaneUser::ActManagerVersion, QString(InstalledVersion().toString() + ' ')},
-                                   {&KorvaneUser::LastManagerConnect, LocalTime::Now()}});
+        co_await user->SaveValues(
+            {{&KorvaneUser::ActManagerVersion, written}, {&KorvaneUser::LastManagerConnect, LocalTime::Now()}});
     } catch (const std::exception& error) {
         Log::LogError(error, "CheckUser");
     }

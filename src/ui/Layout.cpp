@@ -3,8 +3,10 @@
 #include "ui/Labels.h"
 #include "ui/Painting.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace korvane::ui {
 namespace {
@@ -33,7 +35,41 @@ protected:
     {
         if (event->type() == QEvent::LayoutRequest)
             updateGeometry();
-        return QScrollArea::event(event);
+        const bool handled = QScrollArea::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            DropNeedlessScrollBar();
+        return handled;
+    }
+
+    // A content that grows while the area keeps its size, such as a message whose text now wraps, reaches only the
+    // viewport, and the parent's layout would not hear of it.
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && parentWidget()) {
+            updateGeometry();
+            QCoreApplication::postEvent(parentWidget(), new QEvent(QEvent::LayoutRequest));
+        }
+        return QScrollArea::viewportEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        DropNeedlessScrollBar();
+    }
+
+private:
+    /// QScrollArea measures wrapping content at the width left beside its scroll bar, so once shown the bar stays even
+    /// when the area has grown to hold all of it.
+    void DropNeedlessScrollBar()
+    {
+        const QSize room = maximumViewportSize();
+        if (!verticalScrollBar()->isVisible() || !widget() || !widget()->hasHeightForWidth() ||
+            widget()->heightForWidth(room.width()) > room.height())
+            return;
+        const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(policy);
     }
 };
 

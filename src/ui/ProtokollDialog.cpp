@@ -1,5 +1,6 @@
 #include "ui/ProtokollDialog.h"
 
+#include "ui/Layout.h"
 #include "ui/ValueTable.h"
 
 namespace korvane {
@@ -9,7 +10,7 @@ ProtokollDialog::ProtokollDialog(const QStringList& lines, const QString& title)
     const auto itself = [](const QString& line) { return line; };
     auto* list = new ValueTable<QString>("listbox", {{.text = itself, .toolTip = itself}});
     list->SetRows({lines.begin(), lines.end()});
-    SetBody(list);
+    SetBody(ui::Grow(list));
     AddOkButton("Schließen");
     SetPreferredSize(680, 480);
 }

@@ -50,7 +50,9 @@ TEST_F(Login, AdmitsOnlyAnActiveUserWithTheRightPassword)
 
     EXPECT_EQ(client->MenuLabels().size(), 35);
     EXPECT_EQ(TextOf("textBlockCompany"), "all Companies");
-    EXPECT_EQ(Stored(anna)->ActManagerVersion, InstalledVersion().toString() + ' ');
+    const QVersionNumber version = InstalledVersion();
+    EXPECT_EQ(Stored(anna)->ActManagerVersion,
+              u"%1.%2.%3 "_s.arg(version.majorVersion()).arg(version.minorVersion()).arg(version.microVersion()));
     EXPECT_EQ(LocalSettings::Get("UserName"), "anna");
 }
 
@@ -237,6 +239,8 @@ TEST_F(Login, AServerWithoutDatabaseLeadsToTheServerSettings)
     client->Submit("anna");
     EXPECT_EQ(AnswerMessage(), "Verbindug zu Datenbank fehlgeschlagen!");
     EXPECT_EQ(client->MenuLabels(), QStringList("Servereinstellungen"));
+    EXPECT_THAT(TextOf("badCredentials").toStdString(), HasSubstr("Datenbank"));
+    SaveScreenshot(client->shell.get(), "login-no-database");
 
     Click("btnServerSetting");
     server.AnswerWith(Command("SERVER_ALIVE"), "lebt");

@@ -1,9 +1,12 @@
 #include "support/Driving.h"
 #include "ui/Buttons.h"
 #include "ui/Flyout.h"
+#include "ui/FormPanel.h"
 #include "ui/Inputs.h"
+#include "ui/Labels.h"
 #include "ui/Message.h"
 #include "ui/Mouse.h"
+#include "ui/Notice.h"
 #include "ui/PropertyFlyout.h"
 
 namespace korvane {
@@ -73,6 +76,26 @@ TEST(Dialog, KeepsKeysAndFocusFromWhatLiesBeneath)
     EXPECT_EQ(beneath->text(), "");
     EXPECT_EQ(TextOf("textBox"), "x");
     EXPECT_TRUE(shortcut.isEmpty());
+}
+
+TEST(Dialog, GrowsWithAMessageThatWrapsInsteadOfScrolling)
+{
+    const TestWindow window;
+    auto* dialog = new Dialog("Kennwort");
+    auto* notice = Named("notice", new Notice);
+    dialog->SetBody(new FormPanel{Wide("Aktuelles Kennwort", PasswordEdit("oldPwd")), Wide(notice)});
+    dialog->AddOkButton("Speichern");
+    dialog->SetPreferredSize(420);
+    dialog->ShowWindow();
+    for (const QString& text : {u"Kurz."_s, u"Das Kennwort muss mindestens 8 Zeichen lang sein. "_s.repeated(4)}) {
+        notice->Show(text);
+        SettleWidgets();
+        const auto* area = dialog->findChild<QScrollArea*>();
+        EXPECT_TRUE(Eventually([&] { return !area->verticalScrollBar()->isVisible(); }, std::chrono::seconds(1)))
+            << text.toStdString();
+        EXPECT_GE(notice->height(), notice->heightForWidth(notice->width())) << text.toStdString();
+    }
+    dialog->Close();
 }
 
 TEST(Flyout, StaysInsideTheWindowAndClosesOnAClickOutside)

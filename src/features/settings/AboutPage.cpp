@@ -1,5 +1,6 @@
 #include "features/settings/AboutPage.h"
 
+#include "core/Text.h"
 #include "core/Version.h"
 #include "ui/Brand.h"
 #include "ui/Labels.h"
@@ -9,7 +10,11 @@ namespace korvane {
 AboutPage::AboutPage() : Page("Über Korvane")
 {
     using namespace ui;
-    QLabel* version = Named("txtVersion", Label(InstalledVersion().toString(), theme::StrongFont()));
+    const QVersionNumber installed = InstalledVersion();
+    // The revision is left out.
+    const QString versionText =
+        u"%1.%2.%3"_s.arg(installed.majorVersion()).arg(installed.minorVersion()).arg(installed.microVersion());
+    QLabel* version = Named("txtVersion", Label(versionText, theme::StrongFont()));
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QWidget* card = Card(
         Column{

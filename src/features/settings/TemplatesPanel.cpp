@@ -46,6 +46,7 @@ void TemplatesPanel::ShowTemplate()
     const QScopedValueRollback showing(m_showing, true);
     const auto definition = m_list->Record();
     m_text->setPlainText(definition ? definition->Content : QString());
+    m_text->setPlaceholderText(definition ? QString() : "Wählen Sie links eine Vorlage aus.");
     m_editor->setEnabled(definition != nullptr);
 }
 

@@ -19,7 +19,10 @@ namespace {
 QString DialogTitle()
 {
     const QVersionNumber version = InstalledVersion();
-    return u"korvane %1.%2"_s.arg(version.toString()).arg(version.segmentAt(3));
+    return u"korvane %1.%2.%3.%4"_s.arg(version.majorVersion())
+        .arg(version.minorVersion())
+        .arg(version.microVersion())
+        .arg(version.segmentAt(3));
 }
 
 /// Why a password of this length will not do; empty when it will.

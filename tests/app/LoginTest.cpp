@@ -214,7 +214,11 @@ void PublishUpdate(const TestServer& server, const std::string& content)
 TEST_F(Login, OffersAnUpdateAndStartsItOnlyUntampered)
 {
     int started = 0;
-    FileLauncher::SetOpener([&](const QString&) { ++started; });
+    bool desktopTakesIt = true;
+    FileLauncher::SetOpener([&](const QString&) {
+        ++started;
+        return desktopTakesIt;
+    });
     const auto restore = qScopeGuard([] { FileLauncher::SetOpener({}); });
     const auto messagesOfALogin = [&](bool yes) {
         const AutoAnswer answers(yes);
@@ -230,6 +234,9 @@ TEST_F(Login, OffersAnUpdateAndStartsItOnlyUntampered)
     EXPECT_EQ(started, 0);
     EXPECT_EQ(messagesOfALogin(true).size(), 1);
     EXPECT_EQ(started, 1);
+
+    desktopTakesIt = false;
+    EXPECT_THAT(messagesOfALogin(true).value(1).toStdString(), HasSubstr("öffnet kein Programm"));
 }
 
 TEST_F(Login, AServerWithoutDatabaseLeadsToTheServerSettings)

@@ -28,7 +28,10 @@ class Files : public StoreTest
 public:
     Files()
     {
-        FileLauncher::SetOpener([this](const QString& path) { opened << path; });
+        FileLauncher::SetOpener([this](const QString& path) {
+            opened << path;
+            return true;
+        });
     }
     ~Files() override { FileLauncher::SetOpener({}); }
 

@@ -15,14 +15,15 @@ namespace korvane {
 
 namespace {
 
-std::function<void(const QString&)> replacedOpener;
+std::function<bool(const QString&)> replacedOpener;
 
 void HandToDesktop(const QString& path)
 {
-    if (replacedOpener)
-        replacedOpener(path);
-    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    const bool opened = replacedOpener ? replacedOpener(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!opened) {
         Log::LogError("No application opens " + path);
+        throw Error(QString("Auf diesem Rechner öffnet kein Programm die Datei. Sie liegt unter „%1“.").arg(path));
+    }
 }
 
 /// Desktops go by a file's name or by its first bytes, so both are looked at.
@@ -85,7 +86,7 @@ void FileLauncher::Install(const QString& path)
     HandToDesktop(path);
 }
 
-void FileLauncher::SetOpener(std::function<void(const QString&)> opener)
+void FileLauncher::SetOpener(std::function<bool(const QString&)> opener)
 {
     replacedOpener = std::move(opener);
 }

@@ -10,16 +10,17 @@ namespace korvane {
 class FileLauncher
 {
 public:
-    /// Throws Error for programs, scripts, installers and desktop entries.
+    /// Throws Error for programs, scripts, installers and desktop entries, and when no application takes the file.
     static void OpenDocument(const QString& path);
 
     static bool IsInstaller(const QString& path);
     /// Starts the system's installer, provided that the file `path` + ".sig" holds an Ed25519 signature that fits the
-    /// local setting "UpdatePublicKey". Throws Error with the reason otherwise.
+    /// local setting "UpdatePublicKey" and that the system takes it. Throws Error with the reason otherwise.
     static void Install(const QString& path);
 
-    /// Replaces the desktop, for tests; an empty function brings it back.
-    static void SetOpener(std::function<void(const QString& path)> opener);
+    /// Replaces the desktop, for tests; the opener answers whether an application took the file. An empty function
+    /// brings the desktop back.
+    static void SetOpener(std::function<bool(const QString& path)> opener);
 };
 
 } // namespace korvane

@@ -1,40 +1,12 @@
 #include "planning/engine/TimeLineChooser.h"
+#include "planning/LongWay.h"
 #include "support/GeneratedPlan.h"
 #include "support/Testing.h"
 
 namespace korvane {
 namespace {
 
-using Lines = std::vector<TimeLinePtr>;
-
-/// The choice made the long way: every timeline searched from its first quarter, every time.
-std::optional<int> SearchAll(const Lines& lines, std::optional<int> preferred, int minQuarters)
-{
-    std::optional<int> earliest;
-    for (int index = 0; index < std::ssize(lines); ++index) {
-        TimeLine& line = *lines[index];
-        line.NextFreeIndex = line.FreeIndexCount = -1;
-        const auto first = std::ranges::find_if(line.quarters, &Quarter::IsFreeRegular);
-        if (first == line.quarters.end())
-            continue;
-        auto behind = first;
-        while (behind != line.quarters.end() && behind->start.Date() == first->start.Date() && behind->IsFreeRegular())
-            ++behind;
-        if (behind - first <= minQuarters) {
-            for (auto quarter = first; quarter != behind; ++quarter)
-                quarter->OrderId = QuarterCode::RunTooShort;
-            continue;
-        }
-        line.NextFreeIndex = static_cast<int>(first - line.quarters.begin());
-        line.FreeIndexCount =
-            static_cast<int>(std::ranges::find_if_not(first, line.quarters.end(), &Quarter::IsFree) - first);
-        if (!earliest || line.NextFreeIndex < lines[*earliest]->NextFreeIndex)
-            earliest = index;
-    }
-    if (preferred && lines[*preferred]->NextFreeIndex != -1 && lines[*preferred]->FreeIndexCount > minQuarters)
-        return preferred;
-    return earliest;
-}
+using longway::Lines;
 
 std::vector<std::tuple<int, int, std::vector<int>>> StateOf(const Lines& lines)
 {
@@ -64,7 +36,8 @@ TEST(TimeLineChooser, ResumingItsSearchChoosesAsASearchFromTheStartWould)
         for (int pass = 0; pass < 2000; ++pass) {
             const std::optional<int> preferred = random() % 3 == 0 ? chosen : std::nullopt;
             chosen = chooser.GetNextTimeLine(preferred);
-            ASSERT_EQ(chosen, SearchAll(searched, preferred, single ? 1 : 6)) << "seed " << seed << ", pass " << pass;
+            ASSERT_EQ(chosen, longway::SearchAll(searched, preferred, single ? 1 : 6))
+                << "seed " << seed << ", pass " << pass;
             ASSERT_EQ(StateOf(resumed), StateOf(searched)) << "seed " << seed << ", pass " << pass;
             if (!chosen)
                 break;

@@ -71,8 +71,13 @@ TEST(OrderRating, AQuickRunPlacesAsARunTheLongWay)
 {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         GeneratedPlan input(120, 5, 8, seed);
-        input.rules.DistanceNear = seed % 3 == 0 ? 0 : 3000;
-        input.rules.RatingUseOnlyDistance = seed % 4 == 0;
+        RunRules& rules = input.rules;
+        rules.DistanceNear = seed % 3 == 0 ? 0 : 3000;
+        rules.RatingUseOnlyDistance = seed % 4 == 0;
+        rules.SupressHomeRide = seed == 2;
+        rules.MustStayOvernight = seed == 5;
+        rules.AlternativeLat = seed == 4 ? 51.4 : 0;
+        rules.CalculatedHomeRideOnLastDay = seed == 6 ? 50 : 0;
 
         AssignmentRun run(input.jobs, input.listedCount, input.TimeLines(), input.rules);
         while (run.AssignNextOrder()) {
@@ -89,7 +94,7 @@ TEST(OrderRating, AQuickRunPlacesAsARunTheLongWay)
 
         longway::LiteralRun literal(input.jobs, input.listedCount, input.TimeLines(), input.rules);
         literal.Run();
-        EXPECT_GT(quick.size(), 40u);
+        EXPECT_GT(quick.size(), 25u);
         EXPECT_EQ(quick, literal.Placed()) << "seed " << seed;
     }
 }

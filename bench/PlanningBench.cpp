@@ -81,10 +81,14 @@ KorvaneOrdersPtr ToOrder(const Job& job)
     order->CustomerLng = job.lng;
     order->TimeNeeded = static_cast<int>(job.workMinutes);
     order->QualificationId = job.qualificationId;
+    order->PreferredEmployeeId = job.preferredEmployeeId;
+    order->NecessaryEmployeeCount = job.necessaryEmployeeCount;
     order->EarliestDate = job.earliestDate;
     order->LatestDate = job.latestDate;
     order->DueDate = job.dueDate.value_or(LocalTime());
     order->RatingFaktorDriveTimeToHome = job.weights.driveTimeToHome;
+    order->RatingFaktorMinutesToFinishOfDay = job.weights.minutesToFinishOfDay;
+    order->RatingFaktorOrderEndsInSameWeek = job.weights.orderEndsInSameWeek;
     order->RatingFaktorDrivingTime2TotalTime = job.weights.drivingTime2TotalTime;
     order->RatingFaktorLatestDate = job.weights.latestDate;
     return order;
@@ -103,9 +107,11 @@ void Plan4000x50x14Records(benchmark::State& state)
         Planning planning;
         for (const Job& job : std::span(input.jobs).first(input.listedCount))
             planning.orders.push_back(ToOrder(job));
-        planning.timeLines = input.TimeLines();
 
+        // Timelines are laid out on the window's thread, once their rows have been read.
         StallMeter stalls;
+        Await(Delay(std::chrono::milliseconds(2)));
+        planning.timeLines = input.TimeLines();
         Await(planning.AssignAllOrders());
         Await(Delay(std::chrono::milliseconds(2)));
         state.counters["planned"] = static_cast<double>(planning.resultOrders.size());

@@ -337,6 +337,25 @@ TEST_F(Operations, DeletingAMainItemClearsItsTeamAndItsChild)
     EXPECT_THAT(History(), ElementsAre("NEW"));
 }
 
+TEST_F(Operations, DeletingAShareReplansTheChildOrReturnsItToNew)
+{
+    const auto child = AddOrder(25, 30, {{&O::OrderNumber, "K"}});
+    const auto item = Plan(AddOrder(25, 60, {{&O::ChildOrderNumber, "K"}}));
+    const auto share = AddShare(item, bert->Id, 60);
+    const auto other = AddShare(item, bert->Id, 60);
+    ASSERT_TRUE(Await(CreateChildOrders(item)));
+
+    Await(UnplanOrderItem(share));
+    EXPECT_EQ(Stored(child)->OrderState, OrderStateId::Planned);
+    EXPECT_EQ(All<I>(Where(&I::OrderId, child->Id)).size(), 2u);
+
+    Await(Table::SaveValues<O>(child->Id, {{&O::QualificationId, 5}}));
+    Await(UnplanOrderItem(other));
+    EXPECT_EQ(Stored(child)->OrderState, OrderStateId::New);
+    EXPECT_TRUE(All<I>(Where(&I::OrderId, child->Id)).empty());
+    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 180);
+}
+
 TEST_F(Operations, ADeletionThatMustNotHappenWritesNothing)
 {
     const auto released = Plan(AddOrder(25, 60));

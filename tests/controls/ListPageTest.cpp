@@ -141,6 +141,8 @@ TEST_F(ListPageTest, ADrillDownHidesTheListAndAPlainVisitComesBack)
     EXPECT_EQ(BoundId(), 2);
     EXPECT_FALSE(FindVisible("listView"));
     Visit();
+    EXPECT_EQ(BoundId(), 2);
+    EXPECT_THAT(page->List()->SelectedIds(), ElementsAre(2));
     ClickRow("listView", "Alpha");
     Visit(3);
     Visit(2);

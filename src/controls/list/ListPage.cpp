@@ -239,13 +239,15 @@ TablePtr ListPage::SharedWithList(const TablePtr& fresh) const
     return known;
 }
 
+/// The drilled record stays shown when nothing was bound before it; the list comes back, as from the menu.
 void ListPage::GoBackOneLevel()
 {
     if (m_splitter->widget(0)->isHidden()) {
         m_binding.Cancel();
-        Bind(m_stacked.empty() ? nullptr : m_stacked.back());
-        if (!m_stacked.empty())
+        if (!m_stacked.empty()) {
+            Bind(m_stacked.back());
             m_stacked.pop_back();
+        }
         ShowList(m_stacked.empty());
     } else if (m_editor->Record()) {
         m_editor->ReloadPanels();

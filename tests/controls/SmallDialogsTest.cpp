@@ -2,6 +2,7 @@
 #include "controls/editor/dialogs/CustomColumnDialog.h"
 #include "controls/editor/dialogs/FormSelection.h"
 #include "controls/editor/dialogs/NewCampaignWave.h"
+#include "controls/editor/dialogs/PropDialog.h"
 #include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/staff/KorvaneUser.h"
@@ -81,6 +82,9 @@ TEST_F(SmallDialogsTest, ThePropertyGridFlipsToRawNamesAndNeverShowsSecrets)
     EXPECT_TRUE(VisibleText(grid).contains("UserName:"));
     EXPECT_FALSE(VisibleText(grid).contains("geheim"));
     EXPECT_EQ(PropertyGrid::Pretty(LocalTime(2019, 3, 5, 14, 7)), "05.03.19 14:07");
+    for (const AnyValue& nothing : {AnyValue(), AnyValue(QString())})
+        EXPECT_EQ(PropDialog::Pretty(nothing), "NULL");
+    EXPECT_EQ(PropDialog::Pretty(QString("")), "");
 }
 
 } // namespace

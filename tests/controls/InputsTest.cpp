@@ -108,6 +108,10 @@ TEST(Inputs, APeriodKeepsItsOrderHoweverAnEndIsMoved)
     Click(Find("start/date"), {}, Qt::RightButton);
     EXPECT_GT(period->StartDateTime().Year(), 2019);
     EXPECT_EQ(period->EndDateTime(), period->StartDateTime());
+    period->SetPeriod({1900, 1, 1, 9});
+    EXPECT_EQ(TextOf("start/date"), "01.01.2010");
+    EXPECT_EQ(period->StartDateTime(), LocalTime(1900, 1, 1, 9));
+    EXPECT_EQ(TextOf("end/date"), "");
     Click("start/btnCalendar");
     SaveScreenshot(period, "input-calendar");
 }

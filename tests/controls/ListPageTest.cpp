@@ -120,6 +120,23 @@ TEST_F(ListPageTest, OnlyTheLatestSearchAndTheLatestSelectionCount)
     EXPECT_THAT(Listed(), ElementsAre("Gamma"));
 }
 
+TEST_F(ListPageTest, ASearchOnTheClientBeforeTheFirstRowsShowsNothingUntilTheyCome)
+{
+    definition.searchesOnClient = true;
+    server.Hold(Nth(1, Command("QUERY", "KorvaneGroup")));
+    ListPage::Register<GroupNameEditor>(definition);
+    page = static_cast<ListPage*>(PageRegistry::Create("GroupPage"));
+    window = std::make_unique<TestWindow>(page);
+    page->OnNavigatedTo(0);
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Search("Beta");
+    EXPECT_TRUE(page->List()->Items().empty());
+    server.Release();
+    EXPECT_THAT(Listed(), ElementsAre("Alpha", "Beta", "Gamma"));
+    Search("Beta");
+    EXPECT_THAT(Listed(), ElementsAre("Beta"));
+}
+
 TEST_F(ListPageTest, AnEditMadeDuringALoadIsNotUndoneByItsAnswer)
 {
     Open();

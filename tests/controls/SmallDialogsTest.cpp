@@ -99,7 +99,7 @@ TEST_F(SmallDialogsTest, ThePropertyGridFlipsToRawNamesAndNeverShowsSecrets)
     EXPECT_TRUE(VisibleText(grid).contains("UserName:"));
     EXPECT_FALSE(VisibleText(grid).contains("geheim"));
     EXPECT_EQ(PropertyGrid::Pretty(LocalTime(2019, 3, 5, 14, 7)), "05.03.19 14:07");
-    for (const AnyValue& nothing : {AnyValue(), AnyValue(QString())})
+    for (const AnyValue& nothing : {AnyValue(), AnyValue(QString()), AnyValue(LocalTime())})
         EXPECT_EQ(PropDialog::Pretty(nothing), "NULL");
     EXPECT_EQ(PropDialog::Pretty(QString("")), "");
 }

@@ -95,6 +95,23 @@ TEST_F(ListPageTest, ANewRecordGetsItsDefaultsAndSurvivesTheClientSearch)
     EXPECT_TRUE(server.Requests().isEmpty());
 }
 
+TEST_F(ListPageTest, ARecordAddedWhileTheRowsAreReadStaysListed)
+{
+    for (const bool onClient : {true, false}) {
+        definition.searchesOnClient = onClient;
+        Open();
+        Search("Beta");
+        server.Hold(Nth(1, Command("QUERY", "KorvaneGroup")));
+        page->List()->FillList();
+        ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+        Click("btnAdd");
+        ASSERT_TRUE(Eventually([&] { return page->List()->Items().size() == 2; }));
+        server.Release();
+        EXPECT_THAT(Listed(), testing::Contains("neuer Datensatz")) << onClient;
+        server.Sql("DELETE FROM KorvaneGroup WHERE Id > 3");
+    }
+}
+
 TEST_F(ListPageTest, OnlyTheLatestSearchAndTheLatestSelectionCount)
 {
     definition.rereadsSelection = true;

@@ -176,7 +176,7 @@ TEST_F(RecordListTest, ADroppedOrderLeavesTheListUnlessItIsDistributed)
 
     Generell::KorvaneSettings = nullptr;
     Drag(0);
-    EXPECT_EQ(TextOf("textBlockRecordCount"), "1 Datensätze");
+    EXPECT_EQ(TextOf("textBlockRecordCount"), "1 Datensatz");
 }
 
 TEST(OrderDragTest, AcceptsOnlyWellFormedDataOfItsOwnType)

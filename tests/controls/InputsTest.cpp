@@ -1,12 +1,15 @@
 #include "ui/Inputs.h"
 #include "controls/inputs/KorDateTime3.h"
 #include "controls/inputs/KorDouble.h"
+#include "controls/inputs/KorInfo.h"
 #include "controls/inputs/KorInput.h"
+#include "controls/inputs/KorRichEditBox.h"
 #include "controls/inputs/KorTextBox.h"
 #include "controls/inputs/SelectBoxString.h"
 #include "controls/inputs/TimeTextBox.h"
 #include "store/tables/system/KorvaneListOfValues.h"
 #include "support/Driving.h"
+#include "ui/Icons.h"
 #include "ui/Labels.h"
 
 namespace korvane {
@@ -105,6 +108,10 @@ TEST(Inputs, APeriodKeepsItsOrderHoweverAnEndIsMoved)
     Click(Find("start/date"), {}, Qt::RightButton);
     EXPECT_GT(period->StartDateTime().Year(), 2019);
     EXPECT_EQ(period->EndDateTime(), period->StartDateTime());
+    period->SetPeriod({1900, 1, 1, 9});
+    EXPECT_EQ(TextOf("start/date"), "01.01.2010");
+    EXPECT_EQ(period->StartDateTime(), LocalTime(1900, 1, 1, 9));
+    EXPECT_EQ(TextOf("end/date"), "");
     Click("start/btnCalendar");
     SaveScreenshot(period, "input-calendar");
 }
@@ -136,6 +143,48 @@ TEST(Inputs, SelectBoxStringYieldsTheHeaderAndClearsItsValue)
     Press(Qt::Key_Delete);
     EXPECT_EQ(box->Text(), "");
     EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(Inputs, KorInfoColoursItsStateAndTellsOnceWhenItsFlyoutCloses)
+{
+    auto* info = new KorInfo;
+    const InputWindow window(info);
+    const auto marked = [&](const QColor& color) {
+        return info->icon().pixmap(22).toImage() == ui::Icon("info", color).pixmap(22).toImage();
+    };
+    info->SetInfo(7, {});
+    EXPECT_TRUE(marked(theme::TextDisabled));
+    info->SetInfo(2, "Rückruf");
+    EXPECT_TRUE(marked(theme::Accent));
+
+    QSignalSpy changed(info, &KorInfo::Changed);
+    Click("input");
+    EXPECT_EQ(TextOf("comboBox"), "blau");
+    Choose("comboBox", "rot");
+    EXPECT_EQ(info->InfoState(), 3);
+    EXPECT_TRUE(marked(theme::Danger));
+    Type("infoText", "erledigt");
+    EXPECT_EQ(changed.count(), 0);
+    info->CloseFlyout();
+    SettleWidgets();
+    EXPECT_EQ(info->InfoText(), "erledigt");
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(Inputs, KorRichEditBoxFormatsTheSelectionAndGivesPlainText)
+{
+    auto* box = new KorRichEditBox;
+    const InputWindow window(box);
+    box->SetText("halb fett");
+    auto* editor = Find<QTextEdit>("input/editor");
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(5);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+    Click("input/BoldButton");
+    cursor.setPosition(7);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(box->Text(), "halb fett");
 }
 
 } // namespace

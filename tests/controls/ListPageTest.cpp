@@ -95,6 +95,23 @@ TEST_F(ListPageTest, ANewRecordGetsItsDefaultsAndSurvivesTheClientSearch)
     EXPECT_TRUE(server.Requests().isEmpty());
 }
 
+TEST_F(ListPageTest, ARecordAddedWhileTheRowsAreReadStaysListed)
+{
+    for (const bool onClient : {true, false}) {
+        definition.searchesOnClient = onClient;
+        Open();
+        Search("Beta");
+        server.Hold(Nth(1, Command("QUERY", "KorvaneGroup")));
+        page->List()->FillList();
+        ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+        Click("btnAdd");
+        ASSERT_TRUE(Eventually([&] { return page->List()->Items().size() == 2; }));
+        server.Release();
+        EXPECT_THAT(Listed(), testing::Contains("neuer Datensatz")) << onClient;
+        server.Sql("DELETE FROM KorvaneGroup WHERE Id > 3");
+    }
+}
+
 TEST_F(ListPageTest, OnlyTheLatestSearchAndTheLatestSelectionCount)
 {
     definition.rereadsSelection = true;
@@ -120,6 +137,23 @@ TEST_F(ListPageTest, OnlyTheLatestSearchAndTheLatestSelectionCount)
     EXPECT_THAT(Listed(), ElementsAre("Gamma"));
 }
 
+TEST_F(ListPageTest, ASearchOnTheClientBeforeTheFirstRowsShowsNothingUntilTheyCome)
+{
+    definition.searchesOnClient = true;
+    server.Hold(Nth(1, Command("QUERY", "KorvaneGroup")));
+    ListPage::Register<GroupNameEditor>(definition);
+    page = static_cast<ListPage*>(PageRegistry::Create("GroupPage"));
+    window = std::make_unique<TestWindow>(page);
+    page->OnNavigatedTo(0);
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Search("Beta");
+    EXPECT_TRUE(page->List()->Items().empty());
+    server.Release();
+    EXPECT_THAT(Listed(), ElementsAre("Alpha", "Beta", "Gamma"));
+    Search("Beta");
+    EXPECT_THAT(Listed(), ElementsAre("Beta"));
+}
+
 TEST_F(ListPageTest, AnEditMadeDuringALoadIsNotUndoneByItsAnswer)
 {
     Open();
@@ -141,6 +175,8 @@ TEST_F(ListPageTest, ADrillDownHidesTheListAndAPlainVisitComesBack)
     EXPECT_EQ(BoundId(), 2);
     EXPECT_FALSE(FindVisible("listView"));
     Visit();
+    EXPECT_EQ(BoundId(), 2);
+    EXPECT_THAT(page->List()->SelectedIds(), ElementsAre(2));
     ClickRow("listView", "Alpha");
     Visit(3);
     Visit(2);

@@ -110,6 +110,7 @@ TEST_F(PickerTest, ACampaignSelectionNarrowsByRangeAndCategoryAndLeavesLockedCus
     Settle();
     EXPECT_EQ(TextOf("txtRowCount"), "3");
     Fill("txtZipFrom", "50667");
+    EXPECT_EQ(TextOf("txtRowCount"), "");
     Choose("comboCat2", "Branche");
     Settle();
     Choose("comboCatValue2", "Handel");

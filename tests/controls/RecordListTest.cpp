@@ -12,6 +12,8 @@
 #include "support/Driving.h"
 #include "support/StoreTest.h"
 
+#include <QPainter>
+
 namespace korvane {
 namespace {
 
@@ -174,7 +176,7 @@ TEST_F(RecordListTest, ADroppedOrderLeavesTheListUnlessItIsDistributed)
 
     Generell::KorvaneSettings = nullptr;
     Drag(0);
-    EXPECT_EQ(TextOf("textBlockRecordCount"), "1 Datensätze");
+    EXPECT_EQ(TextOf("textBlockRecordCount"), "1 Datensatz");
 }
 
 TEST(OrderDragTest, AcceptsOnlyWellFormedDataOfItsOwnType)
@@ -251,6 +253,23 @@ TEST(DefaultTemplatesTest, AreReadableForEveryTableAndShowNoSecret)
         for (const QString& name : DefaultTemplates::ShownProperties(*table))
             EXPECT_TRUE(table->Has(name) && !table->Find(name)->secret) << (table->Name() + name).toStdString();
     }
+}
+
+TEST(DefaultTemplatesTest, AnEmptyFirstNameLeavesNoBlankBeforeTheLastName)
+{
+    const Markup item(DefaultTemplates::ForList(KorvaneEmployee::StaticInfo()).item);
+    const auto paint = [&](const QString& firstName, const QString& lastName) {
+        const auto employee = std::make_shared<KorvaneEmployee>();
+        employee->FirstName = firstName;
+        employee->LastName = lastName;
+        QImage image(400, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        item.Paint(painter, image.rect(), BindRecord(employee));
+        return image;
+    };
+    EXPECT_EQ(paint("", "Berg"), paint("Berg", ""));
+    EXPECT_EQ(paint({}, "Berg"), paint("Berg", {}));
 }
 
 } // namespace

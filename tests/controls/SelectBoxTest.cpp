@@ -1,7 +1,9 @@
 #include "controls/inputs/SelectBox.h"
 
+#include "store/Generell.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneServiceRegion.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
 #include "ui/Labels.h"
@@ -52,6 +54,37 @@ TEST_F(SelectBoxTest, ALateLookupDoesNotNameTheWrongRow)
     server.Release();
     Settle();
     EXPECT_EQ(box->text(), "Hotel Förde");
+}
+
+TEST_F(SelectBoxTest, AFlyoutOffersTheCompanysRowsAndLeadsEmployeesWithNoneOnlyWhenThereAreAny)
+{
+    using Region = KorvaneServiceRegion;
+    Generell::CompanyId = 1;
+    Add<Region>({{&Region::Name, "Nord"}, {&Region::CompanyId, 1}});
+    Add<Region>({{&Region::Name, "Fremd"}, {&Region::CompanyId, 2}});
+    Show(new SelectBox("KorvaneServiceRegion"));
+    Click("box");
+    Settle();
+    EXPECT_THAT(RowsOf("listview"), testing::ElementsAre("Nord"));
+    Press(Qt::Key_Escape);
+
+    SelectBox* box = Show(new SelectBox("KorvaneEmployee", SelectBox::Picker::Flyout));
+    QSignalSpy changed(box, &SelectBox::IdChanged);
+    Click("box");
+    Settle();
+    EXPECT_TRUE(RowsOf("listview").isEmpty());
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(changed.count(), 0);
+
+    const auto anna = Add<KorvaneEmployee>({{&KorvaneEmployee::LastName, "Berg"}, {&KorvaneEmployee::CompanyId, 1}});
+    box->SetId(anna->Id);
+    Click("box");
+    Settle();
+    EXPECT_THAT(RowsOf("listview"), testing::ElementsAre("kein Mitarbeiter", "Berg"));
+    ClickRow("listview", "kein Mitarbeiter");
+    EXPECT_EQ(box->Id(), 0);
+    EXPECT_THAT(changed, testing::ElementsAre(QVariantList{0}));
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "controls/editor/dialogs/CustomColumnDialog.h"
 #include "controls/editor/dialogs/FormSelection.h"
 #include "controls/editor/dialogs/NewCampaignWave.h"
+#include "controls/editor/dialogs/PropDialog.h"
+#include "controls/editor/dialogs/TimeTypeLanguageDialog.h"
 #include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneTimeTypeLanguageName.h"
 #include "store/tables/staff/KorvaneUser.h"
 #include "store/tables/system/KorvaneTableAdditionalFields.h"
 #include "support/Driving.h"
@@ -37,6 +40,21 @@ TEST_F(SmallDialogsTest, AColumnIsStoredOnlyWithAPlainNameAndChangesOnlyOnceStor
     EXPECT_TRUE(Await(shown));
     EXPECT_EQ(column->ColumnName, "Ausweis");
     EXPECT_EQ(Stored(column)->ColumnName, "Ausweis");
+}
+
+TEST_F(SmallDialogsTest, ATranslationTakesItsLanguageFromTheMenuAndIsStored)
+{
+    using R = KorvaneTimeTypeLanguageName;
+    const auto translation = std::make_shared<R>();
+    translation->TimeTypeId = 3;
+    const Task<bool> shown = (new TimeTypeLanguageDialog(translation))->ShowAsync();
+    Click("listCodes");
+    ChooseMenu("en");
+    Fill("Name", "Travel");
+    Click("btnSave");
+    EXPECT_TRUE(Await(shown));
+    EXPECT_EQ(server.Value("SELECT TimeTypeId || LanguageCode || Name FROM KorvaneTimeTypeLanguageName"), "3enTravel");
+    EXPECT_EQ(translation->LanguageCode, "en");
 }
 
 TEST_F(SmallDialogsTest, SubFormsAreOfferedApartAndSeveralAtOnce)
@@ -81,6 +99,9 @@ TEST_F(SmallDialogsTest, ThePropertyGridFlipsToRawNamesAndNeverShowsSecrets)
     EXPECT_TRUE(VisibleText(grid).contains("UserName:"));
     EXPECT_FALSE(VisibleText(grid).contains("geheim"));
     EXPECT_EQ(PropertyGrid::Pretty(LocalTime(2019, 3, 5, 14, 7)), "05.03.19 14:07");
+    for (const AnyValue& nothing : {AnyValue(), AnyValue(QString()), AnyValue(LocalTime())})
+        EXPECT_EQ(PropDialog::Pretty(nothing), "NULL");
+    EXPECT_EQ(PropDialog::Pretty(QString("")), "");
 }
 
 } // namespace

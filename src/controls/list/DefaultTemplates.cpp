@@ -95,14 +95,20 @@ QString At(int column, int row = 0, int span = 1)
     return place + R"( VerticalAlignment="Center")";
 }
 
+/// Several properties in one place stand a blank apart. Each but the last brings its blank along and is left out,
+/// blank and all, while it is empty: a row without a first name still begins below its heading.
 QString Bound(const QString& properties, const QString& attributes)
 {
-    if (!properties.contains(u' '))
+    const QStringList names = properties.split(u' ');
+    if (names.size() == 1)
         return QString("  <TextBlock%1 Text=\"{Binding %2}\" />\n").arg(attributes, properties);
-    QStringList runs;
-    for (const QString& property : properties.split(u' '))
-        runs << QString(R"(<Run Text="{Binding %1}" />)").arg(property);
-    return QString("  <TextBlock%1>%2</TextBlock>\n").arg(attributes, runs.join(R"(<Run Text=" " />)"));
+    QString blocks;
+    for (const QString& name : names.first(names.size() - 1))
+        blocks +=
+            QString(R"(<TextBlock Visibility="{Binding %1}"><Run Text="{Binding %1}" /><Run Text=" " /></TextBlock>)")
+                .arg(name);
+    blocks += QString(R"(<TextBlock Text="{Binding %1}" />)").arg(names.last());
+    return QString("  <StackPanel%1 Orientation=\"Horizontal\">%2</StackPanel>\n").arg(attributes, blocks);
 }
 
 QString Heading(const QString& caption, int column)

@@ -153,11 +153,13 @@ Handler ListPage::ReadRecords(ListRequest request)
     });
 
     const TableInfo& table = *m_definition.table;
+    m_added.clear();
     auto records = co_await (m_maxRecords > 0 ? lists::SelectLimited(table, request.filter, m_maxRecords)
                                               : Table::Select(table, request.filter));
-    m_original = WithEditedRecords(std::move(records));
-    ShowRecords(m_definition.searchesOnClient ? m_original
-                                              : SearchRecords(m_original, request.searchText, request.column));
+    m_original = WithAddedRecords(WithEditedRecords(std::move(records)));
+    ShowRecords(m_definition.searchesOnClient
+                    ? m_original
+                    : WithAddedRecords(SearchRecords(m_original, request.searchText, request.column)));
 }
 
 /// A row must stay the very object that the editor works on, or selecting it again would bring back older values.
@@ -165,6 +167,16 @@ Records<Table> ListPage::WithEditedRecords(Records<Table> records) const
 {
     for (TablePtr& record : records)
         record = m_edited.value(record->Id, record);
+    return records;
+}
+
+/// A row inserted while the request was under way may be missing from its answer, and must not vanish.
+Records<Table> ListPage::WithAddedRecords(Records<Table> records) const
+{
+    for (const TablePtr& added : m_added) {
+        if (std::ranges::find(records, added->Id, &Table::Id) == records.end())
+            records.insert(records.begin(), added);
+    }
     return records;
 }
 
@@ -178,6 +190,7 @@ void ListPage::ShowRecords(Records<Table> records)
 Handler ListPage::AddNewRecord()
 {
     const TablePtr record = co_await InsertNewRecord(m_definition);
+    m_added.push_back(record);
     const auto inFront = [&](Records<Table> records) {
         // A load that overlapped the insert has the row already.
         std::erase_if(records, [&](const TablePtr& other) { return other->Id == record->Id; });
@@ -239,13 +252,15 @@ TablePtr ListPage::SharedWithList(const TablePtr& fresh) const
     return known;
 }
 
+/// The drilled record stays shown when nothing was bound before it; the list comes back, as from the menu.
 void ListPage::GoBackOneLevel()
 {
     if (m_splitter->widget(0)->isHidden()) {
         m_binding.Cancel();
-        Bind(m_stacked.empty() ? nullptr : m_stacked.back());
-        if (!m_stacked.empty())
+        if (!m_stacked.empty()) {
+            Bind(m_stacked.back());
             m_stacked.pop_back();
+        }
         ShowList(m_stacked.empty());
     } else if (m_editor->Record()) {
         m_editor->ReloadPanels();

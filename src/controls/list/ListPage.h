@@ -43,6 +43,7 @@ private:
     Handler StoreListSetting();
     Handler ReadRecords(ListRequest request);
     Records<Table> WithEditedRecords(Records<Table> records) const;
+    Records<Table> WithAddedRecords(Records<Table> records) const;
     void ShowRecords(Records<Table> records);
     Handler AddNewRecord();
 
@@ -62,6 +63,8 @@ private:
     Records<Table> m_original;
     /// The records that may hold edits which the running request does not see.
     QHash<int, TablePtr> m_edited;
+    /// The records inserted since the running request was sent.
+    Records<Table> m_added;
     /// What was bound before each drill-down, the latest last.
     Records<Table> m_stacked;
     int m_maxRecords = 0;

@@ -243,7 +243,8 @@ void ListView4Selection::SetCollection(Records<Table> records)
 
 void ListView4Selection::RefreshCounter()
 {
-    m_counter->setText(QString("%1 Datensätze").arg(m_view->RowCount()));
+    const int count = m_view->RowCount();
+    m_counter->setText(QString(count == 1 ? "%1 Datensatz" : "%1 Datensätze").arg(count));
 }
 
 void ListView4Selection::SetCaption(const QString& caption)

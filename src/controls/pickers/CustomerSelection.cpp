@@ -60,6 +60,16 @@ CustomerSelection::CustomerSelection() : ResultDialog("Kunden auswählen"), m_un
     SetPreferredSize(640);
     AddOkButton("Übernehmen", "btnOK");
     AddCancelButton();
+
+    // A number beside the button would otherwise pass for the count of inputs that it was not made for.
+    const auto forgetCount = [this] {
+        m_countLoad.Cancel();
+        m_count->clear();
+    };
+    for (const Condition& condition : m_conditions)
+        connect(condition.text, &QLineEdit::textChanged, this, forgetCount);
+    for (const Category& boxes : m_categories)
+        connect(boxes.value, &QComboBox::currentIndexChanged, this, forgetCount);
     Open();
 }
 

@@ -19,8 +19,10 @@ void PropDialog::AddContent(const QString& name, const AnyValue& value)
 
 QString PropDialog::Pretty(const AnyValue& value)
 {
-    const bool isAbsentText = value.value.typeId() == QMetaType::QString && value.value.toString().isNull();
-    return !value.value.isValid() || isAbsentText ? "NULL" : PropertyGrid::Pretty(value);
+    const QVariant& shown = value.value;
+    const bool isAbsentText = shown.typeId() == QMetaType::QString && shown.toString().isNull();
+    const bool isUnsetTime = shown.metaType() == QMetaType::fromType<LocalTime>() && !shown.value<LocalTime>().IsSet();
+    return !shown.isValid() || isAbsentText || isUnsetTime ? "NULL" : PropertyGrid::Pretty(value);
 }
 
 } // namespace korvane

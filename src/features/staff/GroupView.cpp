@@ -1,0 +1,40 @@
+#include "features/staff/GroupView.h"
+
+#include "controls/editor/RelatedList.h"
+#include "features/panels/AssignedForms.h"
+#include "features/staff/AssignedDirectories.h"
+#include "store/files/FileService.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "ui/Buttons.h"
+
+namespace korvane {
+
+GroupView::GroupView()
+{
+    QToolButton* openForm =
+        ui::OnClick(ui::IconButton("OpenForm", "launch", "Startformular öffnen"), this, &GroupView::OpenHomeForm);
+    AddTab(
+        "Stammdaten",
+        Form{Section("Gruppe"), Field(&R::GroupName).Caption("Name"), Field(&R::ShortGroupName).Caption("Kurzname"),
+             ChoiceField(&R::GroupType, {{"INTERNAL", "intern"}, {"PARTNER", "Partner"}, {"PROVIDER", "Dienstleister"}})
+                 .Named("comboGroupType")
+                 .Caption("Art"),
+             CompanyBox(&R::CompanyId), Switch(&R::IsSubcontractor).Caption("Subunternehmer"),
+             NotesField(&R::Description, 3).Caption("Beschreibung"), Section("Geräte und Server"),
+             ShownField("BaseDirectory", "Serververzeichnis",
+                        [](const Table& group) { return static_cast<const R&>(group).BaseDirectory; }),
+             Field(&R::SourceView).Caption("Quellansicht"),
+             FolderField(&R::FileSyncDirectory).Caption("Abgleichsordner"),
+             FileField(&R::HomeForm).Caption("Startformular").With(openForm), CustomRows()});
+    AddTab("Dokumentverzeichnisse", new AssignedDirectories);
+    AddTab("Formulare", new AssignedForms);
+    AddTab("Mitarbeiter", new RelatedList(&KorvaneEmployee::GroupId, "GROUPVIEW.EMPLOYEEVIEW"));
+}
+
+Handler GroupView::OpenHomeForm()
+{
+    if (const auto group = Current(); group && !group->HomeForm.isEmpty())
+        co_await FileService::DownloadFileAndLaunch(group->HomeForm, {}, true);
+}
+
+} // namespace korvane

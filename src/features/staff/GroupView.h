@@ -1,0 +1,19 @@
+#pragma once
+
+#include "controls/editor/RecordEditor.h"
+#include "store/tables/staff/KorvaneGroup.h"
+
+namespace korvane {
+
+/// Edits a group of employees: its type, its server folders and home form, and the forms and document directories
+/// that its devices get. It also lists the group's employees.
+class GroupView : public EditorOf<KorvaneGroup>
+{
+public:
+    GroupView();
+
+private:
+    Handler OpenHomeForm();
+};
+
+} // namespace korvane

@@ -85,6 +85,11 @@ Task<> AddDevices(DemoData* data)
         Assign(links, technician, forms, directories, 1);
 
     for (const KorvaneEmployeePtr& technician : data->technicians | std::views::take(4)) {
+        co_await technician->SaveValues({{&KorvaneEmployee::DeviceManufacturer, dice.OneOf({"Samsung", "Zebra"})},
+                                         {&KorvaneEmployee::DeviceModel, dice.OneOf({"Galaxy Tab Active5", "ET45"})},
+                                         {&KorvaneEmployee::DevicePlatform, "Android"},
+                                         {&KorvaneEmployee::DeviceVersion, "14"},
+                                         {&KorvaneEmployee::ActClientVersion, "4.2.1"}});
         for (int index = dice.Between(2, 5); index > 0; --index) {
             const auto held = links.New<KorvaneClientForms>();
             const Sample& form = dice.Pick(Forms);

@@ -15,7 +15,9 @@
 #include "ui/Icons.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
+#include "ui/Layout.h"
 #include "ui/Message.h"
+#include "ui/Theme.h"
 #include "ui/map/PositionFlyout.h"
 
 #include <QLineEdit>
@@ -61,18 +63,19 @@ EmployeeView::EmployeeView()
         ui::OnClick(ui::IconButton("OpenForm", "launch", "Startformular öffnen"), this, &EmployeeView::OpenHomeForm));
 
     AddTab("Stammdaten", Form{Section("Person"),
-                              Field(&R::Salutation),
-                              Field(&R::Title),
+                              Field(&R::Salutation).Width(120),
+                              Field(&R::Title).Width(120),
                               Field(&R::FirstName),
                               Field(&R::LastName),
-                              Field(&R::ShortName),
+                              Field(&R::ShortName).Width(120),
                               ChoiceField(&R::StateName, {{"UNKNOWN", "unbekannt"},
                                                           {"NEW", "Neu"},
                                                           {"ACTIV", "Aktiv"},
                                                           {"PASSIV", "Passiv"},
                                                           {"DELETED", "gelöscht"}})
-                                  .Named("comboStateName"),
-                              Field(&R::employeeddate),
+                                  .Named("comboStateName")
+                                  .Width(200),
+                              DateField(&R::employeeddate),
                               Section("Adresse"),
                               Field(&R::Address1),
                               Field(&R::Address2),
@@ -97,7 +100,7 @@ EmployeeView::EmployeeView()
                 NumberField(&R::MinimumRemaingTime4NewOrder).Caption("Restzeit für neue Aufträge").Unit("min"),
                 NumberField(&R::DrivingMinutesLimitHomeRide).Unit("min"),
                 NumberField(&R::DrivingKMLimitHomeRide).Unit("km"), Section("Regeln"), Switch(&R::HasOneAttendant),
-                Switch(&R::RejectLocked).Caption("Darf Aufträge ablehnen"), Switch(&R::DoNotAllowNewerOrders),
+                Switch(&R::RejectLocked).Caption("Ablehnen gesperrt"), Switch(&R::DoNotAllowNewerOrders),
                 Switch(&R::AllowOrderRequest).Caption("Darf Aufträge anfragen"),
                 Switch(&R::AllowCalendarEntry).Caption("Darf Kalendereinträge anlegen"), Section("Zeiterfassung"),
                 Switch(&R::HasNoTimeAccounting).Caption("Keine Zeiterfassung"),
@@ -106,7 +109,7 @@ EmployeeView::EmployeeView()
     AddTab("Gerät",
            Form{Section("Mobiles Gerät"), Field(&R::UserDirectory), FileField(&R::HomeForm).Caption("Startformular"),
                 FileField(&R::RestoreFile).Caption("Wiederherstellungsdatei"), Switch(&R::AutoBackup),
-                Switch(&R::Pelmor9Access).Caption("Zugang für Formulare im Browser"),
+                Switch(&R::Pelmor9Access).Caption("Pelmor-9-Zugang"),
                 NumberField(&R::DeleteFormsOlderThanDays).Caption("Formulare löschen nach").Unit("Tagen"),
                 ShownField("datepicker_lastconnect", "Letzte Verbindung",
                            [](const Table& record) {
@@ -138,8 +141,9 @@ EmployeeView::EmployeeView()
            (new LinkShifter(&Link::EmployeeId, &Link::QualificationId, LinkShifter::Rows<KorvaneQualification>()))
                ->Named("qualificationShifter")
                ->Captions("Verfügbare Qualifikationen", "Qualifikationen des Mitarbeiters"));
-    AddTab("Formulare", new AssignedForms);
-    AddTab("Dokumentverzeichnisse", new AssignedDirectories);
+    // Both go to the device; side by side they would leave too little room for their lists.
+    AddTab("Zuordnungen",
+           ui::Column{ui::Grow(new AssignedForms), ui::Grow(new AssignedDirectories)}.Spacing(theme::Padding));
     AddTab("Gerätespeicher", new DeviceForms);
     AddTab("Kalender", new MonthCalendar);
     AddDashboardTabs();
@@ -154,7 +158,8 @@ QWidget* EmployeeView::AccessSection()
     m_accessCode->setMinimumWidth(300);
     m_accessCode->setAccessibleName("Einmal-Zugangscode");
     return ui::Row{
-        ui::Column{ui::Label("Einmal-Zugangscode"), m_accessCode}.Spacing(4),
+        ui::Column{ui::Label("Einmal-Zugangscode", theme::Font(12, QFont::Medium), theme::TextSecondary), m_accessCode}
+            .Spacing(4),
         ui::OnClick(ui::Button("btnRenewAccessCode", "Neuer Zugangscode", "key"), this, &EmployeeView::RenewAccessCode),
         ui::OnClick(ui::Button("ButtonRenewCalendarAboKey", "Neuer Kalenderschlüssel", "event"), this,
                     &EmployeeView::RenewCalendarKey),

@@ -15,7 +15,8 @@ GroupView::GroupView()
         ui::OnClick(ui::IconButton("OpenForm", "launch", "Startformular öffnen"), this, &GroupView::OpenHomeForm);
     AddTab(
         "Stammdaten",
-        Form{Section("Gruppe"), Field(&R::GroupName).Caption("Name"), Field(&R::ShortGroupName).Caption("Kurzname"),
+        Form{Section("Gruppe"), Field(&R::GroupName).Caption("Name"),
+             Field(&R::ShortGroupName).Caption("Kurzname").Width(120),
              ChoiceField(&R::GroupType, {{"INTERNAL", "intern"}, {"PARTNER", "Partner"}, {"PROVIDER", "Dienstleister"}})
                  .Named("comboGroupType")
                  .Caption("Art"),

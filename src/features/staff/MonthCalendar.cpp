@@ -12,6 +12,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace korvane {
 
@@ -154,6 +155,24 @@ void MonthGrid::paintEvent(QPaintEvent*)
             ui::PaintText(painter, QRectF(bar.adjusted(6, 0, -4, 0)), text, theme::Font(12), theme::Text);
         }
     }
+}
+
+bool MonthGrid::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    QString text;
+    for (int cell = 0; cell < Days && text.isEmpty(); ++cell) {
+        for (int entry = 0; entry < std::ssize(m_entries[cell]); ++entry) {
+            const CalendarEntry& shown = m_entries[cell][entry];
+            if (EntryRect(cell, entry).contains(at))
+                text = (shown.info + " " + shown.description).trimmed();
+        }
+    }
+    text.isEmpty() ? QToolTip::hideText()
+                   : QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, this);
+    return true;
 }
 
 void MonthGrid::mousePressEvent(QMouseEvent* event)

@@ -47,6 +47,7 @@ signals:
     void EntryClicked(const korvane::CalendarEntry& entry);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

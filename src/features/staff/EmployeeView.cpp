@@ -52,6 +52,7 @@ QString NewAccessCode()
 
 EmployeeView::EmployeeView()
     : m_position(ui::IconButton("btnCalculatePosition", "my_location", "Position aus der Adresse bestimmen")),
+      m_openForm(ui::IconButton("OpenForm", "launch", "Startformular öffnen")),
       m_accessCode(ui::Named("oneTimeAccessCode", new QLineEdit))
 {
     CheckForConflicts();
@@ -59,8 +60,7 @@ EmployeeView::EmployeeView()
 
     AddAction(InfoField(&R::InfoState, &R::InfoText).Input());
     AddAction(ui::OnClick(m_position, this, &EmployeeView::CalculatePosition));
-    AddAction(
-        ui::OnClick(ui::IconButton("OpenForm", "launch", "Startformular öffnen"), this, &EmployeeView::OpenHomeForm));
+    AddAction(ui::OnClick(m_openForm, this, &EmployeeView::OpenHomeForm));
 
     AddTab("Stammdaten", Form{Section("Person"),
                               Field(&R::Salutation).Width(120),
@@ -172,6 +172,11 @@ void EmployeeView::Prepare(Table& record)
     auto& employee = static_cast<R&>(record);
     if (employee.LastClientConnect.Year() < 2000)
         employee.LastClientConnect = LocalTime(2000, 1, 1);
+}
+
+void EmployeeView::OnShown()
+{
+    m_openForm->setEnabled(Current() && !Current()->HomeForm.isEmpty());
 }
 
 Handler EmployeeView::OpenHomeForm()

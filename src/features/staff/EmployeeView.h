@@ -21,6 +21,7 @@ public:
 
 protected:
     void Prepare(Table& record) override;
+    void OnShown() override;
 
 private:
     QWidget* AccessSection();
@@ -31,6 +32,7 @@ private:
     Handler RenewCalendarKey();
 
     QToolButton* m_position;
+    QToolButton* m_openForm;
     QLineEdit* m_accessCode;
 };
 

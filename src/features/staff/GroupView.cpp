@@ -10,9 +10,9 @@
 namespace korvane {
 
 GroupView::GroupView()
+    : m_openForm(
+          ui::OnClick(ui::IconButton("OpenForm", "launch", "Startformular öffnen"), this, &GroupView::OpenHomeForm))
 {
-    QToolButton* openForm =
-        ui::OnClick(ui::IconButton("OpenForm", "launch", "Startformular öffnen"), this, &GroupView::OpenHomeForm);
     AddTab(
         "Stammdaten",
         Form{Section("Gruppe"), Field(&R::GroupName).Caption("Name"),
@@ -26,10 +26,15 @@ GroupView::GroupView()
                         [](const Table& group) { return static_cast<const R&>(group).BaseDirectory; }),
              Field(&R::SourceView).Caption("Quellansicht"),
              FolderField(&R::FileSyncDirectory).Caption("Abgleichsordner"),
-             FileField(&R::HomeForm).Caption("Startformular").With(openForm), CustomRows()});
+             FileField(&R::HomeForm).Caption("Startformular").With(m_openForm), CustomRows()});
     AddTab("Dokumentverzeichnisse", new AssignedDirectories);
     AddTab("Formulare", new AssignedForms);
     AddTab("Mitarbeiter", new RelatedList(&KorvaneEmployee::GroupId, "GROUPVIEW.EMPLOYEEVIEW"));
+}
+
+void GroupView::OnShown()
+{
+    m_openForm->setEnabled(Current() && !Current()->HomeForm.isEmpty());
 }
 
 Handler GroupView::OpenHomeForm()

@@ -27,7 +27,8 @@ void RegisterStaffPages()
                                       .loadsOnce = true,
                                       .searchesOnClient = true,
                                       .rereadsSelection = true,
-                                      .helpTopic = "Mitarbeiter"});
+                                      .helpTopic = "Mitarbeiter",
+                                      .logsVisits = true});
     ListPage::Register<GroupView>({.pageName = "GroupPage",
                                    .table = &KorvaneGroup::StaticInfo(),
                                    .listKey = "GROUPPAGE.LISTVIEW",

@@ -1,7 +1,11 @@
 #include "controls/editor/RecordSaver.h"
 #include "core/Format.h"
 #include "features/staff/EmployeeView.h"
+#include "features/staff/GroupView.h"
 #include "features/staff/QualificationView.h"
+#include "store/files/FileLauncher.h"
+#include "store/files/LocalFiles.h"
+#include "store/tables/staff/KorvaneGroup.h"
 #include "store/tables/staff/KorvaneQualification.h"
 #include "store/tables/staff/KorvaneQualification2Employee.h"
 #include "support/Driving.h"
@@ -139,6 +143,27 @@ TEST_F(EmployeeEditorTest, AFoundPositionIsStoredAndAnAddressThatIsNothingLeaves
     EXPECT_TRUE(Find("btnCalculatePosition")->property("found").toBool());
     EXPECT_NEAR(Stored(anna)->Lat, 53.14, 0.1);
     EXPECT_NEAR(Stored(anna)->Lng, 8.21, 0.1);
+}
+
+TEST_F(EmployeeEditorTest, TheHomeFormOfAnEmployeeOrAGroupOpensFromTheServer)
+{
+    QStringList opened;
+    FileLauncher::SetOpener([&](const QString& path) { opened << path; });
+    const auto restore = qScopeGuard([] { FileLauncher::SetOpener({}); });
+    StoreFile(server.Path("files/Formulare"), "Start.x5w", "<form/>");
+    const auto team = Add<KorvaneGroup>({{&KorvaneGroup::GroupName, "Team"}});
+    for (const bool ofEmployee : {true, false}) {
+        const TablePtr record = ofEmployee ? TablePtr(anna) : TablePtr(team);
+        Open(ofEmployee ? static_cast<RecordEditor*>(new EmployeeView) : new GroupView, record);
+        EXPECT_FALSE(Find("OpenForm")->isEnabled());
+        record->SetField("HomeForm", "Formulare/Start.x5w");
+        record->NotifyPropertyChanged();
+        Settle();
+        Click("OpenForm");
+        Settle();
+    }
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened.value(0).endsWith("Start.x5w"));
 }
 
 struct LinkCase

@@ -8,6 +8,7 @@
 #include "features/staff/DeviceForms.h"
 #include "features/staff/MonthCalendar.h"
 #include "geo/Geocoder.h"
+#include "store/Generell.h"
 #include "store/files/FileService.h"
 #include "store/tables/staff/KorvaneQualification.h"
 #include "store/tables/staff/KorvaneQualification2Employee.h"
@@ -32,6 +33,14 @@ using R = KorvaneEmployee;
 
 const QColor NotFound = QColorConstants::Svg::red;
 const QColor Found = QColorConstants::Svg::steelblue;
+
+/// The heading of fields that only administrators see.
+FormRow ForAdministrators(FormRow heading)
+{
+    if (!Generell::UserIsAdministrator)
+        heading.input->hide();
+    return heading;
+}
 
 QString Shown(const Table& record, QString (*text)(const R&))
 {
@@ -130,7 +139,7 @@ EmployeeView::EmployeeView()
                                    return parts.join(" ");
                                });
                            }),
-                Section("Zugang"), ui::Wide(AccessSection()), Section("Fremdsysteme"),
+                Section("Zugang"), ui::Wide(AccessSection()), ForAdministrators(Section("Fremdsysteme")),
                 Field(&R::OriginId).Named("b1").VisibleToAdministrators(),
                 Field(&R::OriginIdAlt1).Caption("Zweite Personalnummer").Named("b2").VisibleToAdministrators(),
                 Field(&R::SourceIdentifier).Named("b3").VisibleToAdministrators(),

@@ -3,6 +3,7 @@
 #include "features/staff/EmployeeView.h"
 #include "features/staff/GroupView.h"
 #include "features/staff/QualificationView.h"
+#include "store/Generell.h"
 #include "store/files/FileLauncher.h"
 #include "store/files/LocalFiles.h"
 #include "store/tables/staff/KorvaneGroup.h"
@@ -143,6 +144,19 @@ TEST_F(EmployeeEditorTest, AFoundPositionIsStoredAndAnAddressThatIsNothingLeaves
     EXPECT_TRUE(Find("btnCalculatePosition")->property("found").toBool());
     EXPECT_NEAR(Stored(anna)->Lat, 53.14, 0.1);
     EXPECT_NEAR(Stored(anna)->Lng, 8.21, 0.1);
+}
+
+TEST_F(EmployeeEditorTest, OthersThanAdministratorsSeeNoIdentifiersOfOtherSystems)
+{
+    const auto restore = qScopeGuard([was = Generell::UserIsAdministrator] { Generell::UserIsAdministrator = was; });
+    for (const bool administrator : {true, false}) {
+        Generell::UserIsAdministrator = administrator;
+        Open(new EmployeeView, anna);
+        Choose("flieView", "Gerät");
+        for (const QString name : {"b1", "b2", "b3", "b4"})
+            EXPECT_EQ(FindVisible(name) != nullptr, administrator) << name.toStdString();
+        EXPECT_EQ(VisibleText(window->window()).contains("Fremdsysteme"), administrator);
+    }
 }
 
 TEST_F(EmployeeEditorTest, TheHomeFormOfAnEmployeeOrAGroupOpensFromTheServer)

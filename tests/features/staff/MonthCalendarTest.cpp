@@ -81,10 +81,14 @@ TEST_F(MonthCalendarTest, AMonthShowsItsVisitsAndAbsencesAndAVisitWithoutItsOrde
     EXPECT_EQ(TextsOf(34), (Texts{{"Sonstige Abwesenheit", "08:00"}}));
     SaveScreenshot(&window, "employee-month-calendar");
 
-    // The visit without its order has nothing to open.
+    // The visit without its order has nothing to open; the others show their order.
     Click(calendar->Grid(), calendar->Grid()->EntryRect(14, 0).center());
     Settle();
-    EXPECT_EQ(calendar->Grid()->EntriesOf(14).front().item, nullptr);
+    EXPECT_FALSE(VisibleText(&window).contains("Auftragsdetails"));
+    Click(calendar->Grid(), calendar->Grid()->EntryRect(15, 0).center());
+    Settle();
+    EXPECT_TRUE(VisibleText(&window).contains("Auftragsdetails"));
+    SaveScreenshot(&window, "employee-month-calendar-order");
 }
 
 TEST_F(MonthCalendarTest, PagingCrossesTheYearAndALateAnswerStaysOutOfTheNextMonth)

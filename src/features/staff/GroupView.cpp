@@ -19,14 +19,16 @@ GroupView::GroupView()
              Field(&R::ShortGroupName).Caption("Kurzname").Width(120),
              ChoiceField(&R::GroupType, {{"INTERNAL", "intern"}, {"PARTNER", "Partner"}, {"PROVIDER", "Dienstleister"}})
                  .Named("comboGroupType")
-                 .Caption("Art"),
+                 .Caption("Art")
+                 .Width(200),
              CompanyBox(&R::CompanyId), Switch(&R::IsSubcontractor).Caption("Subunternehmer"),
              NotesField(&R::Description, 3).Caption("Beschreibung"), Section("Geräte und Server"),
              ShownField("BaseDirectory", "Serververzeichnis",
                         [](const Table& group) { return static_cast<const R&>(group).BaseDirectory; }),
-             Field(&R::SourceView).Caption("Quellansicht"),
+             FileField(&R::HomeForm).Caption("Startformular").With(m_openForm),
              FolderField(&R::FileSyncDirectory).Caption("Abgleichsordner"),
-             FileField(&R::HomeForm).Caption("Startformular").With(m_openForm), CustomRows()});
+             Switch(&R::AlowSync).Caption("Abgleich erlaubt"), Field(&R::SourceView).Caption("Quellansicht"),
+             CustomRows()});
     AddTab("Dokumentverzeichnisse", new AssignedDirectories);
     AddTab("Formulare", new AssignedForms);
     AddTab("Mitarbeiter", new RelatedList(&KorvaneEmployee::GroupId, "GROUPVIEW.EMPLOYEEVIEW"));

@@ -57,8 +57,8 @@ LinkShifter::LinkShifter(const TableInfo& links, const Column& owner, const Colu
     : m_links(links), m_owner(owner), m_item(item), m_readCandidates(std::move(candidates)), m_shifter(new Shifter)
 {
     ui::Column{m_shifter}.AttachTo(this);
-    connect(m_shifter, &Shifter::ItemAdded, this, [this] { Store(m_shifter->RightCollection().back(), true); });
-    connect(m_shifter, &Shifter::ItemRemoved, this, [this] { Store(m_shifter->LeftCollection().back(), false); });
+    m_shifter->SetMovesByHost(true);
+    connect(m_shifter, &Shifter::MoveAsked, this, &LinkShifter::Store);
 }
 
 LinkShifter::Candidates LinkShifter::Rows(const TableInfo& table, Namer name)
@@ -143,17 +143,20 @@ void LinkShifter::Clear()
 
 Handler LinkShifter::Store(NamedItems item, bool linked)
 {
-    std::vector<ColumnValue> values = ValuesOfLinks(*Record());
+    const TablePtr owner = Record();
+    std::vector<ColumnValue> values = ValuesOfLinks(*owner);
     values.push_back({m_item.name, KeyOf(item)});
     const Task<bool> writing = WriteLink(m_writing, &m_links, std::move(values), linked);
     m_writing = writing;
     // A load under way may have read the links before this move.
     if (m_rereading || m_loads > 0)
         Reload();
-    if (co_await writing)
-        emit LinksChanged();
-    else
+    if (!co_await writing) {
         Reload();
+    } else if (Record() == owner) {
+        m_shifter->Move(item, linked);
+        emit LinksChanged();
+    }
 }
 
 } // namespace korvane

@@ -7,8 +7,8 @@ namespace korvane {
 
 class Shifter;
 
-/// A Shifter over the rows that link the bound record to others. A move is stored at once; if that is refused, the
-/// entry goes back.
+/// A Shifter over the rows that link the bound record to others. A move is stored at once, and the entry moves once
+/// it is stored; if that is refused, it stays where it was.
 ///
 ///     using Link = KorvaneQualification2Employee;
 ///     new LinkShifter(&Link::EmployeeId, &Link::QualificationId, LinkShifter::Rows<KorvaneQualification>())

@@ -6,6 +6,7 @@
 #include "controls/list/ListSettings.h"
 #include "controls/list/ListView4Selection.h"
 #include "controls/list/RecordSearch.h"
+#include "core/Log.h"
 #include "store/Generell.h"
 #include "store/files/Help.h"
 #include "ui/Buttons.h"
@@ -104,11 +105,19 @@ void ListPage::SetColumnWidth(int width)
 
 void ListPage::OnNavigatedTo(int recordId)
 {
+    LogStep("OnNavigatedTo start");
     if (recordId != 0)
         DrillDown(recordId);
     else
         GoBackOneLevel();
+    LogStep("OnNavigatedTo end");
     Load();
+}
+
+void ListPage::LogStep(const QString& step) const
+{
+    if (m_definition.logsVisits)
+        Log::LogInfo(m_definition.pageName + " " + step);
 }
 
 Task<> ListPage::OnLeaving()
@@ -118,8 +127,11 @@ Task<> ListPage::OnLeaving()
 
 Handler ListPage::Load()
 {
-    if (m_definition.loadsOnce && m_list->IsInitialized())
+    LogStep("Page_Loaded start");
+    if (m_definition.loadsOnce && m_list->IsInitialized()) {
+        LogStep("Page_Loaded end");
         co_return;
+    }
     co_await m_visit.Begin();
     const BusyScope busy(m_list->State());
     const Task<int> position = ListSettings::GetListViewSetting(ListSettings::FormName(m_definition.pageName));
@@ -128,6 +140,7 @@ Handler ListPage::Load()
         m_maxRecords = co_await lists::ReadMaxRecords();
     m_storedPosition = co_await position;
     m_list->SetCurrenFilterId(m_storedPosition);
+    LogStep("Page_Loaded end");
 }
 
 /// One save at a time, or two quick choices would each insert a row.

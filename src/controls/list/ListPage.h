@@ -38,6 +38,7 @@ public:
 private:
     void ConnectParts();
     void SetColumnWidth(int width);
+    void LogStep(const QString& step) const;
 
     Handler Load();
     Handler StoreListSetting();

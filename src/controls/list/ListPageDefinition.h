@@ -40,6 +40,8 @@ struct ListPageDefinition
     bool limitsRows = false;
     /// Gives the page a help button.
     QString helpTopic = {};
+    /// Writes the start and the end of each visit and load to the message log.
+    bool logsVisits = false;
 };
 
 } // namespace korvane

@@ -1,0 +1,118 @@
+#include "features/staff/MonthCalendar.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/planning/KorvaneAbsence.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "support/Driving.h"
+#include "support/StoreTest.h"
+
+namespace korvane {
+
+namespace {
+
+using Item = KorvaneOrderItem;
+using Absence = KorvaneAbsence;
+
+class MonthCalendarTest : public StoreTest
+{
+public:
+    KorvaneOrderItemPtr Visit(int orderId, LocalTime start)
+    {
+        return Add<Item>({{&Item::OrderId, orderId},
+                          {&Item::EmployeeId, anna->Id},
+                          {&Item::StartDateTime, start},
+                          {&Item::EndDateTime, start.AddHours(2)}});
+    }
+
+    void AddAbsence(LocalTime start, LocalTime end, int reason)
+    {
+        Add<Absence>({{&Absence::EmployeeId, anna->Id},
+                      {&Absence::StartDateTime, start},
+                      {&Absence::EndDateTime, end},
+                      {&Absence::ReasonId, reason}});
+    }
+
+    void Show(LocalTime month)
+    {
+        calendar->ShowMonth(month);
+        Settle();
+    }
+
+    std::vector<std::pair<QString, QString>> TextsOf(int cell) const
+    {
+        std::vector<std::pair<QString, QString>> texts;
+        for (const CalendarEntry& entry : calendar->Grid()->EntriesOf(cell))
+            texts.emplace_back(entry.description, entry.info);
+        return texts;
+    }
+
+    KorvaneEmployeePtr anna = Add<KorvaneEmployee>({{&KorvaneEmployee::LastName, "Berg"}});
+    MonthCalendar* calendar = new MonthCalendar;
+    TestWindow window{calendar};
+};
+
+using Texts = std::vector<std::pair<QString, QString>>;
+
+TEST_F(MonthCalendarTest, AMonthShowsItsVisitsAndAbsencesAndAVisitWithoutItsOrder)
+{
+    const auto order = Add<KorvaneOrders>({{&KorvaneOrders::OrderNumber, "A-17"}});
+    const auto gone = Add<KorvaneOrders>({{&KorvaneOrders::OrderNumber, "A-18"}});
+    const auto named = Add<KorvaneOrders>({{&KorvaneOrders::CustomerName, "Meyer"}});
+    Visit(order->Id, LocalTime(2026, 6, 16, 9));
+    Visit(gone->Id, LocalTime(2026, 6, 15, 9));
+    Visit(named->Id, LocalTime(2026, 6, 15, 13));
+    Visit(order->Id, LocalTime(2026, 7, 6, 9)); // after the fifth week
+    Await(gone->Remove());
+    AddAbsence(LocalTime(2026, 6, 8), LocalTime(2026, 6, 10, 18), 1);
+    AddAbsence(LocalTime(2026, 7, 5, 8), LocalTime(2026, 7, 5, 9), 7);
+    calendar->SetRecord(anna);
+    Show(LocalTime(2026, 6, 20));
+
+    // June 2026 begins on a Monday, so the five weeks end on the 5th of July.
+    EXPECT_EQ(calendar->Grid()->CaptionOf(0), "1. Juni");
+    EXPECT_EQ(calendar->Grid()->CaptionOf(34), "5. Juli");
+    EXPECT_TRUE(calendar->Grid()->IsOfShownMonth(29));
+    EXPECT_FALSE(calendar->Grid()->IsOfShownMonth(30));
+    EXPECT_EQ(TextsOf(7), (Texts{{"Krank", "00:00"}}));
+    EXPECT_EQ(TextsOf(8), (Texts{{"", ""}}));
+    EXPECT_EQ(TextsOf(9), (Texts{{"", "endet um: 18:00"}}));
+    EXPECT_EQ(TextsOf(14), (Texts{{"Auftrag nicht mehr vorhanden", "09:00"}, {"Meyer", "13:00"}}));
+    EXPECT_EQ(TextsOf(15), (Texts{{"A-17", "09:00"}}));
+    EXPECT_EQ(TextsOf(34), (Texts{{"Sonstige Abwesenheit", "08:00"}}));
+    SaveScreenshot(&window, "employee-month-calendar");
+
+    // The visit without its order has nothing to open; the others show their order.
+    Click(calendar->Grid(), calendar->Grid()->EntryRect(14, 0).center());
+    Settle();
+    EXPECT_FALSE(VisibleText(&window).contains("Auftragsdetails"));
+    Click(calendar->Grid(), calendar->Grid()->EntryRect(15, 0).center());
+    Settle();
+    EXPECT_TRUE(VisibleText(&window).contains("Auftragsdetails"));
+    SaveScreenshot(&window, "employee-month-calendar-order");
+}
+
+TEST_F(MonthCalendarTest, PagingCrossesTheYearAndALateAnswerStaysOutOfTheNextMonth)
+{
+    AddAbsence(LocalTime(2026, 12, 14), LocalTime(2026, 12, 14, 12), 0);
+    calendar->SetRecord(anna);
+    Show(LocalTime(2026, 12, 1));
+    EXPECT_EQ(TextOf("monthname"), "Dezember 2026");
+
+    server.Hold(Nth(1, Command("QUERY", "KorvaneAbsence")));
+    Click("btnBack");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Click("btnForward");
+    Click("btnForward");
+    server.Release();
+    Settle();
+    EXPECT_EQ(TextOf("monthname"), "Januar 2027");
+    for (int cell = 0; cell < MonthGrid::Days; ++cell)
+        EXPECT_TRUE(calendar->Grid()->EntriesOf(cell).empty()) << cell;
+    Click("btnBack");
+    Settle();
+    EXPECT_EQ(TextsOf(14), (Texts{{"Urlaub", "00:00"}}));
+}
+
+} // namespace
+
+} // namespace korvane

@@ -80,8 +80,26 @@ void Shifter::MoveFrom(Side& side)
 {
     if (side.list->selectedItems().isEmpty())
         return;
-    Side& other = &side == &m_left ? m_right : m_left;
     const int row = side.list->row(side.list->selectedItems().first());
+    if (m_movesOnRequest)
+        emit MoveAsked(side.items[row], &side == &m_left);
+    else
+        MoveRow(side, row);
+}
+
+void Shifter::Move(const NamedItems& item, bool assign)
+{
+    Side& side = assign ? m_left : m_right;
+    const auto found = std::ranges::find_if(side.items, [&item](const NamedItems& entry) {
+        return entry.Id == item.Id && entry.TechnicalName == item.TechnicalName && entry.Name == item.Name;
+    });
+    if (found != side.items.end())
+        MoveRow(side, int(found - side.items.begin()));
+}
+
+void Shifter::MoveRow(Side& side, int row)
+{
+    Side& other = &side == &m_left ? m_right : m_left;
     const NamedItems item = side.items[row];
     other.items.push_back(item);
     side.items.erase(side.items.begin() + row);
@@ -89,6 +107,7 @@ void Shifter::MoveFrom(Side& side)
     other.list->scrollToBottom();
     other.state->SetEmpty(false);
     side.state->SetEmpty(side.items.empty());
+    side.button->setEnabled(!side.list->selectedItems().isEmpty());
 
     if (&side == &m_right) {
         emit ItemRemoved(item.Id);

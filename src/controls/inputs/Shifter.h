@@ -27,8 +27,14 @@ public:
     const std::vector<NamedItems>& LeftCollection() const { return m_left.items; }
     const std::vector<NamedItems>& RightCollection() const { return m_right.items; }
     void SetBusy(bool busy);
+    /// The entries stay where they are until the host, having stored a move, calls Move. The shifter only asks.
+    void SetMovesOnRequest(bool onRequest) { m_movesOnRequest = onRequest; }
+    /// Moves an entry to the other side if it is still on its own; raises ItemAdded or ItemRemoved.
+    void Move(const NamedItems& item, bool assign);
 
 signals:
+    /// With SetMovesOnRequest: the user wants the entry assigned, or no longer assigned.
+    void MoveAsked(const NamedItems& item, bool assign);
     void ItemAdded(int id);
     /// Follows ItemAdded.
     void StringItemAdded(const QString& name);
@@ -50,9 +56,11 @@ private:
     QWidget* Build(Side& side, const QString& name, QToolButton* button);
     void Fill(Side& side, std::vector<NamedItems> items);
     void MoveFrom(Side& side);
+    void MoveRow(Side& side, int row);
 
     Side m_left;
     Side m_right;
+    bool m_movesOnRequest = false;
 };
 
 } // namespace korvane

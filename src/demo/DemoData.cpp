@@ -21,8 +21,15 @@ struct Subject
 };
 
 constexpr Subject Subjects[] = {
-    {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff}, {"Benutzer", AddUsers}, {"Kunden", AddCustomers},
-    {"Aufträge", AddOrders},     {"Planung", AddPlan},      {"Chat", AddChat},
+    {"Unternehmen", AddCompany},
+    {"Mitarbeiter", AddStaff},
+    {"Benutzer", AddUsers},
+    {"Kunden", AddCustomers},
+    {"Aufträge", AddOrders},
+    {"Planung", AddPlan},
+    {"Chat", AddChat},
+    {"Dokumentenverzeichnisse", AddDirectories},
+    {"Zeitarten", AddTimeTypeNames},
 };
 
 Task<> PrepareEmptyDatabase()

@@ -47,7 +47,7 @@ ValueColumn<RightRow> Choice(const QString& title, int value, std::function<void
         return value == FieldRights::ReadWrite ? !known : right == value;
     };
     return {.title = title,
-            .width = 140,
+            .width = 96,
             .alignment = Qt::AlignCenter,
             .checked = shown,
             // Like a radio button: ticking chooses, and clearing the ticked one changes nothing.
@@ -70,7 +70,7 @@ ColumnRightsPanel::ColumnRightsPanel()
                             .toolTip = [](const RightRow& row) { return row.right->ColumnName; }},
                            Choice("Unsichtbar", FieldRights::Invisible, store),
                            Choice("Nur lesen", FieldRights::ReadOnly, store),
-                           Choice("Lesen und schreiben", FieldRights::ReadWrite, store)});
+                           Choice("Ändern", FieldRights::ReadWrite, store)});
     m_columns->SetEmptyText("table_rows", "Keine Tabelle gewählt", "Wählen Sie links eine Tabelle.");
     m_tables->SetRows(RestrictableTables());
     m_tables->setMaximumWidth(220);

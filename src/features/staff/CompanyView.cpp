@@ -78,33 +78,33 @@ CompanyView::CompanyView()
              Field(&R::TimeAccountingUpdateDays).Caption("Änderbar für").Unit("Tage"),
              Field(&R::MinNoteLengthTA).Caption("Mindestlänge der Notiz").Unit("Zeichen")});
 
-    AddTab("E-Mail-Versand", Form{Section("SMTP"),
-                                  Field(&R::UseSmtpMail).Caption("Per SMTP senden").Named("usesmtpmail"),
-                                  Field(&R::SmtpServer).Caption("Server"),
-                                  Field(&R::SmtpPort).Caption("Port").Width(80),
-                                  Field(&R::SmtpSslEnabled).Caption("SSL").Named("smtpsslenebled"),
-                                  Field(&R::SmtpUser).Caption("Benutzer"),
-                                  Field(&R::SmtpPassword).Caption("Kennwort"),
-                                  EmailField(&R::SmtpSender).Caption("Absender"),
-                                  EmailField(&R::SmtpCC).Caption("Kopie an"),
-                                  EmailField(&R::SmtpBCC).Caption("Blindkopie an"),
-                                  Section("Exchange"),
-                                  Field(&R::ExchgVersion).Caption("Version"),
-                                  Field(&R::ExchgURL).Caption("Adresse"),
-                                  Field(&R::ExchgDomain).Caption("Domäne"),
-                                  Field(&R::ExchgUsername).Caption("Benutzer"),
-                                  Field(&R::ExchgPassword).Caption("Kennwort"),
-                                  EmailField(&R::ExchgSender).Caption("Absender"),
-                                  EmailField(&R::ExchgCC).Caption("Kopie an"),
-                                  EmailField(&R::ExchgBCC).Caption("Blindkopie an"),
-                                  Field(&R::ExchgTimeout).Caption("Zeitlimit").Unit("Sek."),
-                                  Field(&R::ExchgWaitTime).Caption("Wartezeit").Unit("Sek."),
-                                  Section("Exchange-Kalender"),
-                                  Field(&R::ExchgCalendarUsername).Caption("Benutzer"),
-                                  Field(&R::ExchgCalendarPassword).Caption("Kennwort"),
-                                  Field(&R::ExchgCalendarCategory).Caption("Kategorie")});
+    AddTab("Mailserver", Form{Section("SMTP"),
+                              Field(&R::UseSmtpMail).Caption("Per SMTP senden").Named("usesmtpmail"),
+                              Field(&R::SmtpServer).Caption("Server"),
+                              Field(&R::SmtpPort).Caption("Port").Width(80),
+                              Field(&R::SmtpSslEnabled).Caption("SSL").Named("smtpsslenebled"),
+                              Field(&R::SmtpUser).Caption("Benutzer"),
+                              Field(&R::SmtpPassword).Caption("Kennwort"),
+                              EmailField(&R::SmtpSender).Caption("Absender"),
+                              EmailField(&R::SmtpCC).Caption("Kopie an"),
+                              EmailField(&R::SmtpBCC).Caption("Blindkopie an"),
+                              Section("Exchange"),
+                              Field(&R::ExchgVersion).Caption("Version"),
+                              Field(&R::ExchgURL).Caption("Adresse"),
+                              Field(&R::ExchgDomain).Caption("Domäne"),
+                              Field(&R::ExchgUsername).Caption("Benutzer"),
+                              Field(&R::ExchgPassword).Caption("Kennwort"),
+                              EmailField(&R::ExchgSender).Caption("Absender"),
+                              EmailField(&R::ExchgCC).Caption("Kopie an"),
+                              EmailField(&R::ExchgBCC).Caption("Blindkopie an"),
+                              Field(&R::ExchgTimeout).Caption("Zeitlimit").Unit("Sek."),
+                              Field(&R::ExchgWaitTime).Caption("Wartezeit").Unit("Sek."),
+                              Section("Exchange-Kalender"),
+                              Field(&R::ExchgCalendarUsername).Caption("Benutzer"),
+                              Field(&R::ExchgCalendarPassword).Caption("Kennwort"),
+                              Field(&R::ExchgCalendarCategory).Caption("Kategorie")});
 
-    AddTab("Benachrichtigungen",
+    AddTab("Mailtexte",
            Form{Section("Abgeschlossene Aufträge"), EmailField(&R::EmailTo4FinishedOrders).Caption("Empfänger"),
                 EmailField(&R::EmailIntern).Caption("Interne Adresse"),
                 Field(&R::FinalOrderSubject).Caption("Betreff").Wide(),
@@ -115,13 +115,12 @@ CompanyView::CompanyView()
                 Field(&R::EmailStornoSubject).Caption("Betreff").Wide(),
                 NotesField(&R::EmailStornoText, 3).Caption("Text")});
 
-    AddTab("Auftragsmerkmale",
-           Form{Section("Titel der zehn Merkmale eines Auftrags"), Field(&R::OrderProp1).Caption("Merkmal 1"),
-                Field(&R::OrderProp2).Caption("Merkmal 2"), Field(&R::OrderProp3).Caption("Merkmal 3"),
-                Field(&R::OrderProp4).Caption("Merkmal 4"), Field(&R::OrderProp5).Caption("Merkmal 5"),
-                Field(&R::OrderProp6).Caption("Merkmal 6"), Field(&R::OrderProp7).Caption("Merkmal 7"),
-                Field(&R::OrderProp8).Caption("Merkmal 8"), Field(&R::OrderProp9).Caption("Merkmal 9"),
-                Field(&R::OrderProp10).Caption("Merkmal 10")});
+    AddTab("Merkmale", Form{Section("Titel der zehn Merkmale eines Auftrags"),
+                            Field(&R::OrderProp1).Caption("Merkmal 1"), Field(&R::OrderProp2).Caption("Merkmal 2"),
+                            Field(&R::OrderProp3).Caption("Merkmal 3"), Field(&R::OrderProp4).Caption("Merkmal 4"),
+                            Field(&R::OrderProp5).Caption("Merkmal 5"), Field(&R::OrderProp6).Caption("Merkmal 6"),
+                            Field(&R::OrderProp7).Caption("Merkmal 7"), Field(&R::OrderProp8).Caption("Merkmal 8"),
+                            Field(&R::OrderProp9).Caption("Merkmal 9"), Field(&R::OrderProp10).Caption("Merkmal 10")});
 
     AddTab("Ablage",
            Form{Section("Verzeichnisse auf dem Server"), FolderField(&R::BaseDirectory).Caption("Basis"),
@@ -131,7 +130,7 @@ CompanyView::CompanyView()
                 Field(&R::AutoBackup).Caption("Automatisch sichern"),
                 Field(&R::BackupFrequency).Caption("Abstand").Unit("Tage")});
 
-    AddTab("Dokumentenverzeichnisse", new AssignedDirectories);
+    AddTab("Verzeichnisse", new AssignedDirectories);
     AddTab("Formulare", new AssignedForms);
     AddDashboardTabs();
 }

@@ -12,8 +12,7 @@ const LocalTime EarliestConnect = LocalTime(QDate(2000, 1, 1), QTime(0, 0));
 
 QString PasswordState(const Table& record)
 {
-    return static_cast<const KorvaneUser&>(record).Password.isEmpty() ? "Nicht gesetzt, die Anmeldung gelingt ohne"
-                                                                      : "Gesetzt";
+    return static_cast<const KorvaneUser&>(record).Password.isEmpty() ? "Nicht gesetzt" : "Gesetzt";
 }
 
 } // namespace

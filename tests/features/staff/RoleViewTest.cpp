@@ -1,15 +1,11 @@
+#include "AdministrationPage.h"
 #include "features/staff/ColumnRightsPanel.h"
-#include "features/staff/StaffPages.h"
 #include "store/tables/staff/KorvaneColumnRights.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneCompany2Role.h"
 #include "store/tables/staff/KorvaneModule2Role.h"
 #include "store/tables/staff/KorvaneServiceRegion.h"
 #include "store/tables/staff/KorvaneUserRole.h"
-#include "support/Driving.h"
-#include "support/StoreTest.h"
-#include "ui/Page.h"
-#include "ui/PageRegistry.h"
 
 namespace korvane {
 
@@ -18,16 +14,9 @@ namespace {
 using Module = KorvaneModule2Role;
 using Rights = KorvaneColumnRights;
 
-struct RoleViewTest : StoreTest
+struct RoleViewTest : AdministrationPage
 {
-    RoleViewTest()
-    {
-        RegisterStaffPages();
-        page = PageRegistry::Create("RolePage");
-        window.emplace(page);
-        page->OnNavigatedTo(0);
-        ClickRow("listViewMain", "Technik");
-    }
+    RoleViewTest() { Open("RolePage", "Technik"); }
 
     QString Count(const QString& table)
     {
@@ -35,8 +24,6 @@ struct RoleViewTest : StoreTest
     }
 
     KorvaneUserRolePtr role = Add<KorvaneUserRole>({{&KorvaneUserRole::Name, "Technik"}});
-    Page* page;
-    std::optional<TestWindow> window;
 };
 
 TEST_F(RoleViewTest, AModuleMovesOnlyOnceItsRightIsStored)

@@ -5,6 +5,8 @@
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneCompany2Role.h"
 #include "store/tables/staff/KorvaneModule2Role.h"
+#include "ui/Labels.h"
+#include "ui/Layout.h"
 
 namespace korvane {
 
@@ -64,11 +66,14 @@ RoleView::RoleView()
                          ->Captions("Verfügbare Module", "Erlaubte Module")
                          ->IgnoringCase());
     AddTab("Spaltenrechte", new ColumnRightsPanel);
-    AddTab("Mandanten", (new LinkShifter(&KorvaneCompany2Role::RoleId, &KorvaneCompany2Role::CompanyId,
-                                         LinkShifter::Rows<KorvaneCompany>()))
-                            ->Named("CompanyShifter")
-                            ->Captions("Weitere Mandanten", "Mandanten der Rolle")
-                            ->Rereading());
+    auto* companies = (new LinkShifter(&KorvaneCompany2Role::RoleId, &KorvaneCompany2Role::CompanyId,
+                                       LinkShifter::Rows<KorvaneCompany>()))
+                          ->Named("CompanyShifter")
+                          ->Captions("Weitere Mandanten", "Mandanten der Rolle")
+                          ->Rereading();
+    AddTab("Mandanten", ui::Column{ui::Hint("Eine Rolle ohne Mandanten arbeitet mit allen Mandanten; bei mehreren "
+                                            "wählt der Benutzer bei der Anmeldung einen."),
+                                   ui::Grow(companies)});
 }
 
 } // namespace korvane

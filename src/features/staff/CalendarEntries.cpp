@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "features/routing/HolidayDialogs.h"
+#include "features/staff/SelectedRowButton.h"
 #include "store/tables/planning/KorvaneCalendarEntry.h"
 #include "ui/Buttons.h"
 #include "ui/Layout.h"
@@ -23,11 +24,8 @@ CalendarEntries::CalendarEntries()
     m_list->SetEmptyText("event_busy", "Keine Tage eingetragen",
                          "Übernehmen Sie die gesetzlichen Feiertage eines Jahres oder fügen Sie einen Tag hinzu.");
     connect(m_list, &ValueTableBase::RowActivated, this, &CalendarEntries::EditSelected);
-    auto* remove = ui::IconButton("btnRemove", "delete", "Tag entfernen");
-    remove->setEnabled(false);
-    connect(m_list, &ValueTableBase::CurrentChanged, remove,
-            [this, remove] { remove->setEnabled(m_list->Current().has_value()); });
-    ui::OnClick(remove, this, &CalendarEntries::RemoveSelected);
+    auto* remove =
+        SelectedRowButton(m_list, "btnRemove", "delete", "Tag entfernen", this, &CalendarEntries::RemoveSelected);
 
     using namespace ui;
     ui::Column{

@@ -2,6 +2,7 @@
 
 #include "controls/editor/dialogs/FormSelection.h"
 #include "core/Error.h"
+#include "features/staff/SelectedRowButton.h"
 #include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/orders/KorvaneOrderTypeForms.h"
@@ -48,11 +49,8 @@ OrderTypeForms::OrderTypeForms()
 {
     m_mainForm->setObjectName("mainForm");
     m_subForms->SetEmptyText("post_add", "Keine Unterformulare", "Fügen Sie Unterformulare hinzu.");
-    auto* remove = ui::IconButton("btnDeleteSubForm", "delete", "Unterformular entfernen");
-    remove->setEnabled(false);
-    connect(m_subForms, &ValueTableBase::CurrentChanged, remove,
-            [this, remove] { remove->setEnabled(m_subForms->Current().has_value()); });
-    ui::OnClick(remove, this, &OrderTypeForms::RemoveSelected);
+    auto* remove = SelectedRowButton(m_subForms, "btnDeleteSubForm", "delete", "Unterformular entfernen", this,
+                                     &OrderTypeForms::RemoveSelected);
 
     using namespace ui;
     ui::Column{

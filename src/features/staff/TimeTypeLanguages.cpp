@@ -1,6 +1,7 @@
 #include "features/staff/TimeTypeLanguages.h"
 
 #include "controls/editor/dialogs/TimeTypeLanguageDialog.h"
+#include "features/staff/SelectedRowButton.h"
 #include "store/tables/staff/KorvaneTimeType.h"
 #include "store/tables/staff/KorvaneTimeTypeLanguageName.h"
 #include "ui/Buttons.h"
@@ -18,11 +19,8 @@ TimeTypeLanguages::TimeTypeLanguages()
 {
     m_list->SetEmptyText("translate", "Keine Übersetzungen", "Fügen Sie eine Sprache hinzu.");
     connect(m_list, &ValueTableBase::RowActivated, this, &TimeTypeLanguages::EditSelected);
-    auto* remove = ui::IconButton("btnRemove", "delete", "Sprache entfernen");
-    remove->setEnabled(false);
-    connect(m_list, &ValueTableBase::CurrentChanged, remove,
-            [this, remove] { remove->setEnabled(m_list->Current().has_value()); });
-    ui::OnClick(remove, this, &TimeTypeLanguages::RemoveSelected);
+    auto* remove =
+        SelectedRowButton(m_list, "btnRemove", "delete", "Sprache entfernen", this, &TimeTypeLanguages::RemoveSelected);
 
     using namespace ui;
     ui::Column{

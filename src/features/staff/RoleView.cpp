@@ -56,8 +56,11 @@ const std::vector<NamedItems>& RoleView::UserModules()
 
 RoleView::RoleView()
 {
-    AddTab("Rolle", Form{Section("Rolle"), Field(&R::Name), Field(&R::isAdministration).Caption("Administration"),
-                         Field(&R::isFormDesigner).Caption("Formular-Designer"), NotesField(&R::Description)});
+    AddTab("Rolle", Form{Section("Rolle"), Field(&R::Name), NotesField(&R::Description), Section("Sonderrechte"),
+                         Field(&R::isAdministration)
+                             .Caption("Administration")
+                             .ToolTip("Öffnet alle Module, gleich welche hier erlaubt sind."),
+                         Field(&R::isFormDesigner).Caption("Formular-Designer")});
 
     // The shell reads the module names without regard to case, and so must whoever shows and revokes them.
     AddTab("Module", (new LinkShifter(&KorvaneModule2Role::RoleId, &KorvaneModule2Role::ModuleName,

@@ -1,4 +1,5 @@
 #include "AdministrationPage.h"
+#include "store/files/FileLauncher.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneUser.h"
 
@@ -47,6 +48,23 @@ TEST_F(AdministrationPage, MailPasswordsAreMaskedAndStored)
     Settle();
     EXPECT_EQ(Stored(company)->SmtpPassword, "geheim-SmtpPassword");
     EXPECT_EQ(Stored(company)->ExchgCalendarPassword, "geheim-ExchgCalendarPassword");
+}
+
+TEST_F(AdministrationPage, TheHomeFormIsFetchedByItsFullPathAndOpened)
+{
+    QStringList opened;
+    FileLauncher::SetOpener([&opened](const QString& path) { opened << path; });
+    struct Restore
+    {
+        ~Restore() { FileLauncher::SetOpener({}); }
+    } restore;
+    Add<KorvaneCompany>({{&KorvaneCompany::Name, "Nordwerk"}, {&KorvaneCompany::HomeForm, R"(Formulare\Start.x5w)"}});
+    server.AnswerWith(Command("FILE_GET"), "dGV4dA==");
+    Open("CompanyPage", "Nordwerk");
+    Click("OpenForm");
+    ASSERT_TRUE(Eventually([&] { return !opened.isEmpty(); }));
+    EXPECT_TRUE(opened.first().endsWith("Start.x5w"));
+    EXPECT_TRUE(server.Requests(Command("FILE_GET")).first().xml.contains("IS_FULL_PATH=\"YES\""));
 }
 
 TEST_F(AdministrationPage, AResetPasswordIsStoredEmptyAndNoInputHoldsIt)

@@ -24,6 +24,7 @@ struct RoleViewTest : AdministrationPage
     }
 
     KorvaneUserRolePtr role = Add<KorvaneUserRole>({{&KorvaneUserRole::Name, "Technik"}});
+    KorvaneUserRolePtr other = Add<KorvaneUserRole>({{&KorvaneUserRole::Name, "Lager"}});
 };
 
 TEST_F(RoleViewTest, AModuleMovesOnlyOnceItsRightIsStored)
@@ -124,6 +125,12 @@ TEST_F(RoleViewTest, ATableIsReadInOneRequestAndARightIsTickedOnlyOnceStored)
     Tick(description, 2);
     EXPECT_EQ(TickedIn(description), 2);
     EXPECT_EQ(server.Value("SELECT ColumnRight FROM KorvaneColumnRights WHERE ColumnName = 'Description'"), "1");
+
+    // Another role starts without a table, so that no right is shown under the wrong role.
+    ClickRow("listViewMain", "Lager");
+    Settle();
+    EXPECT_EQ(Find<QAbstractItemView>("listboxTables")->selectionModel()->selectedRows().size(), 0);
+    EXPECT_TRUE(RowsOf("listviewColumns").isEmpty());
 }
 
 TEST_F(StoreTest, ATableChosenWithoutARoleShowsNoColumns)

@@ -2,6 +2,7 @@
 
 #include "features/panels/AssignedForms.h"
 #include "features/staff/AssignedDirectories.h"
+#include "store/Generell.h"
 #include "store/files/FileService.h"
 #include "store/tables/planning/KorvaneCalendar.h"
 #include "ui/Buttons.h"
@@ -15,6 +16,14 @@ using R = KorvaneCompany;
 Field Distance(const FieldColumn& column, const QString& caption)
 {
     return NumberField(column).Caption(caption).Unit("km");
+}
+
+/// The heading of fields that only administrators see.
+FormRow AdministratorsSection(const QString& title)
+{
+    FormRow row = Section(title);
+    row.input->setVisible(Generell::UserIsAdministrator);
+    return row;
 }
 
 /// The weights of automatic planning; 0 leaves a rating out.
@@ -47,7 +56,7 @@ CompanyView::CompanyView()
                 Section("Auftragschat"),
                 Field(&R::PropertyToChat).Caption("Merkmale im Chat melden"),
                 Field(&R::CategoryToChat).Caption("Kategorien im Chat melden"),
-                Section("Schnittstellen"),
+                AdministratorsSection("Schnittstellen"),
                 Field(&R::SourceCompanyId).Caption("Fremdmandant").VisibleToAdministrators(),
                 Field(&R::SourceIdentifier).Caption("Fremdschlüssel 1").VisibleToAdministrators(),
                 Field(&R::SourceIdentifier2).Caption("Fremdschlüssel 2").VisibleToAdministrators(),

@@ -1,4 +1,5 @@
 #include "AdministrationPage.h"
+#include "store/Generell.h"
 #include "store/files/FileLauncher.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneUser.h"
@@ -48,6 +49,17 @@ TEST_F(AdministrationPage, MailPasswordsAreMaskedAndStored)
     Settle();
     EXPECT_EQ(Stored(company)->SmtpPassword, "geheim-SmtpPassword");
     EXPECT_EQ(Stored(company)->ExchgCalendarPassword, "geheim-ExchgCalendarPassword");
+}
+
+TEST_F(AdministrationPage, TheInterfaceKeysAreHiddenFromOthersThanAdministrators)
+{
+    Add<KorvaneCompany>({{&KorvaneCompany::Name, "Nordwerk"}, {&KorvaneCompany::SourceIdentifier, "N-17"}});
+    Generell::UserIsAdministrator = false;
+    Open("CompanyPage", "Nordwerk");
+    EXPECT_FALSE(VisibleText(page).contains("Schnittstellen"));
+    for (const QString name : {"SourceCompanyId", "SourceIdentifier", "SourceIdentifier2", "SourceIdentifier3"})
+        EXPECT_FALSE(FindVisible(name)) << name.toStdString();
+    EXPECT_TRUE(FindVisible("Name"));
 }
 
 TEST_F(AdministrationPage, TheHomeFormIsFetchedByItsFullPathAndOpened)

@@ -74,6 +74,13 @@ TEST_F(OrderTypeFormsTest, ARefusedRewriteIsReportedAndTheStoredFormsAreShown)
     Settle();
     EXPECT_EQ(StoredForms(), Ids({report, readings}));
     EXPECT_EQ(RowsOf("subForms").size(), 1);
+
+    // A new sub-form comes unticked; a tick lets new orders use it.
+    auto* list = Find<QAbstractItemView>("subForms");
+    list->model()->setData(list->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    Settle();
+    EXPECT_EQ(Stored(type)->AssignedFormsXml,
+              QString("<root><mainform>%1</mainform><subform>%2</subform></root>").arg(report->Id).arg(readings->Id));
 }
 
 } // namespace

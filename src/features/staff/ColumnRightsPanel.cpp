@@ -48,7 +48,6 @@ ValueColumn<RightRow> Choice(const QString& title, int value, std::function<void
     };
     return {.title = title,
             .width = 96,
-            .alignment = Qt::AlignCenter,
             .checked = shown,
             // Like a radio button: ticking chooses, and clearing the ticked one changes nothing.
             .setChecked = [value, shown, store](RightRow& row, bool checked) {

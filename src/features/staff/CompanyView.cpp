@@ -5,6 +5,7 @@
 #include "store/Generell.h"
 #include "store/files/FileService.h"
 #include "store/tables/planning/KorvaneCalendar.h"
+#include "store/tables/staff/KorvaneTimeType.h"
 #include "ui/Buttons.h"
 
 namespace korvane {
@@ -85,7 +86,8 @@ CompanyView::CompanyView()
              Section("Zeiterfassung"),
              Field(&R::LiveTimeAccounting).Caption("Zeiten sofort übernehmen"),
              Field(&R::TimeAccountingUpdateDays).Caption("Änderbar für").Unit("Tage"),
-             Field(&R::MinNoteLengthTA).Caption("Mindestlänge der Notiz").Unit("Zeichen")});
+             Field(&R::MinNoteLengthTA).Caption("Mindestlänge der Notiz").Unit("Zeichen"),
+             RowChoiceField(&R::DefaultTimeTypeId, KorvaneTimeType::StaticInfo()).Caption("Übliche Zeitart")});
 
     AddTab("Mailserver", Form{Section("SMTP"),
                               Field(&R::UseSmtpMail).Caption("Per SMTP senden").Named("usesmtpmail"),

@@ -41,7 +41,6 @@ OrderTypeForms::OrderTypeForms()
       m_subForms(new ValueTable<KorvaneFormsPtr>(
           "subForms", {{.title = "Verwendet",
                         .width = 90,
-                        .alignment = Qt::AlignCenter,
                         .checked = [](const KorvaneFormsPtr& form) { return bool(form->IsSelected); },
                         .setChecked = [this](KorvaneFormsPtr& form, bool ticked) { Tick(form, ticked); }},
                        {.title = "Unterformular", .text = [](const KorvaneFormsPtr& form) { return form->Name; }},

@@ -29,11 +29,16 @@ TEST_F(DemoTest, ARoleWithTwoModulesAReadOnlyColumnAndOneCompanyIsAllThatItsUser
         Settle();
         auto* columns = Find<QAbstractItemView>("listviewColumns");
         for (int row = 0; row < columns->model()->rowCount(); ++row) {
+            const QModelIndex readOnly = columns->model()->index(row, 2);
             if (columns->model()->index(row, 0).data().toString() ==
                 ColumnOf(&KorvaneServiceRegion::Description).Caption())
-                columns->model()->setData(columns->model()->index(row, 2), Qt::Checked, Qt::CheckStateRole);
+                Click(columns->viewport(),
+                      {columns->visualRect(readOnly).left() + 15, columns->visualRect(readOnly).center().y()});
         }
         Settle();
+        EXPECT_EQ(server.Value("SELECT ColumnRight FROM KorvaneColumnRights WHERE TableName = 'KorvaneServiceRegion' "
+                               "AND ColumnName = 'Description'"),
+                  "1");
         SaveScreenshot(admin.shell.get(), "journey-role-columns");
         Choose("flieView", "Mandanten");
         DoubleClickRow("CompanyShifter/listboxLeft", "Wattkamp");

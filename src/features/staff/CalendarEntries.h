@@ -1,31 +1,24 @@
 #pragma once
 
-#include "controls/editor/RecordPanel.h"
-#include "store/RecordPtrs.h"
-#include "ui/ValueTable.h"
+#include "features/staff/ChildRows.h"
+#include "store/tables/planning/KorvaneCalendarEntry.h"
 
 namespace korvane {
 
 /// The days of the bound calendar, earliest first. Days are added, edited by a double click, removed, or imported as
 /// the public holidays of a year.
-class CalendarEntries : public RecordPanel
+class CalendarEntries : public ChildRows<KorvaneCalendarEntry>
 {
-    Q_OBJECT
-
 public:
     CalendarEntries();
 
 protected:
-    Handler Load(TablePtr record) override;
-    void Clear() override;
+    void Arrange(Records<KorvaneCalendarEntry>& entries) const override;
 
 private:
     Handler Add();
-    Handler RemoveSelected();
-    Handler EditSelected();
+    Handler EditSelected() override;
     Handler Import();
-
-    ValueTable<KorvaneCalendarEntryPtr>* m_list;
 };
 
 } // namespace korvane

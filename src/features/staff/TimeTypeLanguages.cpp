@@ -1,9 +1,7 @@
 #include "features/staff/TimeTypeLanguages.h"
 
 #include "controls/editor/dialogs/TimeTypeLanguageDialog.h"
-#include "features/staff/SelectedRowButton.h"
 #include "store/tables/staff/KorvaneTimeType.h"
-#include "store/tables/staff/KorvaneTimeTypeLanguageName.h"
 #include "ui/Buttons.h"
 #include "ui/Layout.h"
 
@@ -12,31 +10,16 @@ namespace korvane {
 using Translation = KorvaneTimeTypeLanguageName;
 
 TimeTypeLanguages::TimeTypeLanguages()
-    : m_list(new ValueTable<KorvaneTimeTypeLanguageNamePtr>(
-          "languageTimeTypes",
-          {{.title = "Sprache", .text = [](const auto& row) { return row->LanguageCode; }, .width = 120},
-           {.title = "Bezeichnung", .text = [](const auto& row) { return row->Name; }}}))
+    : ChildRows(&Translation::TimeTypeId, "languageTimeTypes",
+                {{.title = "Sprache", .text = [](const auto& row) { return row->LanguageCode; }, .width = 120},
+                 {.title = "Bezeichnung", .text = [](const auto& row) { return row->Name; }}})
 {
-    m_list->SetEmptyText("translate", "Keine Übersetzungen", "Fügen Sie eine Sprache hinzu.");
-    connect(m_list, &ValueTableBase::RowActivated, this, &TimeTypeLanguages::EditSelected);
-    auto* remove =
-        SelectedRowButton(m_list, "btnRemove", "delete", "Sprache entfernen", this, &TimeTypeLanguages::RemoveSelected);
-
+    List()->SetEmptyText("translate", "Keine Übersetzungen", "Fügen Sie eine Sprache hinzu.");
     using namespace ui;
-    ui::Column{
-        Row{OnClick(Button("btnAdd", "Sprache hinzufügen", "add"), this, &TimeTypeLanguages::Add), remove, Stretch()},
-        Grow(m_list)}
+    ui::Column{Row{OnClick(Button("btnAdd", "Sprache hinzufügen", "add"), this, &TimeTypeLanguages::Add),
+                   RemoveButton("Sprache entfernen"), Stretch()},
+               Grow(List())}
         .AttachTo(this);
-}
-
-Handler TimeTypeLanguages::Load(TablePtr record)
-{
-    m_list->SetRows(co_await Table::Select<Translation>(Where(&Translation::TimeTypeId, record->Id)));
-}
-
-void TimeTypeLanguages::Clear()
-{
-    m_list->SetRows({});
 }
 
 Handler TimeTypeLanguages::Add()
@@ -52,17 +35,9 @@ Handler TimeTypeLanguages::Add()
     co_await Reload();
 }
 
-Handler TimeTypeLanguages::RemoveSelected()
-{
-    if (const auto selected = m_list->Current()) {
-        co_await (*selected)->Remove();
-        co_await Reload();
-    }
-}
-
 Handler TimeTypeLanguages::EditSelected()
 {
-    if (const auto selected = m_list->Current()) {
+    if (const auto selected = List()->Current()) {
         if (co_await (new TimeTypeLanguageDialog(*selected))->ShowAsync())
             co_await Reload();
     }

@@ -1,30 +1,20 @@
 #pragma once
 
-#include "controls/editor/RecordPanel.h"
-#include "store/RecordPtrs.h"
-#include "ui/ValueTable.h"
+#include "features/staff/ChildRows.h"
+#include "store/tables/staff/KorvaneTimeTypeLanguageName.h"
 
 namespace korvane {
 
 /// The names of the bound time type in other languages. A new one starts with the code "code" and the type's name;
 /// a double click edits it.
-class TimeTypeLanguages : public RecordPanel
+class TimeTypeLanguages : public ChildRows<KorvaneTimeTypeLanguageName>
 {
-    Q_OBJECT
-
 public:
     TimeTypeLanguages();
 
-protected:
-    Handler Load(TablePtr record) override;
-    void Clear() override;
-
 private:
     Handler Add();
-    Handler RemoveSelected();
-    Handler EditSelected();
-
-    ValueTable<KorvaneTimeTypeLanguageNamePtr>* m_list;
+    Handler EditSelected() override;
 };
 
 } // namespace korvane

@@ -133,6 +133,24 @@ TEST_F(RoleViewTest, ATableIsReadInOneRequestAndARightIsTickedOnlyOnceStored)
     EXPECT_TRUE(RowsOf("listviewColumns").isEmpty());
 }
 
+TEST_F(RoleViewTest, OnlyTheColumnsOfTheTableChosenLastAreShown)
+{
+    Choose("flieView", "Spaltenrechte");
+    server.Hold(Nth(1, Command("QUERY", "KorvaneColumnRights")));
+    ClickRow("listboxTables", "Mandanten");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    ClickRow("listboxTables", "Serviceregionen");
+    ASSERT_TRUE(Eventually([] { return !RowsOf("listviewColumns").isEmpty(); }));
+    server.Release();
+    Settle();
+    EXPECT_EQ(RowsOf("listviewColumns").size(),
+              std::ranges::count_if(KorvaneServiceRegion::StaticInfo().Properties(), [](const Column& column) {
+                  return column.name != u"Id" && !column.name.startsWith("Created") &&
+                         !column.name.startsWith("Modified") && column.type != ColumnType::Other &&
+                         column.type != ColumnType::Record;
+              }));
+}
+
 TEST_F(StoreTest, ATableChosenWithoutARoleShowsNoColumns)
 {
     auto* panel = new ColumnRightsPanel;

@@ -34,18 +34,21 @@ TEST_F(RoleViewTest, AModuleMovesOnlyOnceItsRightIsStored)
     EXPECT_EQ(RowsOf("moduleShifter/listboxLeft").size(), 36);
     EXPECT_TRUE(RowsOf("moduleShifter/listboxRight").isEmpty());
 
-    ReportedErrors errors;
-    server.Refuse(Nth(1, Command("INSERT", "KorvaneModule2Role")));
+    server.Hold(Nth(1, Command("INSERT", "KorvaneModule2Role")));
     DoubleClickRow("moduleShifter/listboxLeft", "Aufträge");
-    Settle();
-    EXPECT_EQ(errors.messages.size(), 1);
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
     EXPECT_TRUE(RowsOf("moduleShifter/listboxRight").isEmpty());
-    EXPECT_EQ(Count("KorvaneModule2Role"), "0");
-
-    DoubleClickRow("moduleShifter/listboxLeft", "Aufträge");
+    server.Release();
     Settle();
     EXPECT_EQ(RowsOf("moduleShifter/listboxRight"), QStringList{"Aufträge"});
     EXPECT_EQ(server.Value("SELECT ModuleName FROM KorvaneModule2Role"), "OrdersPage");
+
+    ReportedErrors errors;
+    server.Refuse(Nth(1, Command("INSERT", "KorvaneModule2Role")));
+    DoubleClickRow("moduleShifter/listboxLeft", "Kunden");
+    Settle();
+    EXPECT_EQ(errors.messages.size(), 1);
+    EXPECT_EQ(RowsOf("moduleShifter/listboxRight"), QStringList{"Aufträge"});
 
     server.Refuse(Nth(1, Command("DELETE", "KorvaneModule2Role")));
     DoubleClickRow("moduleShifter/listboxRight", "Aufträge");

@@ -32,6 +32,14 @@ void NewCompany(DemoData& data, Batch& batch)
     company->LegalHolidayCalendarId = data.calendar->Id;
     company->BaseDirectory = "Wattkamp";
     company->EmailIntern = MailAddress("disposition", "wattkamp");
+    company->UseSmtpMail = true;
+    company->SmtpServer = "mail.wattkamp.example";
+    company->SmtpPort = 587;
+    company->SmtpSslEnabled = true;
+    company->SmtpSender = MailAddress("service", "wattkamp");
+    company->FinalOrderSubject = "Ihr Auftrag ist erledigt";
+    company->FinalOrderText = "Guten Tag,\n\nunser Techniker hat Ihren Auftrag abgeschlossen. Den Bericht finden Sie "
+                              "im Anhang.\n\nMit freundlichen Grüßen\nWattkamp Gebäudetechnik";
 
     company->AirSpeed = 50;
     company->NearDistance = 15'000;

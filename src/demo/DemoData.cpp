@@ -21,8 +21,16 @@ struct Subject
 };
 
 constexpr Subject Subjects[] = {
-    {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff}, {"Benutzer", AddUsers}, {"Kunden", AddCustomers},
-    {"Aufträge", AddOrders},     {"Planung", AddPlan},      {"Chat", AddChat},      {"Geräte", AddDevices},
+    {"Unternehmen", AddCompany},
+    {"Mitarbeiter", AddStaff},
+    {"Benutzer", AddUsers},
+    {"Kunden", AddCustomers},
+    {"Aufträge", AddOrders},
+    {"Planung", AddPlan},
+    {"Chat", AddChat},
+    {"Geräte", AddDevices},
+    {"Dokumentenverzeichnisse", AddDirectories},
+    {"Zeitarten", AddTimeTypeNames},
 };
 
 Task<> PrepareEmptyDatabase()

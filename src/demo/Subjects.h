@@ -13,5 +13,7 @@ Task<> AddOrders(DemoData* data);
 Task<> AddPlan(DemoData* data);
 Task<> AddChat(DemoData* data);
 Task<> AddDevices(DemoData* data);
+Task<> AddDirectories(DemoData* data);
+Task<> AddTimeTypeNames(DemoData* data);
 
 } // namespace korvane::demo

@@ -13,7 +13,10 @@
 #include "core/Format.h"
 #include "core/Lang.h"
 #include "ui/Inputs.h"
+#include "ui/Labels.h"
 #include "ui/ToggleSwitch.h"
+
+#include <QSlider>
 
 namespace korvane {
 
@@ -233,6 +236,40 @@ Field Switch(const FieldColumn& column)
     const auto show = [toggle](const QVariant& value) { toggle->setChecked(value.toBool()); };
     return EditedBy(Bound(toggle, column, show, [toggle] { return toggle->isChecked(); }), toggle,
                     &ToggleSwitch::clicked);
+}
+
+namespace {
+
+/// Like SteadyComboBox: scrolling a form must not move a slider.
+class SteadySlider : public QSlider
+{
+public:
+    SteadySlider() : QSlider(Qt::Horizontal) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+} // namespace
+
+Field SliderField(const FieldColumn& column, int minimum, int maximum)
+{
+    auto* slider = new SteadySlider;
+    slider->setRange(minimum, maximum);
+    slider->setPageStep(std::max(1, (maximum - minimum) / 10));
+    slider->setMinimumWidth(160);
+    auto* value = ui::Caption({});
+    value->setMinimumWidth(QFontMetrics(value->font()).horizontalAdvance(QString::number(maximum)) + 8);
+    QObject::connect(slider, &QSlider::valueChanged, value, [value](int number) { value->setNum(number); });
+    const auto show = [slider](const QVariant& number) { slider->setValue(number.toInt()); };
+    Field field = Bound(slider, column, show, [slider] { return slider->value(); });
+    QObject::connect(slider, &QSlider::sliderReleased, field.Binding(), &FieldBinding::Edit);
+    // Keys and clicks beside the handle change the value without a drag.
+    QObject::connect(slider, &QSlider::actionTriggered, field.Binding(), [slider, binding = field.Binding()] {
+        if (!slider->isSliderDown())
+            QMetaObject::invokeMethod(binding, &FieldBinding::Edit, Qt::QueuedConnection);
+    });
+    return field.With(value);
 }
 
 Field DateField(const FieldColumn& column)

@@ -48,6 +48,8 @@ Field NumberField(const FieldColumn& column);
 Field DurationField(const FieldColumn& column, int minimum = 0);
 /// For a flag, and for a number that is 0 or 1.
 Field Switch(const FieldColumn& column);
+/// A whole number in a range, with its value beside it. A drag is stored when the slider is let go.
+Field SliderField(const FieldColumn& column, int minimum, int maximum);
 
 // Dates.
 

@@ -29,8 +29,23 @@ FilterDef Matching(const std::vector<ColumnValue>& values)
     return filter;
 }
 
+/// Without the key's letter case, the rows are chosen here rather than by the server, whose comparison heeds it.
+Task<Records<Table>> LinksToRemove(const TableInfo* links, std::vector<ColumnValue> values, bool ignoringCase)
+{
+    if (!ignoringCase)
+        co_return co_await Table::Select(*links, Matching(values));
+    const ColumnValue key = values.back();
+    values.pop_back();
+    Records<Table> matching;
+    for (const TablePtr& link : co_await Table::Select(*links, Matching(values))) {
+        if (link->GetField(key.column.name).toString().compare(key.value.value.toString(), Qt::CaseInsensitive) == 0)
+            matching.push_back(link);
+    }
+    co_return matching;
+}
+
 Task<bool> WriteLink(std::optional<Task<bool>> previous, const TableInfo* links, std::vector<ColumnValue> values,
-                     bool linked)
+                     bool linked, bool ignoringCase)
 {
     if (previous)
         co_await *previous;
@@ -41,7 +56,7 @@ Task<bool> WriteLink(std::optional<Task<bool>> previous, const TableInfo* links,
                 link->SetField(column.name, value.value);
             co_await link->Insert();
         } else {
-            for (const TablePtr& link : co_await Table::Select(*links, Matching(values)))
+            for (const TablePtr& link : co_await LinksToRemove(links, values, ignoringCase))
                 co_await link->Remove();
         }
         co_return true;
@@ -57,7 +72,7 @@ LinkShifter::LinkShifter(const TableInfo& links, const Column& owner, const Colu
     : m_links(links), m_owner(owner), m_item(item), m_readCandidates(std::move(candidates)), m_shifter(new Shifter)
 {
     ui::Column{m_shifter}.AttachTo(this);
-    m_shifter->SetMovesByHost(true);
+    m_shifter->SetMovesOnRequest(true);
     connect(m_shifter, &Shifter::MoveAsked, this, &LinkShifter::Store);
 }
 
@@ -95,6 +110,12 @@ LinkShifter* LinkShifter::Rereading()
     return this;
 }
 
+LinkShifter* LinkShifter::IgnoringCase()
+{
+    m_ignoringCase = true;
+    return this;
+}
+
 std::vector<ColumnValue> LinkShifter::ValuesOfLinks(const Table& record) const
 {
     std::vector<ColumnValue> values = m_fixedValues;
@@ -107,6 +128,13 @@ std::vector<ColumnValue> LinkShifter::ValuesOfLinks(const Table& record) const
 QVariant LinkShifter::KeyOf(const NamedItems& item) const
 {
     return m_item.type == ColumnType::Text ? QVariant(item.TechnicalName) : QVariant(item.Id);
+}
+
+bool LinkShifter::Matches(const QVariant& stored, const NamedItems& item) const
+{
+    if (m_ignoringCase && m_item.type == ColumnType::Text)
+        return stored.toString().compare(item.TechnicalName, Qt::CaseInsensitive) == 0;
+    return stored == KeyOf(item);
 }
 
 Handler LinkShifter::Load(TablePtr record)
@@ -126,7 +154,8 @@ Handler LinkShifter::Load(TablePtr record)
     std::vector<NamedItems> left = *m_candidates;
     std::vector<NamedItems> right;
     for (const TablePtr& link : links) {
-        const auto item = std::ranges::find(left, m_item.Get(*link), std::bind_front(&LinkShifter::KeyOf, this));
+        const QVariant stored = m_item.Get(*link);
+        const auto item = std::ranges::find_if(left, [&](const NamedItems& entry) { return Matches(stored, entry); });
         if (item != left.end()) {
             right.push_back(*item);
             left.erase(item);
@@ -143,19 +172,26 @@ void LinkShifter::Clear()
 
 Handler LinkShifter::Store(NamedItems item, bool linked)
 {
+    const QVariant key = KeyOf(item);
+    if (!Record() || m_storing.contains(key))
+        co_return;
     const TablePtr owner = Record();
-    std::vector<ColumnValue> values = ValuesOfLinks(*owner);
-    values.push_back({m_item.name, KeyOf(item)});
-    const Task<bool> writing = WriteLink(m_writing, &m_links, std::move(values), linked);
+    m_storing << key;
+    const OnExit stored(this, [this, key] { m_storing.removeOne(key); });
+    std::vector<ColumnValue> values = ValuesOfLinks(*Record());
+    values.push_back({m_item.name, key});
+    const Task<bool> writing = WriteLink(m_writing, &m_links, std::move(values), linked, m_ignoringCase);
     m_writing = writing;
     // A load under way may have read the links before this move.
     if (m_rereading || m_loads > 0)
         Reload();
-    if (!co_await writing) {
-        Reload();
-    } else if (Record() == owner) {
-        m_shifter->Move(item, linked);
+    if (co_await writing) {
+        if (Record() == owner)
+            m_shifter->Move(item, linked);
         emit LinksChanged();
+    } else {
+        // Part of a removal may have gone through.
+        Reload();
     }
 }
 

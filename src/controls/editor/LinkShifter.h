@@ -8,7 +8,7 @@ namespace korvane {
 class Shifter;
 
 /// A Shifter over the rows that link the bound record to others. A move is stored at once, and the entry moves once
-/// it is stored; if that is refused, it stays where it was.
+/// the server has taken it; a refusal is reported and leaves the entry where it was.
 ///
 ///     using Link = KorvaneQualification2Employee;
 ///     new LinkShifter(&Link::EmployeeId, &Link::QualificationId, LinkShifter::Rows<KorvaneQualification>())
@@ -44,6 +44,9 @@ public:
     LinkShifter* Having(ColumnValue value);
     /// Reads the links again after each move, so that an entry returns to its place among the candidates.
     LinkShifter* Rereading();
+    /// Text keys match whatever their letter case, as the shell reads them: a link is shown and revoked although it
+    /// was stored as "orderspage".
+    LinkShifter* IgnoringCase();
 
 signals:
     /// A move has been stored.
@@ -56,6 +59,7 @@ protected:
 private:
     std::vector<ColumnValue> ValuesOfLinks(const Table& record) const;
     QVariant KeyOf(const NamedItems& item) const;
+    bool Matches(const QVariant& stored, const NamedItems& item) const;
     Handler Store(NamedItems item, bool linked);
 
     const TableInfo& m_links;
@@ -67,7 +71,10 @@ private:
     Shifter* m_shifter;
     /// The last of the writes, each of which waits for the one before it.
     std::optional<Task<bool>> m_writing;
+    /// The keys of the moves being stored; a second click on one of them is not stored twice.
+    QVariantList m_storing;
     bool m_rereading = false;
+    bool m_ignoringCase = false;
     int m_loads = 0;
 };
 

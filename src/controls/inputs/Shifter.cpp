@@ -81,45 +81,40 @@ void Shifter::MoveFrom(Side& side)
     if (side.list->selectedItems().isEmpty())
         return;
     const int row = side.list->row(side.list->selectedItems().first());
+    if (m_movesOnRequest)
+        emit MoveAsked(side.items[row], &side == &m_left);
+    else
+        MoveRow(side, row);
+}
+
+void Shifter::Move(const NamedItems& item, bool assign)
+{
+    Side& side = assign ? m_left : m_right;
+    const auto found = std::ranges::find_if(side.items, [&item](const NamedItems& entry) {
+        return entry.Id == item.Id && entry.TechnicalName == item.TechnicalName && entry.Name == item.Name;
+    });
+    if (found != side.items.end())
+        MoveRow(side, int(found - side.items.begin()));
+}
+
+void Shifter::MoveRow(Side& side, int row)
+{
+    Side& other = &side == &m_left ? m_right : m_left;
     const NamedItems item = side.items[row];
-    if (m_movesByHost) {
-        // Greyed out, it cannot be asked for twice; moving or filling the lists again brings it back.
-        QListWidgetItem* entry = side.list->item(row);
-        entry->setFlags(entry->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-        side.button->setEnabled(false);
-        emit MoveAsked(item, &side == &m_left);
-        return;
-    }
-    Transfer(side, row);
+    other.items.push_back(item);
+    side.items.erase(side.items.begin() + row);
+    other.list->addItem(side.list->takeItem(row));
+    other.list->scrollToBottom();
+    other.state->SetEmpty(false);
+    side.state->SetEmpty(side.items.empty());
+    side.button->setEnabled(!side.list->selectedItems().isEmpty());
+
     if (&side == &m_right) {
         emit ItemRemoved(item.Id);
     } else {
         emit ItemAdded(item.Id);
         emit StringItemAdded(item.Name);
     }
-}
-
-void Shifter::Move(const NamedItems& item, bool toRight)
-{
-    Side& side = toRight ? m_left : m_right;
-    const auto found = std::ranges::find_if(side.items, [&item](const NamedItems& shown) {
-        return shown.Id == item.Id && shown.TechnicalName == item.TechnicalName;
-    });
-    if (found != side.items.end())
-        Transfer(side, static_cast<int>(found - side.items.begin()));
-}
-
-void Shifter::Transfer(Side& side, int row)
-{
-    Side& other = &side == &m_left ? m_right : m_left;
-    other.items.push_back(side.items[row]);
-    side.items.erase(side.items.begin() + row);
-    QListWidgetItem* entry = side.list->takeItem(row);
-    entry->setFlags(entry->flags() | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    other.list->addItem(entry);
-    other.list->scrollToBottom();
-    other.state->SetEmpty(false);
-    side.state->SetEmpty(side.items.empty());
 }
 
 bool Shifter::eventFilter(QObject* watched, QEvent* event)

@@ -14,7 +14,7 @@ namespace korvane {
 class StateOverlay;
 
 /// Two lists side by side: what can be assigned, and what is. A button, a double click or Enter moves an entry to the
-/// end of the other list; storing that is the host's work. A host that stores first asks for `SetMovesByHost`.
+/// end of the other list; storing that is the host's work.
 class Shifter : public QWidget
 {
     Q_OBJECT
@@ -27,20 +27,18 @@ public:
     const std::vector<NamedItems>& LeftCollection() const { return m_left.items; }
     const std::vector<NamedItems>& RightCollection() const { return m_right.items; }
     void SetBusy(bool busy);
-    /// A button, a double click or Enter only asks for the move and greys the entry out; the host moves it once the
-    /// move is stored, and otherwise sets the collections again.
-    void SetMovesByHost(bool byHost) { m_movesByHost = byHost; }
-    /// Moves the entry with the item's id and technical name to the end of the other list, if it is still where it
-    /// was, and tells nobody.
-    void Move(const NamedItems& item, bool toRight);
+    /// The entries stay where they are until the host, having stored a move, calls Move. The shifter only asks.
+    void SetMovesOnRequest(bool onRequest) { m_movesOnRequest = onRequest; }
+    /// Moves an entry to the other side if it is still on its own; raises ItemAdded or ItemRemoved.
+    void Move(const NamedItems& item, bool assign);
 
 signals:
+    /// With SetMovesOnRequest: the user wants the entry assigned, or no longer assigned.
+    void MoveAsked(const NamedItems& item, bool assign);
     void ItemAdded(int id);
     /// Follows ItemAdded.
     void StringItemAdded(const QString& name);
     void ItemRemoved(int id);
-    /// Only with SetMovesByHost, in place of the three above.
-    void MoveAsked(const korvane::NamedItems& item, bool toRight);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,11 +56,11 @@ private:
     QWidget* Build(Side& side, const QString& name, QToolButton* button);
     void Fill(Side& side, std::vector<NamedItems> items);
     void MoveFrom(Side& side);
-    void Transfer(Side& side, int row);
+    void MoveRow(Side& side, int row);
 
     Side m_left;
     Side m_right;
-    bool m_movesByHost = false;
+    bool m_movesOnRequest = false;
 };
 
 } // namespace korvane

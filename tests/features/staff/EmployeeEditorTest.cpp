@@ -162,7 +162,10 @@ TEST_F(EmployeeEditorTest, OthersThanAdministratorsSeeNoIdentifiersOfOtherSystem
 TEST_F(EmployeeEditorTest, TheHomeFormOfAnEmployeeOrAGroupOpensFromTheServer)
 {
     QStringList opened;
-    FileLauncher::SetOpener([&](const QString& path) { opened << path; });
+    FileLauncher::SetOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
     const auto restore = qScopeGuard([] { FileLauncher::SetOpener({}); });
     StoreFile(server.Path("files/Formulare"), "Start.x5w", "<form/>");
     const auto team = Add<KorvaneGroup>({{&KorvaneGroup::GroupName, "Team"}});

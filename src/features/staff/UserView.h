@@ -1,0 +1,22 @@
+#pragma once
+
+#include "controls/editor/RecordEditor.h"
+#include "store/tables/staff/KorvaneUser.h"
+
+namespace korvane {
+
+/// Edits a login of the office client: its name, role and employee, whether it may sign in, and its right to the form
+/// designer. The password is never shown; it can only be reset.
+class UserView : public EditorOf<KorvaneUser>
+{
+public:
+    UserView();
+
+protected:
+    void Prepare(Table& record) override;
+
+private:
+    Handler ResetPassword();
+};
+
+} // namespace korvane

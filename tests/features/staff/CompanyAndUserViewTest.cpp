@@ -1,0 +1,107 @@
+#include "AdministrationPage.h"
+#include "store/Generell.h"
+#include "store/files/FileLauncher.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneUser.h"
+
+#include <QLineEdit>
+#include <QSlider>
+
+namespace korvane {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST_F(AdministrationPage, ASliderIsStoredWhenLetGoAndNotWhileDragged)
+{
+    const auto company = Add<KorvaneCompany>({{&KorvaneCompany::Name, "Nordwerk"}});
+    Open("CompanyPage", "Nordwerk");
+    Choose("flieView", "Planung");
+    auto* slider = Find<QSlider>("sliderLatestDate");
+    server.ClearRequests();
+    slider->setSliderDown(true);
+    for (const int value : {3, 6, 8})
+        slider->setValue(value);
+    Settle();
+    EXPECT_TRUE(server.Requests(Command("UPDATE", "KorvaneCompany")).isEmpty());
+
+    slider->setSliderDown(false);
+    Settle();
+    EXPECT_EQ(server.Requests(Command("UPDATE", "KorvaneCompany")).size(), 1);
+    EXPECT_EQ(Stored(company)->RatingFaktorLatestDate, 8);
+
+    slider->setFocus();
+    Press(Qt::Key_Left);
+    Settle();
+    EXPECT_EQ(Stored(company)->RatingFaktorLatestDate, 7);
+}
+
+TEST_F(AdministrationPage, MailPasswordsAreMaskedAndStored)
+{
+    const auto company = Add<KorvaneCompany>({{&KorvaneCompany::Name, "Nordwerk"}});
+    Open("CompanyPage", "Nordwerk");
+    Choose("flieView", "Mailserver");
+    for (const QString name : {"SmtpPassword", "ExchgPassword", "ExchgCalendarPassword"}) {
+        EXPECT_EQ(Find<QLineEdit>(name)->echoMode(), QLineEdit::Password) << name.toStdString();
+        Fill(name, "geheim-" + name);
+    }
+    Settle();
+    EXPECT_EQ(Stored(company)->SmtpPassword, "geheim-SmtpPassword");
+    EXPECT_EQ(Stored(company)->ExchgCalendarPassword, "geheim-ExchgCalendarPassword");
+}
+
+TEST_F(AdministrationPage, TheInterfaceKeysAreHiddenFromOthersThanAdministrators)
+{
+    Add<KorvaneCompany>({{&KorvaneCompany::Name, "Nordwerk"}, {&KorvaneCompany::SourceIdentifier, "N-17"}});
+    Generell::UserIsAdministrator = false;
+    Open("CompanyPage", "Nordwerk");
+    EXPECT_FALSE(VisibleText(page).contains("Schnittstellen"));
+    for (const QString name : {"SourceCompanyId", "SourceIdentifier", "SourceIdentifier2", "SourceIdentifier3"})
+        EXPECT_FALSE(FindVisible(name)) << name.toStdString();
+    EXPECT_TRUE(FindVisible("Name"));
+}
+
+TEST_F(AdministrationPage, TheHomeFormIsFetchedByItsFullPathAndOpened)
+{
+    QStringList opened;
+    FileLauncher::SetOpener([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    struct Restore
+    {
+        ~Restore() { FileLauncher::SetOpener({}); }
+    } restore;
+    Add<KorvaneCompany>({{&KorvaneCompany::Name, "Nordwerk"}, {&KorvaneCompany::HomeForm, R"(Formulare\Start.x5w)"}});
+    server.AnswerWith(Command("FILE_GET"), "dGV4dA==");
+    Open("CompanyPage", "Nordwerk");
+    Click("OpenForm");
+    ASSERT_TRUE(Eventually([&] { return !opened.isEmpty(); }));
+    EXPECT_TRUE(opened.first().endsWith("Start.x5w"));
+    EXPECT_TRUE(server.Requests(Command("FILE_GET")).first().xml.contains("IS_FULL_PATH=\"YES\""));
+}
+
+TEST_F(AdministrationPage, AResetPasswordIsStoredEmptyAndNoInputHoldsIt)
+{
+    const auto user = Add<KorvaneUser>({{&KorvaneUser::UserName, "jonas"}, {&KorvaneUser::Password, "$argon2id$x"}});
+    server.ClearRequests();
+    Open("UserPage", "jonas");
+    // A sign-in never seen reads as the first of January 2000, and that alone is not stored.
+    EXPECT_EQ(TextOf("datepicker_lastconnect"), "01.01.2000 00:00");
+    EXPECT_TRUE(server.Requests(Command("UPDATE", "KorvaneUser")).isEmpty());
+    EXPECT_FALSE(FindVisible("Password"));
+    EXPECT_EQ(TextOf("passwordState"), "Gesetzt");
+
+    Click("btnResetPassword");
+    Settle();
+    EXPECT_EQ(server.Value("SELECT quote(Password) FROM KorvaneUser WHERE UserName = 'jonas'"), "''");
+    EXPECT_EQ(TextOf("passwordState"), "Nicht gesetzt");
+    for (const QLineEdit* input : page->findChildren<QLineEdit*>())
+        EXPECT_NE(input->text(), "$argon2id$x") << input->objectName().toStdString();
+    EXPECT_EQ(Stored(user)->UserName, "jonas");
+}
+
+} // namespace
+
+} // namespace korvane

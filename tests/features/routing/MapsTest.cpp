@@ -87,6 +87,25 @@ TEST_F(MapsTest, APlannedResultAndAnEmptyPeriodNeedNoOrderInfos)
     EXPECT_FALSE(FindVisible("listbox"));
 }
 
+TEST_F(MapsTest, AStopWithoutADateDoesNotStretchTheListOfDays)
+{
+    auto* dialog = new MapDialog;
+    const auto at = [&](LocalTime start, int step) {
+        const auto info = std::make_shared<OrderInfo>(Planned(AddOrder("S", step), start));
+        return std::make_shared<PushPin>(Qt::red, info,
+                                         Position{info->orderItem->CustomerLat, info->orderItem->CustomerLng});
+    };
+    dialog->AddPushPin(at(LocalTime(1, 1, 1), 1), true);
+    dialog->AddPushPin(at(Thursday.AddDays(1), 2), true);
+    dialog->AddPushPin(at(Thursday, 3), true);
+    dialog->AddPushPin(at(LocalTime(2017, 12, 31), 4), true);
+    dialog->CenterMap();
+    dialog->ShowWindow();
+    // The first pin sets the period whatever its date, unless it has none; later ones before 2018 never widen it.
+    EXPECT_EQ(RowsOf("listbox").join(',').remove(' '), "KW:10,05.03.26,06.03.26");
+    Click("btnClose");
+}
+
 TEST_F(MapsTest, TheRouteDialogShowsWhatItWillHandBack)
 {
     const std::vector orders{AddOrder("A", 1), AddOrder("C", 3), AddOrder("B", 2)};
@@ -130,6 +149,12 @@ TEST_F(MapsTest, ANewPositionIsStoredAloneAndARefusalIsShown)
     Click("btnOk");
     EXPECT_FALSE(TextOf("dialogError").isEmpty());
     EXPECT_NEAR(order->CustomerLat, 51.96, 0.01);
+}
+
+TEST_F(MapsTest, AnOrderThatIsGoneIsReportedInsteadOfShown)
+{
+    EXPECT_THROW(Await(OrderPosition::ShowForOrder(board, 999)), Error);
+    EXPECT_FALSE(TopDialog());
 }
 
 TEST_F(MapsTest, TheBoardsMapLeavesOutStopsWithoutAPosition)

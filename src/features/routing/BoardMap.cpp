@@ -170,9 +170,10 @@ Handler BoardMap::ShowSingleRoute(Tour tour, bool fit)
         co_return;
     try {
         const Route route = co_await Router::GetDrivingRoute(waypoints);
-        m_map->AddRoute(route, tour.employee->PlanColor, tour.employee->PlanColor);
         if (fit)
-            m_map->FitBounds(route.BoundingBox());
+            m_map->ShowRoute(route, tour.employee->PlanColor, tour.employee->PlanColor);
+        else
+            m_map->AddRoute(route, tour.employee->PlanColor, tour.employee->PlanColor);
     } catch (const Error& error) {
         Log::LogError(error, "BoardMap", "legend_SelectionChanged");
     }

@@ -68,6 +68,7 @@ TEST_F(MapsTest, TheEmployeesRouteIsHighlightedByDayAndReplayed)
     Click("btnPlay");
     Click("btnClose");
     Await(shown);
+    QTest::qWait(50); // the replay's next steps are due, and must not find the dialog gone
 }
 
 TEST_F(MapsTest, APlannedResultAndAnEmptyPeriodNeedNoOrderInfos)

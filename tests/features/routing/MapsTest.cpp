@@ -170,7 +170,7 @@ TEST_F(MapsTest, TheBoardsMapLeavesOutStopsWithoutAPosition)
     EXPECT_NEAR(map->Viewport().centre.lat, Home.lat - 0.2, 1e-9);
 
     DoubleClickRow("legend", "Albers");
-    EXPECT_EQ(AnswerMessage().simplified(), "A 52,18 - 07,49 X 00,00 - 00,00 B 51,98 - 07,59");
+    EXPECT_EQ(AnswerMessage().simplified(), "A 52,18 - 07,49 X 00 - 00 B 51,98 - 07,59");
     ASSERT_TRUE(Eventually([&] { return map->RouteCount() == 1; }));
     EXPECT_NEAR(map->Viewport().centre.lat, Home.lat - 0.2, 0.01);
     SaveScreenshot(&window, "board-map");

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Lang.h"
 #include "core/Log.h"
+#include "core/Rounding.h"
 #include "features/routing/Places.h"
 #include "geo/Geocoder.h"
 #include "store/tables/crm/KorvaneCustomer.h"
@@ -170,9 +171,10 @@ Handler BoardMap::ShowSingleRoute(Tour tour, bool fit)
         co_return;
     try {
         const Route route = co_await Router::GetDrivingRoute(waypoints);
-        m_map->AddRoute(route, tour.employee->PlanColor, tour.employee->PlanColor);
         if (fit)
-            m_map->FitBounds(route.BoundingBox());
+            m_map->ShowRoute(route, tour.employee->PlanColor, tour.employee->PlanColor);
+        else
+            m_map->AddRoute(route, tour.employee->PlanColor, tour.employee->PlanColor);
     } catch (const Error& error) {
         Log::LogError(error, "BoardMap", "legend_SelectionChanged");
     }
@@ -183,7 +185,15 @@ void BoardMap::ListStops()
     const std::optional<Tour> tour = m_legend->Current();
     if (!tour || !tour->employee)
         return;
-    const auto degrees = [](double value) { return FormatNumber(value, 2).rightJustified(5, u'0'); };
+    // At least two digits before the comma and at most two after it.
+    const auto degrees = [](double value) {
+        QString text = FormatNumber(RoundToEven(value, 2));
+        const qsizetype sign = text.startsWith(u'-') ? 1 : 0;
+        const qsizetype comma = text.indexOf(u',');
+        if ((comma < 0 ? text.size() : comma) - sign < 2)
+            text.insert(sign, u'0');
+        return text;
+    };
     QString text;
     for (const Stop& stop : tour->stops)
         text += stop.orderNumber.leftJustified(StopTextWidth, u' ', true) + "\n        " + degrees(stop.position.lat) +

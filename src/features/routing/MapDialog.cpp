@@ -82,7 +82,8 @@ Handler MapDialog::ShowEmployeeRoute(QWidget*, int employeeId, std::vector<Order
     auto* dialog = new MapDialog;
     std::ranges::stable_sort(infos, {}, &OrderInfo::StartDate);
     for (const OrderInfo& info : infos) {
-        if (info.EmployeeId != employeeId || info.OrderId == 0 || !IsInPeriod(info.StartDate, startDate, days))
+        if (info.EmployeeId != employeeId || info.OrderId == 0 || !info.orderItem ||
+            !IsInPeriod(info.StartDate, startDate, days))
             continue;
         const Position place{info.orderItem->CustomerLat, info.orderItem->CustomerLng};
         const auto pin = std::make_shared<PushPin>(named::red, std::make_shared<OrderInfo>(info), place);

@@ -159,8 +159,9 @@ Handler NearestOrderWizard::Search()
 {
     co_await m_search.Begin();
     ShowOrders({});
-    if (routing::IsPlaced(m_startPoint->StartPoint()))
-        m_map->SetCenter(m_startPoint->StartPoint());
+    m_searchedFrom = m_startPoint->StartPoint();
+    if (routing::IsPlaced(m_searchedFrom))
+        m_map->SetCenter(m_searchedFrom);
 
     const BusyScope busy(m_list->State(), "Aufträge werden gesucht …");
     ShowOrders(co_await routing::SuggestOrders(m_startPoint->Applied(m_gap)));
@@ -318,12 +319,12 @@ void NearestOrderWizard::DiscardRoute()
 Position NearestOrderWizard::Home() const
 {
     const Position home = routing::HomeOf(*m_employee);
-    return routing::IsPlaced(home) ? home : m_startPoint->StartPoint();
+    return routing::IsPlaced(home) ? home : m_searchedFrom;
 }
 
 void NearestOrderWizard::HandBack()
 {
-    const Position from = m_startFromHome->isChecked() ? routing::HomeOf(*m_employee) : m_startPoint->StartPoint();
+    const Position from = m_startFromHome->isChecked() ? routing::HomeOf(*m_employee) : m_searchedFrom;
     emit OrderSelected(
         {m_routes ? m_routes->OptimizedOrders : Ticked(), m_gap.EarliestDate, from, m_overnightStay->isChecked()});
 }

@@ -72,6 +72,8 @@ private:
     KorvaneEmployeePtr m_employee;
     NearestOrderRequest m_gap;
     std::vector<KorvaneOrdersPtr> m_orders;
+    /// Where the listed orders are near. Typing an address forgets the start point, but not this.
+    Position m_searchedFrom;
     /// Present only while it matches the ticks.
     std::optional<routing::TourRoutes> m_routes;
     int m_sequence = 0;

@@ -1,5 +1,6 @@
 #include "features/routing/OrderPosition.h"
 
+#include "core/Error.h"
 #include "core/Format.h"
 #include "features/routing/Places.h"
 #include "geo/BingRouteHelper.h"
@@ -39,6 +40,14 @@ OrderPosition::OrderPosition(KorvaneOrdersPtr order)
     AddCancelButton("Abbrechen", "btnCancel");
     m_map->SetZoomLevel(routing::RegionZoom);
     ShowStored();
+}
+
+Handler OrderPosition::ShowForOrder(QWidget*, int orderId)
+{
+    const auto order = co_await Table::Get<KorvaneOrders>(orderId);
+    if (order->Id == 0)
+        throw Error("Der Auftrag ist nicht mehr vorhanden.");
+    co_await (new OrderPosition(order))->ShowAsync();
 }
 
 Handler OrderPosition::StoreTypedPosition()

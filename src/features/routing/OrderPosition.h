@@ -20,6 +20,9 @@ class OrderPosition : public Dialog
 public:
     explicit OrderPosition(KorvaneOrdersPtr order);
 
+    /// Reads the order afresh and shows it; tells when it is gone. Ends when the dialog closes.
+    static Handler ShowForOrder(QWidget* owner, int orderId);
+
 private:
     void OnOk() override { StoreTypedPosition(); }
     Handler StoreTypedPosition();

@@ -103,8 +103,15 @@ void RouteDialog::MarkSelected()
 
 void RouteDialog::RemoveSelected()
 {
-    for (const KorvaneOrdersPtr& order : m_list->Selected())
-        std::erase(m_orders, order);
+    const std::vector<KorvaneOrdersPtr> selected = m_list->Selected();
+    if (selected.empty())
+        return;
+    // By id: of an order that is proposed twice, the first entry goes.
+    for (const KorvaneOrdersPtr& order : selected) {
+        const auto first = std::ranges::find(m_orders, order->Id, &KorvaneOrders::Id);
+        if (first != m_orders.end())
+            m_orders.erase(first);
+    }
     CalculateAndShowRoute();
 }
 

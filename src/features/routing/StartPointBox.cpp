@@ -23,7 +23,7 @@ StartPointBox::StartPointBox(const NearestOrderRequest& request)
     m_street->setText(request.Street);
     m_zip->setText(request.Zip);
     m_city->setText(request.City);
-    m_country->setText("Deutschland");
+    m_country->setText(request.Country.isEmpty() ? QString("Deutschland") : request.Country);
     SetPosition({request.Lat, request.Lng});
     for (QLineEdit* box : {m_street, m_zip, m_city, m_country}) {
         connect(box, &QLineEdit::textEdited, this, &StartPointBox::OnEdited);
@@ -42,6 +42,7 @@ NearestOrderRequest StartPointBox::Applied(NearestOrderRequest request) const
     request.Street = m_street->text();
     request.Zip = m_zip->text();
     request.City = m_city->text();
+    request.Country = m_country->text();
     request.Lat = m_position.lat;
     request.Lng = m_position.lng;
     return request;

@@ -16,6 +16,7 @@ struct NearestOrderRequest
     QString Street;
     QString Zip;
     QString City;
+    QString Country; ///< Not sent; it only helps to find the position of the address.
     LocalTime EarliestDate;
     double Lat = 0;
     double Lng = 0;

@@ -68,6 +68,7 @@ TEST_F(MapsTest, TheEmployeesRouteIsHighlightedByDayAndReplayed)
     Click("btnPlay");
     Click("btnClose");
     Await(shown);
+    QTest::qWait(50); // the replay's next steps are due, and must not find the dialog gone
 }
 
 TEST_F(MapsTest, APlannedResultAndAnEmptyPeriodNeedNoOrderInfos)
@@ -85,6 +86,25 @@ TEST_F(MapsTest, APlannedResultAndAnEmptyPeriodNeedNoOrderInfos)
     Click("btnForward");
     Click("btnPlay");
     EXPECT_FALSE(FindVisible("listbox"));
+}
+
+TEST_F(MapsTest, AStopWithoutADateDoesNotStretchTheListOfDays)
+{
+    auto* dialog = new MapDialog;
+    const auto at = [&](LocalTime start, int step) {
+        const auto info = std::make_shared<OrderInfo>(Planned(AddOrder("S", step), start));
+        return std::make_shared<PushPin>(Qt::red, info,
+                                         Position{info->orderItem->CustomerLat, info->orderItem->CustomerLng});
+    };
+    dialog->AddPushPin(at(LocalTime(1, 1, 1), 1), true);
+    dialog->AddPushPin(at(Thursday.AddDays(1), 2), true);
+    dialog->AddPushPin(at(Thursday, 3), true);
+    dialog->AddPushPin(at(LocalTime(2017, 12, 31), 4), true);
+    dialog->CenterMap();
+    dialog->ShowWindow();
+    // The first pin sets the period whatever its date, unless it has none; later ones before 2018 never widen it.
+    EXPECT_EQ(RowsOf("listbox").join(',').remove(' '), "KW:10,05.03.26,06.03.26");
+    Click("btnClose");
 }
 
 TEST_F(MapsTest, TheRouteDialogShowsWhatItWillHandBack)
@@ -132,6 +152,12 @@ TEST_F(MapsTest, ANewPositionIsStoredAloneAndARefusalIsShown)
     EXPECT_NEAR(order->CustomerLat, 51.96, 0.01);
 }
 
+TEST_F(MapsTest, AnOrderThatIsGoneIsReportedInsteadOfShown)
+{
+    EXPECT_THROW(Await(OrderPosition::ShowForOrder(board, 999)), Error);
+    EXPECT_FALSE(TopDialog());
+}
+
 TEST_F(MapsTest, TheBoardsMapLeavesOutStopsWithoutAPosition)
 {
     const auto lost = Add<KorvaneOrders>({{&KorvaneOrders::OrderNumber, "X"}});
@@ -144,7 +170,7 @@ TEST_F(MapsTest, TheBoardsMapLeavesOutStopsWithoutAPosition)
     EXPECT_NEAR(map->Viewport().centre.lat, Home.lat - 0.2, 1e-9);
 
     DoubleClickRow("legend", "Albers");
-    EXPECT_EQ(AnswerMessage().simplified(), "A 52,18 - 07,49 X 00,00 - 00,00 B 51,98 - 07,59");
+    EXPECT_EQ(AnswerMessage().simplified(), "A 52,18 - 07,49 X 00 - 00 B 51,98 - 07,59");
     ASSERT_TRUE(Eventually([&] { return map->RouteCount() == 1; }));
     EXPECT_NEAR(map->Viewport().centre.lat, Home.lat - 0.2, 0.01);
     SaveScreenshot(&window, "board-map");

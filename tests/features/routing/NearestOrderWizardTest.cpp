@@ -90,6 +90,7 @@ TEST_F(NearestOrderWizardTest, KeepsTheOrderOfTickingWhenAskedTo)
     Click("CheckSupressOptimisation");
     Click("CheckStartFromHome");
     Calculate();
+    Type("TextBoxStreet", "Emsstraße 1"); // not searched for: the orders are still those near the old start point
     Click("ButtonOK");
 
     const ChosenRoute route = Await(chosen).value();

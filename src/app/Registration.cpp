@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/LandingPage.h"
+#include "features/orders/OrderPages.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
@@ -16,6 +17,7 @@ ShellExtensions RegisterFeatures()
 
     PageRegistry::Add<LandingPage>("LandingPage");
 
+    RegisterOrderPages();
     RegisterStaffPages();
 
     // Routing

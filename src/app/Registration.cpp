@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/LandingPage.h"
+#include "features/chat/ChatControl.h"
 #include "features/orders/OrderPages.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
@@ -18,6 +19,7 @@ ShellExtensions RegisterFeatures()
     PageRegistry::Add<LandingPage>("LandingPage");
 
     RegisterOrderPages();
+    extensions.makeChatPane = []() -> ChatPane* { return new ChatControl; };
     RegisterStaffPages();
 
     // Routing

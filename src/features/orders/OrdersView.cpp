@@ -2,6 +2,7 @@
 
 #include "controls/editor/RelatedList.h"
 #include "core/Lang.h"
+#include "features/orders/CategorySelectionControl.h"
 #include "features/orders/OrderMapPanel.h"
 #include "features/panels/ObjectJoin.h"
 #include "features/panels/OrderForms.h"
@@ -72,6 +73,7 @@ OrdersView::OrdersView() : m_tasks(new OrderTaskView), m_forms(new OrderForms)
     AddTab("Position", new OrderMapPanel);
     AddTab("Aufgaben", m_tasks);
     AddTab("Formulare", m_forms);
+    AddTab("Kategorien", new CategorySelectionControl);
     AddTab("Einsätze", new RelatedList(&KorvaneOrderItem::OrderId, "ORDERVIEW.ORDERITEMS"));
     AddTab("Historie",
            (new RelatedList(&KorvaneOrdersHistory::OrderId, "ORDERVIEW.HISTORYVIEW"))->OrderedBy("Created"));

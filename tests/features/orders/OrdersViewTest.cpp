@@ -1,10 +1,12 @@
 #include "features/orders/OrdersView.h"
 
 #include "features/orders/OrderPages.h"
+#include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/orders/KorvaneOrderTask.h"
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/orders/KorvaneOrderTypeForms.h"
+#include "store/tables/staff/KorvaneCompany.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
 
@@ -159,6 +161,42 @@ TEST_F(OrdersViewTest, ATickAloneIsSaved)
     EXPECT_THAT(Stored(order)->AssignedFormsXml.toStdString(), HasSubstr("<subform>"));
     EXPECT_THAT(Stored(order)->AssignedFormsXml.toStdString(),
                 HasSubstr(QString("<mainform>%1</mainform>").arg(mainForm).toStdString()));
+}
+
+TEST_F(OrdersViewTest, AFlagIsStoredAloneAndToldInTheChatOnlyOnceStored)
+{
+    const auto company = Add<KorvaneCompany>(
+        {{&KorvaneCompany::OrderProp2, "Termin bestätigt"}, {&KorvaneCompany::PropertyToChat, true}});
+    Generell::CompanyId = company->Id;
+    Await(order->SaveValues({{&Order::CompanyId, company->Id}}));
+    Open();
+    Choose("flieView", "Kategorien");
+    Settle();
+    EXPECT_FALSE(FindVisible("CheckBoxProp1"));
+
+    // A colleague plans the order meanwhile: the click must not take that back.
+    server.Sql("UPDATE KorvaneOrders SET OrderState = 2, Modified = '2099-01-01 00:00:00'");
+    server.Refuse(Nth(1, Command("UPDATE", "KorvaneOrders")));
+    {
+        ReportedErrors errors;
+        Click("CheckBoxProp2");
+        Settle();
+        EXPECT_EQ(errors.messages.size(), 1);
+    }
+    EXPECT_FALSE(Find<QCheckBox>("CheckBoxProp2")->isChecked());
+    EXPECT_TRUE(All<KorvaneChat>().empty());
+
+    Click("CheckBoxProp2");
+    Settle();
+    SaveScreenshot(editor, "order-flags");
+    const auto stored = Stored(order);
+    EXPECT_TRUE(stored->BoolProperty2);
+    EXPECT_EQ(stored->OrderState, OrderStateId::Planned);
+    const auto messages = All<KorvaneChat>();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.front()->ChatText, "Termin bestätigt wurde gesetzt");
+    EXPECT_EQ(messages.front()->ObjectDescription, "A-100");
+    EXPECT_FALSE(order->HasChanges());
 }
 
 } // namespace

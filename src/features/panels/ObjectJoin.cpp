@@ -1,6 +1,7 @@
 #include "features/panels/ObjectJoin.h"
 
 #include "controls/editor/RecordRegistry.h"
+#include "core/Format.h"
 #include "features/panels/ObjectNote.h"
 #include "features/panels/ObjectSelector.h"
 #include "store/Generell.h"
@@ -121,14 +122,15 @@ class TimelineList : public ValueTable<KorvaneObjectJoinPtr>
 {
 public:
     TimelineList()
-        : ValueTable("listView",
-                     {{.title = "Zeitraum", .text = [](const auto& link) { return link->MonthName(); }, .width = 110},
-                      {.title = "Eintrag",
-                       .text = [](const auto& link) { return Entry(*link); },
-                       .icon = [](const auto& link) { return ui::Icon(ui::IconNameOfGlyph(link->ObjectIcon())); },
-                       .toolTip = [](const auto& link) { return link->JoinObjectContent; }},
-                      {.title = "Datum", .text = [](const auto& link) { return link->FormattedDate(); }, .width = 100},
-                      {.title = "Verknüpfung", .text = [](const auto& link) { return link->Column1(); }}})
+        : ValueTable(
+              "listView",
+              {{.title = "Zeitraum", .text = [](const auto& link) { return link->MonthName(); }, .width = 110},
+               {.title = "Eintrag",
+                .text = [](const auto& link) { return Entry(*link); },
+                .icon = [](const auto& link) { return ui::Icon(ui::IconNameOfGlyph(link->ObjectIcon())); },
+                .toolTip = [](const auto& link) { return link->JoinObjectContent; }},
+               {.title = "Datum", .text = [](const auto& link) { return FormatDate(link->Created); }, .width = 100},
+               {.title = "Verknüpfung", .text = [](const auto& link) { return link->Column1(); }}})
     {
         setAcceptDrops(true);
         viewport()->setAcceptDrops(true);

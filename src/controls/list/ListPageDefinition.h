@@ -40,6 +40,8 @@ struct ListPageDefinition
     bool limitsRows = false;
     /// Gives the page a help button.
     QString helpTopic = {};
+    /// Adds what only this page has, such as a button in its header.
+    std::function<void(class ListPage&)> extend = {};
 };
 
 } // namespace korvane

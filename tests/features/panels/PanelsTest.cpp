@@ -2,14 +2,17 @@
 #include "features/panels/ObjectJoin.h"
 #include "features/panels/OrderList.h"
 #include "features/panels/OrderTaskViewModel.h"
+#include "features/panels/OrdertypeViewModel.h"
 #include "store/tables/crm/KorvaneAttachment.h"
 #include "store/tables/crm/KorvaneCategory.h"
 #include "store/tables/crm/KorvaneCategory2Object.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/crm/KorvaneNote.h"
 #include "store/tables/crm/KorvaneObjectJoin.h"
+#include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrderTask.h"
+#include "store/tables/orders/KorvaneOrderTypeForms.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "support/Driving.h"
 #include "support/FakeDesktop.h"
@@ -139,6 +142,30 @@ TEST_F(PanelsTest, TasksOfNoTypeAreNone)
     Await(OrderTaskViewModel::OrderTypeOfOrderChanged(order->Id, 0));
     EXPECT_TRUE(All<KorvaneOrderTask>(Where(&KorvaneOrderTask::OrderId, order->Id)).empty());
     EXPECT_TRUE(Await(OrderTaskViewModel{OrderTaskViewModel::Mode::OrderTypeMode, 0}.OrderTasks()).empty());
+}
+
+TEST_F(PanelsTest, TheFormChoiceOfAnOrderTypeIsWrittenAndReadBack)
+{
+    using Link = KorvaneOrderTypeForms;
+    const auto main = Add<KorvaneForms>({{&KorvaneForms::Name, "Protokoll"}});
+    const auto first = Add<KorvaneForms>({{&KorvaneForms::IsSubForm, true}});
+    const auto second = Add<KorvaneForms>({{&KorvaneForms::IsSubForm, true}});
+    for (const int formId : {first->Id, 999, main->Id, second->Id})
+        Add<Link>({{&Link::OrderTypeId, 4}, {&Link::FormId, formId}});
+
+    OrdertypeViewModel model = Await(OrdertypeViewModel::Initialize(4));
+    ASSERT_EQ(model.SubForms.size(), 2); // the link to a form that is gone is left out
+    model.AssignSelectedSubForms(QString("<root><subform>%1</subform><subform>x</subform></root>").arg(second->Id));
+    EXPECT_EQ(model.GetXmlDocument(),
+              QString("<root><mainform>%1</mainform><subform>%2</subform></root>").arg(main->Id).arg(second->Id));
+
+    model.AssignSelectedSubForms("<root><mainform>1</mainform></root>");
+    EXPECT_FALSE(model.SubForms[0]->IsSelected || model.SubForms[1]->IsSelected);
+    model.AssignSelectedSubForms("");
+    EXPECT_TRUE(model.SubForms[0]->IsSelected && model.SubForms[1]->IsSelected);
+
+    // Every load starts afresh: a type without a main form does not inherit the previous one.
+    EXPECT_EQ(Await(OrdertypeViewModel::Initialize(5)).GetXmlDocument(), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/LandingPage.h"
 #include "features/chat/ChatControl.h"
+#include "features/forms/FormPages.h"
 #include "features/orders/OrderPages.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
@@ -19,6 +20,7 @@ ShellExtensions RegisterFeatures()
     PageRegistry::Add<LandingPage>("LandingPage");
 
     RegisterOrderPages();
+    RegisterFormPages();
     extensions.makeChatPane = []() -> ChatPane* { return new ChatControl; };
     RegisterStaffPages();
 

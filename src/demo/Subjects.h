@@ -12,5 +12,7 @@ Task<> AddCustomers(DemoData* data);
 Task<> AddOrders(DemoData* data);
 Task<> AddPlan(DemoData* data);
 Task<> AddChat(DemoData* data);
+Task<> AddForms(DemoData* data);
+Task<> AddReceipts(DemoData* data);
 
 } // namespace korvane::demo

@@ -21,9 +21,11 @@ struct Subject
 };
 
 constexpr Subject Subjects[] = {
-    {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff}, {"Benutzer", AddUsers},
-    {"Kunden", AddCustomers},    {"Aufträge", AddOrders},   {"Planung", AddPlan},
-    {"Chat", AddChat},           {"Formulare", AddForms},   {"Empfang", AddReceipts},
+    {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff},
+    {"Benutzer", AddUsers},      {"Kunden", AddCustomers},
+    {"Aufträge", AddOrders},     {"Planung", AddPlan},
+    {"Chat", AddChat},           {"Formulare", AddForms},
+    {"Empfang", AddReceipts},    {"Partneranfragen", AddPartnerRequests},
 };
 
 Task<> PrepareEmptyDatabase()

@@ -14,5 +14,6 @@ Task<> AddPlan(DemoData* data);
 Task<> AddChat(DemoData* data);
 Task<> AddForms(DemoData* data);
 Task<> AddReceipts(DemoData* data);
+Task<> AddPartnerRequests(DemoData* data);
 
 } // namespace korvane::demo

@@ -4,6 +4,7 @@
 #include "core/Lang.h"
 #include "features/orders/CategorySelectionControl.h"
 #include "features/orders/OrderMapPanel.h"
+#include "features/orders/RequestDialog.h"
 #include "features/panels/ObjectJoin.h"
 #include "features/panels/OrderForms.h"
 #include "features/panels/OrderTaskView.h"
@@ -12,6 +13,7 @@
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/orders/KorvaneOrdersHistory.h"
 #include "store/tables/staff/KorvaneQualification.h"
+#include "ui/Buttons.h"
 #include "ui/Labels.h"
 
 namespace korvane {
@@ -23,7 +25,11 @@ constexpr int NoChoice = -1;
 
 } // namespace
 
-OrdersView::OrdersView() : m_tasks(new OrderTaskView), m_forms(new OrderForms)
+OrdersView::OrdersView()
+    : m_tasks(new OrderTaskView),
+      m_forms(new OrderForms),
+      m_partnerRequest(ui::OnClick(ui::Button("btnPartnerRequest", "Partneranfrage", "handshake"), this,
+                                   &OrdersView::OpenPartnerRequest))
 {
     m_forms->setObjectName("MyOrderForms");
     m_tasks->setObjectName("orderTaskView");
@@ -32,6 +38,7 @@ OrdersView::OrdersView() : m_tasks(new OrderTaskView), m_forms(new OrderForms)
     SaveWith(&OrdersView::SaveIfEditable);
     AllowCaptionEditing();
     AddDashboardTabs();
+    AddAction(m_partnerRequest);
     AddAction(InfoField(&R::InfoState, &R::InfoText).Input());
 
     AddTab("Auftrag",
@@ -95,6 +102,17 @@ Task<> OrdersView::SaveIfEditable(TablePtr record)
     if (stored->Id != 0 && !IsSaveableState(stored->OrderState))
         throw EditRejected(Lang::GetString("order_not_saveable"));
     co_await record->SaveChecked();
+}
+
+void OrdersView::OnShown()
+{
+    m_partnerRequest->setVisible(Current() && PartnerOrderStates::Find(Current()->OrderState));
+}
+
+Handler OrdersView::OpenPartnerRequest()
+{
+    if (const KorvaneOrdersPtr order = Current())
+        co_await (new RequestDialog(order))->ShowAsync();
 }
 
 void OrdersView::OnOrderTypeChosen()

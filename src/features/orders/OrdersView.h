@@ -20,11 +20,16 @@ public:
     /// The save of this editor: it refuses an order whose stored state has moved on, and notices colleagues' changes.
     static Task<> SaveIfEditable(TablePtr record);
 
+protected:
+    void OnShown() override;
+
 private:
     void OnOrderTypeChosen();
+    Handler OpenPartnerRequest();
 
     OrderTaskView* m_tasks;
     OrderForms* m_forms;
+    QWidget* m_partnerRequest;
 };
 
 } // namespace korvane

@@ -21,11 +21,17 @@ struct Subject
 };
 
 constexpr Subject Subjects[] = {
-    {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff},
-    {"Benutzer", AddUsers},      {"Kunden", AddCustomers},
-    {"Aufträge", AddOrders},     {"Planung", AddPlan},
-    {"Chat", AddChat},           {"Formulare", AddForms},
-    {"Empfang", AddReceipts},    {"Partneranfragen", AddPartnerRequests},
+    {"Unternehmen", AddCompany},
+    {"Mitarbeiter", AddStaff},
+    {"Benutzer", AddUsers},
+    {"Kunden", AddCustomers},
+    {"Aufträge", AddOrders},
+    {"Planung", AddPlan},
+    {"Chat", AddChat},
+    {"Formulare", AddForms},
+    {"Empfang", AddReceipts},
+    {"Partneranfragen", AddPartnerRequests},
+    {"Kategorien und Notizen", AddOrderMarks},
 };
 
 Task<> PrepareEmptyDatabase()

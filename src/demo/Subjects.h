@@ -15,5 +15,6 @@ Task<> AddChat(DemoData* data);
 Task<> AddForms(DemoData* data);
 Task<> AddReceipts(DemoData* data);
 Task<> AddPartnerRequests(DemoData* data);
+Task<> AddOrderMarks(DemoData* data);
 
 } // namespace korvane::demo

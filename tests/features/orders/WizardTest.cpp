@@ -107,6 +107,26 @@ TEST_F(WizardTest, ARefusedInsertKeepsTheWizardOpenAndASecondOkInsertsOnce)
     EXPECT_EQ(orders.front()->OrderState, OrderStateId::New);
 }
 
+TEST_F(WizardTest, ANewOrderCanBeDeletedAndAPlannedOneOnlyLookedAt)
+{
+    const auto fresh = Add<Order>({{&Order::OrderState, int(OrderStateId::New)}});
+    auto run = Start(fresh);
+    Click("BtnDelete");
+    AnswerMessage(true);
+    const auto outcome = Await(run);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->kind, WizardOutcome::Kind::Deleted);
+    EXPECT_EQ(Stored(fresh)->Id, 0);
+
+    const auto planned = Add<Order>({{&Order::OrderState, int(OrderStateId::Planned)}});
+    auto look = Start(planned);
+    EXPECT_FALSE(FindVisible("BtnOk"));
+    EXPECT_FALSE(FindVisible("BtnDelete"));
+    EXPECT_EQ(Find<QTabWidget>("FlipViewWizard")->currentIndex(), 2);
+    Click("BtnAbort");
+    EXPECT_FALSE(Await(look));
+}
+
 } // namespace
 
 } // namespace korvane

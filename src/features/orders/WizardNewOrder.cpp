@@ -16,6 +16,7 @@
 #include "ui/StateOverlay.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace korvane {
@@ -27,10 +28,14 @@ using R = KorvaneOrders;
 constexpr int NewOrderMinutes = 240;
 constexpr int MostCustomers = 20;
 constexpr int DetailStep = 2;
+constexpr int ListHeight = 250;
 
-QString CustomerText(const KorvaneCustomer& customer)
+/// A name over its address, leaving out what is not known.
+QString PlaceText(const QString& name, const QString& street, const QString& zip, const QString& city)
 {
-    return customer.Name + "\n" + customer.Address1 + ", " + customer.Zip + " " + customer.City;
+    const QString town = QStringList{zip, city}.join(' ').trimmed();
+    const QString address = QStringList{street, town}.filter(QRegularExpression("\\S")).join(", ");
+    return address.isEmpty() ? name : name + "\n" + address;
 }
 
 } // namespace
@@ -96,8 +101,10 @@ QWidget* WizardNewOrder::CustomerStep()
     connect(m_customers, &ValueTableBase::CurrentChanged, this, &WizardNewOrder::ChooseCustomer);
     m_customers->SetKey([](const auto& customer) { return customer->Id; });
     m_customers->SetEmptyText("person_search", "Keine Kunden gefunden", "Suchen Sie nach dem Namen des Kunden.");
-    return ui::Column{ui::Row{ui::Grow(m_customerSearch), search}, ui::Grow(m_customers), ui::Caption("Gewählt"),
-                      m_customer}
+    // Room for the choice below the list, which the dialog's height must not push away.
+    m_customers->setMaximumHeight(ListHeight);
+    return ui::Column{ui::Row{ui::Grow(m_customerSearch), search}, m_customers, ui::Caption("Gewählt"), m_customer,
+                      ui::Stretch()}
         .Margins(theme::Padding)
         .ToWidget();
 }
@@ -107,7 +114,8 @@ QWidget* WizardNewOrder::ServiceObjectStep()
     connect(m_serviceObjects, &ValueTableBase::CurrentChanged, this, &WizardNewOrder::ChooseServiceObject);
     m_serviceObjects->SetEmptyText("home_work", "Keine Serviceobjekte",
                                    "Der Auftrag wird an der Adresse des Kunden ausgeführt.");
-    return ui::Column{ui::Grow(m_serviceObjects), ui::Caption("Gewählt"), m_serviceObject}
+    m_serviceObjects->setMaximumHeight(ListHeight);
+    return ui::Column{m_serviceObjects, ui::Caption("Gewählt"), m_serviceObject, ui::Stretch()}
         .Margins(theme::Padding)
         .ToWidget();
 }
@@ -264,14 +272,15 @@ Handler WizardNewOrder::ChooseOrderType()
 
 void WizardNewOrder::ShowCustomer(const KorvaneCustomer* customer)
 {
-    m_customer->setText(customer ? CustomerText(*customer) : "noch keiner");
+    m_customer->setText(customer ? PlaceText(customer->Name, customer->Address1, customer->Zip, customer->City)
+                                 : "noch keiner");
 }
 
 void WizardNewOrder::ShowServiceObject(const KorvaneServiceObject* object)
 {
-    m_serviceObject->setText(object ? object->LocationName + "\n" + object->LocationAddress + ", " +
-                                          object->LocationZip + " " + object->LocationCity
-                                    : "keines, die Adresse des Kunden");
+    m_serviceObject->setText(
+        object ? PlaceText(object->LocationName, object->LocationAddress, object->LocationZip, object->LocationCity)
+               : "keines, die Adresse des Kunden");
 }
 
 void WizardNewOrder::OnOk()

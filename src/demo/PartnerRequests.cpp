@@ -36,8 +36,22 @@ constexpr Request Requests[] = {
 Task<> AddPartnerRequests(DemoData* data)
 {
     Batch batch(*data);
+    // The work is done at the place of one of the company's open orders, which planning can reach.
+    std::vector<KorvaneOrdersPtr> places;
+    std::ranges::copy_if(data->orders, std::back_inserter(places),
+                         [](const auto& order) { return order->OrderState == OrderStateId::New; });
     for (int number = 1; const Request& request : Requests) {
+        const KorvaneOrders& place = *places.at(number * 7 % places.size());
         const auto order = batch.New<KorvaneOrders>();
+        order->CustomerId = place.CustomerId;
+        order->CustomerAddress1 = place.CustomerAddress1;
+        order->CustomerZip = place.CustomerZip;
+        order->CustomerCountry = place.CustomerCountry;
+        order->CustomerLat = place.CustomerLat;
+        order->CustomerLng = place.CustomerLng;
+        order->GeoVerified = place.GeoVerified;
+        order->ServiceRegionId = place.ServiceRegionId;
+        order->QualificationId = place.QualificationId;
         order->IsPartnerOrder = true;
         order->OrderState = request.state;
         order->CreationSource = "Partner";
@@ -46,7 +60,7 @@ Task<> AddPartnerRequests(DemoData* data)
         order->OrderNumber =
             request.state == OrderStateId::PartnerRequest ? QString("") : QString("ANG-%1").arg(700 + number);
         order->CustomerName = QString("%1 %2").arg(request.firstName, request.lastName);
-        order->CustomerCity = request.city;
+        order->CustomerCity = place.CustomerCity;
         order->PP_FirstName = request.firstName;
         order->PP_LastName = request.lastName;
         order->PP_City = request.city;

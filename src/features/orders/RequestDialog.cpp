@@ -32,26 +32,6 @@ bool IsBlank(const QString& text)
 
 } // namespace
 
-const std::vector<PartnerOrderState>& PartnerOrderStates::States()
-{
-    static const std::vector<PartnerOrderState> states{
-        {OrderStateId::PartnerRequest, "PP_REQUEST", "Anfrage", "alle Anfrage", QColorConstants::Svg::green},
-        {OrderStateId::PartnerOffer, "PP_OFFER", "Angebot", "alle Angebote", QColorConstants::Svg::yellow},
-        {OrderStateId::PartnerOrder, "PP_ORDER", "Auftrag", "alle Aufträge", QColorConstants::Svg::steelblue},
-        {OrderStateId::PartnerOrderConfirmation, "PP_ORDERCONFIRMATION", "Auftragsbestätigung",
-         "alle Auftragsbestätigungen", QColorConstants::Svg::lightsalmon},
-        {OrderStateId::PartnerFinished, "PP_FINISHED", "Ablage", "alle erledigten", QColorConstants::Svg::lightgray},
-        {OrderStateId::PartnerDeleted, "PP_DELETED", "gelöscht", "alle gelöschten", QColorConstants::Svg::wheat}};
-    return states;
-}
-
-const PartnerOrderState* PartnerOrderStates::Find(int orderState)
-{
-    const auto& states = States();
-    const auto found = std::ranges::find(states, orderState, &PartnerOrderState::Number);
-    return found == states.end() ? nullptr : &*found;
-}
-
 RequestDialog::RequestDialog(KorvaneOrdersPtr order)
     : ResultDialog("Partneranfrage"),
       m_original(std::move(order)),

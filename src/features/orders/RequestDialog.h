@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Handler.h"
+#include "store/PartnerOrderStates.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "ui/Dialog.h"
 #include "ui/ValueTable.h"
@@ -9,23 +10,6 @@ class QCheckBox;
 class QLineEdit;
 
 namespace korvane {
-
-/// One of the six states of a partner's order, with its texts and colour.
-struct PartnerOrderState
-{
-    int Number;
-    QString Code;
-    QString Description;
-    QString ComboDescription;
-    QColor OrderColor;
-};
-
-/// The partner states in their order; `Find` gives null for any other state.
-struct PartnerOrderStates
-{
-    static const std::vector<PartnerOrderState>& States();
-    static const PartnerOrderState* Find(int orderState);
-};
 
 /// Works on one order of a partner: completes and saves a request, makes it an offer with a two-hour visit at its due
 /// date, confirms an order, or marks an offer as deleted; and opens the documents that came with it. It edits a copy,

@@ -14,11 +14,6 @@ namespace {
 
 using T = KorvaneOrderTask;
 
-QString Summary(const KorvaneOrderTask& task)
-{
-    return task.Position.isEmpty() ? task.Description1 : task.Position + " · " + task.Description1;
-}
-
 } // namespace
 
 OrderTaskView::OrderTaskView()
@@ -33,7 +28,8 @@ OrderTaskView::OrderTaskView()
             .width = 48,
             .alignment = Qt::AlignRight,
             .sortKey = [](const KorvaneOrderTaskPtr& task) { return QVariant(task->Sequence); }},
-           {.title = "Aufgabe", .text = [](const KorvaneOrderTaskPtr& task) { return Summary(*task); }}})),
+           {.title = "Position", .text = [](const KorvaneOrderTaskPtr& task) { return task->Position; }, .width = 90},
+           {.title = "Aufgabe", .text = [](const KorvaneOrderTaskPtr& task) { return task->Description1; }}})),
       m_remove(ui::OnClick(ui::Button("BtnRemove", "Entfernen", "delete"), this, &OrderTaskView::RemoveSelected)),
       m_detail(BuildDetail())
 {

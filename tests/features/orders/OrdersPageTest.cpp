@@ -63,6 +63,13 @@ TEST_F(WindowTest, AnOrderIsTakenInWithTheWizardAndGeocoded)
     SaveScreenshot(client.shell.get(), "order-position");
     EXPECT_EQ(Stored(taken.front())->GeoVerified, 1);
     EXPECT_NE(Stored(taken.front())->CustomerLat, 0);
+
+    // Another type brings its checklist into the order, which has none yet.
+    Choose("flieView", "Auftrag");
+    Choose("comboOrderType", "Montage");
+    Choose("flieView", "Aufgaben");
+    ASSERT_TRUE(Eventually([] { return !RowsOf("ListViewOrderTask").isEmpty(); }));
+    SaveScreenshot(client.shell.get(), "order-checklist");
 }
 
 } // namespace

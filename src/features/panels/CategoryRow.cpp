@@ -16,6 +16,7 @@ namespace korvane {
 namespace {
 
 constexpr auto Unknown = "unbekannt";
+constexpr int ChoiceWidth = 200;
 
 /// The categories of orders, by name; shared by all rows, and read when the first row needs them.
 struct OrderCategories
@@ -44,7 +45,9 @@ CategoryRow::CategoryRow(KorvaneCategory2ObjectPtr assignment)
     m_value->setToolTip("Wert wählen");
     QToolButton* remove = ui::IconButton("TextBlockRemove", "close", "Kategorie entfernen");
     connect(remove, &QToolButton::clicked, this, [this] { emit RemoveItem(m_assignment); });
-    ui::Row{ui::Grow(m_name), ui::Grow(m_value), remove}.Margins(0).AttachTo(this);
+    for (QPushButton* button : {m_name, m_value})
+        button->setMinimumWidth(ChoiceWidth);
+    ui::Row{m_name, m_value, remove, ui::Stretch()}.Margins(0).AttachTo(this);
     ShowChoice(m_assignment->CategoryName, m_assignment->CategoryValueName);
 }
 

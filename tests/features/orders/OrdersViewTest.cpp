@@ -1,6 +1,10 @@
 #include "features/orders/OrdersView.h"
 
 #include "features/orders/OrderPages.h"
+#include "features/panels/CategoryRow.h"
+#include "store/tables/crm/KorvaneCategory.h"
+#include "store/tables/crm/KorvaneCategory2Object.h"
+#include "store/tables/crm/KorvaneCategoryValues.h"
 #include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/orders/KorvaneOrderTask.h"
@@ -197,6 +201,53 @@ TEST_F(OrdersViewTest, AFlagIsStoredAloneAndToldInTheChatOnlyOnceStored)
     EXPECT_EQ(messages.front()->ChatText, "Termin bestätigt wurde gesetzt");
     EXPECT_EQ(messages.front()->ObjectDescription, "A-100");
     EXPECT_FALSE(order->HasChanges());
+}
+
+TEST_F(OrdersViewTest, ACategoryValueIsStoredThenToldAndARemovalLikewise)
+{
+    using A = KorvaneCategory2Object;
+    const auto company = Add<KorvaneCompany>({{&KorvaneCompany::CategoryToChat, true}});
+    Generell::CompanyId = company->Id;
+    Await(order->SaveValues({{&Order::CompanyId, company->Id}}));
+    const auto access = Add<KorvaneCategory>({{&KorvaneCategory::Name, "Zugang"},
+                                              {&KorvaneCategory::ObjectName, "KorvaneOrders"},
+                                              {&KorvaneCategory::CompanyId, company->Id}});
+    Add<KorvaneCategoryValues>({{&KorvaneCategoryValues::CategoryId, access->Id},
+                                {&KorvaneCategoryValues::Value, "Schlüsseltresor"},
+                                {&KorvaneCategoryValues::CompanyId, company->Id}});
+    Await(CategoryRow::RefreshCategories());
+    Open();
+    Choose("flieView", "Kategorien");
+    Click("TextBlockAdd");
+    Settle();
+    ASSERT_EQ(All<A>().size(), 1);
+    EXPECT_EQ(All<A>().front()->CategoryName, "neu");
+
+    Click("TextBlockCategoryName");
+    ChooseMenu("Zugang");
+    Click("TextBlockCategoryValue");
+    server.Refuse(Nth(1, Command("UPDATE", "KorvaneCategory2Object")));
+    {
+        ReportedErrors errors;
+        ChooseMenu("Schlüsseltresor");
+        Settle();
+        EXPECT_EQ(errors.messages.size(), 1);
+    }
+    EXPECT_TRUE(All<KorvaneChat>().empty());
+    Click("TextBlockCategoryName");
+    ChooseMenu("Zugang");
+    Click("TextBlockCategoryValue");
+    ChooseMenu("Schlüsseltresor");
+    Settle();
+    SaveScreenshot(editor, "order-categories");
+    EXPECT_EQ(All<A>().front()->CategoryValueName, "Schlüsseltresor");
+    ASSERT_EQ(All<KorvaneChat>().size(), 1);
+    EXPECT_EQ(All<KorvaneChat>().front()->ChatText, "Zugang = Schlüsseltresor hinzugefügt");
+
+    Click("TextBlockRemove");
+    Settle();
+    EXPECT_TRUE(All<A>().empty());
+    EXPECT_EQ(All<KorvaneChat>(Where(&KorvaneChat::ChatText, "Zugang = Schlüsseltresor entfernt")).size(), 1);
 }
 
 } // namespace

@@ -55,14 +55,14 @@ CategorySelectionControl::CategorySelectionControl()
         flags->addWidget(flag, (number - 1) / 2, (number - 1) % 2);
         connect(flag, &QCheckBox::clicked, this, [this, number](bool checked) { StoreFlag(number, checked); });
     }
-    auto* rowHolder = new QWidget;
-    rowHolder->setObjectName("ListViewCategories");
-    rowHolder->setLayout(m_rows);
+    m_rowHolder = new QWidget;
+    m_rowHolder->setObjectName("ListViewCategories");
+    m_rowHolder->setLayout(m_rows);
     auto* flagHolder = new QWidget;
     flagHolder->setObjectName("gridclassification");
     flagHolder->setLayout(flags);
     ui::Column{ui::Heading("Kategorien"),
-               rowHolder,
+               m_rowHolder,
                ui::Row{m_add, ui::Stretch()},
                ui::Space(theme::Padding),
                m_heading,
@@ -84,6 +84,14 @@ Handler CategorySelectionControl::Load(TablePtr record)
     for (int number = 1; number <= int(m_flags.size()); ++number)
         m_flags[number - 1]->setChecked(record->GetField(FlagColumn(number)).toBool());
     ShowRows(assignments);
+}
+
+void CategorySelectionControl::SetReadonly()
+{
+    for (QCheckBox* flag : m_flags)
+        flag->setEnabled(false);
+    m_add->hide();
+    m_rowHolder->setEnabled(false);
 }
 
 void CategorySelectionControl::Clear()

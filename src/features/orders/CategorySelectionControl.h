@@ -22,6 +22,10 @@ class CategorySelectionControl : public RecordPanel
 public:
     CategorySelectionControl();
 
+    /// For hosts that show an order which is past changing: flags and categories can then only be looked at. There is
+    /// no way back.
+    void SetReadonly();
+
 protected:
     Handler Load(TablePtr record) override;
     void Clear() override;
@@ -40,6 +44,7 @@ private:
     QWidget* m_add;
     QLabel* m_heading;
     std::array<QCheckBox*, 10> m_flags;
+    QWidget* m_rowHolder;
 };
 
 } // namespace korvane

@@ -1,6 +1,9 @@
 #include "app/Registration.h"
 
 #include "app/LandingPage.h"
+#include "features/chat/ChatControl.h"
+#include "features/forms/FormPages.h"
+#include "features/orders/OrderPages.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
@@ -16,6 +19,9 @@ ShellExtensions RegisterFeatures()
 
     PageRegistry::Add<LandingPage>("LandingPage");
 
+    RegisterOrderPages();
+    RegisterFormPages();
+    extensions.makeChatPane = []() -> ChatPane* { return new ChatControl; };
     RegisterStaffPages();
 
     // Routing

@@ -28,8 +28,12 @@ constexpr Subject Subjects[] = {
     {"Aufträge", AddOrders},
     {"Planung", AddPlan},
     {"Chat", AddChat},
-    {"Geräte", AddDevices},
+    {"Formulare", AddForms},
+    {"Empfang", AddReceipts},
+    {"Partneranfragen", AddPartnerRequests},
+    {"Kategorien und Notizen", AddOrderMarks},
     {"Dokumentenverzeichnisse", AddDirectories},
+    {"Geräte", AddDevices},
     {"Zeitarten", AddTimeTypeNames},
 };
 

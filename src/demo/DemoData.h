@@ -54,6 +54,9 @@ struct DemoData
     std::vector<KorvaneOrdersPtr> orders;
     std::vector<KorvaneOrderItemPtr> visits; ///< With `Order` and `Employee` filled.
 
+    std::vector<KorvaneFormsPtr> forms; ///< The main forms first.
+    std::vector<KorvaneDirectoryPtr> directories;
+
     bool IsWorkingDay(LocalTime day) const;
     /// Midnight of the working day that lies so many working days after today, or before it.
     LocalTime WorkingDay(int offset) const;

@@ -36,6 +36,7 @@ Task<> AddDirectories(DemoData* data)
         directory->Description = description;
     }
     co_await batch.Insert();
+    data->directories = directories;
 
     const auto& [manuals, plans, safety] = std::tie(directories[0], directories[1], directories[2]);
     Assign(batch, *manuals, *data->company);

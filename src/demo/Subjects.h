@@ -12,8 +12,12 @@ Task<> AddCustomers(DemoData* data);
 Task<> AddOrders(DemoData* data);
 Task<> AddPlan(DemoData* data);
 Task<> AddChat(DemoData* data);
-Task<> AddDevices(DemoData* data);
+Task<> AddForms(DemoData* data);
+Task<> AddReceipts(DemoData* data);
+Task<> AddPartnerRequests(DemoData* data);
+Task<> AddOrderMarks(DemoData* data);
 Task<> AddDirectories(DemoData* data);
+Task<> AddDevices(DemoData* data);
 Task<> AddTimeTypeNames(DemoData* data);
 
 } // namespace korvane::demo

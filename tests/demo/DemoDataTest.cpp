@@ -15,7 +15,8 @@ constexpr demo::DemoSize Few{.technicians = 3, .customers = 9, .orders = 20, .vi
 TEST_F(DemoCompany, HangsTogether)
 {
     EXPECT_EQ(Table::GetKorvaneEmployee(Generell::EmployeeId)->FullName(), "Henning Wattkamp");
-    EXPECT_EQ(All<KorvaneOrders>().size(), demo::NormalSize.orders) << "all in the selected company";
+    EXPECT_EQ(All<KorvaneOrders>(Where(&KorvaneOrders::IsPartnerOrder, false)).size(), demo::NormalSize.orders)
+        << "all in the selected company, besides the partners' requests";
 
     for (const int state : {OrderStateId::New, OrderStateId::Planned, OrderStateId::Accepted})
         EXPECT_FALSE(All<KorvaneOrders>(Where(&KorvaneOrders::OrderState, state)).empty()) << state;

@@ -27,7 +27,7 @@ Handler RelatedList::Load(TablePtr record)
     const BusyScope busy(m_list->View()->State());
     if (!std::exchange(m_hasTemplates, true))
         m_list->AddTemplates(m_related, m_listName);
-    m_list->SetItemsSource(co_await Table::Select(m_related, Where(m_foreignKey, record->Id)));
+    m_list->SetItemsSource(co_await Table::Select(m_related, Where(m_foreignKey, record->Id), m_orderFields));
 }
 
 void RelatedList::Clear()

@@ -21,6 +21,13 @@ public:
     {}
     RelatedList(const TableInfo& related, const QString& foreignKey, const QString& listName);
 
+    /// The rows in the order of these columns: "Created".
+    RelatedList* OrderedBy(QString orderFields)
+    {
+        m_orderFields = std::move(orderFields);
+        return this;
+    }
+
     /// Its add and remove buttons are hidden, for a host to show and serve them.
     nListView* List() const { return m_list; }
 
@@ -32,6 +39,7 @@ private:
     const TableInfo& m_related;
     QString m_foreignKey;
     QString m_listName;
+    QString m_orderFields;
     nListView* m_list;
     bool m_hasTemplates = false;
 };

@@ -80,6 +80,8 @@ ListPage::ListPage(ListPageDefinition definition)
                                         [this] { Detach(Help::LauchHelp(m_definition.helpTopic)); }));
     }
     ConnectParts();
+    if (m_definition.extend)
+        m_definition.extend(*this);
 }
 
 void ListPage::ConnectParts()

@@ -42,6 +42,8 @@ struct ListPageDefinition
     QString helpTopic = {};
     /// Writes the start and the end of each visit and load to the message log.
     bool logsVisits = false;
+    /// Adds what only this page has, such as a button in its header.
+    std::function<void(class ListPage&)> extend = {};
 };
 
 } // namespace korvane

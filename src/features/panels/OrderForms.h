@@ -32,6 +32,9 @@ public:
     KorvaneFormsPtr SelectedSubForm() const { return m_list->Current().value_or(nullptr); }
     /// Takes the selected sub-form out of the model. Storing that is the host's work.
     void RemoveSelectedItem();
+    /// After the user has given the order another type: shows that type's forms with its default choice, and puts the
+    /// choice into the order, which the editor then saves.
+    Handler TakeDefaultsOfType();
 
 signals:
     /// The user has ticked or cleared a sub-form.

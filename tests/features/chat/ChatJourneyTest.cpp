@@ -1,0 +1,84 @@
+#include "store/tables/crm/KorvaneChat.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "support/WindowTest.h"
+
+#include <QListView>
+
+namespace korvane {
+
+namespace {
+
+using Order = KorvaneOrders;
+
+/// Clicks the record's name at the top of a message.
+void ClickLabelOf(int row)
+{
+    auto* list = Find<QListView>("ListViewChat");
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    Click(list->viewport(), rect.topLeft() + QPoint(24, 16));
+}
+
+void ClickMessage(int row)
+{
+    auto* list = Find<QListView>("ListViewChat");
+    Click(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
+}
+
+class ChatJourney : public DemoTest
+{
+public:
+    ChatJourney() { ClientWindow::MarkTablesChecked(); }
+
+    std::optional<ClientWindow> client;
+};
+
+TEST_F(ChatJourney, AFlagIsToldAndAColleagueSeesItReadsItAndAnswers)
+{
+    server.Sql("UPDATE KorvaneChat SET Accepted = 1");
+    const KorvaneOrdersPtr order =
+        All<Order>(Where(&Order::OrderState, int(OrderStateId::New)).And(&Order::BoolProperty1, false)).front();
+    client.emplace(server);
+    client->SignIn("admin");
+    client->Open("OrdersPage", order->Id);
+    Choose("flieView", "Kategorien");
+    Click("CheckBoxProp1");
+    Settle();
+    EXPECT_TRUE(Stored(order)->BoolProperty1);
+
+    client.reset();
+    client.emplace(server);
+    client->SignIn("dispo");
+    EXPECT_TRUE(Eventually([] { return Find("ChatSymbol")->toolTip().contains("neue"); }));
+    SaveScreenshot(client->shell.get(), "chat-symbol-red");
+    Click("ChatSymbol");
+    Settle();
+    auto* list = Find<QListView>("ListViewChat");
+    const int last = list->model()->rowCount() - 1;
+    ASSERT_GE(last, 0);
+    EXPECT_THAT(list->model()->index(last, 0).data().toString().toStdString(),
+                testing::HasSubstr("Material vorhanden wurde gesetzt"));
+    EXPECT_FALSE(FindVisible("TextBoxNewMessage"));
+
+    ClickLabelOf(last);
+    Settle();
+    EXPECT_EQ(TextOf("TextBlockFilterText"), order->OrderNumber);
+    ClickMessage(Find<QListView>("ListViewChat")->model()->rowCount() - 1);
+    Settle();
+    const auto told = All<KorvaneChat>(Where(&KorvaneChat::ChatText, "Material vorhanden wurde gesetzt"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front()->Accepted);
+
+    Type("TextBoxNewMessage", "Danke, ich plane den Einsatz für morgen.");
+    Press(Qt::Key_Return);
+    Settle();
+    SaveScreenshot(client->shell.get(), "chat-answered");
+    EXPECT_EQ(All<KorvaneChat>(Where(&KorvaneChat::ChatText, "Danke, ich plane den Einsatz für morgen.")
+                                   .And(&KorvaneChat::ObjectId, order->Id))
+                  .size(),
+              1);
+    EXPECT_TRUE(TextOf("TextBoxNewMessage").isEmpty());
+}
+
+} // namespace
+
+} // namespace korvane

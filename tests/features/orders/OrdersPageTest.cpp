@@ -1,0 +1,77 @@
+#include "controls/list/ListView4Selection.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "support/WindowTest.h"
+
+namespace korvane {
+
+namespace {
+
+using Order = KorvaneOrders;
+
+TEST_F(WindowTest, AnOrderIsFoundEditedAndANewOneStartsAsNew)
+{
+    const KorvaneOrdersPtr open = All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
+    client.Open("OrdersPage");
+    Type("listViewMain/autoSuggestBox", open->OrderNumber);
+    Press(Qt::Key_Return);
+    Settle();
+    ClickRow("listViewMain", open->OrderNumber);
+    Fill("ShortDescription", "Rückruf vereinbart");
+    Settle();
+    EXPECT_EQ(Stored(open)->ShortDescription, "Rückruf vereinbart");
+    SaveScreenshot(client.shell.get(), "orders-page");
+
+    Click("listViewMain/btnAdd");
+    Settle();
+    const auto added = All<Order>(Where(&Order::ShortDescription, "neuer Datensatz"));
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.front()->OrderState, OrderStateId::New);
+    EXPECT_TRUE(RowsOf("listViewMain").first().contains("neuer Datensatz"));
+}
+
+TEST_F(WindowTest, AnOrderIsTakenInWithTheWizardAndGeocoded)
+{
+    const KorvaneCustomerPtr customer = All<KorvaneCustomer>().front();
+    client.Open("OrdersPage");
+    Click("btnWizardNewOrder");
+    Type("TextBoxCustomerSearch", customer->Name);
+    Click("btnSearchCustomer");
+    ClickRow("ListViewCustomer", customer->Name);
+    Click("BtnNext");
+    Click("BtnNext");
+    EXPECT_FALSE(Find<QPushButton>("BtnOk")->isEnabled());
+    Choose("comboOrderType", "Wartung");
+    Fill("ShortDescription", "Heizung entlüften");
+    Fill("Description", "Die Heizkörper im Obergeschoss werden nicht warm.");
+    SaveScreenshot(client.shell.get(), "wizard");
+    Click("BtnOk");
+    Settle();
+
+    const auto taken = All<Order>(Where(&Order::ShortDescription, "Heizung entlüften"));
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.front()->CreationSource, "Wizard");
+    EXPECT_EQ(taken.front()->TimeNeeded, 240);
+    EXPECT_EQ(taken.front()->CustomerId, customer->Id);
+    EXPECT_EQ(taken.front()->OrderState, OrderStateId::New);
+    EXPECT_EQ(TextOf("ShortDescription"), "Heizung entlüften");
+
+    Fill("CustomerAddress1", "Am Markt 1");
+    Choose("flieView", "Position");
+    Click("btnCalculatePosition");
+    Settle();
+    SaveScreenshot(client.shell.get(), "order-position");
+    EXPECT_EQ(Stored(taken.front())->GeoVerified, 1);
+    EXPECT_NE(Stored(taken.front())->CustomerLat, 0);
+
+    // Another type brings its checklist into the order, which has none yet.
+    Choose("flieView", "Auftrag");
+    Choose("comboOrderType", "Montage");
+    Choose("flieView", "Aufgaben");
+    ASSERT_TRUE(Eventually([] { return !RowsOf("ListViewOrderTask").isEmpty(); }));
+    SaveScreenshot(client.shell.get(), "order-checklist");
+}
+
+} // namespace
+
+} // namespace korvane

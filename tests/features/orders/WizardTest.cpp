@@ -1,0 +1,132 @@
+#include "features/orders/WizardNewOrder.h"
+
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/crm/KorvaneServiceObject.h"
+#include "store/tables/orders/KorvaneOrderType.h"
+#include "support/Driving.h"
+#include "support/StoreTest.h"
+
+namespace korvane {
+
+namespace {
+
+using Order = KorvaneOrders;
+using Object = KorvaneServiceObject;
+
+class WizardTest : public StoreTest
+{
+public:
+    WizardTest() { window.emplace(); }
+
+    Task<std::optional<WizardOutcome>> Start(KorvaneOrdersPtr order = nullptr)
+    {
+        Task<std::optional<WizardOutcome>> run = WizardNewOrder::Run(std::move(order));
+        WaitForWidget("WizardNewOrder");
+        Settle();
+        return run;
+    }
+
+    void ChooseCustomer(const QString& name)
+    {
+        Choose("FlipViewWizard", "1 Kunde");
+        Type("TextBoxCustomerSearch", name);
+        Click("btnSearchCustomer");
+        Settle();
+        ClickRow("ListViewCustomer", name);
+        Settle();
+    }
+
+    KorvaneOrderTypePtr type = Add<KorvaneOrderType>({{&KorvaneOrderType::Name, "Wartung"}});
+    KorvaneCustomerPtr lange = Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Bäckerei Lange"}});
+    KorvaneCustomerPtr ahrens = Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Hotel Ahrens"}});
+    KorvaneServiceObjectPtr oven =
+        Add<Object>({{&Object::CustomerId, lange->Id}, {&Object::LocationName, "Backstube"}});
+    std::optional<TestWindow> window;
+};
+
+TEST_F(WizardTest, AnotherCustomerForAStoredOrderDropsTheServiceObjectButKeepsNumberAndDates)
+{
+    const auto order = Add<Order>({{&Order::OrderNumber, "A-7"},
+                                   {&Order::OrderState, int(OrderStateId::New)},
+                                   {&Order::CustomerId, lange->Id},
+                                   {&Order::ServiceObjectId, oven->Id},
+                                   {&Order::NecessaryEmployeeCount, 2},
+                                   {&Order::EarliestDate, LocalTime(2026, 3, 2)},
+                                   {&Order::OrderTypeId, type->Id},
+                                   {&Order::TimeNeeded, 60},
+                                   {&Order::ShortDescription, "Ofen"},
+                                   {&Order::Description, "Ofen prüfen"}});
+    auto run = Start(order);
+    ChooseCustomer("Hotel Ahrens");
+    SaveScreenshot(&*window, "wizard-customer");
+    Click("BtnOk");
+    const auto outcome = Await(run);
+    ASSERT_TRUE(outcome);
+    const auto stored = Stored(order);
+    EXPECT_EQ(stored->CustomerId, ahrens->Id);
+    EXPECT_EQ(stored->ServiceObjectId, 0);
+    EXPECT_EQ(stored->OrderNumber, "A-7");
+    EXPECT_EQ(stored->NecessaryEmployeeCount, 2);
+    EXPECT_EQ(stored->EarliestDate, LocalTime(2026, 3, 2));
+    EXPECT_EQ(order->CustomerId, ahrens->Id);
+}
+
+TEST_F(WizardTest, CancelLeavesTheHostsOrderAsItWas)
+{
+    const auto order = Add<Order>({{&Order::OrderState, int(OrderStateId::New)},
+                                   {&Order::CustomerId, lange->Id},
+                                   {&Order::CustomerName, "Bäckerei Lange"}});
+    auto run = Start(order);
+    ChooseCustomer("Hotel Ahrens");
+    Click("BtnAbort");
+    EXPECT_FALSE(Await(run));
+    EXPECT_EQ(order->CustomerName, "Bäckerei Lange");
+    EXPECT_TRUE(server.Requests(Command("UPDATE")).empty());
+}
+
+TEST_F(WizardTest, ARefusedInsertKeepsTheWizardOpenAndASecondOkInsertsOnce)
+{
+    auto run = Start();
+    ChooseCustomer("Bäckerei Lange");
+    Choose("FlipViewWizard", "3 Auftrag");
+    Choose("comboOrderType", "Wartung");
+    Fill("ShortDescription", "Ofen");
+    Fill("Description", "Ofen prüfen");
+    server.Refuse(Nth(1, Command("INSERT", "KorvaneOrders")));
+    Click("BtnOk");
+    Settle();
+    EXPECT_TRUE(FindVisible("WizardNewOrder"));
+    EXPECT_TRUE(All<Order>().empty());
+    Click("BtnOk");
+    const auto outcome = Await(run);
+    ASSERT_TRUE(outcome);
+    const auto orders = All<Order>();
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(orders.front()->Id, outcome->order->Id);
+    EXPECT_EQ(orders.front()->CreationSource, "Wizard");
+    EXPECT_EQ(orders.front()->OrderState, OrderStateId::New);
+}
+
+TEST_F(WizardTest, ANewOrderCanBeDeletedAndAPlannedOneOnlyLookedAt)
+{
+    const auto fresh = Add<Order>({{&Order::OrderState, int(OrderStateId::New)}});
+    auto run = Start(fresh);
+    Click("BtnDelete");
+    AnswerMessage(true);
+    const auto outcome = Await(run);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->kind, WizardOutcome::Kind::Deleted);
+    EXPECT_EQ(Stored(fresh)->Id, 0);
+
+    const auto planned = Add<Order>({{&Order::OrderState, int(OrderStateId::Planned)}});
+    auto look = Start(planned);
+    EXPECT_FALSE(FindVisible("BtnOk"));
+    EXPECT_FALSE(FindVisible("BtnDelete"));
+    EXPECT_EQ(Find<QTabWidget>("FlipViewWizard")->currentIndex(), 2);
+    Click("BtnAbort");
+    EXPECT_FALSE(Await(look));
+}
+
+} // namespace
+
+} // namespace korvane

@@ -1,0 +1,173 @@
+#include "features/panels/Category.h"
+#include "features/panels/ObjectJoin.h"
+#include "features/panels/OrderList.h"
+#include "features/panels/OrderTaskViewModel.h"
+#include "features/panels/OrdertypeViewModel.h"
+#include "store/tables/crm/KorvaneAttachment.h"
+#include "store/tables/crm/KorvaneCategory.h"
+#include "store/tables/crm/KorvaneCategory2Object.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/crm/KorvaneNote.h"
+#include "store/tables/crm/KorvaneObjectJoin.h"
+#include "store/tables/forms/KorvaneForms.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrderTask.h"
+#include "store/tables/orders/KorvaneOrderTypeForms.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "support/Driving.h"
+#include "support/FakeDesktop.h"
+#include "support/StoreTest.h"
+
+#include <QTemporaryDir>
+
+namespace korvane {
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using Link = KorvaneObjectJoin;
+
+struct PanelsTest : StoreTest
+{
+    template <class Panel>
+    Panel* Show(TablePtr record)
+    {
+        auto* panel = new Panel;
+        window.emplace(panel);
+        panel->SetRecord(std::move(record));
+        Settle();
+        return panel;
+    }
+
+    KorvaneCustomerPtr customer =
+        Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Bäckerei Lange"}, {&KorvaneCustomer::City, "Leer"}});
+    std::optional<TestWindow> window;
+};
+
+TEST_F(PanelsTest, TheTimelineNamesTheOtherSideAndANoteBringsItsLink)
+{
+    const auto other =
+        Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Hotel Friesland"}, {&KorvaneCustomer::City, "Aurich"}});
+    Add<Link>({{&Link::ObjectName1, "KorvaneCustomer"},
+               {&Link::ObjectId1, other->Id},
+               {&Link::ObjectName2, "KorvaneCustomer"},
+               {&Link::ObjectId2, customer->Id}});
+    Show<ObjectJoin>(customer);
+    EXPECT_THAT(RowsOf("listView").join("\n").toStdString(), HasSubstr("Hotel Friesland / Aurich"));
+
+    Click("btnShowFolders");
+    Type("korRichEditBox", "Schlüssel liegt beim Nachbarn.");
+    Click("btnOk");
+    Settle();
+    SaveScreenshot(window->window(), "timeline");
+    const auto notes = All<KorvaneNote>();
+    ASSERT_EQ(notes.size(), 1);
+    const auto links = All<Link>(Where(&Link::ObjectName2, "KorvaneNote"));
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links.front()->ObjectId1, customer->Id);
+    EXPECT_EQ(links.front()->ObjectId2, notes.front()->Id);
+    EXPECT_EQ(RowsOf("listView").size(), 2);
+}
+
+TEST_F(PanelsTest, AFileThatDidNotReachTheServerGetsNoLinkAndTheUserIsTold)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath("foto.jpg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("jpeg");
+    file.close();
+    FakeDesktop desktop;
+    Show<ObjectJoin>(customer);
+
+    server.Refuse(Nth(1, Command("FILE_POST")));
+    desktop.picks = {path};
+    {
+        ReportedErrors errors;
+        Click("btnAddFile");
+        ASSERT_TRUE(Eventually([&] { return !errors.messages.isEmpty(); }));
+        EXPECT_THAT(errors.messages.first().toStdString(), HasSubstr("foto.jpg"));
+    }
+    EXPECT_TRUE(All<Link>().empty());
+
+    desktop.picks = {path};
+    Click("btnAddFile");
+    ASSERT_TRUE(Eventually([&] { return All<Link>().size() == 1; }));
+    const auto attachment = All<KorvaneAttachment>().back();
+    EXPECT_EQ(attachment->Filename, "KORFILE_" + QString::number(attachment->Id));
+    EXPECT_EQ(attachment->Title, "foto");
+    EXPECT_EQ(attachment->FileExtension, ".jpg");
+    EXPECT_EQ(All<Link>(Where(&Link::ObjectId2, attachment->Id)).size(), 1);
+}
+
+TEST_F(PanelsTest, ACategoryAssignmentKeepsTheCompanySoThatItIsReadAgain)
+{
+    Generell::CompanyId = 3;
+    Add<KorvaneCategory>({{&KorvaneCategory::Name, "Branche"},
+                          {&KorvaneCategory::ObjectName, "KorvaneCustomer"},
+                          {&KorvaneCategory::CompanyId, 3}});
+    auto* panel = Show<Category>(customer);
+    Click("btnAddCategory");
+    ChooseMenu("Branche");
+    Settle();
+    const auto assignments = All<KorvaneCategory2Object>();
+    ASSERT_EQ(assignments.size(), 1);
+    EXPECT_EQ(assignments.front()->CompanyId, 3);
+    Await(panel->Reload());
+    Settle();
+    EXPECT_EQ(RowsOf("listViewCategories").size(), 1);
+}
+
+TEST_F(PanelsTest, TheVisitListKeepsTheNewestWhenItCutsOff)
+{
+    const auto order = Add<KorvaneOrders>({{&KorvaneOrders::OrderNumber, "A-1"}});
+    for (int day = 1; day <= 120; ++day) {
+        Add<KorvaneOrderItem>({{&KorvaneOrderItem::OrderId, order->Id},
+                               {&KorvaneOrderItem::CustomerId, customer->Id},
+                               {&KorvaneOrderItem::StartDateTime, LocalTime(2026, 1, 1).AddDays(day)}});
+    }
+    Show<OrderList>(customer);
+    Click("btnRefresh");
+    Settle();
+    const QStringList rows = RowsOf("listviewOrders");
+    ASSERT_EQ(rows.size(), 100);
+    EXPECT_TRUE(rows.first().startsWith("01.05.2026")) << rows.first().toStdString();
+}
+
+TEST_F(PanelsTest, TasksOfNoTypeAreNone)
+{
+    Add<KorvaneOrderTask>({{&KorvaneOrderTask::OrderId, 5}, {&KorvaneOrderTask::Description1, "Fremde Aufgabe"}});
+    const auto order = Add<KorvaneOrders>({});
+    Await(OrderTaskViewModel::OrderTypeOfOrderChanged(order->Id, 0));
+    EXPECT_TRUE(All<KorvaneOrderTask>(Where(&KorvaneOrderTask::OrderId, order->Id)).empty());
+    EXPECT_TRUE(Await(OrderTaskViewModel{OrderTaskViewModel::Mode::OrderTypeMode, 0}.OrderTasks()).empty());
+}
+
+TEST_F(PanelsTest, TheFormChoiceOfAnOrderTypeIsWrittenAndReadBack)
+{
+    using Link = KorvaneOrderTypeForms;
+    const auto main = Add<KorvaneForms>({{&KorvaneForms::Name, "Protokoll"}});
+    const auto first = Add<KorvaneForms>({{&KorvaneForms::IsSubForm, true}});
+    const auto second = Add<KorvaneForms>({{&KorvaneForms::IsSubForm, true}});
+    for (const int formId : {first->Id, 999, main->Id, second->Id})
+        Add<Link>({{&Link::OrderTypeId, 4}, {&Link::FormId, formId}});
+
+    OrdertypeViewModel model = Await(OrdertypeViewModel::Initialize(4));
+    ASSERT_EQ(model.SubForms.size(), 2); // the link to a form that is gone is left out
+    model.AssignSelectedSubForms(QString("<root><subform>%1</subform><subform>x</subform></root>").arg(second->Id));
+    EXPECT_EQ(model.GetXmlDocument(),
+              QString("<root><mainform>%1</mainform><subform>%2</subform></root>").arg(main->Id).arg(second->Id));
+
+    model.AssignSelectedSubForms("<root><mainform>1</mainform></root>");
+    EXPECT_FALSE(model.SubForms[0]->IsSelected || model.SubForms[1]->IsSelected);
+    model.AssignSelectedSubForms("");
+    EXPECT_TRUE(model.SubForms[0]->IsSelected && model.SubForms[1]->IsSelected);
+
+    // Every load starts afresh: a type without a main form does not inherit the previous one.
+    EXPECT_EQ(Await(OrdertypeViewModel::Initialize(5)).GetXmlDocument(), "");
+}
+
+} // namespace
+
+} // namespace korvane

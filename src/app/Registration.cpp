@@ -1,6 +1,8 @@
 #include "app/Registration.h"
 
 #include "app/LandingPage.h"
+#include "features/dashboards/DashboardHelper.h"
+#include "features/dashboards/DashboardPages.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
@@ -17,6 +19,9 @@ ShellExtensions RegisterFeatures()
     PageRegistry::Add<LandingPage>("LandingPage");
 
     RegisterStaffPages();
+
+    RegisterDashboardPages();
+    extensions.hasHomeDashboard = &DashboardHelper::HasHomeDashboard;
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

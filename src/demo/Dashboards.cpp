@@ -78,23 +78,23 @@ Task<> AddDashboards(DemoData* data)
     employee->AssignedRoles = roles;
     co_await batch.Insert();
 
-    NewItem(batch, *company, "Aufträge je Status", "chart", "AuftraegeNachStatus", "CompanyId", {1, 1},
+    NewItem(batch, *company, "Aufträge je Status", "chart", "AuftraegeNachStatus", "CompanyId", {1, 1, 1, 2},
             Layout({{"CompanyId", "Unternehmen", "", false},
                     {"Status", "Status", "Category"},
                     {"Anzahl", "Aufträge", "ColumnSeries"},
                     {"Stunden", "Stunden", "LineSeries"}}));
-    NewItem(batch, *company, "Aufträge je Typ", "chart", "AuftraegeNachTyp", "CompanyId", {1, 2},
+    NewItem(batch, *company, "Aufträge je Typ", "chart", "AuftraegeNachTyp", "CompanyId", {1, 3},
             Layout({{"CompanyId", "Unternehmen", "", false},
                     {"Auftragstyp", "Auftragstyp", "Category"},
                     {"Anzahl", "Aufträge", "Doughnut"},
                     {"Stunden", "Stunden"}}));
-    NewItem(batch, *company, "Stunden je Mitarbeiter", "chart", "StundenJeMitarbeiter", "CompanyId", {1, 3},
+    NewItem(batch, *company, "Stunden je Mitarbeiter", "chart", "StundenJeMitarbeiter", "CompanyId", {2, 1},
             Layout({{"CompanyId", "Unternehmen", "", false},
                     {"EmployeeId", "Mitarbeiter-Nr.", "", false},
                     {"Mitarbeiter", "Mitarbeiter", "Category"},
                     {"Einsätze", "Einsätze"},
                     {"Stunden", "Stunden", "BarSeries"}}));
-    NewItem(batch, *company, "Aufträge", "list", "Kundenauftraege", "CompanyId", {2, 1, 1, 3},
+    NewItem(batch, *company, "Aufträge", "list", "Kundenauftraege", "CompanyId", {2, 2, 1, 2},
             Layout({{"Id", "Id", "", false},
                     {"CompanyId", "Unternehmen", "", false},
                     {"CustomerId", "Kunden-Nr.", "", false},

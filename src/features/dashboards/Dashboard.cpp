@@ -26,7 +26,9 @@ Dashboard::Dashboard(KorvaneDashboardMainPtr definition)
     m_innerGrid->setSpacing(0);
     QToolButton* refresh = ui::IconButton("btnRefreshDashboard", "refresh", "Dashboard neu aufbauen");
     ui::OnClick(refresh, this, &Dashboard::Refresh);
-    ui::Column{ui::Row{ui::Grow(m_notice), refresh}, ui::Grow(m_inner)}.Margins(theme::Gap).AttachTo(this);
+    ui::Column{ui::Row{ui::Grow(m_notice), ui::Stretch(), refresh}, ui::Grow(m_inner)}
+        .Margins(theme::Gap)
+        .AttachTo(this);
 }
 
 Guarded<> Dashboard::Refresh()

@@ -16,15 +16,15 @@ constexpr char TabTag[] = "dashboardTag";
 
 bool Lists(const QString& assignedRoles, int roleId)
 {
+    bool listed = false;
     for (const QString& part : assignedRoles.split(';', Qt::SkipEmptyParts)) {
         bool isNumber = false;
         const int id = part.trimmed().toInt(&isNumber);
         if (!isNumber)
             throw Error(QString("Die Rollenliste „%1“ eines Dashboards ist fehlerhaft.").arg(assignedRoles));
-        if (id == roleId)
-            return true;
+        listed = listed || id == roleId;
     }
-    return false;
+    return listed;
 }
 
 // The record may have been bound before the tabs existed; it is handed over once they do.

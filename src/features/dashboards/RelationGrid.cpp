@@ -99,6 +99,7 @@ void RelationGrid::CreateGrid(KorvaneDashboardItemsPtr item, const std::vector<p
     try {
         m_grid->SetRows(CreateNewRelationRows(rows));
     } catch (const Error& error) {
+        m_grid->SetRows({});
         m_notice->Show(MessageOf(error));
         Log::LogError(error, "RelationGrid::CreateGrid");
     }

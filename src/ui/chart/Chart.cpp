@@ -263,7 +263,11 @@ private:
                 axis->setTitleBrush(theme::TextSecondary);
                 axis->setGridLineColor(theme::RowLine);
                 axis->setLinePenColor(theme::Hairline);
+                axis->setTruncateLabels(false);
             }
+            // Many categories under a column chart stand slanted, so that their names stay whole.
+            if (categorySide == Qt::AlignBottom && static_cast<QBarCategoryAxis*>(categories)->count() > 5)
+                categories->setLabelsAngle(-45);
             m_chart->addAxis(categories, categorySide);
             m_chart->addAxis(values, valueSide);
             for (QAbstractSeries* one : series) {
@@ -320,6 +324,9 @@ QWidget* CreateChart(const ChartData& data, QWidget* parent)
     chart->legend()->setFont(theme::SmallFont());
     chart->legend()->setLabelColor(theme::TextSecondary);
     Builder(data, chart).Build();
+    // A pie names its categories in the legend, which has more room beside it.
+    if (!data.series.empty() && std::ranges::all_of(data.series, [](const Series& one) { return IsRound(one.kind); }))
+        chart->legend()->setAlignment(Qt::AlignRight);
 
     auto* view = new QChartView(chart, parent);
     view->setObjectName("chart");

@@ -1,5 +1,7 @@
 #include "ui/grid/DataGrid.h"
 
+#include "core/Format.h"
+#include "core/LocalTime.h"
 #include "ui/Icons.h"
 #include "ui/Inputs.h"
 #include "ui/Theme.h"
@@ -9,6 +11,21 @@
 #include <QLineEdit>
 
 namespace korvane {
+namespace {
+
+// Servers write times as "2026-12-31T17:00:00"; readers expect "31.12.2026 17:00".
+QString DisplayText(const QString& value)
+{
+    static const QRegularExpression isoTime(R"(^\d{4}-\d\d-\d\d([T ]\d\d:\d\d(:\d\d(\.\d+)?)?)?$)");
+    if (!isoTime.match(value).hasMatch())
+        return value;
+    const std::optional<LocalTime> time = LocalTime::Parse(QStringView(value).left(19));
+    if (!time)
+        return value;
+    return value.size() == 10 ? FormatDate(*time) : FormatDateTime(*time);
+}
+
+} // namespace
 
 QString GridRow::Value(const QString& name) const
 {
@@ -71,7 +88,8 @@ void DataGrid::SetColumns(std::vector<GridColumn> columns)
             cell.toolTip = [](const GridRow&) { return QString("Dokument öffnen"); };
             cell.sortKey = [](const GridRow&) { return QVariant(); };
         } else {
-            cell.text = [name](const GridRow& row) { return row.Value(name); };
+            cell.text = [name](const GridRow& row) { return DisplayText(row.Value(name)); };
+            cell.sortKey = [name](const GridRow& row) { return QVariant(row.Value(name)); };
             if (column.kind == GridColumn::Kind::Link) {
                 cell.color = [](const GridRow&) { return theme::Accent; };
                 cell.toolTip = [](const GridRow&) { return QString("Dokument öffnen"); };

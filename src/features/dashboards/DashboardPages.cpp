@@ -2,6 +2,7 @@
 
 #include "features/dashboards/CompanyDashboard.h"
 #include "features/dashboards/DashboardHelper.h"
+#include "features/dashboards/DashboardView.h"
 #include "ui/PageRegistry.h"
 
 namespace korvane {
@@ -9,6 +10,7 @@ namespace korvane {
 void RegisterDashboardPages()
 {
     PageRegistry::Add<CompanyDashboard>("CompanyDashboard");
+    RegisterDashboardDefinitionPage();
     DashboardHelper::InstallEditorTabs();
 }
 

@@ -7,8 +7,10 @@
 #include "ui/Theme.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace korvane {
 namespace {
@@ -24,6 +26,40 @@ QString DisplayText(const QString& value)
         return value;
     return value.size() == 10 ? FormatDate(*time) : FormatDateTime(*time);
 }
+
+// Edits a cell by a choice of texts.
+class ChoiceDelegate : public QStyledItemDelegate
+{
+public:
+    ChoiceDelegate(QStringList choices, QObject* parent) : QStyledItemDelegate(parent), m_choices(std::move(choices)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(parent);
+        box->setObjectName("cellChoice");
+        box->addItems(m_choices);
+        // A pick is taken at once, as with a check box.
+        connect(box, &QComboBox::activated, box, [this, box] {
+            auto* self = const_cast<ChoiceDelegate*>(this);
+            emit self->commitData(box);
+            emit self->closeEditor(box);
+        });
+        return box;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QComboBox*>(editor)->setCurrentIndex(int(m_choices.indexOf(index.data(Qt::EditRole).toString())));
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+    }
+
+private:
+    QStringList m_choices;
+};
 
 } // namespace
 
@@ -65,8 +101,8 @@ DataGrid::DataGrid(const QString& name, QWidget* parent)
     connect(m_table, &QAbstractItemView::clicked, this, &DataGrid::OnClicked);
     connect(m_table, &ValueTableBase::RowEdited, this, [this](int row) {
         const QModelIndex current = m_table->currentIndex();
-        if (current.isValid() && current.column() < int(m_columns.size()))
-            emit CellEdited(row, m_columns[current.column()].name);
+        const bool known = current.isValid() && current.column() < int(m_columns.size());
+        emit CellEdited(row, known ? m_columns[current.column()].name : QString());
     });
 }
 
@@ -82,7 +118,12 @@ void DataGrid::SetColumns(std::vector<GridColumn> columns)
     for (const GridColumn& column : m_columns) {
         ValueColumn<GridRow> cell{.title = column.header, .alignment = column.alignment};
         const QString name = column.name;
-        if (column.kind == GridColumn::Kind::Icon) {
+        if (column.kind == GridColumn::Kind::Check) {
+            cell.width = 80;
+            cell.checked = [name](const GridRow& row) { return row.Value(name) == "True"; };
+            if (column.editable)
+                cell.setChecked = [name](GridRow& row, bool on) { row.Set(name, on ? "True" : "False"); };
+        } else if (column.kind == GridColumn::Kind::Icon) {
             cell.width = 36;
             cell.icon = [](const GridRow&) { return ui::Icon("search", theme::Accent); };
             cell.toolTip = [](const GridRow&) { return QString("Dokument öffnen"); };
@@ -100,8 +141,13 @@ void DataGrid::SetColumns(std::vector<GridColumn> columns)
         shown.push_back(std::move(cell));
     }
     m_table->SetColumns(std::move(shown));
-    for (int i = 0; i < int(m_columns.size()); ++i)
+    for (int i = 0; i < int(m_columns.size()); ++i) {
         m_table->setColumnHidden(i, m_columns[i].hidden);
+        QAbstractItemDelegate* old = m_table->itemDelegateForColumn(i);
+        m_table->setItemDelegateForColumn(
+            i, m_columns[i].choices.isEmpty() ? nullptr : new ChoiceDelegate(m_columns[i].choices, m_table));
+        delete old;
+    }
     m_table->header()->setSectionsClickable(true);
 }
 
@@ -126,7 +172,8 @@ GridContent DataGrid::Shown() const
     GridContent content;
     std::vector<int> columns;
     for (int i = 0; i < int(m_columns.size()); ++i) {
-        if (m_columns[i].kind != GridColumn::Kind::Icon && !m_columns[i].hidden) {
+        if (m_columns[i].kind != GridColumn::Kind::Icon && m_columns[i].kind != GridColumn::Kind::Check &&
+            !m_columns[i].hidden) {
             columns.push_back(i);
             content.headers << m_columns[i].header;
             content.alignments.push_back(m_columns[i].alignment);

@@ -14,7 +14,8 @@ namespace korvane {
 struct GridColumn
 {
     /// A link cell holds a server path, which the host fetches; an icon column shows a search symbol on every row.
-    enum class Kind { Text, Link, Icon };
+    /// A check cell holds "True" or "False".
+    enum class Kind { Text, Link, Icon, Check };
 
     Kind kind = Kind::Text;
     /// The row member that the column shows.
@@ -23,6 +24,8 @@ struct GridColumn
     Qt::Alignment alignment = Qt::AlignLeft;
     bool hidden = false;
     bool editable = false;
+    /// An editable text cell with choices offers only these.
+    QStringList choices = {};
 };
 
 /// One row: named texts, in the order in which they were added.

@@ -3,6 +3,7 @@
 #include "app/LandingPage.h"
 #include "features/dashboards/DashboardHelper.h"
 #include "features/dashboards/DashboardPages.h"
+#include "features/exports/ExportPages.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
@@ -22,6 +23,7 @@ ShellExtensions RegisterFeatures()
 
     RegisterDashboardPages();
     extensions.hasHomeDashboard = &DashboardHelper::HasHomeDashboard;
+    RegisterExportPages();
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

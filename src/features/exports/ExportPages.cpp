@@ -1,0 +1,13 @@
+#include "features/exports/ExportPages.h"
+
+#include "features/exports/TimeAccountingExport.h"
+#include "ui/PageRegistry.h"
+
+namespace korvane {
+
+void RegisterExportPages()
+{
+    PageRegistry::Add<TimeAccountingExport>("TimeAccountingExport");
+}
+
+} // namespace korvane

@@ -1,5 +1,6 @@
 #include "features/exports/ExportPages.h"
 
+#include "features/exports/ExportView.h"
 #include "features/exports/TimeAccountingExport.h"
 #include "ui/PageRegistry.h"
 
@@ -8,6 +9,7 @@ namespace korvane {
 void RegisterExportPages()
 {
     PageRegistry::Add<TimeAccountingExport>("TimeAccountingExport");
+    RegisterExportPage();
 }
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include "features/exports/ExportPages.h"
 
 #include "features/exports/ExportView.h"
+#include "features/exports/ImportDefinitionView.h"
 #include "features/exports/TimeAccountingExport.h"
 #include "ui/PageRegistry.h"
 
@@ -10,6 +11,7 @@ void RegisterExportPages()
 {
     PageRegistry::Add<TimeAccountingExport>("TimeAccountingExport");
     RegisterExportPage();
+    RegisterImportDefinitionPage();
 }
 
 } // namespace korvane

@@ -161,7 +161,7 @@ TEST_F(DashboardTest, StopsAtAFailingItemAndSaysWhich)
 
 TEST_F(DashboardTest, TheListFollowsTheLayoutAndOpensOnlyTheFileColumn)
 {
-    const FakeDesktop desktop;
+    FakeDesktop desktop;
     pugi::xml_document rows;
     rows.load_string("<root><RECORD><Pfad>/srv/a.pdf</Pfad><File>/srv/fehlt.pdf</File><Name>Nord</Name>"
                      "<Intern>x</Intern></RECORD></root>");
@@ -192,6 +192,10 @@ TEST_F(DashboardTest, TheListFollowsTheLayoutAndOpensOnlyTheFileColumn)
     grid->Grid()->Table()->SelectRow(0);
     grid->Grid()->IconActivated();
     EXPECT_EQ(AnswerMessage(), "Die Datei kann leider nicht angezeigt werden!");
+
+    // A workbook that cannot be written is said, not passed over: a click shows what the awaiter gets.
+    desktop.picks = {"/no/such/folder/export.xlsx"};
+    EXPECT_THROW(Await(grid->SaveAsExcel()), Error);
 
     rows.load_string("<root><RECORD><Name>a</Name><Name>b</Name></RECORD></root>");
     records = {rows.child("root").child("RECORD")};

@@ -119,6 +119,13 @@ TEST_F(XmlExportTest, TheEditorMovesNodesAndBuildsTheFileOfARecord)
         EXPECT_EQ(errors.messages.size(), 1);
     }
     Fill("textboxTestId", QString::number(group->Id));
+    {
+        ReportedErrors errors;
+        server.Refuse(Nth(1, Command("XML_EXPORT")));
+        Click("btnGo");
+        Settle();
+        EXPECT_EQ(errors.messages.size(), 1); // a refusal is no success
+    }
     Click("btnGo");
     EXPECT_TRUE(AnswerMessage().contains("wurde erstellt"));
     QFile written(server.Path(QString("files/xml/gruppe_%1.xml").arg(group->Id)));

@@ -111,7 +111,8 @@ Guarded<> RelationGrid::SaveAsExcel()
     if (path.isEmpty())
         co_return;
     const WaitCursor waiting;
-    grid::SaveXlsx(m_grid->Shown(), path);
+    // Long lists take a while; the window stays responsive meanwhile.
+    co_await RunInBackground([content = m_grid->Shown(), path] { grid::SaveXlsx(content, path); });
 }
 
 Guarded<> RelationGrid::SaveAsPdf()
@@ -121,9 +122,10 @@ Guarded<> RelationGrid::SaveAsPdf()
     if (!QDir().mkpath(folder))
         throw Error(QString("Der Bilderordner %1 kann nicht angelegt werden.").arg(folder));
     const QString path = QDir(folder).filePath("Export.pdf");
-    grid::SavePdf(m_grid->Shown(), m_item ? m_item->ItemName : QString(), path);
+    co_await RunInBackground([content = m_grid->Shown(), title = m_item ? m_item->ItemName : QString(), path] {
+        grid::SavePdf(content, title, path);
+    });
     FileLauncher::OpenDocument(path);
-    co_return;
 }
 
 Guarded<> RelationGrid::OpenFileOfCurrentRow()

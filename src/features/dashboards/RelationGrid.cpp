@@ -107,7 +107,7 @@ void RelationGrid::CreateGrid(KorvaneDashboardItemsPtr item, const std::vector<p
 
 Guarded<> RelationGrid::SaveAsExcel()
 {
-    const QString path = co_await Desktop::Current().PickSaveFile("export.xlsx", "xlsx (*.xlsx)");
+    const QString path = co_await Desktop::Current().PickSaveFile("export.xlsx", Desktop::FileType("xlsx"));
     if (path.isEmpty())
         co_return;
     const WaitCursor waiting;

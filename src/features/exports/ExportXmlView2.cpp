@@ -262,7 +262,7 @@ private:
         const KorvaneXmlExportHeaderPtr header = Header();
         if (!header)
             co_return;
-        const QString path = co_await Desktop::Current().PickFile("XML (*.xml);;Alle Dateien (*)");
+        const QString path = co_await Desktop::Current().PickFile(Desktop::FileType("xml") + ";;Alle Dateien (*)");
         if (path.isEmpty())
             co_return;
         QFile file(path);

@@ -105,7 +105,7 @@ Guarded<> TimeAccountingExport::Export()
         const WaitCursor waiting;
         csv = co_await BuildCsv(LocalTime(m_datepicker->date()));
     }
-    const QString path = co_await Desktop::Current().PickSaveFile("export.csv", "CSV (*.csv)");
+    const QString path = co_await Desktop::Current().PickSaveFile("export.csv", Desktop::FileType("csv"));
     if (!path.isEmpty())
         csv.Save(path);
 }

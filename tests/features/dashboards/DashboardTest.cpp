@@ -101,6 +101,12 @@ TEST_F(DashboardTest, ARoleSeesTheDashboardsThatListItsId)
     Generell::RoleId = 1;
     EXPECT_TRUE(Await(DashboardHelper::GetDashboards("KorvaneCustomer", false)).empty());
 
+    // Employee home dashboards alone do not make the dashboard page the home page.
+    Definition("KorvaneEmployee", "1", true);
+    EXPECT_FALSE(Await(DashboardHelper::HasHomeDashboard()));
+    Definition("KorvaneCompany", "1", true);
+    EXPECT_TRUE(Await(DashboardHelper::HasHomeDashboard()));
+
     Definition("KorvaneCompany", "1;x", true);
     EXPECT_THROW(Await(DashboardHelper::GetDashboards("KorvaneCompany", true)), Error);
     EXPECT_FALSE(Await(DashboardHelper::HasHomeDashboard())); // the shell then shows its landing page

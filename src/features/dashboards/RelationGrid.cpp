@@ -58,12 +58,13 @@ RelationGrid::RelationGrid()
     m_header->setObjectName("textblockHeader");
     m_excel->setToolTip("Die gezeigten Zeilen als Excel-Datei speichern");
     m_pdf->setToolTip("Die gezeigten Zeilen als PDF speichern und öffnen");
-    m_grid->SetFilterVisible(false);
+    m_grid->Filter()->setMaximumWidth(220);
     ui::OnClick(m_excel, this, &RelationGrid::SaveAsExcel);
     ui::OnClick(m_pdf, this, &RelationGrid::SaveAsPdf);
     connect(m_grid, &DataGrid::IconActivated, this, &RelationGrid::OpenFileOfCurrentRow);
     connect(m_grid, &DataGrid::LinkActivated, this, &RelationGrid::OpenLink);
-    ui::Column{ui::Row{ui::Grow(m_header), m_excel, m_pdf}, m_notice, ui::Grow(m_grid)}.AttachTo(this);
+    ui::Column{ui::Row{ui::Grow(m_header), m_grid->Filter(), m_excel, m_pdf}, m_notice, ui::Grow(m_grid)}.AttachTo(
+        this);
 }
 
 void RelationGrid::SetHeader(const QString& header)

@@ -61,6 +61,8 @@ public:
     const std::vector<GridRow>& Rows() const { return m_table->Rows(); }
     std::optional<GridRow> Current() const { return m_table->Current(); }
     void SetFilterVisible(bool visible);
+    /// The filter field, for a host that places it elsewhere, such as beside its title.
+    QLineEdit* Filter() const { return m_filter; }
 
     GridContent Shown() const;
     ValueTable<GridRow>* Table() const { return m_table; }

@@ -2,6 +2,9 @@
 
 #include "app/LandingPage.h"
 #include "features/chat/ChatControl.h"
+#include "features/dashboards/DashboardHelper.h"
+#include "features/dashboards/DashboardPages.h"
+#include "features/exports/ExportPages.h"
 #include "features/forms/FormPages.h"
 #include "features/orders/OrderPages.h"
 #include "features/routing/CheckGeoLocation.h"
@@ -23,6 +26,10 @@ ShellExtensions RegisterFeatures()
     RegisterFormPages();
     extensions.makeChatPane = []() -> ChatPane* { return new ChatControl; };
     RegisterStaffPages();
+
+    RegisterDashboardPages();
+    extensions.hasHomeDashboard = &DashboardHelper::HasHomeDashboard;
+    RegisterExportPages();
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

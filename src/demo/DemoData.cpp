@@ -35,6 +35,7 @@ constexpr Subject Subjects[] = {
     {"Dokumentenverzeichnisse", AddDirectories},
     {"Geräte", AddDevices},
     {"Zeitarten", AddTimeTypeNames},
+    {"Dashboards", AddDashboards},
 };
 
 Task<> PrepareEmptyDatabase()

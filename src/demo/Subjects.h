@@ -19,5 +19,6 @@ Task<> AddOrderMarks(DemoData* data);
 Task<> AddDirectories(DemoData* data);
 Task<> AddDevices(DemoData* data);
 Task<> AddTimeTypeNames(DemoData* data);
+Task<> AddDashboards(DemoData* data);
 
 } // namespace korvane::demo

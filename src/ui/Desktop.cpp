@@ -43,6 +43,11 @@ Task<QString> PickOne(QFileDialog* picker)
 
 Desktop::Desktop() : m_previous(std::exchange(current, this)) {}
 
+QString Desktop::FileType(const QString& extension)
+{
+    return QString("%1-Datei (*.%2)").arg(extension.toUpper(), extension.toLower());
+}
+
 Desktop::~Desktop()
 {
     current = m_previous;

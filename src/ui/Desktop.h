@@ -24,6 +24,8 @@ public:
     virtual Task<QStringList> PickFiles(QString filter = {});
     virtual Task<QString> PickSaveFile(QString suggestedName, QString filter = {});
     virtual Task<QString> PickFolder();
+    /// A picker's filter for one kind of file, named as users know it: "XLSX-Datei (*.xlsx)".
+    static QString FileType(const QString& extension);
 
     /// False when no application takes it.
     virtual bool OpenUrl(const QUrl& url);

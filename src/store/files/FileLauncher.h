@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 
 namespace korvane {
 
@@ -21,6 +22,16 @@ public:
     /// Replaces the desktop, for tests; the opener answers whether an application took the file. An empty function
     /// brings the desktop back.
     static void SetOpener(std::function<bool(const QString& path)> opener);
+    /// An opener that answers nothing takes every file.
+    template <class Opener>
+        requires std::is_void_v<std::invoke_result_t<Opener&, const QString&>>
+    static void SetOpener(Opener opener)
+    {
+        SetOpener(std::function<bool(const QString&)>([opener](const QString& path) mutable {
+            opener(path);
+            return true;
+        }));
+    }
 };
 
 } // namespace korvane

@@ -1,0 +1,121 @@
+#include "demo/Batch.h"
+#include "demo/Subjects.h"
+#include "store/tables/exports/KorvaneDashboardItems.h"
+#include "store/tables/exports/KorvaneDashboardMain.h"
+#include "store/tables/staff/KorvaneUserRole.h"
+
+namespace korvane::demo {
+namespace {
+
+struct LayoutColumn
+{
+    const char* name;
+    const char* header;
+    const char* seriesType = "";
+    bool visible = true;
+    const char* alignment = "left";
+    const char* order = "unsortiert";
+};
+
+// The layout that the item editor writes: every column of the view, with all eight attributes.
+QString Layout(std::initializer_list<LayoutColumn> columns)
+{
+    QString xml = "<root>";
+    for (const LayoutColumn& column : columns) {
+        xml += QString("<column ColumnName=\"%1\" ColumnHeader=\"%2\" Visible=\"%3\" Alignment=\"%4\" "
+                       "IsDocument=\"False\" SeriesType=\"%5\" OrderDirection=\"%6\" CustomColorName=\"\"/>")
+                   .arg(column.name, column.header, column.visible ? "True" : "False", column.alignment,
+                        column.seriesType, column.order);
+    }
+    return xml + "</root>";
+}
+
+struct Cell
+{
+    int row, column, rowSpan = 1, columnSpan = 1;
+};
+
+void NewItem(Batch& batch, const KorvaneDashboardMain& dashboard, const QString& name, const QString& type,
+             const QString& view, const QString& viewField, Cell cell, QString layout)
+{
+    const auto item = batch.New<KorvaneDashboardItems>();
+    item->DashboardMainId = dashboard.Id;
+    item->ItemName = name;
+    item->DashboardType = type;
+    item->TableFieldName = "Id";
+    item->ViewName = view;
+    item->ViewFieldName = viewField;
+    item->GridRow = cell.row;
+    item->GridColumn = cell.column;
+    item->GridRowSpan = cell.rowSpan;
+    item->GridColumnSpan = cell.columnSpan;
+    item->LayoutDefinition = std::move(layout);
+    item->ColorPalette = "Metro";
+    item->AllowExcelExport = type == "list";
+    item->AllowPdfExport = type == "list";
+}
+
+} // namespace
+
+Task<> AddDashboards(DemoData* data)
+{
+    const QString roles = QString("%1;%2").arg(data->administratorRole->Id).arg(data->dispatcherRole->Id);
+    Batch batch(*data);
+    const auto company = batch.New<KorvaneDashboardMain>();
+    company->DashboardName = "Unternehmen auf einen Blick";
+    company->DashboardShortName = "Übersicht";
+    company->DashboardTableName = "KorvaneCompany";
+    company->GridRowCount = 2;
+    company->GridColumnCount = 3;
+    company->HomePage = true;
+    company->AssignedRoles = roles;
+    const auto employee = batch.New<KorvaneDashboardMain>();
+    employee->DashboardName = "Meine Einsätze";
+    employee->DashboardTableName = "KorvaneEmployee";
+    employee->GridRowCount = 1;
+    employee->GridColumnCount = 1;
+    employee->HomePage = true;
+    employee->AssignedRoles = roles;
+    co_await batch.Insert();
+
+    NewItem(batch, *company, "Aufträge je Status", "chart", "AuftraegeNachStatus", "CompanyId", {1, 1, 1, 2},
+            Layout({{"CompanyId", "Unternehmen", "", false},
+                    {"Status", "Status", "Category"},
+                    {"Anzahl", "Aufträge", "ColumnSeries"},
+                    {"Stunden", "Stunden", "LineSeries"}}));
+    NewItem(batch, *company, "Aufträge je Typ", "chart", "AuftraegeNachTyp", "CompanyId", {1, 3},
+            Layout({{"CompanyId", "Unternehmen", "", false},
+                    {"Auftragstyp", "Auftragstyp", "Category"},
+                    {"Anzahl", "Aufträge", "Doughnut"},
+                    {"Stunden", "Stunden"}}));
+    NewItem(batch, *company, "Stunden je Mitarbeiter", "chart", "StundenJeMitarbeiter", "CompanyId", {2, 1},
+            Layout({{"CompanyId", "Unternehmen", "", false},
+                    {"EmployeeId", "Mitarbeiter-Nr.", "", false},
+                    {"Mitarbeiter", "Mitarbeiter", "Category"},
+                    {"Einsätze", "Einsätze"},
+                    {"Stunden", "Stunden", "BarSeries"}}));
+    NewItem(batch, *company, "Aufträge", "list", "Kundenauftraege", "CompanyId", {2, 2, 1, 2},
+            Layout({{"Id", "Id", "", false},
+                    {"CompanyId", "Unternehmen", "", false},
+                    {"CustomerId", "Kunden-Nr.", "", false},
+                    {"Auftragsnummer", "Auftrag", "", true, "left", "absteigend"},
+                    {"Kunde", "Kunde"},
+                    {"Beschreibung", "Beschreibung"},
+                    {"Status", "Status"},
+                    {"Spätestens", "Spätestens"},
+                    {"Minuten", "Minuten", "", true, "right"}}));
+    NewItem(batch, *employee, "Meine Einsätze", "list", "Einsatzplan", "EmployeeId", {1, 1},
+            Layout({{"CompanyId", "Unternehmen", "", false},
+                    {"EmployeeId", "Mitarbeiter", "", false},
+                    {"OrderId", "Auftrags-Id", "", false},
+                    {"Beginn", "Beginn", "", true, "left", "aufsteigend"},
+                    {"Ende", "Ende"},
+                    {"Auftragsnummer", "Auftrag"},
+                    {"Kunde", "Kunde"},
+                    {"Straße", "Straße"},
+                    {"PLZ", "PLZ"},
+                    {"Ort", "Ort"}}));
+    co_await batch.Insert();
+}
+
+} // namespace korvane::demo

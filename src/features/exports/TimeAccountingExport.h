@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/CsvWriter.h"
+#include "core/Handler.h"
+#include "core/LocalTime.h"
+#include "ui/Page.h"
+
+class QDateEdit;
+class QPushButton;
+
+namespace korvane {
+
+/// Writes the time bookings of a calendar month, with the names of their employees, time types and companies, into a
+/// CSV file that the user picks.
+class TimeAccountingExport : public Page
+{
+    Q_OBJECT
+
+public:
+    TimeAccountingExport();
+
+    /// The bookings that start in the month of the day, one line each after the line of column names.
+    static Task<CsvWriter> BuildCsv(LocalTime day);
+
+private:
+    Guarded<> Export();
+
+    QDateEdit* m_datepicker;
+    QPushButton* m_ok;
+};
+
+} // namespace korvane

@@ -1,0 +1,143 @@
+#include "features/exports/XmlExportNodes.h"
+
+#include "core/Error.h"
+#include "store/Table.h"
+#include "store/tables/exports/KorvaneXmlExportAttribute.h"
+#include "store/tables/exports/KorvaneXmlExportHeader.h"
+#include "store/tables/exports/KorvaneXmlExportNode.h"
+
+#include <pugixml.hpp>
+
+namespace korvane::XmlExportNodes {
+namespace {
+
+using Node = KorvaneXmlExportNode;
+using Attribute = KorvaneXmlExportAttribute;
+
+constexpr int SequenceStep = 10;
+constexpr int MaxDepth = 64;
+
+QString NameOf(pugi::xml_node node)
+{
+    switch (node.type()) {
+    case pugi::node_comment:
+        return "#comment";
+    case pugi::node_cdata:
+        return "#cdata-section";
+    default:
+        return QString::fromUtf8(node.name());
+    }
+}
+
+int Depth(pugi::xml_node node, int level)
+{
+    if (level > MaxDepth)
+        throw Error(QString("Die Beispieldatei ist tiefer als %1 Ebenen verschachtelt.").arg(MaxDepth));
+    int deepest = level;
+    for (pugi::xml_node child : node.children())
+        deepest = std::max(deepest, Depth(child, level + 1));
+    return deepest;
+}
+
+struct Converter
+{
+    KorvaneXmlExportHeaderPtr header;
+    int sequence = SequenceStep;
+
+    Task<> Convert(pugi::xml_node parent, int level)
+    {
+        for (pugi::xml_node node : parent.children()) {
+            if (node.type() == pugi::node_pcdata || node.type() == pugi::node_declaration)
+                continue;
+            const pugi::xml_node only = node.first_child();
+            const bool onlyText = only && !only.next_sibling() && only.type() == pugi::node_pcdata;
+            auto record = std::make_shared<Node>();
+            record->Name = NameOf(node);
+            record->NodeType = Element;
+            record->IndentLevel = level;
+            record->Sequence = sequence;
+            record->XmlExportHeaderId = header->Id;
+            record->TableName = header->TableName;
+            record->Value = "";
+            record->DefaultValue = onlyText ? QString::fromUtf8(only.value()) : QString("");
+            sequence += SequenceStep;
+            co_await record->Insert();
+            for (pugi::xml_attribute xmlAttribute : node.attributes()) {
+                auto attribute = std::make_shared<Attribute>();
+                attribute->AttributeName = QString::fromUtf8(xmlAttribute.name());
+                attribute->XmlExportNodeId = record->Id;
+                attribute->TableName = header->TableName;
+                attribute->Value = "";
+                attribute->DefaultValue = QString::fromUtf8(xmlAttribute.value());
+                co_await attribute->Insert();
+            }
+            if (node.first_child())
+                co_await Convert(node, level + 1);
+        }
+    }
+};
+
+} // namespace
+
+Task<Nodes> AssignNodes(KorvaneXmlExportHeaderPtr header)
+{
+    Nodes nodes = co_await Table::Select<Node>(Where(&Node::XmlExportHeaderId, header->Id), "Sequence");
+    for (const auto& node : nodes)
+        node->Attributes = co_await Table::Select<Attribute>(Where(&Attribute::XmlExportNodeId, node->Id));
+    co_return nodes;
+}
+
+Nodes Sorted(Nodes nodes)
+{
+    std::ranges::stable_sort(nodes, {}, &Node::Sequence);
+    return nodes;
+}
+
+Task<KorvaneXmlExportNodePtr> AddNode(KorvaneXmlExportHeaderPtr header, Nodes* nodes, int selectedIndex, QString name,
+                                      int nodeType)
+{
+    const Nodes shown = Sorted(*nodes);
+    auto node = std::make_shared<Node>();
+    node->Sequence = SequenceStep;
+    if (!shown.empty()) {
+        const auto& reference =
+            selectedIndex >= 0 && selectedIndex < int(shown.size()) ? shown[selectedIndex] : shown.back();
+        node->Sequence = reference->Sequence + SequenceStep / 2;
+        node->IndentLevel = reference->IndentLevel;
+    }
+    node->Name = name;
+    node->NodeType = nodeType;
+    node->XmlExportHeaderId = header->Id;
+    node->ContentType = 1;
+    node->TableName = header->TableName;
+    co_await node->Insert();
+    nodes->push_back(node);
+
+    int number = 0;
+    for (const auto& each : Sorted(*nodes)) {
+        number += SequenceStep;
+        if (each->Sequence != number)
+            co_await each->SaveValues({{&Node::Sequence, number}});
+    }
+    co_return node;
+}
+
+Task<> ImportSample(KorvaneXmlExportHeaderPtr header, QByteArray text)
+{
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.constData(), text.size(), pugi::parse_default | pugi::parse_comments);
+    if (!parsed)
+        throw Error(QString("Die Beispieldatei ist kein gültiges XML: %1").arg(parsed.description()));
+    Depth(document, 0);
+
+    for (const auto& node : co_await Table::Select<Node>(Where(&Node::XmlExportHeaderId, header->Id))) {
+        for (const auto& attribute : co_await Table::Select<Attribute>(Where(&Attribute::XmlExportNodeId, node->Id)))
+            co_await attribute->Remove();
+        co_await node->Remove();
+    }
+    Converter converter{header};
+    co_await converter.Convert(document, 1);
+}
+
+} // namespace korvane::XmlExportNodes

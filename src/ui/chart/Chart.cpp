@@ -1,0 +1,339 @@
+#include "ui/chart/Chart.h"
+
+#include "ui/Theme.h"
+
+#include <QtCharts>
+
+namespace korvane::chart {
+namespace {
+
+using Colours = std::vector<QColor>;
+
+// Our own colours, each set calm enough to sit on white beside the accent of the title strip.
+const std::vector<std::pair<QString, Colours>>& Palettes()
+{
+    static const std::vector<std::pair<QString, Colours>> palettes = {
+        {"Metro", {"#135995", "#2E9E8F", "#E0A030", "#C8553D", "#7A5BA6", "#5B8C3A", "#D46A9F", "#4A6E8A"}},
+        {"AutumnBrights", {"#B5541C", "#D98B2B", "#E8B64C", "#8C3B2A", "#A67C52", "#6B4E2E", "#C9693A", "#E0C07A"}},
+        {"FloraHues", {"#6A9A3C", "#D46A8C", "#8E6BB8", "#E3A64A", "#4F8F7A", "#B8477A", "#9CB858", "#5E7FBF"}},
+        {"Pineapple", {"#E2B92E", "#9BB83A", "#5E8F2E", "#D9962B", "#B9CC5E", "#3F6E2A", "#E8CF6A", "#7FA85A"}},
+        {"TomatoSpectrum", {"#C2352B", "#E0603F", "#F08A5D", "#A82828", "#D94F4F", "#F4A582", "#8C1C1C", "#E87A6A"}},
+        {"RedChrome", {"#7A1C1C", "#A52A2A", "#C8453A", "#E06B5E", "#EE978B", "#5C1414"}},
+        {"PurpleChrome", {"#4B2A7A", "#6A3FA0", "#8A62C0", "#AD8AD8", "#C9AEE8", "#32195A"}},
+        {"BlueChrome", {"#0C3B65", "#135995", "#2F7BBF", "#5C9FD8", "#93C1EA", "#1F4E79"}},
+        {"GreenChrome", {"#174F2E", "#1E7B4A", "#3A9A62", "#65B884", "#96D0A9", "#2C6B45"}},
+        {"Elite", {"#2B3A4A", "#5B6675", "#8C6A3F", "#3F6E6A", "#7A4A5A", "#A89A6A"}},
+        {"SandyBeach", {"#D2AC6E", "#B88C4E", "#6FA3AD", "#4F8C9A", "#DDC08C", "#A87A4A"}},
+        {"LightCandy", {"#EE9AB0", "#8ECBE8", "#B5DA86", "#F3C47E", "#BFA3EA", "#8ED9C6"}},
+    };
+    return palettes;
+}
+
+bool IsHorizontal(SeriesKind kind)
+{
+    return kind == SeriesKind::Bar || kind == SeriesKind::StackingBar;
+}
+
+bool IsRound(SeriesKind kind)
+{
+    return kind == SeriesKind::Pie || kind == SeriesKind::Doughnut;
+}
+
+// A smooth curve through the points, so that a spline area looks like its spline.
+QList<QPointF> SmoothPoints(const std::vector<double>& values)
+{
+    QList<QPointF> points;
+    const int count = int(values.size());
+    for (int i = 0; i < count; ++i) {
+        if (i == count - 1) {
+            points << QPointF(i, values[i]);
+            break;
+        }
+        const double p0 = values[std::max(i - 1, 0)], p1 = values[i], p2 = values[i + 1];
+        const double p3 = values[std::min(i + 2, count - 1)];
+        constexpr int Steps = 12;
+        for (int step = 0; step < Steps; ++step) {
+            const double t = double(step) / Steps;
+            const double y = 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t +
+                                    (-p0 + 3 * p1 - 3 * p2 + p3) * t * t * t);
+            points << QPointF(i + t, y);
+        }
+    }
+    return points;
+}
+
+QList<QPointF> Points(const std::vector<double>& values)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < int(values.size()); ++i)
+        points << QPointF(i, values[i]);
+    return points;
+}
+
+class Builder
+{
+public:
+    Builder(const ChartData& data, QChart* chart) : m_data(data), m_chart(chart)
+    {
+        m_colours = Palette(data.palette);
+        if (m_colours.empty())
+            m_colours = Palettes().front().second;
+    }
+
+    void Build()
+    {
+        for (const Series& series : m_data.series)
+            Add(series);
+        AttachAxes();
+        ArrangePies();
+    }
+
+private:
+    QColor NextColour(const Series& series)
+    {
+        const QColor colour = m_colours[m_used++ % m_colours.size()];
+        return series.color.isValid() ? series.color : colour;
+    }
+
+    void Add(const Series& series)
+    {
+        const QColor colour = NextColour(series);
+        switch (series.kind) {
+        case SeriesKind::Column:
+        case SeriesKind::Bar:
+        case SeriesKind::StackingColumn:
+        case SeriesKind::StackingBar: {
+            auto* set = new QBarSet(series.label);
+            for (const double value : series.values)
+                *set << value;
+            set->setColor(colour);
+            set->setBorderColor(colour);
+            BarsOf(series.kind)->append(set);
+            return;
+        }
+        case SeriesKind::Line:
+        case SeriesKind::Spline: {
+            QLineSeries* line = series.kind == SeriesKind::Spline ? new QSplineSeries : new QLineSeries;
+            line->append(Points(series.values));
+            line->setName(series.label);
+            line->setPen(QPen(colour, 2.5));
+            Place(line, false);
+            return;
+        }
+        case SeriesKind::Area:
+        case SeriesKind::SplineArea: {
+            auto* upper = new QLineSeries;
+            upper->append(series.kind == SeriesKind::SplineArea ? SmoothPoints(series.values) : Points(series.values));
+            auto* area = new QAreaSeries(upper);
+            upper->setParent(area);
+            area->setName(series.label);
+            QColor fill = colour;
+            fill.setAlpha(150);
+            area->setBrush(fill);
+            area->setPen(QPen(colour, 2));
+            Place(area, false);
+            return;
+        }
+        case SeriesKind::Pie:
+        case SeriesKind::Doughnut: {
+            auto* pie = new QPieSeries;
+            pie->setName(series.label);
+            if (series.kind == SeriesKind::Doughnut)
+                pie->setHoleSize(0.45);
+            pie->setPieSize(0.8);
+            for (int i = 0; i < int(series.values.size()); ++i) {
+                QPieSlice* slice = pie->append(CategoryAt(i), series.values[i]);
+                slice->setColor(series.color.isValid() ? series.color : m_colours[i % m_colours.size()]);
+                slice->setBorderColor(theme::Surface);
+            }
+            m_chart->addSeries(pie);
+            m_pies << pie;
+            return;
+        }
+        }
+    }
+
+    QString CategoryAt(int index) const
+    {
+        return index < m_data.categories.size() ? m_data.categories[index] : QString::number(index + 1);
+    }
+
+    QAbstractBarSeries* BarsOf(SeriesKind kind)
+    {
+        QAbstractBarSeries*& bars = m_bars[int(kind)];
+        if (!bars) {
+            switch (kind) {
+            case SeriesKind::Bar:
+                bars = new QHorizontalBarSeries;
+                break;
+            case SeriesKind::StackingColumn:
+                bars = new QStackedBarSeries;
+                break;
+            case SeriesKind::StackingBar:
+                bars = new QHorizontalStackedBarSeries;
+                break;
+            default:
+                bars = new QBarSeries;
+            }
+            Place(bars, IsHorizontal(kind));
+        }
+        return bars;
+    }
+
+    void Place(QAbstractSeries* series, bool horizontal)
+    {
+        m_chart->addSeries(series);
+        (horizontal ? m_horizontal : m_vertical) << series;
+    }
+
+    QValueAxis* MakeValueAxis() const
+    {
+        auto* axis = new QValueAxis;
+        axis->setTitleText(m_data.valueAxis.header);
+        axis->setLabelFormat("%.10g");
+        if (m_data.valueAxis.range) {
+            axis->setRange(m_data.valueAxis.range->first, m_data.valueAxis.range->second);
+        } else {
+            double low = 0, high = 0;
+            std::map<std::pair<int, int>, double> stacks; // by kind and category
+            for (const Series& series : m_data.series) {
+                if (IsRound(series.kind))
+                    continue;
+                const bool stacked =
+                    series.kind == SeriesKind::StackingColumn || series.kind == SeriesKind::StackingBar;
+                for (int i = 0; i < int(series.values.size()); ++i) {
+                    const double value =
+                        stacked ? (stacks[{int(series.kind), i}] += series.values[i]) : series.values[i];
+                    low = std::min(low, value);
+                    high = std::max(high, value);
+                }
+            }
+            high *= 1.05;
+            axis->setRange(low, high > low ? high : low + 1);
+            axis->applyNiceNumbers();
+        }
+        if (m_data.valueAxis.interval > 0) {
+            axis->setTickType(QValueAxis::TicksDynamic);
+            axis->setTickAnchor(axis->min());
+            axis->setTickInterval(m_data.valueAxis.interval);
+        }
+        return axis;
+    }
+
+    QBarCategoryAxis* MakeCategoryAxis() const
+    {
+        auto* axis = new QBarCategoryAxis;
+        int count = int(m_data.categories.size());
+        for (const Series& series : m_data.series)
+            count = std::max(count, int(series.values.size()));
+        QStringList categories;
+        for (int i = 0; i < count; ++i)
+            categories << CategoryAt(i);
+        axis->append(categories);
+        axis->setTitleText(m_data.categoryHeader);
+        return axis;
+    }
+
+    // Several round series stand side by side, and the legend names the categories once.
+    void ArrangePies()
+    {
+        const int count = int(m_pies.size());
+        for (int i = 0; i < count; ++i) {
+            m_pies[i]->setHorizontalPosition((i + 0.5) / count);
+            m_pies[i]->setPieSize(std::min(0.8, 0.9 / count));
+            if (i > 0) {
+                for (QLegendMarker* marker : m_chart->legend()->markers(m_pies[i]))
+                    marker->setVisible(false);
+            }
+        }
+    }
+
+    void AttachAxes()
+    {
+        const auto attach = [&](const QList<QAbstractSeries*>& series, Qt::Alignment categorySide,
+                                Qt::Alignment valueSide) {
+            if (series.isEmpty())
+                return;
+            QAbstractAxis* categories = MakeCategoryAxis();
+            QAbstractAxis* values = MakeValueAxis();
+            for (QAbstractAxis* axis : {categories, values}) {
+                axis->setLabelsFont(theme::SmallFont());
+                axis->setTitleFont(theme::SmallFont());
+                axis->setLabelsColor(theme::TextSecondary);
+                axis->setTitleBrush(theme::TextSecondary);
+                axis->setGridLineColor(theme::RowLine);
+                axis->setLinePenColor(theme::Hairline);
+                axis->setTruncateLabels(false);
+            }
+            // Many categories under a column chart stand slanted, so that their names stay whole.
+            if (categorySide == Qt::AlignBottom && static_cast<QBarCategoryAxis*>(categories)->count() > 5)
+                categories->setLabelsAngle(-45);
+            m_chart->addAxis(categories, categorySide);
+            m_chart->addAxis(values, valueSide);
+            for (QAbstractSeries* one : series) {
+                one->attachAxis(categories);
+                one->attachAxis(values);
+            }
+        };
+        attach(m_vertical, Qt::AlignBottom, Qt::AlignLeft);
+        attach(m_horizontal, Qt::AlignLeft, Qt::AlignBottom);
+    }
+
+    const ChartData& m_data;
+    QChart* m_chart;
+    Colours m_colours;
+    std::size_t m_used = 0;
+    std::map<int, QAbstractBarSeries*> m_bars;
+    QList<QAbstractSeries*> m_vertical, m_horizontal;
+    QList<QPieSeries*> m_pies;
+};
+
+} // namespace
+
+const QStringList& PaletteNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const auto& [name, colours] : Palettes())
+            list << name;
+        return list;
+    }();
+    return names;
+}
+
+std::vector<QColor> Palette(const QString& name)
+{
+    for (const auto& [paletteName, colours] : Palettes()) {
+        if (paletteName == name)
+            return colours;
+    }
+    return {};
+}
+
+QWidget* CreateChart(const ChartData& data, QWidget* parent)
+{
+    auto* chart = new QChart;
+    chart->setTitle(data.title);
+    chart->setTitleFont(theme::StrongFont());
+    chart->setTitleBrush(theme::Text);
+    chart->setBackgroundBrush(theme::Surface);
+    chart->setBackgroundRoundness(theme::CardRadius);
+    chart->setMargins(QMargins(theme::Gap, theme::Gap, theme::Gap, theme::Gap));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(theme::SmallFont());
+    chart->legend()->setLabelColor(theme::TextSecondary);
+    Builder(data, chart).Build();
+    // A pie names its categories in the legend, which has more room beside it.
+    if (!data.series.empty() && std::ranges::all_of(data.series, [](const Series& one) { return IsRound(one.kind); }))
+        chart->legend()->setAlignment(Qt::AlignRight);
+
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName("chart");
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(240, 180);
+    view->setAccessibleName(data.title);
+    return view;
+}
+
+} // namespace korvane::chart

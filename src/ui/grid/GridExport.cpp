@@ -1,0 +1,129 @@
+#include "core/Error.h"
+#include "ui/Theme.h"
+#include "ui/grid/DataGrid.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <xlsxwriter.h>
+
+namespace korvane::grid {
+namespace {
+
+void Check(lxw_error error, const QString& path)
+{
+    if (error != LXW_NO_ERROR)
+        throw Error(QString("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, lxw_strerror(error)));
+}
+
+// Column widths in proportion to what the columns hold, as far as the page allows.
+std::vector<double> Widths(const GridContent& content, const QFontMetricsF& metrics, double pageWidth)
+{
+    std::vector<double> widths;
+    for (int column = 0; column < content.headers.size(); ++column) {
+        double width = metrics.horizontalAdvance(content.headers[column]);
+        for (const QStringList& row : content.rows)
+            width = std::max(width, metrics.horizontalAdvance(row.value(column)));
+        widths.push_back(std::min(width, pageWidth / 2) + metrics.height());
+    }
+    double total = 0;
+    for (const double width : widths)
+        total += width;
+    if (total > pageWidth) {
+        for (double& width : widths)
+            width *= pageWidth / total;
+    }
+    return widths;
+}
+
+} // namespace
+
+void SaveXlsx(const GridContent& content, const QString& path)
+{
+    const QByteArray file = path.toUtf8();
+    lxw_workbook* workbook = workbook_new(file.constData());
+    if (!workbook)
+        throw Error(QString("Die Datei %1 kann nicht angelegt werden.").arg(path));
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Export");
+    lxw_format* bold = workbook_add_format(workbook);
+    format_set_bold(bold);
+    lxw_error error = LXW_NO_ERROR;
+    const auto write = [&](int row, int column, const QString& text, lxw_format* format) {
+        // write_string stores text as text: "=1+1" stays those four characters.
+        const lxw_error written = worksheet_write_string(sheet, row, column, text.toUtf8().constData(), format);
+        if (error == LXW_NO_ERROR)
+            error = written;
+    };
+    for (int column = 0; column < content.headers.size(); ++column)
+        write(0, column, content.headers[column], bold);
+    for (int row = 0; row < int(content.rows.size()); ++row) {
+        for (int column = 0; column < content.rows[row].size(); ++column)
+            write(row + 1, column, content.rows[row][column], nullptr);
+    }
+    const lxw_error closed = workbook_close(workbook);
+    Check(error, path);
+    Check(closed, path);
+}
+
+void SavePdf(const GridContent& content, const QString& title, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    writer.setResolution(96);
+    writer.setTitle(title);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw Error(QString("Die Datei %1 kann nicht geschrieben werden.").arg(path));
+
+    const QRectF page = writer.pageLayout()
+                            .paintRectPixels(writer.resolution())
+                            .translated(-writer.pageLayout().paintRectPixels(writer.resolution()).topLeft());
+    const QFont body = theme::Font(11), strong = theme::Font(11, QFont::DemiBold),
+                heading = theme::Font(16, QFont::DemiBold);
+    const QFontMetricsF metrics(body, &writer);
+    const double rowHeight = metrics.height() * 1.6;
+    const std::vector<double> widths = Widths(content, QFontMetricsF(strong, &writer), page.width());
+    const double titleHeight = QFontMetricsF(heading, &writer).height();
+    const double firstRow = titleHeight + 1.5 * rowHeight;
+    const std::size_t perPage = std::max(1, int((page.height() - firstRow) / rowHeight));
+    const int pages = std::max(1, int((content.rows.size() + perPage - 1) / perPage));
+
+    const auto drawRow = [&](double y, const QStringList& cells, bool isHeader) {
+        double x = 0;
+        painter.setFont(isHeader ? strong : body);
+        for (int column = 0; column < int(widths.size()); ++column) {
+            const QRectF cell(x + 4, y, widths[column] - 8, rowHeight);
+            const Qt::Alignment alignment =
+                column < int(content.alignments.size()) ? content.alignments[column] : Qt::AlignLeft;
+            painter.drawText(cell, int(alignment | Qt::AlignVCenter),
+                             metrics.elidedText(cells.value(column), Qt::ElideRight, cell.width()));
+            x += widths[column];
+        }
+        painter.setPen(isHeader ? theme::BorderStrong : theme::RowLine);
+        painter.drawLine(QPointF(0, y + rowHeight), QPointF(page.width(), y + rowHeight));
+        painter.setPen(theme::Text);
+    };
+
+    std::size_t next = 0;
+    for (int number = 1; number <= pages; ++number) {
+        if (number > 1)
+            writer.newPage();
+        painter.setPen(theme::Text);
+        painter.setFont(heading);
+        painter.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
+        painter.setFont(theme::Font(10));
+        painter.setPen(theme::TextSecondary);
+        painter.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         QString("Seite %1 von %2").arg(number).arg(pages));
+        painter.setPen(theme::Text);
+        drawRow(firstRow - rowHeight, content.headers, true);
+        for (std::size_t i = 0; i < perPage && next < content.rows.size(); ++i)
+            drawRow(firstRow + double(i) * rowHeight, content.rows[next++], false);
+    }
+    if (!painter.end())
+        throw Error(QString("Die Datei %1 kann nicht geschrieben werden.").arg(path));
+}
+
+} // namespace korvane::grid

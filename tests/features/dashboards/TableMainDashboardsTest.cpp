@@ -1,0 +1,58 @@
+#include "features/dashboards/TableMainDashboards.h"
+#include "store/tables/exports/KorvaneTableMainDashboardItem.h"
+#include "store/tables/exports/KorvaneTableMainDashboardMain.h"
+#include "support/Driving.h"
+#include "support/StoreTest.h"
+
+#include <QComboBox>
+
+namespace korvane {
+namespace {
+
+using M = KorvaneTableMainDashboardMain;
+using I = KorvaneTableMainDashboardItem;
+
+TEST_F(StoreTest, AManagedTablesDashboardsStoreTheirChoicesAtOnceAndTheRestBySaving)
+{
+    auto* dashboards = new TableMainDashboards;
+    dashboards->TableName = "KorvaneOrders";
+    const TestWindow window(dashboards);
+    Await(dashboards->Initialize(7));
+
+    Click("btnRelationAdd");
+    Settle();
+    ASSERT_EQ(All<M>().size(), 1);
+    EXPECT_EQ(All<M>()[0]->TableMainId, 7);
+    EXPECT_EQ(All<M>()[0]->DashboardName, "neues Dashboard");
+
+    ClickRow("listViewRelation", "neues Dashboard");
+    Settle();
+    Click("btnContentAdd");
+    Settle();
+    const auto item = All<I>();
+    ASSERT_EQ(item.size(), 1);
+    EXPECT_EQ(item[0]->ContentName, "neuer Inhalt");
+    EXPECT_EQ(item[0]->RowSpan, 0);
+
+    ClickRow("listViewContent", "neuer Inhalt");
+    Settle();
+    Type("ContentName", "Umsatz");
+    Click("selectViewName");
+    ClickRow("listview", "Kundenauftraege");
+    Settle();
+    EXPECT_EQ(Stored(item[0])->RelationTableName, "Kundenauftraege");
+    EXPECT_EQ(Stored(item[0])->ContentName, "neuer Inhalt"); // the name waits for the button
+    EXPECT_GE(Find<QComboBox>("comboViewFieldName")->findText("Kunde"), 0);
+    EXPECT_GE(Find<QComboBox>("comboFieldName")->findText("OrderNumber"), 0);
+
+    Choose("comboViewFieldName", "Kunde");
+    Settle();
+    EXPECT_EQ(Stored(item[0])->ViewFieldName, "Kunde");
+    Click("btnContentSave");
+    Settle();
+    EXPECT_EQ(Stored(item[0])->ContentName, "Umsatz");
+    SaveScreenshot(dashboards, "table-dashboards");
+}
+
+} // namespace
+} // namespace korvane

@@ -1,0 +1,50 @@
+#include "features/exports/ExportPages.h"
+#include "features/staff/StaffPages.h"
+#include "store/tables/exports/KorvaneImportDefinition.h"
+#include "store/tables/staff/KorvaneServiceRegion.h"
+#include "support/Driving.h"
+#include "support/StoreTest.h"
+#include "ui/Page.h"
+#include "ui/PageRegistry.h"
+
+namespace korvane {
+namespace {
+
+using Import = KorvaneImportDefinition;
+
+TEST_F(StoreTest, AnImportDefinitionsJobsRunFromTheListOfItsTable)
+{
+    RegisterExportPages();
+    RegisterStaffPages();
+    Add<KorvaneServiceRegion>({{&KorvaneServiceRegion::Name, "Nord"}});
+    {
+        Page* page = PageRegistry::Create("ImportDefinitionPage");
+        const TestWindow window(page);
+        page->OnNavigatedTo(0);
+        Settle();
+        Click("btnAdd");
+        Settle();
+        ClickRow("listViewMain", "neuer Datensatz");
+        Choose("comboTableName", "KorvaneServiceRegion");
+        Fill("Job2", "Abgleich");
+        Await(page->OnLeaving());
+        SaveScreenshot(page, "import-definition");
+    }
+    const auto stored = All<Import>();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0]->TableName, "KorvaneServiceRegion");
+    EXPECT_EQ(stored[0]->Job2, "Abgleich");
+
+    server.AnswerWith(Command("PROCEDURE", "Abgleich"), "OK");
+    Page* regions = PageRegistry::Create("ServiceRegionPage");
+    const TestWindow window(regions);
+    regions->OnNavigatedTo(0);
+    Settle();
+    Click("ImportButton");
+    Settle();
+    ASSERT_EQ(server.Requests(Command("PROCEDURE")).size(), 1);
+    EXPECT_EQ(server.Requests(Command("PROCEDURE"))[0].table, "Abgleich");
+}
+
+} // namespace
+} // namespace korvane

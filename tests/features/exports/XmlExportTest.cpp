@@ -1,0 +1,137 @@
+#include "features/exports/ExportPages.h"
+#include "features/exports/XmlExportNodes.h"
+#include "store/tables/exports/KorvaneXmlExportAttribute.h"
+#include "store/tables/exports/KorvaneXmlExportHeader.h"
+#include "store/tables/exports/KorvaneXmlExportNode.h"
+#include "store/tables/staff/KorvaneGroup.h"
+#include "support/Driving.h"
+#include "support/FakeDesktop.h"
+#include "support/StoreTest.h"
+#include "ui/Page.h"
+#include "ui/PageRegistry.h"
+
+namespace korvane {
+namespace {
+
+using H = KorvaneXmlExportHeader;
+using Node = KorvaneXmlExportNode;
+using Attribute = KorvaneXmlExportAttribute;
+namespace N = XmlExportNodes;
+
+struct XmlExportTest : StoreTest
+{
+    QStringList Tree() const
+    {
+        QStringList lines;
+        for (const auto& node : Await(N::AssignNodes(header))) {
+            QString line =
+                QString("%1 %2 %3 [%4]").arg(node->IndentLevel).arg(node->Sequence).arg(node->Name, node->DefaultValue);
+            for (const auto& attribute : node->Attributes)
+                line += QString(" @%1=%2").arg(attribute->AttributeName, attribute->DefaultValue);
+            lines << line;
+        }
+        return lines;
+    }
+
+    KorvaneXmlExportHeaderPtr header = Add<H>({{&H::Name, "Gruppen"},
+                                               {&H::TableName, "KorvaneGroup"},
+                                               {&H::RootName, "gruppen"},
+                                               {&H::DestinationDirectory, "xml"},
+                                               {&H::FilePrefix, "gruppe_"}});
+};
+
+TEST_F(XmlExportTest, ASampleFileBecomesTheNodeTree)
+{
+    const QByteArray sample = R"(<?xml version="1.0"?><!-- Kopf --><a x="1"><b>t</b><c/><p>Text<b>you</b></p>)"
+                              R"(<d><![CDATA[roh]]></d></a>)";
+    Await(N::ImportSample(header, sample));
+    const QStringList expected = {"1 10 #comment []", "1 20 a [] @x=1", "2 30 b [t]", "2 40 c []",
+                                  "2 50 p []",        "3 60 b [you]",   "2 70 d []",  "3 80 #cdata-section []"};
+    EXPECT_EQ(Tree(), expected);
+    Await(N::ImportSample(header, sample));
+    EXPECT_EQ(Tree(), expected); // the first import's nodes are gone
+
+    EXPECT_THROW(Await(N::ImportSample(header, "<a><b></a>")), Error);
+    EXPECT_THROW(Await(N::ImportSample(header, QByteArray("<a>").repeated(100) + QByteArray("</a>").repeated(100))),
+                 Error);
+    EXPECT_EQ(Tree(), expected);
+}
+
+TEST_F(XmlExportTest, AddedNodesFollowTheReferenceAndAreNumberedAgain)
+{
+    N::Nodes nodes;
+    const auto root = Await(N::AddNode(header, &nodes, -1, "root", N::Element));
+    EXPECT_EQ(root->Sequence, 10);
+    EXPECT_EQ(root->IndentLevel, 0);
+    EXPECT_EQ(root->ContentType, 1);
+    Await(root->SaveValues({{&Node::IndentLevel, 2}}));
+    Await(N::AddNode(header, &nodes, -1, "last", N::Element));
+    Await(N::AddNode(header, &nodes, 0, "while", N::While));
+    EXPECT_EQ(Tree(), QStringList({"2 10 root []", "2 20 while []", "2 30 last []"}));
+}
+
+TEST_F(XmlExportTest, TheEditorMovesNodesAndBuildsTheFileOfARecord)
+{
+    FakeDesktop desktop;
+    QTemporaryDir folder;
+    QFile sample(folder.filePath("gruppe.xml"));
+    ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+    sample.write(R"(<gruppen><gruppe id="" /><name>x</name></gruppen>)");
+    sample.close();
+    const auto group = Add<KorvaneGroup>({{&KorvaneGroup::GroupName, "Nord"}});
+
+    RegisterExportPages();
+    Page* page = PageRegistry::Create("ExportXmlPage");
+    const TestWindow window(page);
+    page->OnNavigatedTo(0);
+    Settle();
+    ClickRow("listViewMain", "Gruppen");
+    Choose("flieView", "Knoten");
+    desktop.picks = {folder.filePath("gruppe.xml")};
+    Click("btnImport");
+    ASSERT_TRUE(Eventually([&] { return RowsOf("listview").size() == 3; }));
+    SaveScreenshot(page, "xml-export-nodes");
+
+    ClickRow("listview", "gruppe |");
+    Click("btnUp");
+    Settle();
+    EXPECT_EQ(Tree()[0], "2 5 gruppe [] @id="); // 20 - 15 puts it before the root at 10
+    // The selection stays on the second row, which now holds the root.
+    Click("btnRemoveLevel");
+    Click("btnRemoveLevel");
+    Settle();
+    EXPECT_EQ(Tree()[1], "0 10 gruppen []");
+
+    // The name node takes the group's name.
+    ClickRow("listview", "name");
+    Click("autoNodeTableField");
+    ClickRow("listview", "GroupName"); // the choice's list, over the page
+    Settle();
+    ASSERT_EQ(All<Node>(Where(&Node::Name, "name")).size(), 1);
+    EXPECT_EQ(All<Node>(Where(&Node::Name, "name"))[0]->Value, "GroupName");
+
+    Choose("flieView", "Test");
+    Fill("textboxTestId", "zwölf");
+    {
+        ReportedErrors errors;
+        Click("btnGo");
+        Settle();
+        EXPECT_EQ(errors.messages.size(), 1);
+    }
+    Fill("textboxTestId", QString::number(group->Id));
+    {
+        ReportedErrors errors;
+        server.Refuse(Nth(1, Command("XML_EXPORT")));
+        Click("btnGo");
+        Settle();
+        EXPECT_EQ(errors.messages.size(), 1); // a refusal is no success
+    }
+    Click("btnGo");
+    EXPECT_TRUE(AnswerMessage().contains("wurde erstellt"));
+    QFile written(server.Path(QString("files/xml/gruppe_%1.xml").arg(group->Id)));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("<name>Nord</name>"));
+}
+
+} // namespace
+} // namespace korvane

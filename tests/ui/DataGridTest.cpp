@@ -1,0 +1,107 @@
+#include "ui/grid/DataGrid.h"
+#include "support/Driving.h"
+
+#include <QTemporaryDir>
+#include <zip.h>
+
+namespace korvane {
+namespace {
+
+GridRow Row(const QString& name, const QString& city, const QString& file)
+{
+    return {{{"Name", name}, {"Ort", city}, {"File", file}}};
+}
+
+DataGrid* SampleGrid()
+{
+    auto* grid = new DataGrid("grid");
+    grid->SetColumns({{GridColumn::Kind::Icon, "unboundColumn"},
+                      {GridColumn::Kind::Link, "File", "Datei"},
+                      {GridColumn::Kind::Text, "Name", "Name"},
+                      {GridColumn::Kind::Text, "Ort", "Ort", Qt::AlignRight, true}});
+    grid->SetRows(
+        {Row("Zander", "Köln", "\\\\srv\\a.pdf"), Row("=HYPERLINK(\"x\")", "Bonn", ""), Row("Ähre", "Trier", "")});
+    return grid;
+}
+
+QByteArray ReadZipEntry(const QString& path, const char* entry)
+{
+    int error = 0;
+    zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return {};
+    QByteArray content;
+    zip_stat_t stat;
+    if (zip_stat(archive, entry, 0, &stat) == 0) {
+        zip_file_t* file = zip_fopen(archive, entry, 0);
+        content.resize(qsizetype(stat.size));
+        zip_fread(file, content.data(), stat.size);
+        zip_fclose(file);
+    }
+    zip_close(archive);
+    return content;
+}
+
+TEST(DataGrid, SortsFiltersAndTellsOfLinksAndIcons)
+{
+    DataGrid* grid = SampleGrid();
+    const TestWindow window(grid);
+    const QSignalSpy links(grid, &DataGrid::LinkActivated);
+    const QSignalSpy icons(grid, &DataGrid::IconActivated);
+
+    Click(grid->Table()->header()->viewport(), grid->Table()->visualRect(grid->Table()->model()->index(0, 2)).center());
+    EXPECT_EQ(grid->Shown().rows.front().value(1), "=HYPERLINK(\"x\")");
+    Type("gridFilter", "nder");
+    ASSERT_EQ(grid->Shown().rows.size(), 1);
+    EXPECT_EQ(grid->Shown().headers, QStringList({"Datei", "Name"}));
+
+    QAbstractItemView* table = grid->Table();
+    Click(table->viewport(), table->visualRect(table->model()->index(0, 1)).center());
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links[0][0].toString(), "\\\\srv\\a.pdf");
+    Click(table->viewport(), table->visualRect(table->model()->index(0, 0)).center());
+    EXPECT_EQ(icons.size(), 1);
+    EXPECT_EQ(grid->Current()->Value("Name"), "Zander");
+}
+
+TEST(DataGrid, WritesTheShownRowsAsTextIntoAWorkbook)
+{
+    QTemporaryDir folder;
+    DataGrid* grid = SampleGrid();
+    const TestWindow window(grid);
+    Type("gridFilter", "n"); // Zander and Bonn, not Ähre in Trier
+    const QString path = folder.filePath("export.xlsx");
+    grid::SaveXlsx(grid->Shown(), path);
+    if (const QString keep = qEnvironmentVariable("KORVANE_SCREENSHOTS"); !keep.isEmpty())
+        QFile::copy(path, QDir(keep).filePath("grid-export.xlsx"));
+
+    const QByteArray sheet = ReadZipEntry(path, "xl/worksheets/sheet1.xml");
+    const QByteArray strings = ReadZipEntry(path, "xl/sharedStrings.xml");
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_FALSE(sheet.contains("<f>"));
+    EXPECT_TRUE(strings.contains("=HYPERLINK(\"x\")"));
+    EXPECT_TRUE(strings.contains("Zander"));
+    EXPECT_FALSE(strings.contains("Ähre"));
+    EXPECT_FALSE(strings.contains("Köln")); // a hidden column is not exported
+
+    EXPECT_THROW(grid::SaveXlsx(grid->Shown(), folder.filePath("no/such/folder/x.xlsx")), Error);
+}
+
+TEST(DataGrid, PagesAPdfWithItsHeaderOnEveryPage)
+{
+    QTemporaryDir folder;
+    GridContent content{.headers = {"Nr.", "Kunde"}, .alignments = {Qt::AlignRight, Qt::AlignLeft}};
+    for (int i = 1; i <= 90; ++i)
+        content.rows.push_back({QString::number(i), QString("Kunde %1").arg(i)});
+    const QString path = folder.filePath("Export.pdf");
+    grid::SavePdf(content, "Aufträge", path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 3);
+    if (const QString keep = qEnvironmentVariable("KORVANE_SCREENSHOTS"); !keep.isEmpty())
+        QFile::copy(path, QDir(keep).filePath("grid-export.pdf"));
+}
+
+} // namespace
+} // namespace korvane

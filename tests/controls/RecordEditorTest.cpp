@@ -11,7 +11,7 @@
 #include "store/tables/staff/KorvaneQualification2Employee.h"
 #include "store/tables/system/KorvaneCustomTextBlock.h"
 #include "support/Driving.h"
-#include "support/StoreTest.h"
+#include "support/WidgetTests.h"
 #include "ui/Buttons.h"
 
 namespace korvane {
@@ -47,7 +47,7 @@ public:
     using RecordEditor::SaveWith;
 };
 
-class RecordEditorTest : public StoreTest
+class RecordEditorTest : public EditorTest
 {
 public:
     RecordEditorTest()
@@ -63,16 +63,7 @@ public:
     void Open(const TablePtr& record, SampleEditor* shown = new SampleEditor)
     {
         editor = shown;
-        window.emplace(editor);
-        editor->SetDataContext(record);
-        Settle();
-        server.ClearRequests();
-    }
-
-    void SettleSaves()
-    {
-        Await(RecordSaver::WhenIdle());
-        Settle();
+        EditorTest::Open(editor, record);
     }
 
     QString Cell(const TablePtr& record, const QString& column)
@@ -83,7 +74,6 @@ public:
     KorvaneEmployeePtr anna;
     KorvaneEmployeePtr bert;
     SampleEditor* editor = nullptr;
-    std::optional<TestWindow> window;
 };
 
 TEST_F(RecordEditorTest, ShowingAndTabbingThroughWritesNothing)

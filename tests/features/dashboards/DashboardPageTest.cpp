@@ -4,7 +4,7 @@
 #include "store/tables/exports/KorvaneDashboardMain.h"
 #include "store/tables/staff/KorvaneUserRole.h"
 #include "support/Driving.h"
-#include "support/StoreTest.h"
+#include "support/WidgetTests.h"
 #include "ui/Page.h"
 #include "ui/PageRegistry.h"
 #include "ui/grid/DataGrid.h"
@@ -15,14 +15,12 @@ namespace {
 using Main = KorvaneDashboardMain;
 using Item = KorvaneDashboardItems;
 
-struct DashboardPageTest : StoreTest
+struct DashboardPageTest : PageTest
 {
     DashboardPageTest()
     {
         RegisterDashboardPages();
-        page = PageRegistry::Create("DashboardPage");
-        window.emplace(page);
-        page->OnNavigatedTo(0);
+        OpenPage("DashboardPage");
         Settle();
     }
 
@@ -31,8 +29,6 @@ struct DashboardPageTest : StoreTest
     KorvaneDashboardMainPtr definition = Add<Main>({{&Main::DashboardName, "Kennzahlen"},
                                                     {&Main::DashboardTableName, "KorvaneCompany"},
                                                     {&Main::AssignedRoles, QString("%1;99").arg(first->Id + 0)}});
-    Page* page;
-    std::optional<TestWindow> window;
 };
 
 TEST_F(DashboardPageTest, RolesAreWrittenInListOrderAndBindingWritesNothing)

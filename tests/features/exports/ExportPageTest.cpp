@@ -6,7 +6,7 @@
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneGroup.h"
 #include "support/Driving.h"
-#include "support/StoreTest.h"
+#include "support/WidgetTests.h"
 #include "ui/Page.h"
 #include "ui/PageRegistry.h"
 
@@ -16,14 +16,12 @@ namespace {
 using E = KorvaneExport;
 using C = KorvaneExportColumn;
 
-struct ExportPageTest : StoreTest
+struct ExportPageTest : PageTest
 {
     ExportPageTest()
     {
         RegisterExportPages();
-        page = PageRegistry::Create("ExportPage");
-        window.emplace(page);
-        page->OnNavigatedTo(0);
+        OpenPage("ExportPage");
         Settle();
         ClickRow("listViewMain", "Stunden");
         Settle();
@@ -41,8 +39,6 @@ struct ExportPageTest : StoreTest
     Records<C> others = {Add<C>({{&C::ExportId, 999}, {&C::ColumnName, "A"}}),
                          Add<C>({{&C::ExportId, 999}, {&C::ColumnName, "B"}}),
                          Add<C>({{&C::ExportId, 999}, {&C::ColumnName, "C"}})};
-    Page* page;
-    std::optional<TestWindow> window;
 };
 
 TEST_F(ExportPageTest, AnotherOwnerKindShowsTheOwnerThatTheExportGoesTo)

@@ -10,7 +10,7 @@
 #include "store/tables/staff/KorvaneQualification.h"
 #include "store/tables/staff/KorvaneQualification2Employee.h"
 #include "support/Driving.h"
-#include "support/StoreTest.h"
+#include "support/WidgetTests.h"
 
 namespace korvane {
 
@@ -20,29 +20,14 @@ using Employee = KorvaneEmployee;
 using Link = KorvaneQualification2Employee;
 using testing::IsEmpty;
 
-class EmployeeEditorTest : public StoreTest
+class EmployeeEditorTest : public EditorTest
 {
 public:
-    void Open(RecordEditor* editor, const TablePtr& record)
-    {
-        window.emplace(editor);
-        editor->SetDataContext(record);
-        Settle();
-        server.ClearRequests();
-    }
-
-    void SettleSaves()
-    {
-        Await(RecordSaver::WhenIdle());
-        Settle();
-    }
-
     KorvaneEmployeePtr anna = Add<Employee>({{&Employee::FirstName, "Anna"},
                                              {&Employee::LastName, "Berg"},
                                              {&Employee::OneTimeAccessCode, "alt"},
                                              {&Employee::AccessCode, "geheim"},
                                              {&Employee::LastClientConnect, LocalTime(1990, 5, 1)}});
-    std::optional<TestWindow> window;
 };
 
 TEST_F(EmployeeEditorTest, AnAccessCodeRenewedDuringAnotherSaveIsStoredAfterItAndOnlyThenShown)

@@ -5,7 +5,7 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/staff/KorvaneServiceRegion.h"
 #include "support/Driving.h"
-#include "support/StoreTest.h"
+#include "support/WidgetTests.h"
 #include "support/WindowTest.h"
 #include "ui/PageRegistry.h"
 
@@ -16,20 +16,16 @@ namespace {
 using namespace std::chrono_literals;
 using Region = KorvaneServiceRegion;
 
-struct ServiceRegionPageTest : StoreTest
+struct ServiceRegionPageTest : PageTest
 {
     ServiceRegionPageTest()
     {
         RegisterStaffPages();
-        page = PageRegistry::Create("ServiceRegionPage");
-        window.emplace(page);
-        page->OnNavigatedTo(0);
+        OpenPage("ServiceRegionPage");
     }
 
     KorvaneServiceRegionPtr north = Add<Region>({{&Region::Name, "Nord"}});
     KorvaneServiceRegionPtr south = Add<Region>({{&Region::Name, "Süd"}});
-    Page* page;
-    std::optional<TestWindow> window;
 };
 
 TEST_F(WindowTest, SteppingThroughRegionsWhileTypingOnASlowServerMixesNothingUp)

@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/LandingPage.h"
+#include "features/board/OrderPlannerPage.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
@@ -17,6 +18,9 @@ ShellExtensions RegisterFeatures()
     PageRegistry::Add<LandingPage>("LandingPage");
 
     RegisterStaffPages();
+
+    // Planning board
+    PageRegistry::Add<OrderPlannerPage>("OrderPlannerPage");
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

@@ -1,0 +1,456 @@
+#include "features/board/GantGrid.h"
+
+#include "core/LocalSettings.h"
+#include "features/board/BoardPrompts.h"
+#include "features/board/BoardView.h"
+#include "features/routing/EmployeeCalendarDialogSF.h"
+#include "features/routing/MapDialog.h"
+#include "planning/operations/board/DropOrder.h"
+#include "planning/operations/board/ItemEnds.h"
+#include "planning/operations/board/MoveOrderItem.h"
+#include "store/OrderStateId.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "ui/Buttons.h"
+#include "ui/Inputs.h"
+#include "ui/Layout.h"
+#include "ui/Mouse.h"
+#include "ui/PropertyFlyout.h"
+#include "ui/Theme.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace korvane::board {
+namespace {
+
+const QStringList PeriodNames{"1 Tag",    "2 Tage",  "3 Tage",   "5 Tage",   "1 Woche", "2 Wochen",
+                              "3 Wochen", "1 Monat", "2 Monate", "3 Monate", "4 Monate"};
+
+QToolButton* Toggle(const QString& name, const QString& icon, const QString& text, const QString& toolTip)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setCheckable(true);
+    button->setIcon(ui::Icon(icon));
+    button->setText(text);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+} // namespace
+
+GantGrid::GantGrid(QWidget* parent)
+    : QWidget(parent),
+      m_view(new BoardView),
+      m_period(ui::ComboBox("comboPeriod", PeriodNames)),
+      m_datePicker(ui::DateEdit("datepickerStartDate")),
+      m_workingWeek(Toggle("workingweek", "work_outline", "Arbeitswoche", "Nur Montag bis Freitag, 04:00 bis 20:00")),
+      m_refresh(ui::IconButton("refresh", "refresh", "Neu laden")),
+      m_prompts(BoardPrompts::Make())
+{
+    setObjectName("GantGrid");
+    m_period->setCurrentIndex(3);
+    m_commandBar = BuildToolbar();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_commandBar);
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    line->setStyleSheet({});
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, theme::Hairline);
+    line->setPalette(palette);
+    layout->addWidget(line);
+    layout->addWidget(m_view, 1);
+    RefreshStartDatePicker(m_startDate);
+
+    connect(m_view, &BoardView::CaptionClicked, this, &GantGrid::OnCaptionClicked);
+    connect(m_view, &BoardView::BarClicked, this, &GantGrid::OnBarClicked);
+    connect(m_view, &BoardView::CalendarClicked, this, [this](int employeeId) {
+        for (const auto& employee : m_employees)
+            if (employee->Id == employeeId) {
+                (new EmployeeCalendarDialogSF(*employee))->ShowWindow();
+            }
+    });
+    connect(m_view, &BoardView::MapClicked, this, [this](int employeeId) {
+        MapDialog::ShowEmployeeRoute(this, employeeId, OrderInfos(), m_startDate.Date(), m_days);
+    });
+    connect(m_view, &BoardView::OrdersDropped, this, &GantGrid::DropOrders);
+    connect(m_view, &BoardView::BarDropped, this, &GantGrid::MoveBar);
+}
+
+QWidget* GantGrid::BuildToolbar()
+{
+    auto* today = ui::Button("moveToday", "Heute", "today");
+    auto* previous = ui::IconButton("movePrevious", "first_page", "Einen Zeitraum zurück");
+    auto* back = ui::IconButton("moveBack", "chevron_left", "Einen Tag zurück");
+    auto* forward = ui::IconButton("moveForward", "chevron_right", "Einen Tag vor");
+    auto* next = ui::IconButton("moveNext", "last_page", "Einen Zeitraum vor");
+    m_datePicker->setCalendarPopup(true);
+    m_datePicker->setToolTip("Erster Tag");
+    m_period->setToolTip("Zeitraum");
+    m_period->setAccessibleName("Zeitraum");
+
+    ui::OnClick(today, this, [this] {
+        m_startDate = LocalTime::Now();
+        RefreshStartDatePicker(m_startDate);
+        CreateGrid();
+    });
+    ui::OnClick(previous, this, [this] { Move(-PeriodDays[std::max(m_period->currentIndex(), 0)]); });
+    ui::OnClick(next, this, [this] { Move(PeriodDays[std::max(m_period->currentIndex(), 0)]); });
+    ui::OnClick(back, this, [this] { MoveOneDay(-1); });
+    ui::OnClick(forward, this, [this] { MoveOneDay(1); });
+    ui::OnClick(m_refresh, this, &GantGrid::Refresh);
+    connect(m_workingWeek, &QToolButton::clicked, this, [this] { OnDisplayToggled(m_workingWeek); });
+    connect(m_datePicker, &QDateEdit::editingFinished, this, &GantGrid::OnDatePicked);
+    connect(m_period, &QComboBox::currentIndexChanged, this, &GantGrid::OnPeriodChosen);
+
+    auto* bar = new QWidget;
+    bar->setObjectName("commandBar");
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(theme::Padding, theme::Gap, theme::Padding, theme::Gap);
+    row->setSpacing(theme::Gap / 2);
+    for (QWidget* widget : std::initializer_list<QWidget*>{today, previous, back, m_datePicker, forward, next})
+        row->addWidget(widget);
+    row->addSpacing(theme::Gap);
+    row->addWidget(m_period);
+    row->addSpacing(theme::Gap);
+    row->addWidget(m_workingWeek);
+    row->addStretch(1);
+    row->addWidget(m_refresh);
+    return bar;
+}
+
+TimeScale GantGrid::Scale() const
+{
+    return TimeScale(m_startDate, m_days, !ShowsWorkingWeek());
+}
+
+bool GantGrid::ShowsWorkingWeek() const
+{
+    return m_workingWeek->isChecked();
+}
+
+void GantGrid::SetEmployees(std::vector<KorvaneEmployeePtr> employees, bool create)
+{
+    m_employees = std::move(employees);
+    m_view->Clear();
+    if (create && !m_employees.empty())
+        CreateGrid();
+}
+
+Handler GantGrid::SetDate(LocalTime date)
+{
+    m_startDate = date;
+    RefreshStartDatePicker(date);
+    co_await CreateGrid();
+}
+
+int GantGrid::PeriodIndex() const
+{
+    return m_period->currentIndex();
+}
+
+void GantGrid::SetPeriodIndex(int index)
+{
+    if (index >= 0 && index < m_period->count()) {
+        const QSignalBlocker blocker(m_period);
+        m_period->setCurrentIndex(index);
+        m_days = PeriodDays[index];
+    }
+}
+
+void GantGrid::SetShowNightButton(bool value)
+{
+    m_workingWeek->setChecked(value);
+}
+
+void GantGrid::SetPlanningOrders(std::vector<KorvaneOrdersPtr> orders)
+{
+    m_planningOrders = std::move(orders);
+}
+
+const std::vector<OrderInfo>& GantGrid::OrderInfos() const
+{
+    return m_view->Content().infos;
+}
+
+std::vector<KorvaneOrderItemPtr> GantGrid::SelectedOrderItems() const
+{
+    std::vector<KorvaneOrderItemPtr> items;
+    for (const RowData& row : m_view->Content().rows)
+        for (const Bar& bar : row.bars)
+            if (bar.item && (bar.marked || bar.selected) &&
+                (bar.item->OrderState == OrderStateId::Planned || bar.item->OrderState == OrderStateId::SplitOrder))
+                items.push_back(bar.item);
+    return items;
+}
+
+Handler GantGrid::EnsureSources()
+{
+    if (!m_sources)
+        m_sources = co_await BoardSources::Load();
+}
+
+Handler GantGrid::CreateGrid()
+{
+    co_await m_build.Begin();
+    if (m_employees.empty())
+        co_return;
+    ++m_loading;
+    const OnExit done(this, [this] {
+        --m_loading;
+        m_commandBar->setEnabled(true);
+    });
+    m_commandBar->setEnabled(false);
+    emit RefreshStarted();
+    // Row loads that are still running would fill rows of the board that is being replaced.
+    ++m_buildGeneration;
+    m_pendingRows.clear();
+    co_await EnsureSources();
+    BoardSources sources = *m_sources;
+    sources.planningOrders = m_planningOrders;
+    const TimeScale scale = Scale();
+    BoardContent content = co_await BoardContent::Load(m_employees, scale, sources);
+    auto ends = std::move(content.endCorrections);
+    m_view->SetContent(scale, std::move(content));
+    if (!ends.empty())
+        Detach(planning::StoreCorrectedEnds(std::move(ends)));
+    emit RefreshEnded();
+    std::set<int> pending = std::exchange(m_pendingRows, {});
+    if (!pending.empty())
+        QMetaObject::invokeMethod(this, [this, pending] { ReloadRows(pending); }, Qt::QueuedConnection);
+}
+
+Handler GantGrid::ReloadRows(std::set<int> employeeIds)
+{
+    if (m_loading > m_rowLoading || !m_sources) {
+        // A build is running; it may have read these rows before the change. Load them once it has ended.
+        m_pendingRows.insert(employeeIds.begin(), employeeIds.end());
+        co_return;
+    }
+    std::vector<KorvaneEmployeePtr> employees;
+    std::vector<std::pair<int, unsigned>> generations;
+    for (const auto& employee : m_employees)
+        if (employeeIds.contains(employee->Id)) {
+            employees.push_back(employee);
+            generations.emplace_back(employee->Id, ++m_rowGenerations[employee->Id]);
+        }
+    if (employees.empty())
+        co_return;
+    const unsigned build = m_buildGeneration;
+    ++m_loading;
+    ++m_rowLoading;
+    const OnExit done(this, [this] {
+        --m_loading;
+        --m_rowLoading;
+    });
+    BoardSources sources = *m_sources;
+    sources.planningOrders = m_planningOrders;
+    const TimeScale scale = m_view->Scale();
+    BoardContent content = co_await BoardContent::Load(employees, scale, sources);
+    if (build != m_buildGeneration)
+        co_return;
+
+    // A newer load of the same row wins.
+    std::set<int> replaced;
+    std::vector<RowData> fresh;
+    for (size_t index = 0; index < content.rows.size(); ++index) {
+        const auto& [id, generation] = generations[index];
+        if (m_rowGenerations.value(id) == generation) {
+            replaced.insert(id);
+            fresh.push_back(std::move(content.rows[index]));
+        }
+    }
+    auto& infos = m_view->Content().infos;
+    std::erase_if(infos, [&](const OrderInfo& info) { return replaced.contains(info.EmployeeId); });
+    for (OrderInfo& info : content.infos)
+        if (replaced.contains(info.EmployeeId))
+            infos.push_back(std::move(info));
+    m_view->ReplaceRows(std::move(fresh));
+    if (!content.endCorrections.empty())
+        Detach(planning::StoreCorrectedEnds(std::move(content.endCorrections)));
+}
+
+void GantGrid::RefreshStartDatePicker(LocalTime date)
+{
+    const QSignalBlocker blocker(m_datePicker);
+    m_datePicker->setDate(date.ToQDate());
+}
+
+void GantGrid::Move(int days)
+{
+    if (m_period->currentIndex() < 0)
+        return;
+    m_startDate = m_startDate.AddDays(days);
+    RefreshStartDatePicker(m_startDate);
+    CreateGrid();
+}
+
+void GantGrid::MoveOneDay(int direction)
+{
+    const bool workingWeek = ShowsWorkingWeek();
+    const auto day = m_startDate.DayOfWeek();
+    int step = direction;
+    if (workingWeek && direction < 0 && day == Qt::Monday)
+        step = -3;
+    if (workingWeek && direction > 0 && day == Qt::Friday)
+        step = 3;
+    m_startDate = m_startDate.AddDays(step);
+    RefreshStartDatePicker(m_startDate);
+    CreateGrid();
+}
+
+void GantGrid::OnPeriodChosen(int index)
+{
+    if (index < 0)
+        return;
+    LocalSettings::Set(PeriodKey, index);
+    m_days = PeriodDays[index];
+    CreateGrid();
+}
+
+Handler GantGrid::OnDisplayToggled(QToolButton* toggle)
+{
+    toggle->setEnabled(false);
+    m_refresh->setEnabled(false);
+    const OnExit enable(this, [this, toggle] {
+        toggle->setEnabled(true);
+        m_refresh->setEnabled(true);
+    });
+    const WaitCursor waiting;
+    LocalSettings::Set(ShowNightKey, toggle->isChecked());
+    co_await CreateGrid();
+}
+
+Handler GantGrid::OnDatePicked()
+{
+    const LocalTime date(m_datePicker->date());
+    if (date == m_startDate.Date())
+        co_return;
+    m_startDate = date;
+    co_await CreateGrid();
+}
+
+void GantGrid::OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers)
+{
+    if (!(modifiers & Qt::ShiftModifier))
+        return ShowEmployeeTotals(employeeId);
+    RowData* row = m_view->RowOf(employeeId);
+    if (!row)
+        return;
+    const bool allSelected = std::ranges::all_of(row->bars, [](const Bar& bar) { return !bar.item || bar.selected; });
+    for (Bar& bar : row->bars)
+        if (bar.item)
+            bar.selected = !allSelected;
+    m_view->repaintRows();
+}
+
+void GantGrid::ShowEmployeeTotals(int employeeId)
+{
+    const RowData* row = m_view->RowOf(employeeId);
+    if (!row)
+        return;
+    double working = 0;
+    double driving = 0;
+    for (const Bar& bar : row->bars)
+        if (bar.item) {
+            working += bar.item->SubItem_TimeNeeded;
+            driving += bar.item->DrivingTimeToCustomer;
+        }
+    auto* panel = new PropertyFlyout(this, row->employee->FirstName + " " + row->employee->LastName);
+    auto* form = new QWidget;
+    auto* layout = new QFormLayout(form);
+    layout->addRow("Mitarbeiter:", new QLabel(row->employee->LastName));
+    layout->addRow("Arbeitszeit:", new QLabel(HoursAndMinutes(int(working)) + " Std."));
+    layout->addRow("Fahrzeit:", new QLabel(HoursAndMinutes(int(driving)) + " Std."));
+    panel->SetContent(form);
+    panel->ShowWindow();
+}
+
+void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers)
+{
+    RowData* row = m_view->RowOf(employeeId);
+    if (!row)
+        return;
+    for (Bar& bar : row->bars)
+        if (bar.ItemId() == itemId) {
+            if (modifiers & Qt::ControlModifier) {
+                bar.selected = !bar.selected;
+                m_view->repaintRows();
+                return;
+            }
+            emit HideListViews(true);
+            emit GantItemClicked(bar.order, bar.item);
+            return;
+        }
+}
+
+Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time)
+{
+    KorvaneEmployeePtr employee;
+    for (const auto& candidate : m_employees)
+        if (candidate->Id == employeeId)
+            employee = candidate;
+    if (!employee || orderIds.empty())
+        co_return;
+    const WaitCursor waiting;
+    if (orderIds.size() > 1) {
+        const planning::PlanResult result =
+            co_await planning::AutoPlanOrders(orderIds, m_employees, m_startDate.Date(), m_days);
+        emit ParentFormRefreshRequired();
+        emit RebuildLeftOrderList();
+        if (result.done)
+            co_await CreateGrid();
+        co_return;
+    }
+    const planning::Drop drop{orderIds.front(), employee, time, true, shift};
+    const planning::DropResult result = co_await planning::DropOrder(drop, m_prompts);
+    if (!result.done && !result.orderToSplit)
+        co_return AfterChange(result.employeeIds, employeeId);
+    emit ParentFormRefreshRequired();
+    emit RebuildLeftOrderList();
+    AfterChange(result.employeeIds, employeeId);
+}
+
+Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time)
+{
+    KorvaneOrderItemPtr item;
+    for (const RowData& row : m_view->Content().rows)
+        for (const Bar& bar : row.bars)
+            if (bar.ItemId() == itemId)
+                item = bar.item;
+    KorvaneEmployeePtr employee;
+    for (const auto& candidate : m_employees)
+        if (candidate->Id == employeeId)
+            employee = candidate;
+    // The bar may have gone with a rebuild during the drag.
+    if (!item || !employee)
+        co_return;
+    const WaitCursor waiting;
+    const planning::PlanResult result = co_await planning::MoveOrderItem(item, employee, time, true, m_prompts);
+    if (result.done)
+        emit ParentFormRefreshRequired();
+    AfterChange(result.employeeIds, employeeId);
+}
+
+void GantGrid::AfterChange(std::set<int> employeeIds, int changedRow)
+{
+    if (employeeIds.empty())
+        return;
+    if (employeeIds.size() == 1 && employeeIds.contains(changedRow))
+        ReloadRows(employeeIds);
+    else
+        ReloadRows(std::move(employeeIds));
+}
+
+} // namespace korvane::board

@@ -1,0 +1,176 @@
+#include "features/board/OrderPlannerPage.h"
+
+#include "controls/list/ListOperations.h"
+#include "controls/list/ListSettings.h"
+#include "controls/list/ListView4Selection.h"
+#include "controls/list/RecordSearch.h"
+#include "core/LocalSettings.h"
+#include "core/Log.h"
+#include "features/board/GantGrid.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/system/KorvaneSettings.h"
+#include "ui/Buttons.h"
+#include "ui/Icons.h"
+#include "ui/Layout.h"
+#include "ui/Mouse.h"
+#include "ui/PageHeader.h"
+
+#include <QSplitter>
+#include <QToolButton>
+
+using namespace std::chrono_literals;
+
+namespace korvane {
+
+OrderPlannerPage::OrderPlannerPage()
+    : m_orders(new ListView4Selection("listViewOrders")),
+      m_employees(new ListView4Selection("listViewEmployee")),
+      m_board(new board::GantGrid),
+      m_timer(new QToolButton)
+{
+    setObjectName("OrderPlannerPage");
+    m_orders->SetCaption("Aufträge");
+    m_employees->SetCaption("Mitarbeiter");
+    m_orders->SetCanDragItems(true);
+    m_orders->SetMultiSelect(true);
+    m_orders->SetButtonAddVisible(false);
+
+    m_timer->setObjectName("togglebuttonTimer");
+    m_timer->setCheckable(true);
+    m_timer->setIcon(ui::Icon("update"));
+    m_timer->setText("Jede Minute neu laden");
+    m_timer->setToolTip("Aufträge und Plantafel jede Minute neu laden");
+    m_timer->setAccessibleName(m_timer->toolTip());
+    m_timer->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Header()->AddAction(m_timer);
+
+    auto* lists = ui::Split(m_orders, m_employees, 300);
+    SetContent(ui::Split(ui::Card(lists, 0), ui::Card(m_board, 0), 540), 12);
+
+    connect(m_orders, &ListView4Selection::DataRequested, this, &OrderPlannerPage::LoadOrders);
+    connect(m_orders, &ListView4Selection::QuerySubmitted, this, &OrderPlannerPage::SearchOrders);
+    connect(m_orders, &ListView4Selection::CanSetDependingFilter, m_employees, &ListView4Selection::SetFilterId);
+    connect(m_employees, &ListView4Selection::DataRequested, this, &OrderPlannerPage::LoadEmployees);
+    connect(m_board, &board::GantGrid::RefreshStarted, this, [this] {
+        m_orders->SetButtonRefreshEnabled(false);
+        m_employees->SetButtonRefreshEnabled(false);
+    });
+    connect(m_board, &board::GantGrid::RefreshEnded, this, [this] {
+        m_orders->SetButtonRefreshEnabled(true);
+        m_employees->SetButtonRefreshEnabled(true);
+    });
+    connect(m_board, &board::GantGrid::HideListViews, this, [this](bool hide) {
+        m_orders->SetHamburgerButtonChecked(hide);
+        m_employees->SetHamburgerButtonChecked(hide);
+    });
+    connect(m_board, &board::GantGrid::RebuildLeftOrderList, m_orders, &ListView4Selection::Refresh);
+    connect(m_timer, &QToolButton::clicked, this, [this](bool checked) {
+        if (checked)
+            RunTimer();
+    });
+}
+
+OrderPlannerPage::~OrderPlannerPage() = default;
+
+void OrderPlannerPage::OnNavigatedTo(int /*recordId*/)
+{
+    Load();
+}
+
+Handler OrderPlannerPage::Load()
+{
+    co_await m_orders->InitializeWithDataObject<KorvaneOrders>("ORDERPAGE.LISTVIEW");
+    co_await m_employees->InitializeWithDataObject<KorvaneEmployee>("EMPLOYEEPAGE.LISTVIEW");
+
+    if (LocalSettings::Contains(OrderListCollapsedKey))
+        m_orders->SetHamburgerButtonChecked(LocalSettings::Get(OrderListCollapsedKey).toBool());
+    if (LocalSettings::Contains(EmployeeListCollapsedKey))
+        m_employees->SetHamburgerButtonChecked(LocalSettings::Get(EmployeeListCollapsedKey).toBool());
+    if (LocalSettings::Contains(board::GantGrid::PeriodKey))
+        m_board->SetPeriodIndex(LocalSettings::Get(board::GantGrid::PeriodKey).toInt());
+    if (LocalSettings::Get(board::GantGrid::ShowNightKey).toBool())
+        m_board->SetShowNightButton(true);
+
+    const auto settings = co_await Table::Get<KorvaneSettings>(1);
+    if (settings->Id != 0 && settings->MaxRecords != 0)
+        m_maxRecords = settings->MaxRecords;
+    m_employees->FillList();
+    m_orders->SetCurrenFilterId(co_await ListSettings::GetListViewSetting(FormName));
+}
+
+Task<> OrderPlannerPage::OnLeaving()
+{
+    LocalSettings::Set(OrderListCollapsedKey, m_orders->HamburgerButtonChecked());
+    LocalSettings::Set(EmployeeListCollapsedKey, m_employees->HamburgerButtonChecked());
+    co_return;
+}
+
+Handler OrderPlannerPage::LoadOrders(ListRequest request)
+{
+    Detach(ListSettings::SaveListViewSetting(FormName, m_orders->CurrenFilterId()));
+    const Records<Table> records =
+        co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords);
+    m_originalOrders.clear();
+    for (const TablePtr& record : records)
+        m_originalOrders.push_back(std::static_pointer_cast<KorvaneOrders>(record));
+    m_shownOrders = m_originalOrders;
+    m_orders->SetCollection(m_shownOrders);
+}
+
+void OrderPlannerPage::SearchOrders(const QString& text, const QString& column)
+{
+    const WaitCursor waiting;
+    m_shownOrders = text.isEmpty() ? m_originalOrders : SearchRecords(m_originalOrders, text, column);
+    m_orders->SetCollection(m_shownOrders);
+}
+
+Handler OrderPlannerPage::LoadEmployees(ListRequest request)
+{
+    SetListsEnabled(false);
+    const OnExit enable(this, [this] { SetListsEnabled(true); });
+    Records<KorvaneEmployee> employees;
+    try {
+        employees = co_await Table::Select<KorvaneEmployee>(request.filter);
+    } catch (const std::exception& error) {
+        // The list and the board keep what they showed.
+        Log::LogError(error, "OrderPlannerPage listViewEmployee_DataRequested", {});
+        co_return;
+    }
+    if (!request.searchText.isEmpty())
+        employees = SearchRecords(employees, request.searchText, request.column);
+    m_employees->SetCollection(employees);
+    m_board->SetEmployees({employees.begin(), employees.end()}, true);
+}
+
+Handler OrderPlannerPage::RunTimer()
+{
+    if (m_timerRuns)
+        co_return;
+    m_timerRuns = true;
+    const OnExit stopped(this, [this] {
+        m_timerRuns = false;
+        SetListsEnabled(true);
+        m_board->setEnabled(true);
+    });
+    SetListsEnabled(false);
+    m_board->setEnabled(false);
+    while (m_timer->isChecked()) {
+        for (int second = 0; second < 60 && m_timer->isChecked(); ++second)
+            co_await Delay(1s);
+        if (!m_timer->isChecked())
+            break;
+        m_timer->setEnabled(false);
+        const OnExit enable(this, [this] { m_timer->setEnabled(true); });
+        co_await m_orders->FillList();
+        co_await m_board->CreateGrid();
+    }
+}
+
+void OrderPlannerPage::SetListsEnabled(bool enabled)
+{
+    m_orders->setEnabled(enabled);
+    m_employees->setEnabled(enabled);
+}
+
+} // namespace korvane

@@ -49,14 +49,17 @@ QColor ReservationColour(const QString& reasonColour)
     return QColor(0xFF, 0x00, 0x00, 102);
 }
 
-QString DateLabel(LocalTime date, int days, bool weekStarts)
+/// The longest label of a day that fits the column.
+QString DayLabel(LocalTime date, int days, double width, const QFontMetrics& metrics)
 {
-    const QString week = weekStarts ? QString("KW %1").arg(KW::NumberOfWeek(date)) : QString();
-    if (days >= 56)
-        return date.ToString(u"d.") + "\n" + date.ToString(u"M.") + (week.isEmpty() ? "" : "\n" + week);
-    if (days >= 28)
-        return date.ToString(u"d.M.") + (week.isEmpty() ? "" : "\n" + week);
-    return date.ToString(u"ddd d.M.yy") + (week.isEmpty() ? "" : "\n" + week);
+    const QStringList candidates = days == 1
+                                       ? QStringList{date.ToString(u"dddd, d. MMMM yyyy"), date.ToString(u"ddd d.M.")}
+                                       : QStringList{date.ToString(u"ddd d.M."), date.ToString(u"ddd d."),
+                                                     date.ToString(u"d."), date.ToString(u"d")};
+    for (const QString& candidate : candidates)
+        if (metrics.horizontalAdvance(candidate) <= width - 6)
+            return candidate;
+    return {};
 }
 
 } // namespace
@@ -215,29 +218,46 @@ void BoardView::PaintHeader(QPainter& painter) const
                   QString("%1 Mitarbeiter").arg(m_content.rows.size()), theme::StrongFont(), theme::TextSecondary);
 
     const double columnWidth = MinuteWidth() * m_scale.DayLength();
-    const QFont font = theme::Font(m_scale.Days() >= 56 ? 10 : 12);
-    int previousWeek = -1;
+    const QFont font = theme::Font(12);
+    QFont strong = font;
+    strong.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(font);
+    const int split = HeaderHeight / 2;
+    // The upper line names the week over its columns, the lower one each day as far as its column allows.
+    size_t weekStart = 0;
+    for (size_t k = 1; k <= m_scale.Columns().size(); ++k) {
+        const bool ends =
+            k == m_scale.Columns().size() || m_scale.Columns()[k].DayOfWeek() <= m_scale.Columns()[k - 1].DayOfWeek();
+        if (!ends)
+            continue;
+        const LocalTime first = m_scale.Columns()[weekStart];
+        const double x = CaptionWidth + weekStart * columnWidth;
+        const QRectF area(x + 6, 0, (k - weekStart) * columnWidth - 8, split);
+        const QString month = first.ToString(u"MMMM yyyy");
+        const QString text = QString("KW %1").arg(KW::NumberOfWeek(first)) +
+                             (metrics.horizontalAdvance("KW 53 · " + month) <= area.width() ? " · " + month : "");
+        painter.setFont(strong);
+        painter.setPen(theme::TextSecondary);
+        if (metrics.horizontalAdvance("KW 53") <= area.width())
+            painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter.setPen(WeekSeparator);
+        painter.drawLine(QPointF(x, 4), QPointF(x, HeaderHeight));
+        weekStart = k;
+    }
     for (size_t k = 0; k < m_scale.Columns().size(); ++k) {
         const LocalTime date = m_scale.Columns()[k];
         const double x = CaptionWidth + k * columnWidth;
-        const int week = KW::NumberOfWeek(date);
-        const QString text = DateLabel(date, m_scale.Days(), week != previousWeek);
-        previousWeek = week;
-        painter.setPen(k == 0 ? theme::Hairline : DaySeparator);
-        painter.drawLine(QPointF(x, 0), QPointF(x, HeaderHeight));
         const bool isToday = date == LocalTime::Today();
-        const QRectF label(x + 4, 4, columnWidth - 6, HeaderHeight - 8);
+        if (k > 0 && date.DayOfWeek() != Qt::Monday) {
+            painter.setPen(DaySeparator);
+            painter.drawLine(QPointF(x, split), QPointF(x, HeaderHeight));
+        }
         if (isToday)
-            painter.fillRect(QRectF(x + 1, 0, columnWidth - 1, 3), theme::Accent);
-        painter.setFont(isToday ? QFont(font.family(), -1, QFont::DemiBold) : font);
-        if (isToday)
-            painter.setFont([&] {
-                QFont bold = font;
-                bold.setWeight(QFont::DemiBold);
-                return bold;
-            }());
-        painter.setPen(date.IsWeekend() ? WeekendLabel : theme::Text);
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, text);
+            painter.fillRect(QRectF(x + 1, HeaderHeight - 3, columnWidth - 1, 3), theme::Accent);
+        painter.setFont(isToday ? strong : font);
+        painter.setPen(date.IsWeekend() ? WeekendLabel : isToday ? theme::Accent : theme::Text);
+        painter.drawText(QRectF(x, split, columnWidth, split - 3), Qt::AlignCenter,
+                         DayLabel(date, m_scale.Days(), columnWidth, metrics));
     }
 }
 
@@ -360,7 +380,11 @@ void BoardView::PaintBar(QPainter& painter, const QRectF& rect, const Bar& bar) 
     for (const QString& paragraph : paragraphs) {
         if (int(shown.size()) >= lines)
             break;
-        shown << metrics.elidedText(paragraph, Qt::ElideRight, textRect.width());
+        const QString line = metrics.elidedText(paragraph, Qt::ElideRight, textRect.width());
+        // A bare ellipsis tells nothing; the tooltip has the text.
+        if (line.size() < 3 && line != paragraph)
+            break;
+        shown << line;
     }
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, shown.join('\n'));
 }

@@ -16,7 +16,7 @@ class BoardView : public QAbstractScrollArea
     Q_OBJECT
 
 public:
-    static constexpr int HeaderHeight = 80;
+    static constexpr int HeaderHeight = 52;
     static constexpr int CaptionWidth = 210;
     /// Bars dragged within the board carry this type and the item's id, nothing else.
     static constexpr char BarMimeType[] = "application/x-korvane-board-item";

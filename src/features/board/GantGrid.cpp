@@ -51,7 +51,7 @@ GantGrid::GantGrid(QWidget* parent)
       m_view(new BoardView),
       m_period(ui::ComboBox("comboPeriod", PeriodNames)),
       m_datePicker(ui::DateEdit("datepickerStartDate")),
-      m_workingWeek(Toggle("workingweek", "work_outline", "Arbeitswoche", "Nur Montag bis Freitag, 04:00 bis 20:00")),
+      m_workingWeek(Toggle("workingweek", "work_outline", "Mo–Fr", "Nur Montag bis Freitag, 04:00 bis 20:00")),
       m_refresh(ui::IconButton("refresh", "refresh", "Neu laden")),
       m_prompts(BoardPrompts::Make())
 {

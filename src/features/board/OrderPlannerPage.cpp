@@ -35,6 +35,7 @@ OrderPlannerPage::OrderPlannerPage()
     m_orders->SetCanDragItems(true);
     m_orders->SetMultiSelect(true);
     m_orders->SetButtonAddVisible(false);
+    m_employees->SetButtonAddVisible(false);
 
     m_timer->setObjectName("togglebuttonTimer");
     m_timer->setCheckable(true);
@@ -45,8 +46,8 @@ OrderPlannerPage::OrderPlannerPage()
     m_timer->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Header()->AddAction(m_timer);
 
-    auto* lists = ui::Split(m_orders, m_employees, 300);
-    SetContent(ui::Split(ui::Card(lists, 0), ui::Card(m_board, 0), 540), 12);
+    auto* lists = ui::Split(ui::Card(m_orders, 0), ui::Card(m_employees, 0), 380, Qt::Vertical);
+    SetContent(ui::Split(lists, ui::Card(m_board, 0), 330), 12);
 
     connect(m_orders, &ListView4Selection::DataRequested, this, &OrderPlannerPage::LoadOrders);
     connect(m_orders, &ListView4Selection::QuerySubmitted, this, &OrderPlannerPage::SearchOrders);

@@ -3,6 +3,7 @@
 #include "core/LocalSettings.h"
 #include "features/board/BoardPrompts.h"
 #include "features/board/BoardView.h"
+#include "features/board/PlannedItemPanel.h"
 #include "features/routing/EmployeeCalendarDialogSF.h"
 #include "features/routing/MapDialog.h"
 #include "planning/operations/board/DropOrder.h"
@@ -389,10 +390,37 @@ void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers mo
                 m_view->repaintRows();
                 return;
             }
-            emit HideListViews(true);
             emit GantItemClicked(bar.order, bar.item);
+            if (!bar.order || !bar.order->IsPartnerOrder)
+                OpenItemPanel(bar.item);
             return;
         }
+}
+
+Handler GantGrid::OpenItemPanel(KorvaneOrderItemPtr item)
+{
+    // A copy, so that the panel keeps its item when the rows are loaded again.
+    const auto copy = std::make_shared<KorvaneOrderItem>(*item);
+    auto* panel = new PlannedItemPanel(m_prompts);
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Einsatz " + item->OrderNumber);
+    flyout->SetContent(ui::Scrolled(panel, 0));
+    flyout->SetWidth(420);
+    connect(panel, &PlannedItemPanel::Finished, this, [this, flyout, employeeId = item->EmployeeId](std::set<int> ids) {
+        ids.insert(employeeId);
+        ReloadRows(ids);
+        emit ParentFormRefreshRequired();
+        if (flyout)
+            flyout->Close();
+    });
+    const WaitCursor waiting;
+    if (!co_await panel->SetDataSource(copy)) {
+        if (flyout)
+            flyout->Close();
+        co_await CreateGrid();
+        co_return;
+    }
+    if (flyout)
+        flyout->ShowWindow();
 }
 
 Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time)

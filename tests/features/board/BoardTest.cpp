@@ -1,0 +1,233 @@
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "features/board/ItemButtons.h"
+#include "store/OrderStateId.h"
+#include "support/BoardCommandTest.h"
+#include "support/Driving.h"
+#include "support/Testing.h"
+
+#include <QMimeData>
+
+namespace korvane::board {
+namespace {
+
+class BoardTest : public BoardCommandTest
+{
+public:
+    BoardTest()
+    {
+        board->SetPrompts(prompts);
+        board->SetPeriodIndex(3); // five days
+        window.show();
+        Build();
+    }
+
+    void Build()
+    {
+        Await(board->SetDate(Monday));
+        Settle();
+    }
+
+    void Settle()
+    {
+        EXPECT_TRUE(Eventually([&] { return !board->IsLoading(); }));
+        SettleWidgets();
+    }
+
+    const RowData& RowOf(const KorvaneEmployeePtr& employee) { return *board->View()->RowOf(employee->Id); }
+
+    std::vector<int> ItemIdsOn(const KorvaneEmployeePtr& employee)
+    {
+        std::vector<int> ids;
+        for (const Bar& bar : RowOf(employee).bars)
+            if (bar.item)
+                ids.push_back(bar.item->Id);
+        return ids;
+    }
+
+    GantGrid* board = [this] {
+        auto* grid = new GantGrid;
+        grid->SetEmployees({anna, bert}, false);
+        return grid;
+    }();
+    TestWindow window{board};
+};
+
+TEST_F(BoardTest, ABuildReadsAFixedNumberOfRequestsHoweverManyBars)
+{
+    DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    server.ClearRequests();
+    Build();
+    const auto fewBars = server.Requests().size();
+    EXPECT_EQ(ItemIdsOn(anna).size(), 1u);
+
+    for (int day = 1; day < 5; ++day)
+        DropOn(day % 2 ? bert : anna, AddOrder(12.5, 60), At(day, 8));
+    server.ClearRequests();
+    Build();
+    EXPECT_EQ(server.Requests().size(), fewBars);
+    EXPECT_EQ(ItemIdsOn(anna).size() + ItemIdsOn(bert).size(), 5u);
+}
+
+TEST_F(BoardTest, ABarMovesToAnotherRowWhileTheBoardIsRebuiltDuringTheDrag)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Build();
+    const QRect bar = board->View()->BarRect(anna->Id, item->Id);
+    ASSERT_FALSE(bar.isEmpty());
+
+    bool dragged = false;
+    BoardView::SetBarDragRunner([&](int itemId) {
+        dragged = true;
+        // The rows and bars the drag began on are replaced before it ends.
+        board->CreateGrid();
+        Settle();
+        QMimeData data;
+        data.setData(BoardView::BarMimeType, QByteArray::number(itemId));
+        const QPoint target = board->View()->RowRect(bert->Id).topLeft() + QPoint(4, 10);
+        QWidget* viewport = board->View()->viewport();
+        QDragEnterEvent enter(target, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(target, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(target, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &drop);
+    });
+    QWidget* viewport = board->View()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, bar.center());
+    QTest::mouseMove(viewport, bar.center() + QPoint(0, 40));
+    BoardView::SetBarDragRunner({});
+    ASSERT_TRUE(dragged);
+    EXPECT_TRUE(Eventually([&] { return Stored(item)->EmployeeId == bert->Id; }, std::chrono::seconds(5)))
+        << prompts->messages.join("\n").toStdString();
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(bert) == std::vector{item->Id}; }));
+    EXPECT_TRUE(ItemIdsOn(anna).empty());
+}
+
+TEST_F(BoardTest, TheNewestLoadOfARowWins)
+{
+    DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Build();
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrderItem")));
+    board->ReloadRows({anna->Id});
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    const auto second = DropOn(anna, AddOrder(12.5, 60), At(1, 8));
+    board->ReloadRows({anna->Id});
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).size() == 2; }));
+    server.Release();
+    Settle();
+    EXPECT_EQ(ItemIdsOn(anna).size(), 2u);
+
+    // A build that begins overtakes a row load that is still running.
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrderItem")));
+    board->ReloadRows({anna->Id});
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Await(Table::SaveValues<KorvaneOrderItem>(second->Id, {{&KorvaneOrderItem::EmployeeId, bert->Id}}));
+    board->CreateGrid();
+    server.Release();
+    Settle();
+    EXPECT_EQ(ItemIdsOn(anna).size(), 1u);
+    EXPECT_EQ(ItemIdsOn(bert), std::vector{second->Id});
+}
+
+TEST_F(BoardTest, ForeignOrMalformedBarDataIsRefused)
+{
+    const std::pair<QByteArray, std::optional<int>> cases[] = {
+        {"12", 12},
+        {"0", std::nullopt},
+        {"-3", std::nullopt},
+        {"12x", std::nullopt},
+        {" 12", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, id] : cases) {
+        QMimeData data;
+        data.setData(BoardView::BarMimeType, text);
+        EXPECT_EQ(BoardView::BarIdOf(&data), id) << text.toStdString();
+    }
+    QMimeData plain;
+    plain.setText("12");
+    EXPECT_EQ(BoardView::BarIdOf(&plain), std::nullopt);
+}
+
+TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Build();
+    const auto open = [&] {
+        const QRect bar = board->View()->BarRect(anna->Id, item->Id);
+        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, bar.center());
+        return WaitForWidget("flyoutPlannedItem");
+    };
+    // The panel closes once its command is done.
+    const auto closed = [&] {
+        EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
+        Settle();
+    };
+    open();
+    Fill("TimeNeededInput", "2:00");
+    Click("save");
+    closed();
+    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 120);
+
+    open();
+    Click("send");
+    closed();
+    EXPECT_EQ(Stored<KorvaneOrders>(item->OrderId)->OrderState, Released) << prompts->messages.join("\n").toStdString();
+
+    open();
+    EXPECT_EQ(FindVisible("delete"), nullptr);
+    Click("plannew_delete");
+    closed();
+    EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).empty(); }));
+}
+
+TEST(ItemButtons, FollowTheItemsState)
+{
+    using B = ItemButtons;
+    const auto shown = [](const B& b) {
+        QString text;
+        for (const auto& [on, name] : {std::pair{b.save, "save"},
+                                       {b.send, "send"},
+                                       {b.remove, "delete"},
+                                       {b.storno, "storno"},
+                                       {b.planNew, "plannew"},
+                                       {b.planNewAndDelete, "both"},
+                                       {b.durationEditable, "duration"},
+                                       {b.syncSwitch, "sync"}})
+            if (on)
+                text += QString(text.isEmpty() ? "" : " ") + name;
+        return text;
+    };
+    const std::pair<B::Item, QString> cases[] = {
+        {{.state = OrderStateId::Planned}, "save send delete storno duration"},
+        {{.state = OrderStateId::Planned, .isSubItem = true}, "save delete duration sync"},
+        {{.state = OrderStateId::Pending}, "plannew both"},
+        {{.state = OrderStateId::Pending, .clientGenerated = true}, "both"},
+        {{.state = OrderStateId::PartnerRequest}, "save send"},
+        {{.state = OrderStateId::Processed}, ""},
+        {{.state = OrderStateId::Planned, .changedByOther = true}, "duration"},
+        {{.state = OrderStateId::Processed, .changedByOther = true, .allowEndModifying = true}, "save duration"},
+        {{.state = OrderStateId::Planned, .isChildOrder = true}, "save send duration"},
+    };
+    for (const auto& [item, expected] : cases)
+        EXPECT_EQ(shown(B::For(item)), expected) << item.state;
+}
+
+TEST(ItemButtons, TimePartsMergeNeighboursAndShowWholeHours)
+{
+    const auto rows = TimePartRows("TimeTo:2@WorkingTime:3@WorkingTime:1@TimeToHome:2", true);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Duration(), "00:30");
+    EXPECT_EQ(rows[1].Duration(), "01:00");
+    EXPECT_EQ(TimePartRows("WorkingTime:2@TimeTo:1@WorkingTime:2", false).size(), 3u);
+    EXPECT_EQ((TimePartRow{"WorkingTime", 96}.Duration()), "24:00");
+    EXPECT_EQ((TimePartRow{"WorkingTime", 100}.Duration()), "25:00");
+    EXPECT_EQ(TimePartRows(":4@WorkingTime:x@WorkingTime:2", false).size(), 1u);
+}
+
+} // namespace
+} // namespace korvane::board

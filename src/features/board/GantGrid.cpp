@@ -4,6 +4,7 @@
 #include "features/board/BoardPrompts.h"
 #include "features/board/BoardView.h"
 #include "features/board/PlannedItemPanel.h"
+#include "features/board/SplitOrderPanel.h"
 #include "features/routing/EmployeeCalendarDialogSF.h"
 #include "features/routing/MapDialog.h"
 #include "planning/operations/board/DropOrder.h"
@@ -443,7 +444,23 @@ Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employee
     }
     const planning::Drop drop{orderIds.front(), employee, time, true, shift};
     const planning::DropResult result = co_await planning::DropOrder(drop, m_prompts);
-    if (!result.done && !result.orderToSplit)
+    if (result.orderToSplit) {
+        auto* panel = new SplitOrderPanel(drop, result.orderToSplit, m_prompts);
+        const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Teilauftrag erzeugen");
+        flyout->SetContent(panel);
+        connect(panel, &SplitOrderPanel::Aborted, flyout, &PropertyFlyout::Close);
+        connect(panel, &SplitOrderPanel::Planned, this, [this, flyout, employeeId](std::set<int> ids) {
+            if (flyout)
+                flyout->Close();
+            emit ParentFormRefreshRequired();
+            emit RebuildLeftOrderList();
+            ids.insert(employeeId);
+            ReloadRows(ids);
+        });
+        flyout->ShowWindow();
+        co_return;
+    }
+    if (!result.done)
         co_return AfterChange(result.employeeIds, employeeId);
     emit ParentFormRefreshRequired();
     emit RebuildLeftOrderList();

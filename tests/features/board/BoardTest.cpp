@@ -1,6 +1,7 @@
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemButtons.h"
+#include "store/Generell.h"
 #include "store/OrderStateId.h"
 #include "support/BoardCommandTest.h"
 #include "support/Driving.h"
@@ -183,6 +184,28 @@ TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)
     closed();
     EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
     EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).empty(); }));
+}
+
+TEST_F(BoardTest, AnOrderIsPlannedInParts)
+{
+    settings->DistributionDialog = true;
+    // The board has read the server's settings row, which this database lacks.
+    Generell::KorvaneSettings = settings;
+    const auto order = AddOrder(12.5, 120);
+    emit board->View()->OrdersDropped({order->Id}, false, anna->Id, At(0, 8));
+    WaitForWidget("DistributeSplitOrder");
+    Fill("timetextboxSplitTime", "1:00");
+    Click("btnOK");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("DistributeSplitOrder"); }));
+    Settle();
+    const auto stored = Stored(order);
+    EXPECT_EQ(stored->OrderState, OrderStateId::SplitOrder);
+    EXPECT_EQ(stored->TimeDistributed, 60);
+    EXPECT_EQ(stored->TimeNeeded, 120);
+    const auto item = ItemOf(order);
+    EXPECT_TRUE(item->IsSplittedOrder);
+    EXPECT_EQ(item->SubItem_TimeNeeded, 60);
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna) == std::vector{item->Id}; }));
 }
 
 TEST(ItemButtons, FollowTheItemsState)

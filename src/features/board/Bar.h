@@ -58,6 +58,8 @@ struct Bar
     double right = 0;
     /// How far the text moves right when the bar begins before the row.
     double textLeft = 0;
+    /// The time plan as the scale shows it, worked out once by `Arrange`.
+    std::vector<TimeParts> plan;
     /// Within the row, in pixels.
     int top = 0;
     int height = 0;

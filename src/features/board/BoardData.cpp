@@ -180,8 +180,10 @@ Task<BoardContent> BoardContent::Load(std::vector<KorvaneEmployeePtr> employees,
 
 void Arrange(RowData& row, const TimeScale& scale)
 {
-    for (Bar& bar : row.bars)
+    for (Bar& bar : row.bars) {
         Place(bar, scale, bar.item ? planning::ShownEnd(*bar.item, row.schedule) : LocalTime());
+        bar.plan = bar.TimePlan(scale.ShowNight(), scale.Days());
+    }
     Lanes::Stack(row.bars);
 }
 

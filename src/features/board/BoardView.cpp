@@ -336,7 +336,7 @@ void BoardView::PaintBar(QPainter& painter, const QRectF& rect, const Bar& bar) 
 
     double x = rect.left();
     const double usable = rect.width() - 2;
-    for (const TimeParts& part : bar.TimePlan(m_scale.ShowNight(), m_scale.Days())) {
+    for (const TimeParts& part : bar.plan) {
         const double length = part.RelativQuarterCount * usable;
         painter.fillRect(QRectF(x + 1, rect.bottom() - 4, length, 3), TimePartColour(part.TimeType));
         x += length;

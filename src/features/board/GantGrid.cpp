@@ -4,12 +4,15 @@
 #include "features/board/BoardPrompts.h"
 #include "features/board/BoardView.h"
 #include "features/board/PlannedItemPanel.h"
+#include "features/board/SendAndRedoDialog.h"
 #include "features/board/SplitOrderPanel.h"
 #include "features/routing/EmployeeCalendarDialogSF.h"
 #include "features/routing/MapDialog.h"
 #include "planning/operations/board/DropOrder.h"
 #include "planning/operations/board/ItemEnds.h"
+#include "planning/operations/board/MarkedItems.h"
 #include "planning/operations/board/MoveOrderItem.h"
+#include "planning/operations/board/StoredRuns.h"
 #include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -18,6 +21,7 @@
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
 #include "ui/Mouse.h"
+#include "ui/ProgressDialog.h"
 #include "ui/PropertyFlyout.h"
 #include "ui/Theme.h"
 
@@ -128,6 +132,13 @@ QWidget* GantGrid::BuildToolbar()
     row->addSpacing(theme::Gap);
     row->addWidget(m_workingWeek);
     row->addStretch(1);
+    auto* send = ui::Button("send", "Freigeben", "send");
+    send->setToolTip("Die markierten Einsätze oder einen gespeicherten Planungslauf an die Geräte freigeben");
+    auto* redo = ui::IconButton("redo", "undo", "Einen gespeicherten Planungslauf zurücknehmen");
+    ui::OnClick(send, this, &GantGrid::SendAllMarkedItems);
+    ui::OnClick(redo, this, &GantGrid::Redo);
+    row->addWidget(send);
+    row->addWidget(redo);
     row->addWidget(m_refresh);
     return bar;
 }
@@ -486,6 +497,41 @@ Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time)
     if (result.done)
         emit ParentFormRefreshRequired();
     AfterChange(result.employeeIds, employeeId);
+}
+
+Handler GantGrid::SendAllMarkedItems()
+{
+    const auto items = SelectedOrderItems();
+    if (!items.empty()) {
+        // The operation asks first, and releases parts of split orders one by one.
+        const planning::PlanResult result = co_await planning::ReleaseMarkedItems(items, m_prompts);
+        if (result.done)
+            co_await CreateGrid();
+        co_return;
+    }
+    auto* dialog = new SendAndRedoDialog("Planungslauf freigeben", co_await planning::OpenRuns());
+    const auto run = co_await dialog->ShowAsync();
+    if (!run)
+        co_return;
+    const WaitCursor waiting;
+    co_await planning::ReleaseRun(*run);
+    co_await CreateGrid();
+}
+
+Handler GantGrid::Redo()
+{
+    auto* dialog = new SendAndRedoDialog("Planungslauf zurücknehmen", co_await planning::OpenRuns(true));
+    const auto run = co_await dialog->ShowAsync();
+    if (!run)
+        co_return;
+    const WaitCursor waiting;
+    // The run goes on when the board closes; the report then finds no dialog.
+    const auto progress = std::make_shared<Progress>("Planungslauf wird zurückgenommen …");
+    co_await planning::TakeBackRun(*run, [shown = std::weak_ptr(progress)](int done, int total) {
+        if (const auto dialog = shown.lock())
+            dialog->Set(done, total);
+    });
+    co_await CreateGrid();
 }
 
 void GantGrid::AfterChange(std::set<int> employeeIds, int changedRow)

@@ -1,8 +1,10 @@
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemButtons.h"
+#include "planning/operations/board/StoredRuns.h"
 #include "store/Generell.h"
 #include "store/OrderStateId.h"
+#include "store/tables/planning/KorvaneSimulation.h"
 #include "support/BoardCommandTest.h"
 #include "support/Driving.h"
 #include "support/Testing.h"
@@ -206,6 +208,34 @@ TEST_F(BoardTest, AnOrderIsPlannedInParts)
     EXPECT_TRUE(item->IsSplittedOrder);
     EXPECT_EQ(item->SubItem_TimeNeeded, 60);
     EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna) == std::vector{item->Id}; }));
+}
+
+TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
+{
+    const auto first = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Build();
+    // Shift on the name selects all of the employee's bars.
+    emit board->View()->CaptionClicked(anna->Id, Qt::ShiftModifier);
+    Click("send");
+    EXPECT_TRUE(Eventually([&] { return Stored<KorvaneOrders>(first->OrderId)->OrderState == Released; }));
+    Settle();
+
+    // With nothing marked, a stored run is picked and taken back.
+    using S = KorvaneSimulation;
+    const auto run = Add<S>({{&S::State, int(planning::RunState::Open)}, {&S::CompanyId, Generell::CompanyId}});
+    const auto order = AddOrder(12.5, 60);
+    const auto item = DropOn(bert, order, At(1, 8));
+    Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::SimulationId, run->Id}}));
+    Await(Table::SaveValues<KorvaneOrderItem>(item->Id, {{&KorvaneOrderItem::DistributedId, run->Id}}));
+    Build();
+    Click("redo");
+    WaitForDialog();
+    ClickRow("listview", QString::number(run->Id));
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return Stored(run)->State == planning::RunState::TakenBack; }));
+    EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
+    EXPECT_EQ(Stored(order)->OrderState, OrderStateId::New);
+    Settle();
 }
 
 TEST(ItemButtons, FollowTheItemsState)

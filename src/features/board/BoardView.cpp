@@ -201,10 +201,24 @@ void BoardView::paintEvent(QPaintEvent* event)
     painter.restore();
     PaintHeader(painter);
 
-    if (m_dropPoint) {
-        painter.setPen(QPen(theme::Accent, 2));
-        painter.drawLine(m_dropPoint->x(), HeaderHeight, m_dropPoint->x(), viewport()->height());
-    }
+    if (m_dropPoint)
+        PaintDropMark(painter, *m_dropPoint);
+}
+
+void BoardView::PaintDropMark(QPainter& painter, QPoint point) const
+{
+    const auto hit = HitAt(point, false);
+    if (!hit)
+        return;
+    const QRect row = RowRect(hit->employeeId);
+    const double x = CaptionWidth + m_scale.Point(hit->time) * MinuteWidth();
+    painter.setPen(QPen(theme::Accent, 2));
+    painter.drawLine(QPointF(x, row.top() + 2), QPointF(x, row.bottom() - 2));
+    const QString text = hit->time.ToString(u"ddd HH:mm");
+    const QFont font = theme::SmallFont();
+    const QRectF label(x + 4, row.top() + 2, QFontMetrics(font).horizontalAdvance(text) + 10, 18);
+    ui::PaintBox(painter, label, theme::Accent);
+    ui::PaintText(painter, label, text, font, theme::OnAccent, Qt::AlignHCenter);
 }
 
 void BoardView::PaintHeader(QPainter& painter) const

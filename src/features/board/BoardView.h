@@ -93,6 +93,7 @@ private:
     void PaintRow(QPainter& painter, size_t row) const;
     void PaintCaption(QPainter& painter, size_t row) const;
     void PaintBar(QPainter& painter, const QRectF& rect, const Bar& bar) const;
+    void PaintDropMark(QPainter& painter, QPoint point) const;
 
     TimeScale m_scale;
     BoardContent m_content;

@@ -471,8 +471,11 @@ Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employee
         flyout->ShowWindow();
         co_return;
     }
-    if (!result.done)
+    if (!result.done) {
+        // The order list drops what it has handed over; it shows the order again.
+        emit RebuildLeftOrderList();
         co_return AfterChange(result.employeeIds, employeeId);
+    }
     emit ParentFormRefreshRequired();
     emit RebuildLeftOrderList();
     AfterChange(result.employeeIds, employeeId);

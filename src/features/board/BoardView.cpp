@@ -542,7 +542,7 @@ void BoardView::SetBarDragRunner(std::function<void(int)> runner)
 
 bool BoardView::Accepts(const QMimeData* data) const
 {
-    return OrderDrag::FromMimeData(data) || BarIdOf(data) || (data && data->hasFormat("application/x-korvane-absence"));
+    return OrderDrag::FromMimeData(data) || BarIdOf(data) || (data && data->hasFormat(AbsenceMimeType));
 }
 
 void BoardView::dragEnterEvent(QDragEnterEvent* event)
@@ -588,7 +588,7 @@ void BoardView::dropEvent(QDropEvent* event)
     } else if (const auto itemId = BarIdOf(data)) {
         event->acceptProposedAction();
         emit BarDropped(*itemId, hit->employeeId, hit->time);
-    } else if (data->hasFormat("application/x-korvane-absence")) {
+    } else if (data->hasFormat(AbsenceMimeType)) {
         event->acceptProposedAction();
         emit AbsenceTokenDropped(hit->employeeId, hit->time);
     } else {

@@ -20,6 +20,8 @@ public:
     static constexpr int CaptionWidth = 210;
     /// Bars dragged within the board carry this type and the item's id, nothing else.
     static constexpr char BarMimeType[] = "application/x-korvane-board-item";
+    /// The toolbar's absence token.
+    static constexpr char AbsenceMimeType[] = "application/x-korvane-absence";
 
     explicit BoardView(QWidget* parent = nullptr);
 

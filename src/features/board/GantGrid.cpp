@@ -1,6 +1,7 @@
 #include "features/board/GantGrid.h"
 
 #include "core/LocalSettings.h"
+#include "features/board/AbsencePanel.h"
 #include "features/board/BoardPrompts.h"
 #include "features/board/BoardView.h"
 #include "features/board/PlannedItemPanel.h"
@@ -25,10 +26,14 @@
 #include "ui/PropertyFlyout.h"
 #include "ui/Theme.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDrag>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace korvane::board {
@@ -49,6 +54,43 @@ QToolButton* Toggle(const QString& name, const QString& icon, const QString& tex
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
 }
+
+/// The toolbar's token that is dragged onto a row to enter an absence there.
+class AbsenceToken : public QLabel
+{
+public:
+    AbsenceToken()
+    {
+        setObjectName("viewOff");
+        setText("Abwesenheit");
+        setToolTip("Auf eine Zeile ziehen, um dort eine Abwesenheit einzutragen");
+        setAccessibleName(toolTip());
+        setCursor(Qt::OpenHandCursor);
+        setContentsMargins(theme::Gap, 2, theme::Gap, 2);
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, QColor(0xF5, 0xDE, 0xB3));
+        setPalette(colours);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { m_press = event->position().toPoint(); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton) ||
+            (event->position().toPoint() - m_press).manhattanLength() < QApplication::startDragDistance())
+            return;
+        auto* drag = new QDrag(this);
+        auto* data = new QMimeData;
+        data->setData(BoardView::AbsenceMimeType, "1");
+        drag->setMimeData(data);
+        drag->setPixmap(grab());
+        drag->exec(Qt::CopyAction);
+    }
+
+private:
+    QPoint m_press;
+};
 
 } // namespace
 
@@ -92,6 +134,10 @@ GantGrid::GantGrid(QWidget* parent)
     });
     connect(m_view, &BoardView::OrdersDropped, this, &GantGrid::DropOrders);
     connect(m_view, &BoardView::BarDropped, this, &GantGrid::MoveBar);
+    connect(m_view, &BoardView::AbsenceClicked, this,
+            [this](int /*employeeId*/, int absenceId) { OpenAbsencePanel(absenceId, 0, {}); });
+    connect(m_view, &BoardView::AbsenceTokenDropped, this,
+            [this](int employeeId, LocalTime time) { OpenAbsencePanel(0, employeeId, time); });
 }
 
 QWidget* GantGrid::BuildToolbar()
@@ -131,6 +177,8 @@ QWidget* GantGrid::BuildToolbar()
     row->addWidget(m_period);
     row->addSpacing(theme::Gap);
     row->addWidget(m_workingWeek);
+    row->addSpacing(theme::Gap);
+    row->addWidget(new AbsenceToken);
     row->addStretch(1);
     auto* send = ui::Button("send", "Freigeben", "send");
     send->setToolTip("Die markierten Einsätze oder einen gespeicherten Planungslauf an die Geräte freigeben");
@@ -412,7 +460,7 @@ void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers mo
 Handler GantGrid::OpenItemPanel(KorvaneOrderItemPtr item)
 {
     // A copy, so that the panel keeps its item when the rows are loaded again.
-    const auto copy = std::make_shared<KorvaneOrderItem>(*item);
+    const auto copy = Copy(item);
     auto* panel = new PlannedItemPanel(m_prompts);
     const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Einsatz " + item->OrderNumber);
     flyout->SetContent(ui::Scrolled(panel, 0));
@@ -433,6 +481,23 @@ Handler GantGrid::OpenItemPanel(KorvaneOrderItemPtr item)
     }
     if (flyout)
         flyout->ShowWindow();
+}
+
+void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
+{
+    auto* panel = new AbsencePanel;
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Abwesenheit");
+    flyout->SetContent(panel);
+    connect(panel, &AbsencePanel::Finished, this, [this, flyout](int employee) {
+        ReloadRows({employee});
+        if (flyout)
+            flyout->Close();
+    });
+    flyout->ShowWindow();
+    if (absenceId != 0)
+        panel->Load(absenceId);
+    else
+        panel->StartNew(employeeId, start);
 }
 
 Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time)

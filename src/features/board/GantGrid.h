@@ -82,6 +82,7 @@ private:
     void OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
     void ShowEmployeeTotals(int employeeId);
     Handler OpenItemPanel(KorvaneOrderItemPtr item);
+    void OpenAbsencePanel(int absenceId, int employeeId, LocalTime start);
     Handler DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time);
     Handler MoveBar(int itemId, int employeeId, LocalTime time);
     /// Loads the rows of an operation's result; a change across rows rebuilds the board.

@@ -4,11 +4,13 @@
 #include "planning/operations/board/StoredRuns.h"
 #include "store/Generell.h"
 #include "store/OrderStateId.h"
+#include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 #include "support/BoardCommandTest.h"
 #include "support/Driving.h"
 #include "support/Testing.h"
 
+#include <QDateTimeEdit>
 #include <QMimeData>
 
 namespace korvane::board {
@@ -236,6 +238,37 @@ TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
     EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
     EXPECT_EQ(Stored(order)->OrderState, OrderStateId::New);
     Settle();
+}
+
+TEST_F(BoardTest, AnAbsenceIsEnteredOnARowAndDeleted)
+{
+    emit board->View()->AbsenceTokenDropped(anna->Id, At(1, 10, 15));
+    WaitForWidget("AbscenceFlyout");
+    EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
+    EXPECT_EQ(Find<QDateTimeEdit>("dateTimePickerEnd")->dateTime(), QDateTime(QDate(2030, 1, 9), QTime(10, 15)));
+    Choose("comboReason", Generell::GetAbsenceReason(1));
+    Fill("note", "Arzttermin");
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("AbscenceFlyout"); }));
+    const auto absences = All<KorvaneAbsence>();
+    ASSERT_EQ(absences.size(), 1u);
+    EXPECT_EQ(absences[0]->EmployeeId, anna->Id);
+    EXPECT_EQ(absences[0]->ReasonId, 1);
+    EXPECT_EQ(absences[0]->StartDateTime, At(1, 10, 15));
+    Settle();
+    ASSERT_TRUE(Eventually([&] { return RowOf(anna).bars.size() == 1; }));
+
+    // A tap on the bar opens it again; deleting it empties the row.
+    const Bar& bar = RowOf(anna).bars.front();
+    const QRect rect = board->View()->BarRect(anna->Id, 0);
+    ASSERT_TRUE(bar.absence);
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, rect.center());
+    WaitForWidget("AbscenceFlyout");
+    EXPECT_TRUE(Eventually([&] { return TextOf("note") == "Arzttermin"; }));
+    Click("btnDelete");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneAbsence>().empty(); }));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return RowOf(anna).bars.empty(); }));
 }
 
 TEST(ItemButtons, FollowTheItemsState)

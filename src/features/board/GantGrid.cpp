@@ -1,7 +1,9 @@
 #include "features/board/GantGrid.h"
 
+#include "controls/pickers/FindTopOrders.h"
 #include "core/LocalSettings.h"
 #include "features/board/AbsencePanel.h"
+#include "features/board/BoardFlyouts.h"
 #include "features/board/BoardPrompts.h"
 #include "features/board/BoardView.h"
 #include "features/board/PlannedItemPanel.h"
@@ -17,6 +19,7 @@
 #include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Buttons.h"
 #include "ui/Inputs.h"
@@ -101,6 +104,8 @@ GantGrid::GantGrid(QWidget* parent)
       m_datePicker(ui::DateEdit("datepickerStartDate")),
       m_workingWeek(Toggle("workingweek", "work_outline", "Mo–Fr", "Nur Montag bis Freitag, 04:00 bis 20:00")),
       m_refresh(ui::IconButton("refresh", "refresh", "Neu laden")),
+      m_night(Toggle("toggleNight", "bedtime", {}, "Nachtansicht merken; sie gilt beim nächsten Öffnen der Plantafel")),
+      m_zipArea(Toggle("btnUseZipArea", "map", {}, "Nur in den PLZ-Gebieten der Mitarbeiter planen")),
       m_prompts(BoardPrompts::Make())
 {
     setObjectName("GantGrid");
@@ -177,6 +182,8 @@ QWidget* GantGrid::BuildToolbar()
     row->addWidget(m_period);
     row->addSpacing(theme::Gap);
     row->addWidget(m_workingWeek);
+    row->addWidget(m_night);
+    row->addWidget(m_zipArea);
     row->addSpacing(theme::Gap);
     row->addWidget(new AbsenceToken);
     row->addStretch(1);
@@ -185,9 +192,16 @@ QWidget* GantGrid::BuildToolbar()
     auto* redo = ui::IconButton("redo", "undo", "Einen gespeicherten Planungslauf zurücknehmen");
     ui::OnClick(send, this, &GantGrid::SendAllMarkedItems);
     ui::OnClick(redo, this, &GantGrid::Redo);
-    row->addWidget(send);
-    row->addWidget(redo);
-    row->addWidget(m_refresh);
+    auto* search = ui::IconButton("btnSearch", "search", "Auftrag suchen");
+    auto* filter = ui::IconButton("btnFilterOrders", "filter_alt", "Einsätze nach Merkmalen auswählen");
+    auto* old = ui::IconButton("btnOldOrders", "history", "Offene Einsätze aus der Vergangenheit");
+    ui::OnClick(search, this, [] { (new FindTopOrders)->ShowWindow(); });
+    ui::OnClick(filter, this, &GantGrid::ShowPropertyFilter);
+    ui::OnClick(old, this, &GantGrid::ShowOldOrders);
+    connect(m_night, &QToolButton::clicked, this, [this] { OnDisplayToggled(m_night); });
+    connect(m_zipArea, &QToolButton::toggled, this, [this](bool on) { m_options.UseZipArea = on; });
+    for (QWidget* widget : std::initializer_list<QWidget*>{search, filter, old, send, redo, m_refresh})
+        row->addWidget(widget);
     return bar;
 }
 
@@ -258,8 +272,56 @@ std::vector<KorvaneOrderItemPtr> GantGrid::SelectedOrderItems() const
 
 Handler GantGrid::EnsureSources()
 {
-    if (!m_sources)
-        m_sources = co_await BoardSources::Load();
+    if (m_sources)
+        co_return;
+    m_sources = co_await BoardSources::Load();
+    if (m_sources->company)
+        m_zipArea->setChecked(m_sources->company->UseZipArea);
+}
+
+Handler GantGrid::ShowPropertyFilter()
+{
+    auto* panel = new PropFilterPanel;
+    co_await panel->Initialize();
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Nach Merkmalen auswählen");
+    flyout->SetContent(panel);
+    connect(panel, &PropFilterPanel::SetPropertyFilter, this, [this, flyout](std::array<bool, 10> wanted) {
+        SelectByFlags(wanted);
+        if (flyout)
+            flyout->Close();
+    });
+    flyout->ShowWindow();
+}
+
+void GantGrid::SelectByFlags(std::array<bool, 10> wanted)
+{
+    for (RowData& row : m_view->Content().rows)
+        for (Bar& bar : row.bars) {
+            if (!bar.order)
+                continue;
+            const KorvaneOrders& order = *bar.order;
+            const std::array<bool, 10> flags{order.BoolProperty1, order.BoolProperty2, order.BoolProperty3,
+                                             order.BoolProperty4, order.BoolProperty5, order.BoolProperty6,
+                                             order.BoolProperty7, order.BoolProperty8, order.BoolProperty9,
+                                             order.BoolProperty10};
+            bar.selected = true;
+            for (size_t k = 0; k < flags.size(); ++k)
+                bar.selected = bar.selected && (!wanted[k] || flags[k]);
+        }
+    m_view->repaintRows();
+}
+
+Handler GantGrid::ShowOldOrders()
+{
+    std::vector<int> ids;
+    for (const auto& employee : m_employees)
+        ids.push_back(employee->Id);
+    auto* list = new OldOrderList;
+    co_await list->InitializeList(ids);
+    auto* flyout = new PropertyFlyout(this, "Offene Einsätze der Vergangenheit");
+    flyout->SetContent(list);
+    connect(list, &OldOrderList::GotoDate, this, [this](LocalTime date) { SetDate(date); });
+    flyout->ShowWindow();
 }
 
 Handler GantGrid::CreateGrid()
@@ -511,14 +573,14 @@ Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employee
     const WaitCursor waiting;
     if (orderIds.size() > 1) {
         const planning::PlanResult result =
-            co_await planning::AutoPlanOrders(orderIds, m_employees, m_startDate.Date(), m_days);
+            co_await planning::AutoPlanOrders(orderIds, m_employees, m_startDate.Date(), m_days, m_options);
         emit ParentFormRefreshRequired();
         emit RebuildLeftOrderList();
         if (result.done)
             co_await CreateGrid();
         co_return;
     }
-    const planning::Drop drop{orderIds.front(), employee, time, true, shift};
+    const planning::Drop drop{orderIds.front(), employee, time, true, shift, m_options};
     const planning::DropResult result = co_await planning::DropOrder(drop, m_prompts);
     if (result.orderToSplit) {
         auto* panel = new SplitOrderPanel(drop, result.orderToSplit, m_prompts);

@@ -2,11 +2,13 @@
 
 #include "core/Handler.h"
 #include "features/board/BoardData.h"
+#include "planning/engine/PlanningOptions.h"
 #include "planning/operations/Prompts.h"
 
 #include <QHash>
 #include <QWidget>
 
+#include <array>
 #include <set>
 
 class QComboBox;
@@ -78,6 +80,9 @@ private:
     void OnPeriodChosen(int index);
     Handler OnDisplayToggled(QToolButton* toggle);
     Handler OnDatePicked();
+    Handler ShowPropertyFilter();
+    void SelectByFlags(std::array<bool, 10> wanted);
+    Handler ShowOldOrders();
     void OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers);
     void OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
     void ShowEmployeeTotals(int employeeId);
@@ -97,6 +102,9 @@ private:
     QDateEdit* m_datePicker;
     QToolButton* m_workingWeek;
     QToolButton* m_refresh;
+    QToolButton* m_night;
+    QToolButton* m_zipArea;
+    PlanningOptions m_options;
 
     std::vector<KorvaneEmployeePtr> m_employees;
     LocalTime m_startDate = LocalTime::Now();

@@ -6,6 +6,7 @@
 #include "store/OrderStateId.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/planning/KorvaneSimulation.h"
+#include "store/tables/staff/KorvaneCompany.h"
 #include "support/BoardCommandTest.h"
 #include "support/Driving.h"
 #include "support/Testing.h"
@@ -269,6 +270,50 @@ TEST_F(BoardTest, AnAbsenceIsEnteredOnARowAndDeleted)
     EXPECT_TRUE(Eventually([&] { return All<KorvaneAbsence>().empty(); }));
     Settle();
     EXPECT_TRUE(Eventually([&] { return RowOf(anna).bars.empty(); }));
+}
+
+TEST_F(BoardTest, TheFlagFilterSelectsTheBarsWhoseOrdersHaveAllTickedFlags)
+{
+    using C = KorvaneCompany;
+    const auto company = Add<C>({{&C::OrderProp1, "Leiter"}, {&C::OrderProp3, "Schlüssel"}});
+    const auto withKey = DropOn(anna, AddOrder(12.5, 60, {{&KorvaneOrders::BoolProperty3, true}}), At(0, 8));
+    const auto without = DropOn(anna, AddOrder(12.5, 60), At(1, 8));
+    Build();
+    // The panel shows the flags of the signed-in company.
+    const int allCompanies = std::exchange(Generell::CompanyId, company->Id);
+    Click("btnFilterOrders");
+    WaitForWidget("PropFilterFlyout");
+    Generell::CompanyId = allCompanies;
+    EXPECT_EQ(FindVisible("CheckBoxProp2"), nullptr);
+    Click("CheckBoxProp3");
+    Click("btnAccept");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("PropFilterFlyout"); }));
+    std::map<int, bool> selected;
+    for (const Bar& bar : RowOf(anna).bars)
+        selected[bar.ItemId()] = bar.selected;
+    EXPECT_EQ(selected, (std::map<int, bool>{{withKey->Id, true}, {without->Id, false}}));
+}
+
+TEST_F(BoardTest, TheOldOrderListShowsWhatEndedBeforeTodayAndIsNotThrough)
+{
+    using I = KorvaneOrderItem;
+    const auto open = AddOrder(12.5, 60, {{&KorvaneOrders::OrderState, int(OrderStateId::Planned)}});
+    const auto done = AddOrder(12.5, 60, {{&KorvaneOrders::OrderState, int(OrderStateId::Processed)}});
+    const LocalTime yesterday = LocalTime::Today().AddDays(-1);
+    Add<I>({{&I::OrderId, open->Id},
+            {&I::EmployeeId, anna->Id},
+            {&I::StartDateTime, yesterday.AddHours(20)},
+            {&I::EndDateTime, yesterday.AddHours(23)}});
+    Add<I>({{&I::OrderId, done->Id},
+            {&I::EmployeeId, anna->Id},
+            {&I::StartDateTime, yesterday.AddHours(8)},
+            {&I::EndDateTime, yesterday.AddHours(9)}});
+    Click("btnOldOrders");
+    WaitForWidget("OldOrderList");
+    EXPECT_TRUE(Eventually([&] { return RowsOf("listview").size() == 1; }));
+    ClickRow("listview", yesterday.ToString(u"dd.MM.yy") + " 20:00");
+    EXPECT_TRUE(Eventually([&] { return board->View()->Scale().StartDate() == yesterday; }));
+    Settle();
 }
 
 TEST(ItemButtons, FollowTheItemsState)

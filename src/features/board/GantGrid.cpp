@@ -65,7 +65,8 @@ public:
     AbsenceToken()
     {
         setObjectName("viewOff");
-        setText("Abwesenheit");
+        setPixmap(ui::Icon("event_busy", theme::Text).pixmap(theme::IconSize, theme::IconSize));
+        setFixedHeight(theme::ControlHeight);
         setToolTip("Auf eine Zeile ziehen, um dort eine Abwesenheit einzutragen");
         setAccessibleName(toolTip());
         setCursor(Qt::OpenHandCursor);
@@ -102,7 +103,7 @@ GantGrid::GantGrid(QWidget* parent)
       m_view(new BoardView),
       m_period(ui::ComboBox("comboPeriod", PeriodNames)),
       m_datePicker(ui::DateEdit("datepickerStartDate")),
-      m_workingWeek(Toggle("workingweek", "work_outline", "Mo–Fr", "Nur Montag bis Freitag, 04:00 bis 20:00")),
+      m_workingWeek(Toggle("workingweek", "work_outline", {}, "Arbeitswoche: nur Montag bis Freitag, 04:00 bis 20:00")),
       m_refresh(ui::IconButton("refresh", "refresh", "Neu laden")),
       m_night(Toggle("toggleNight", "bedtime", {}, "Nachtansicht merken; sie gilt beim nächsten Öffnen der Plantafel")),
       m_zipArea(Toggle("btnUseZipArea", "map", {}, "Nur in den PLZ-Gebieten der Mitarbeiter planen")),
@@ -147,7 +148,7 @@ GantGrid::GantGrid(QWidget* parent)
 
 QWidget* GantGrid::BuildToolbar()
 {
-    auto* today = ui::Button("moveToday", "Heute", "today");
+    auto* today = ui::IconButton("moveToday", "today", "Heute");
     auto* previous = ui::IconButton("movePrevious", "first_page", "Einen Zeitraum zurück");
     auto* back = ui::IconButton("moveBack", "chevron_left", "Einen Tag zurück");
     auto* forward = ui::IconButton("moveForward", "chevron_right", "Einen Tag vor");
@@ -171,6 +172,12 @@ QWidget* GantGrid::BuildToolbar()
     connect(m_datePicker, &QDateEdit::editingFinished, this, &GantGrid::OnDatePicked);
     connect(m_period, &QComboBox::currentIndexChanged, this, &GantGrid::OnPeriodChosen);
 
+    // They keep the room their texts need; the stretch between the groups gives way first.
+    const QFontMetrics metrics(m_period->font());
+    m_period->setMinimumWidth(metrics.horizontalAdvance("4 Monate") + 48);
+    m_datePicker->setMinimumWidth(metrics.horizontalAdvance("28.12.2026") + 56);
+    for (QWidget* widget : std::initializer_list<QWidget*>{today, m_datePicker, m_period, m_workingWeek})
+        widget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     auto* bar = new QWidget;
     bar->setObjectName("commandBar");
     auto* row = new QHBoxLayout(bar);
@@ -187,8 +194,8 @@ QWidget* GantGrid::BuildToolbar()
     row->addSpacing(theme::Gap);
     row->addWidget(new AbsenceToken);
     row->addStretch(1);
-    auto* send = ui::Button("send", "Freigeben", "send");
-    send->setToolTip("Die markierten Einsätze oder einen gespeicherten Planungslauf an die Geräte freigeben");
+    auto* send = ui::IconButton(
+        "send", "send", "Die markierten Einsätze oder einen gespeicherten Planungslauf an die Geräte freigeben");
     auto* redo = ui::IconButton("redo", "undo", "Einen gespeicherten Planungslauf zurücknehmen");
     ui::OnClick(send, this, &GantGrid::SendAllMarkedItems);
     ui::OnClick(redo, this, &GantGrid::Redo);

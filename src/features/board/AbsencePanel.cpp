@@ -120,7 +120,7 @@ Handler AbsencePanel::Load(int absenceId)
 Handler AbsencePanel::Save()
 {
     m_info->hide();
-    if (TimeOf(m_end) <= TimeOf(m_start)) {
+    if (TimeOf(m_end) < TimeOf(m_start) || (!m_allowEmpty && TimeOf(m_end) == TimeOf(m_start))) {
         m_info->setText("Das Ende muss nach dem Beginn liegen.");
         m_info->show();
         co_return;
@@ -146,6 +146,14 @@ Handler AbsencePanel::Delete()
     const OnExit enable(this, [this] { m_delete->setEnabled(true); });
     co_await planning::DeleteAbsence(m_absence->Id);
     emit Finished(m_absence->EmployeeId);
+}
+
+AbscenseDialog::AbscenseDialog() : ResultDialog("Abwesenheit"), m_panel(new AbsencePanel)
+{
+    m_panel->AllowEmptyPeriod(true);
+    SetBody(m_panel);
+    AddCancelButton();
+    connect(m_panel, &AbsencePanel::Finished, this, [this](int employeeId) { Accept(employeeId); });
 }
 
 } // namespace korvane::board

@@ -3,6 +3,7 @@
 #include "core/Handler.h"
 #include "core/LocalTime.h"
 #include "store/RecordPtrs.h"
+#include "ui/Dialog.h"
 
 #include <QWidget>
 
@@ -22,6 +23,9 @@ class AbsencePanel : public QWidget
 
 public:
     AbsencePanel();
+
+    /// The side panel wants an end after the start; the dialog takes an end equal to it.
+    void AllowEmptyPeriod(bool allow) { m_allowEmpty = allow; }
 
     /// A new absence of the employee from `start` to the same time of the next day.
     Handler StartNew(int employeeId, LocalTime start);
@@ -46,6 +50,18 @@ private:
     QLabel* m_info;
     QPushButton* m_ok;
     QPushButton* m_delete;
+    bool m_allowEmpty = false;
+};
+
+/// The same as a dialog, which closes once the absence is stored or deleted.
+class AbscenseDialog : public ResultDialog<int>
+{
+public:
+    AbscenseDialog();
+    AbsencePanel* Panel() const { return m_panel; }
+
+private:
+    AbsencePanel* m_panel;
 };
 
 } // namespace korvane::board

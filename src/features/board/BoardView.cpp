@@ -520,6 +520,14 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
         emit BarClicked(hit->employeeId, hit->bar->ItemId(), event->modifiers());
 }
 
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_pressPoint.reset();
+    const auto hit = HitAt(event->position().toPoint(), false);
+    if (hit && hit->bar && hit->bar->absence)
+        emit AbsenceDoubleClicked(hit->employeeId, hit->bar->absence->Id);
+}
+
 // Dropping
 
 std::optional<int> BoardView::BarIdOf(const QMimeData* data)

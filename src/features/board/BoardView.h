@@ -60,6 +60,7 @@ public:
 signals:
     void BarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
     void AbsenceClicked(int employeeId, int absenceId);
+    void AbsenceDoubleClicked(int employeeId, int absenceId);
     void CaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers);
     void CalendarClicked(int employeeId);
     void MapClicked(int employeeId);
@@ -75,6 +76,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;

@@ -142,6 +142,7 @@ GantGrid::GantGrid(QWidget* parent)
     connect(m_view, &BoardView::BarDropped, this, &GantGrid::MoveBar);
     connect(m_view, &BoardView::AbsenceClicked, this,
             [this](int /*employeeId*/, int absenceId) { OpenAbsencePanel(absenceId, 0, {}); });
+    connect(m_view, &BoardView::AbsenceDoubleClicked, this, &GantGrid::OpenAbsenceDialog);
     connect(m_view, &BoardView::AbsenceTokenDropped, this,
             [this](int employeeId, LocalTime time) { OpenAbsencePanel(0, employeeId, time); });
 }
@@ -514,7 +515,7 @@ void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers mo
         return;
     for (Bar& bar : row->bars)
         if (bar.ItemId() == itemId) {
-            if (modifiers & Qt::ControlModifier) {
+            if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
                 bar.selected = !bar.selected;
                 m_view->repaintRows();
                 return;
@@ -567,6 +568,14 @@ void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
         panel->Load(absenceId);
     else
         panel->StartNew(employeeId, start);
+}
+
+Handler GantGrid::OpenAbsenceDialog(int /*employeeId*/, int absenceId)
+{
+    auto* dialog = new AbscenseDialog;
+    dialog->Panel()->Load(absenceId);
+    if (const auto employeeId = co_await dialog->ShowAsync())
+        co_await ReloadRows({*employeeId});
 }
 
 Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time)

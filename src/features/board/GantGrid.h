@@ -88,6 +88,7 @@ private:
     void ShowEmployeeTotals(int employeeId);
     Handler OpenItemPanel(KorvaneOrderItemPtr item);
     void OpenAbsencePanel(int absenceId, int employeeId, LocalTime start);
+    Handler OpenAbsenceDialog(int employeeId, int absenceId);
     Handler DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time);
     Handler MoveBar(int itemId, int employeeId, LocalTime time);
     /// Loads the rows of an operation's result; a change across rows rebuilds the board.

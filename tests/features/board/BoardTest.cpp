@@ -316,6 +316,40 @@ TEST_F(BoardTest, TheOldOrderListShowsWhatEndedBeforeTodayAndIsNotThrough)
     Settle();
 }
 
+TEST_F(BoardTest, TheAbsenceDialogStaysOpenWhenTheSaveIsRefusedAndCannotSaveWhatHasGone)
+{
+    using A = KorvaneAbsence;
+    const auto absence = Add<A>(
+        {{&A::EmployeeId, anna->Id}, {&A::StartDateTime, At(2, 8)}, {&A::EndDateTime, At(2, 12)}, {&A::ReasonId, 0}});
+    Build();
+    QTest::mouseDClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(anna->Id, 0).center());
+    WaitForDialog();
+    EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
+    Fill("note", "Schulung");
+    {
+        const ReportedErrors errors;
+        server.Refuse(AnyWrite());
+        Click("btnOk");
+        EXPECT_TRUE(Eventually([&] { return !errors.messages.isEmpty(); }));
+        server.Behave();
+    }
+    ASSERT_NE(TopDialog(), nullptr);
+    EXPECT_EQ(Stored(absence)->Note, "");
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return TopDialog() == nullptr; }));
+    EXPECT_EQ(Stored(absence)->Note, "Schulung");
+    Settle();
+
+    // Deleted behind the board's back: nothing can be saved, so no absence without an employee appears.
+    server.Sql(QString("DELETE FROM KorvaneAbsence WHERE Id = %1").arg(absence->Id));
+    QTest::mouseDClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(anna->Id, 0).center());
+    WaitForDialog();
+    EXPECT_TRUE(Eventually([&] { return VisibleText(TopDialog()).contains("inzwischen gelöscht"); }));
+    EXPECT_FALSE(Find<QWidget>("btnOk")->isEnabled());
+    Click("btnAbort");
+    EXPECT_TRUE(All<A>().empty());
+}
+
 TEST(ItemButtons, FollowTheItemsState)
 {
     using B = ItemButtons;

@@ -9,8 +9,8 @@ Task<> SaveAbsence(KorvaneAbsencePtr absence)
 {
     if (absence->EmployeeId == 0)
         throw Error("Die Abwesenheit gehört zu keinem Mitarbeiter.");
-    if (absence->EndDateTime <= absence->StartDateTime)
-        throw Error("Das Ende liegt nicht nach dem Beginn.");
+    if (absence->EndDateTime < absence->StartDateTime)
+        throw Error("Das Ende liegt vor dem Beginn.");
     using A = KorvaneAbsence;
     if (absence->Id == 0)
         co_await absence->Insert();

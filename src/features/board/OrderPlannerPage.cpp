@@ -1,20 +1,35 @@
 #include "features/board/OrderPlannerPage.h"
 
+#include "controls/editor/PropertyGrid.h"
 #include "controls/list/ListOperations.h"
 #include "controls/list/ListSettings.h"
 #include "controls/list/ListView4Selection.h"
 #include "controls/list/RecordSearch.h"
 #include "core/LocalSettings.h"
 #include "core/Log.h"
+#include "features/board/BoardPrompts.h"
 #include "features/board/GantGrid.h"
+#include "features/board/OrderSuggestions.h"
+#include "features/routing/OrderRouteOptimization.h"
+#include "planning/operations/board/DropOrder.h"
+#include "store/Generell.h"
+#include "store/OrderStateId.h"
+#include "store/TimeParts.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "ui/Buttons.h"
 #include "ui/Icons.h"
+#include "ui/Labels.h"
 #include "ui/Layout.h"
+#include "ui/Menus.h"
+#include "ui/Message.h"
 #include "ui/Mouse.h"
+#include "ui/Navigator.h"
 #include "ui/PageHeader.h"
+#include "ui/PropertyFlyout.h"
+#include "ui/ValueTable.h"
 
 #include <QSplitter>
 #include <QToolButton>
@@ -66,6 +81,7 @@ OrderPlannerPage::OrderPlannerPage()
         m_employees->SetHamburgerButtonChecked(hide);
     });
     connect(m_board, &board::GantGrid::RebuildLeftOrderList, m_orders, &ListView4Selection::Refresh);
+    connect(m_orders, &ListView4Selection::ListViewItemRightClick, this, &OrderPlannerPage::OpenOrderMenu);
     connect(m_timer, &QToolButton::clicked, this, [this](bool checked) {
         if (checked)
             RunTimer();
@@ -165,6 +181,106 @@ Handler OrderPlannerPage::RunTimer()
         const OnExit enable(this, [this] { m_timer->setEnabled(true); });
         co_await m_orders->FillList();
         co_await m_board->CreateGrid();
+    }
+}
+
+Handler OrderPlannerPage::OpenOrderMenu(QPoint globalPosition, TablePtr record)
+{
+    const auto order = std::dynamic_pointer_cast<KorvaneOrders>(record);
+    if (!order)
+        co_return;
+    // With several orders selected, only what works on all of them is offered.
+    const bool several = m_orders->SelectedIds().size() > 1;
+    if (!several && !co_await order->ReGet())
+        co_return;
+    const bool isNew = order->OrderState == OrderStateId::New;
+    ui::ShowMenu(
+        this, globalPosition,
+        {{"menuPlanningOnBord", "Auf der Plantafel zeigen", "event", [this, order] { ShowOnBoard(order); },
+          !several && !isNew},
+         {"menuProperties", "Eigenschaften", "info", [this, order] { ShowProperties(order, true); }, !several},
+         {.name = "menuRawProperties",
+          .text = "Alle Felder",
+          .icon = "data_object",
+          .action = [this, order] { ShowProperties(order, false); },
+          .enabled = !several,
+          .visible = Generell::UserIsAdministrator},
+         {"menuShowChat", "Chat zum Auftrag", "chat",
+          [order] { Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber})); },
+          !several},
+         {"menuDrova58", "Touren optimieren", "route",
+          [this] {
+              if (!m_board->Employees().empty())
+                  OrderRouteOptimization::ShowTours(this, m_orders->SelectedIds(), m_board->Employees());
+          },
+          several},
+         {"menuAutoPlan", "Mitarbeiter vorschlagen", "person_search", [this, order] { Suggest(order); },
+          !several && isNew}});
+}
+
+Handler OrderPlannerPage::ShowOnBoard(KorvaneOrdersPtr order)
+{
+    for (const auto& item : co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id))) {
+        if (item->IsSubItem)
+            continue;
+        const auto employee = co_await Table::Get<KorvaneEmployee>(item->EmployeeId);
+        const QString text =
+            QString("Eingeplant: %1\nMitarbeiter: %2 %3\n\nZu diesem Tag springen?")
+                .arg(item->StartDateTime.ToString(u"dd.MM.yyyy HH:mm"), employee->FirstName, employee->LastName);
+        if (co_await ui::Ask(text))
+            co_await m_board->SetDate(item->StartDateTime);
+    }
+}
+
+void OrderPlannerPage::ShowProperties(KorvaneOrdersPtr order, bool speakingLabels)
+{
+    auto* grid = new PropertyGrid;
+    grid->AddObject(order, speakingLabels);
+    auto* flyout = new PropertyFlyout(this, "Auftrag " + order->OrderNumber);
+    flyout->SetContent(grid);
+    flyout->ShowWindow();
+}
+
+Handler OrderPlannerPage::Suggest(KorvaneOrdersPtr order)
+{
+    std::vector<board::ResultOrder> rows;
+    {
+        const WaitCursor waiting;
+        rows = co_await board::SuggestEmployees(order, m_board->Employees());
+    }
+    if (rows.empty()) {
+        co_await ui::Tell("Kein Mitarbeiter der Plantafel hat ab morgen Platz für den Auftrag " + order->OrderNumber +
+                          ".");
+        co_return;
+    }
+    using R = board::ResultOrder;
+    auto* list = new ValueTable<R>(
+        "Order2EmployeeSuggestion",
+        {{"Mitarbeiter", [](const R& row) { return row.FullName; }},
+         {"Beginn", [](const R& row) { return row.ShortDate(); }, 110},
+         {"Fahrzeit", [](const R& row) { return HoursAndMinutes(int(row.TotalDrivingTime)); }, 70, Qt::AlignRight}});
+    list->SetRows(rows);
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Vorschläge für " + order->OrderNumber);
+    flyout->SetContent(ui::Column{ui::Paragraph("Doppelklick plant den Auftrag beim Mitarbeiter ein."), list});
+    connect(list, &ValueTableBase::RowActivated, this, [this, list, flyout] {
+        if (const auto row = list->Current()) {
+            if (flyout)
+                flyout->Close();
+            PlanSuggestion(*row);
+        }
+    });
+    flyout->ShowWindow();
+}
+
+Handler OrderPlannerPage::PlanSuggestion(board::ResultOrder row)
+{
+    const WaitCursor waiting;
+    // The row's own start: every row has its own copy of the order.
+    const planning::DropResult result =
+        co_await planning::DropOrder({row.OrderId, row.Employee, row.StartDateTime}, board::BoardPrompts::Make());
+    if (result.done) {
+        m_orders->Refresh();
+        co_await m_board->ReloadRows(result.employeeIds);
     }
 }
 

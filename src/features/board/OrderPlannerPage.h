@@ -13,7 +13,8 @@ struct ListRequest;
 
 namespace board {
 class GantGrid;
-}
+struct ResultOrder;
+} // namespace board
 
 /// The page "Plantafel": the order list and the employee list beside the planning board. Orders are dragged from the
 /// list onto an employee's row; the employees of the list are the board's rows.
@@ -44,6 +45,11 @@ private:
     Handler LoadEmployees(ListRequest request);
     void SearchOrders(const QString& text, const QString& column);
     Handler RunTimer();
+    Handler OpenOrderMenu(QPoint globalPosition, TablePtr record);
+    Handler ShowOnBoard(KorvaneOrdersPtr order);
+    void ShowProperties(KorvaneOrdersPtr order, bool speakingLabels);
+    Handler Suggest(KorvaneOrdersPtr order);
+    Handler PlanSuggestion(board::ResultOrder row);
     void SetListsEnabled(bool enabled);
 
     ListView4Selection* m_orders;

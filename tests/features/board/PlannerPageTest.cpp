@@ -94,5 +94,27 @@ TEST_F(PlannerPageTest, AnOrderDroppedOnARowIsPlannedThere)
     }));
 }
 
+TEST_F(PlannerPageTest, AChosenSuggestionIsPlannedAtItsOwnStart)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const auto order =
+        Await(Table::SelectFirst<KorvaneOrders>(Where(&KorvaneOrders::OrderState, int(OrderStateId::New))));
+    ASSERT_TRUE(order);
+    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+    ChooseMenu("menuAutoPlan");
+    WaitForWidget("Order2EmployeeSuggestion");
+    const QStringList rows = RowsOf("Order2EmployeeSuggestion");
+    ASSERT_GE(rows.size(), 1);
+    // The last row, which must not take the start of another.
+    const QStringList cells = rows.back().split(" | ");
+    DoubleClickRow("Order2EmployeeSuggestion", cells[0]);
+    EXPECT_TRUE(Eventually(
+        [&] { return !Await(Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id))).empty(); }));
+    const auto item = Await(Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id))).at(0);
+    const auto employee = Await(Table::Get<KorvaneEmployee>(item->EmployeeId));
+    EXPECT_EQ(employee->FirstName + " " + employee->LastName, cells[0]);
+    EXPECT_EQ(item->StartDateTime.ToString(u"dd.MM.yy HH:mm"), cells[1]);
+}
+
 } // namespace
 } // namespace korvane

@@ -7,7 +7,13 @@
 #include <QColor>
 #include <QString>
 
+#include <memory>
+#include <optional>
 #include <vector>
+
+namespace korvane {
+class Markup;
+}
 
 namespace korvane::board {
 
@@ -58,6 +64,8 @@ struct Bar
     double right = 0;
     /// How far the text moves right when the bar begins before the row.
     double textLeft = 0;
+    /// The settings' extra content, shared by all bars of a load.
+    std::shared_ptr<const Markup> extra;
     /// The time plan as the scale shows it, worked out once by `Arrange`.
     std::vector<TimeParts> plan;
     /// Within the row, in pixels.

@@ -1,5 +1,7 @@
 #include "features/board/BoardData.h"
 
+#include "core/Error.h"
+#include "core/Log.h"
 #include "features/board/Lanes.h"
 #include "geo/GeoCoordinate.h"
 #include "planning/operations/board/ItemEnds.h"
@@ -86,6 +88,14 @@ Task<BoardSources> BoardSources::Load()
     Globals::CalendarEntries = sources.calendarEntries;
     const KorvaneSettingsPtr settingsRow = co_await std::move(settings);
     Generell::KorvaneSettings = settingsRow->Id != 0 ? settingsRow : nullptr;
+    if (settingsRow->Id != 0 && !settingsRow->OrderItemProperties.isEmpty()) {
+        // Users edit this markup; a fault in it leaves the bars without it.
+        try {
+            sources.barMarkup = std::make_shared<const Markup>(settingsRow->OrderItemProperties);
+        } catch (const Error& error) {
+            Log::LogError(error, "GantGrid OrderItemProperties");
+        }
+    }
     const KorvaneCompanyPtr companyRow = co_await std::move(company);
     if (companyRow->Id != 0) {
         sources.company = companyRow;
@@ -161,6 +171,7 @@ Task<BoardContent> BoardContent::Load(std::vector<KorvaneEmployeePtr> employees,
                 item->Distance = GeoCoordinate::DistanceKM(sources.customer->Lat, sources.customer->Lng,
                                                            item->CustomerLat, item->CustomerLng);
             Bar bar = OrderBar(item, sources.company.get());
+            bar.extra = sources.barMarkup;
             if (sources.customer)
                 bar.distanceColour = bands.ColourOf(item->Distance);
             row.bars.push_back(std::move(bar));

@@ -5,6 +5,7 @@
 #include "features/board/TimeScale.h"
 #include "planning/calendar/WorkSchedule.h"
 #include "ui/map/OrderInfo.h"
+#include "ui/markup/Markup.h"
 
 #include <vector>
 
@@ -27,6 +28,8 @@ struct BoardSources
     KorvaneCompanyPtr company;
     /// The orders of an automatic run, each with its employee and planned period; shown as bars of their own.
     std::vector<KorvaneOrdersPtr> planningOrders;
+    /// What the settings add to every order bar; null without, or when the markup is faulty.
+    std::shared_ptr<const Markup> barMarkup;
     /// The distance of each bar is measured from this customer when it is set.
     KorvaneCustomerPtr customer;
 

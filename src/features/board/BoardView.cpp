@@ -11,6 +11,8 @@
 #include "ui/Icons.h"
 #include "ui/Painting.h"
 #include "ui/Theme.h"
+#include "ui/markup/Bindings.h"
+#include "ui/markup/Markup.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -388,7 +390,18 @@ void BoardView::PaintBar(QPainter& painter, const QRectF& rect, const Bar& bar) 
             textRect.setRight(std::max(ix, textRect.left() + 10) - 1);
     }
     const QFontMetricsF metrics(font);
-    const int lines = std::max(1, int(textRect.height() / metrics.lineSpacing()));
+    int lines = std::max(1, int(textRect.height() / metrics.lineSpacing()));
+    if (bar.extra && bar.item && lines >= 2) {
+        // The first line keeps the text; the settings' content takes the rest.
+        lines = 1;
+        const QRectF extraRect = textRect.adjusted(0, metrics.lineSpacing(), 0, 0);
+        painter.save();
+        painter.setClipRect(extraRect, Qt::IntersectClip);
+        bar.extra->Paint(painter, extraRect.toRect(), BindRecord(bar.item));
+        painter.restore();
+        painter.setFont(font);
+        painter.setPen(bar.redText ? QColor(0xC0, 0x00, 0x00) : theme::TextOn(fill));
+    }
     QStringList shown;
     const QStringList paragraphs = bar.text.split('\n');
     for (const QString& paragraph : paragraphs) {

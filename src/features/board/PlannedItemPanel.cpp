@@ -1,6 +1,7 @@
 #include "features/board/PlannedItemPanel.h"
 
 #include "controls/inputs/TimeTextBox.h"
+#include "core/Log.h"
 #include "features/board/ItemButtons.h"
 #include "planning/operations/ChangedByOther.h"
 #include "planning/operations/board/ItemCommands.h"
@@ -17,6 +18,9 @@
 #include "ui/Notice.h"
 #include "ui/Theme.h"
 #include "ui/ToggleSwitch.h"
+#include "ui/markup/Bindings.h"
+#include "ui/markup/Markup.h"
+#include "ui/markup/MarkupView.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -157,6 +161,18 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
     }
 
     const auto settings = Generell::KorvaneSettings;
+    if (settings && !settings->AdditionalOrderProperties.isEmpty()) {
+        // Users edit this markup; a fault in it leaves the block out.
+        try {
+            auto* extra = new MarkupView;
+            extra->setObjectName("AdditionalOrderProperties");
+            extra->Show(Markup(settings->AdditionalOrderProperties),
+                        BindRecords({{"KorvaneOrders", m_order}, {"KorvaneOrderItem", item}}));
+            m_rows->addRow(extra);
+        } catch (const Error& error) {
+            Log::LogError(error, "flyoutPlannedItem AdditionalOrderProperties");
+        }
+    }
     const ItemButtons buttons = ItemButtons::For({.state = state,
                                                   .isSubItem = item->IsSubItem,
                                                   .clientGenerated = item->ClientGenerated,

@@ -7,6 +7,7 @@
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 #include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/system/KorvaneSettings.h"
 #include "support/BoardCommandTest.h"
 #include "support/Driving.h"
 #include "support/Testing.h"
@@ -149,6 +150,34 @@ TEST_F(BoardTest, SeveralDroppedOrdersArePlannedByTheEngineAndLockedOnesAreSkipp
     EXPECT_EQ(Stored(locked)->OrderState, OrderStateId::New);
     EXPECT_EQ(Stored(locked)->Locked4SimulationBy, 77);
     EXPECT_EQ(ItemIdsOn(anna).size() + ItemIdsOn(bert).size(), 2u);
+}
+
+TEST_F(BoardTest, TheSettingsMarkupFillsTheBarsAndTheItemPanelAndAFaultInItBreaksNothing)
+{
+    using S = KorvaneSettings;
+    const auto item =
+        DropOn(anna, AddOrder(12.5, 60, {{&KorvaneOrders::Description, "Schlüssel beim Hausmeister"}}), At(0, 8));
+    for (const QString& markup :
+         {QString("<TextBlock Text='{Binding KorvaneOrders.Description}' />"), QString("<TextBlock Text='{Binding")}) {
+        server.Sql("DELETE FROM KorvaneSettings");
+        Add<S>({{&S::OrderItemProperties, markup}, {&S::AdditionalOrderProperties, markup}});
+        server.Sql("UPDATE KorvaneSettings SET Id = 1");
+        auto* fresh = new GantGrid;
+        fresh->SetEmployees({anna}, false);
+        TestWindow window(fresh);
+        window.show();
+        Await(fresh->SetDate(Monday));
+        EXPECT_TRUE(Eventually([&] { return !fresh->IsLoading(); }));
+        SettleWidgets();
+        const QRect bar = fresh->View()->BarRect(anna->Id, item->Id);
+        QTest::mouseClick(fresh->View()->viewport(), Qt::LeftButton, {}, bar.center());
+        QWidget* panel = WaitForWidget("flyoutPlannedItem");
+        const QWidget* extra = panel->findChild<QWidget*>("AdditionalOrderProperties");
+        EXPECT_EQ(extra && extra->accessibleName() == "Schlüssel beim Hausmeister", markup.endsWith("/>"))
+            << markup.toStdString();
+        Press(Qt::Key_Escape);
+        SettleWidgets();
+    }
 }
 
 TEST_F(BoardTest, ForeignOrMalformedBarDataIsRefused)

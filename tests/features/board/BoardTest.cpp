@@ -125,6 +125,8 @@ TEST_F(BoardTest, TheNewestLoadOfARowWins)
     server.Release();
     Settle();
     EXPECT_EQ(ItemIdsOn(anna).size(), 2u);
+    // The map's list of stops holds each of them once.
+    EXPECT_EQ(std::ranges::count(board->OrderInfos(), anna->Id, &OrderInfo::EmployeeId), 2);
 
     // A build that begins overtakes a row load that is still running.
     server.Hold(Nth(1, Command("QUERY", "KorvaneOrderItem")));

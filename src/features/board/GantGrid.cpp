@@ -226,9 +226,11 @@ bool GantGrid::ShowsWorkingWeek() const
 void GantGrid::SetEmployees(std::vector<KorvaneEmployeePtr> employees, bool create)
 {
     m_employees = std::move(employees);
-    m_view->Clear();
+    // The rows shown stay until the build replaces them, so that a new list does not flicker.
     if (create && !m_employees.empty())
         CreateGrid();
+    else
+        m_view->Clear();
 }
 
 Handler GantGrid::SetDate(LocalTime date)

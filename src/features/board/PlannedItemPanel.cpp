@@ -147,7 +147,7 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
         AddRow("Entfernung", QString::number(qRound(item->Distance)) + " km");
     AddTitle("Einsatz");
     if (employee->Id != 0)
-        AddRow("Mitarbeiter", employee->FirstName + " " + employee->LastName);
+        AddRow("Mitarbeiter", (employee->FirstName + " " + employee->LastName).trimmed());
     AddRow("Beginn", DateTimeText(item->StartDateTime));
     if (item->StartDateTime != item->CustomerStartDateTime())
         AddRow("Beim Kunden ab", DateTimeText(item->CustomerStartDateTime()));

@@ -218,6 +218,7 @@ TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)
         Settle();
     };
     open();
+    SaveScreenshot(board, "board-item-panel");
     Fill("TimeNeededInput", "2:00");
     Click("save");
     closed();
@@ -244,6 +245,7 @@ TEST_F(BoardTest, AnOrderIsPlannedInParts)
     const auto order = AddOrder(12.5, 120);
     emit board->View()->OrdersDropped({order->Id}, false, anna->Id, At(0, 8));
     WaitForWidget("DistributeSplitOrder");
+    SaveScreenshot(board, "board-split-panel");
     Fill("timetextboxSplitTime", "1:00");
     Click("btnOK");
     EXPECT_TRUE(Eventually([&] { return !FindVisible("DistributeSplitOrder"); }));
@@ -294,6 +296,7 @@ TEST_F(BoardTest, AnAbsenceIsEnteredOnARowAndDeleted)
     EXPECT_EQ(Find<QDateTimeEdit>("dateTimePickerEnd")->dateTime(), QDateTime(QDate(2030, 1, 9), QTime(10, 15)));
     Choose("comboReason", Generell::GetAbsenceReason(1));
     Fill("note", "Arzttermin");
+    SaveScreenshot(board, "board-absence-panel");
     Click("btnOk");
     EXPECT_TRUE(Eventually([&] { return !FindVisible("AbscenceFlyout"); }));
     const auto absences = All<KorvaneAbsence>();

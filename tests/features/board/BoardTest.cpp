@@ -146,9 +146,9 @@ TEST_F(BoardTest, SeveralDroppedOrdersArePlannedByTheEngineAndLockedOnesAreSkipp
     const auto second = AddOrder(25, 60);
     const auto locked = AddOrder(12.5, 60, {{&KorvaneOrders::Locked4SimulationBy, 77}});
     emit board->View()->OrdersDropped({first->Id, second->Id, locked->Id}, false, anna->Id, At(0, 8));
-    EXPECT_TRUE(Eventually([&] { return Stored(second)->OrderState == Planned; }));
+    EXPECT_TRUE(
+        Eventually([&] { return Stored(first)->OrderState == Planned && Stored(second)->OrderState == Planned; }));
     Settle();
-    EXPECT_EQ(Stored(first)->OrderState, Planned);
     EXPECT_EQ(Stored(locked)->OrderState, OrderStateId::New);
     EXPECT_EQ(Stored(locked)->Locked4SimulationBy, 77);
     EXPECT_EQ(ItemIdsOn(anna).size() + ItemIdsOn(bert).size(), 2u);

@@ -75,18 +75,21 @@ TEST_F(PlannerPageTest, AnOrderDroppedOnARowIsPlannedThere)
     const auto itemsOf = [&] {
         return Await(Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id)));
     };
+    // The order is marked planned after its item is stored, as the last write of the drop.
+    const auto isPlanned = [&] {
+        return Await(Table::Get<KorvaneOrders>(order->Id))->OrderState == OrderStateId::Planned;
+    };
     // Not every employee has what the order needs; the board says so and plans nothing.
     int employeeId = 0;
-    for (size_t row = 0; row < board->View()->Content().rows.size() && itemsOf().empty(); ++row) {
+    for (size_t row = 0; row < board->View()->Content().rows.size() && !isPlanned(); ++row) {
         employeeId = board->View()->Content().rows[row].employee->Id;
         const qsizetype told = answers.messages.size();
         emit board->View()->OrdersDropped({order->Id}, false, employeeId, day.AddHours(9));
-        ASSERT_TRUE(Eventually([&] { return answers.messages.size() > told || !itemsOf().empty(); }));
+        ASSERT_TRUE(Eventually([&] { return answers.messages.size() > told || isPlanned(); }));
     }
     const auto items = itemsOf();
     ASSERT_EQ(items.size(), 1u) << answers.messages.join("\n").toStdString();
     EXPECT_EQ(items[0]->EmployeeId, employeeId);
-    EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->OrderState, OrderStateId::Planned);
     // The row shows the new bar.
     EXPECT_TRUE(Eventually([&] {
         const auto* row = board->View()->RowOf(employeeId);

@@ -11,6 +11,7 @@
 #include "support/WindowTest.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace korvane {
@@ -56,6 +57,13 @@ TEST_F(PlannerPageTest, ShowsTheDemoPlanOverADayAWeekAndFourWeeks)
             [&] { return board->View()->Scale().Days() == GantGrid::PeriodDays[index] && !board->IsLoading(); }));
         SaveScreenshot(page, name);
     }
+    // A rebuild keeps the rows where the user has scrolled them.
+    QScrollBar* scroll = board->View()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    scroll->setValue(scroll->maximum());
+    Await(board->CreateGrid());
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+
     Click("workingweek");
     EXPECT_TRUE(Eventually([&] { return !board->View()->Scale().ShowNight() && !board->IsLoading(); }));
     SaveScreenshot(page, "board-4weeks-workingweek");

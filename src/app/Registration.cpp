@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/LandingPage.h"
+#include "features/board/OrderPlannerPage.h"
 #include "features/chat/ChatControl.h"
 #include "features/dashboards/DashboardHelper.h"
 #include "features/dashboards/DashboardPages.h"
@@ -30,6 +31,9 @@ ShellExtensions RegisterFeatures()
     RegisterDashboardPages();
     extensions.hasHomeDashboard = &DashboardHelper::HasHomeDashboard;
     RegisterExportPages();
+
+    // Planning board
+    PageRegistry::Add<OrderPlannerPage>("OrderPlannerPage");
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

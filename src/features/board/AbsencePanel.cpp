@@ -1,0 +1,159 @@
+#include "features/board/AbsencePanel.h"
+
+#include "planning/operations/board/Absences.h"
+#include "store/Generell.h"
+#include "store/Table.h"
+#include "store/tables/planning/KorvaneAbsence.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "ui/Buttons.h"
+#include "ui/Inputs.h"
+#include "ui/Labels.h"
+#include "ui/Message.h"
+#include "ui/Theme.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace korvane::board {
+namespace {
+
+QDateTimeEdit* TimePicker(const QString& name)
+{
+    auto* picker = new QDateTimeEdit;
+    picker->setObjectName(name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat("dd.MM.yyyy HH:mm");
+    return picker;
+}
+
+LocalTime TimeOf(const QDateTimeEdit* picker)
+{
+    return LocalTime(picker->date(), picker->time());
+}
+
+void Show(QDateTimeEdit* picker, LocalTime time)
+{
+    picker->setDateTime(QDateTime(time.ToQDate(), time.ToQTime()));
+}
+
+} // namespace
+
+AbsencePanel::AbsencePanel()
+    : m_employee(ui::Label({}, theme::StrongFont())),
+      m_start(TimePicker("dateTimePickerStart")),
+      m_end(TimePicker("dateTimePickerEnd")),
+      m_reason(ui::ComboBox("comboReason", Generell::GetAbsenceReasons())),
+      m_note(ui::LineEdit("note")),
+      m_info(ui::Label()),
+      m_ok(ui::PrimaryButton("btnOk", "Speichern", "save")),
+      m_delete(ui::DangerButton("btnDelete", "Löschen", "delete"))
+{
+    setObjectName("AbscenceFlyout");
+    m_employee->setObjectName("employeeName");
+    m_reason->setCurrentIndex(-1);
+    m_reason->setPlaceholderText("Grund wählen");
+    ui::SetTextColor(m_info, theme::Danger);
+    m_info->hide();
+    auto* form = new QFormLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addRow(m_employee);
+    form->addRow("Beginn:", m_start);
+    form->addRow("Ende:", m_end);
+    form->addRow("Grund:", m_reason);
+    form->addRow("Notiz:", m_note);
+    form->addRow(m_info);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_delete);
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    form->addRow(buttons);
+    m_ok->setEnabled(false);
+    m_delete->setEnabled(false);
+    ui::OnClick(m_ok, this, &AbsencePanel::Save);
+    ui::OnClick(m_delete, this, &AbsencePanel::Delete);
+}
+
+Handler AbsencePanel::ShowEmployee(int employeeId)
+{
+    const auto employee = co_await Table::Get<KorvaneEmployee>(employeeId);
+    m_employee->setText(employee->FirstName + " " + employee->LastName);
+}
+
+Handler AbsencePanel::StartNew(int employeeId, LocalTime start)
+{
+    m_absence = std::make_shared<KorvaneAbsence>();
+    m_absence->EmployeeId = employeeId;
+    m_absence->ReasonId = -1;
+    Show(m_start, start);
+    Show(m_end, start.AddDays(1));
+    co_await ShowEmployee(employeeId);
+    m_ok->setEnabled(employeeId != 0);
+}
+
+Handler AbsencePanel::Load(int absenceId)
+{
+    const auto absence = co_await Table::Get<KorvaneAbsence>(absenceId);
+    if (absence->Id == 0) {
+        m_info->setText("Die Abwesenheit wurde inzwischen gelöscht.");
+        m_info->show();
+        co_return;
+    }
+    m_absence = absence;
+    Show(m_start, absence->StartDateTime);
+    Show(m_end, absence->EndDateTime);
+    m_reason->setCurrentIndex(absence->ReasonId);
+    m_note->setText(absence->Note);
+    co_await ShowEmployee(absence->EmployeeId);
+    const bool fromDevice = !absence->ClientGuid.isEmpty();
+    for (QWidget* input : std::initializer_list<QWidget*>{m_start, m_end, m_reason, m_note, m_ok, m_delete})
+        input->setEnabled(!fromDevice);
+    if (fromDevice) {
+        m_info->setText("Diese Abwesenheit wurde auf dem Gerät erfasst und kann hier nicht geändert werden.");
+        m_info->show();
+    }
+}
+
+Handler AbsencePanel::Save()
+{
+    m_info->hide();
+    if (TimeOf(m_end) < TimeOf(m_start) || (!m_allowEmpty && TimeOf(m_end) == TimeOf(m_start))) {
+        m_info->setText("Das Ende muss nach dem Beginn liegen.");
+        m_info->show();
+        co_return;
+    }
+    // The record keeps its stored values until the server has taken the new ones.
+    auto edited = Copy(m_absence);
+    edited->StartDateTime = TimeOf(m_start);
+    edited->EndDateTime = TimeOf(m_end);
+    edited->ReasonId = m_reason->currentIndex();
+    edited->Note = m_note->text();
+    m_ok->setEnabled(false);
+    const OnExit enable(this, [this] { m_ok->setEnabled(true); });
+    co_await planning::SaveAbsence(edited);
+    m_absence = edited;
+    emit Finished(edited->EmployeeId);
+}
+
+Handler AbsencePanel::Delete()
+{
+    if (!m_absence || m_absence->Id == 0)
+        co_return;
+    m_delete->setEnabled(false);
+    const OnExit enable(this, [this] { m_delete->setEnabled(true); });
+    co_await planning::DeleteAbsence(m_absence->Id);
+    emit Finished(m_absence->EmployeeId);
+}
+
+AbscenseDialog::AbscenseDialog() : ResultDialog("Abwesenheit"), m_panel(new AbsencePanel)
+{
+    m_panel->AllowEmptyPeriod(true);
+    SetBody(m_panel);
+    AddCancelButton();
+    connect(m_panel, &AbsencePanel::Finished, this, [this](int employeeId) { Accept(employeeId); });
+}
+
+} // namespace korvane::board

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/Handler.h"
+#include "core/LocalTime.h"
+#include "store/RecordPtrs.h"
+#include "ui/Dialog.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace korvane::board {
+
+/// Creates, changes or deletes one absence of an employee. OK stays disabled until the absence and its employee
+/// have been read; an absence that an employee's device created is shown read-only.
+class AbsencePanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AbsencePanel();
+
+    /// The side panel wants an end after the start; the dialog takes an end equal to it.
+    void AllowEmptyPeriod(bool allow) { m_allowEmpty = allow; }
+
+    /// A new absence of the employee from `start` to the same time of the next day.
+    Handler StartNew(int employeeId, LocalTime start);
+    /// Loads a stored absence. One that has gone meanwhile is reported, and nothing can be saved.
+    Handler Load(int absenceId);
+
+signals:
+    /// Written; the employee's row is to be loaded again.
+    void Finished(int employeeId);
+
+private:
+    Handler Save();
+    Handler Delete();
+    Handler ShowEmployee(int employeeId);
+
+    KorvaneAbsencePtr m_absence;
+    QLabel* m_employee;
+    QDateTimeEdit* m_start;
+    QDateTimeEdit* m_end;
+    QComboBox* m_reason;
+    QLineEdit* m_note;
+    QLabel* m_info;
+    QPushButton* m_ok;
+    QPushButton* m_delete;
+    bool m_allowEmpty = false;
+};
+
+/// The same as a dialog, which closes once the absence is stored or deleted.
+class AbscenseDialog : public ResultDialog<int>
+{
+public:
+    AbscenseDialog();
+    AbsencePanel* Panel() const { return m_panel; }
+
+private:
+    AbsencePanel* m_panel;
+};
+
+} // namespace korvane::board

@@ -1,0 +1,620 @@
+#include "features/board/BoardView.h"
+
+#include "controls/list/OrderDrag.h"
+#include "features/board/EmployeeCaption.h"
+#include "features/board/Lanes.h"
+#include "planning/calendar/KW.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/planning/KorvaneAbsence.h"
+#include "store/tables/planning/KorvaneEmployeeReservation.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "ui/Icons.h"
+#include "ui/Painting.h"
+#include "ui/Theme.h"
+#include "ui/markup/Bindings.h"
+#include "ui/markup/Markup.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace korvane::board {
+namespace {
+
+constexpr QColor DaySeparator{0xD3, 0xD3, 0xD3};
+constexpr QColor WeekSeparator{0x80, 0x80, 0x80};
+constexpr QColor WorkingTimeMark{0xA9, 0xA9, 0xA9};
+constexpr QColor WeekendShade{0xD3, 0xD3, 0xD3, 51};
+constexpr QColor HolidayShade{0xAD, 0xD8, 0xE6, 51};
+constexpr QColor WeekendLabel{0xCD, 0x5C, 0x5C};
+constexpr QColor NowLine{0xFF, 0x00, 0x00};
+constexpr int ButtonSize = 24;
+constexpr int MarkY = 56;
+constexpr int TickY = 28;
+constexpr int ShadeHeight = 56;
+constexpr int DaysWithMarks = 60;
+
+std::function<void(int)> barDragRunner;
+
+QColor ReservationColour(const QString& reasonColour)
+{
+    if (reasonColour == u"Gelb")
+        return QColor(0xFF, 0xFF, 0x00, 102);
+    if (reasonColour == u"Blau")
+        return QColor(0x46, 0x82, 0xB4, 102);
+    return QColor(0xFF, 0x00, 0x00, 102);
+}
+
+/// The longest label of a day that fits the column.
+QString DayLabel(LocalTime date, int days, double width, const QFontMetrics& metrics)
+{
+    const QStringList candidates = days == 1
+                                       ? QStringList{date.ToString(u"dddd, d. MMMM yyyy"), date.ToString(u"ddd d.M.")}
+                                       : QStringList{date.ToString(u"ddd d.M."), date.ToString(u"ddd d."),
+                                                     date.ToString(u"d."), date.ToString(u"d")};
+    for (const QString& candidate : candidates)
+        if (metrics.horizontalAdvance(candidate) <= width - 6)
+            return candidate;
+    return {};
+}
+
+} // namespace
+
+BoardView::BoardView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setObjectName("GantGridView");
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void BoardView::SetContent(TimeScale scale, BoardContent content)
+{
+    m_scale = std::move(scale);
+    m_content = std::move(content);
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void BoardView::ReplaceRows(std::vector<RowData> rows)
+{
+    for (RowData& fresh : rows)
+        if (RowData* row = RowOf(fresh.employee->Id))
+            *row = std::move(fresh);
+    viewport()->update();
+}
+
+void BoardView::Clear()
+{
+    m_content = {};
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+RowData* BoardView::RowOf(int employeeId)
+{
+    for (RowData& row : m_content.rows)
+        if (row.employee->Id == employeeId)
+            return &row;
+    return nullptr;
+}
+
+double BoardView::TimeWidth() const
+{
+    return std::max(viewport()->width() - CaptionWidth, 0);
+}
+
+int BoardView::RowTop(size_t row) const
+{
+    return HeaderHeight + static_cast<int>(row) * Lanes::RowHeight - verticalScrollBar()->value();
+}
+
+QRectF BoardView::BarRectF(size_t row, const Bar& bar) const
+{
+    const double minute = MinuteWidth();
+    const double left = CaptionWidth + bar.left * minute;
+    const double width = std::max((bar.right - bar.left) * minute, 2.0);
+    return QRectF(left, RowTop(row) + bar.top, width, bar.height);
+}
+
+QRect BoardView::BarRect(int employeeId, int itemId) const
+{
+    for (size_t row = 0; row < m_content.rows.size(); ++row)
+        if (m_content.rows[row].employee->Id == employeeId)
+            for (const Bar& bar : m_content.rows[row].bars)
+                if (bar.ItemId() == itemId)
+                    return BarRectF(row, bar).toAlignedRect();
+    return {};
+}
+
+QRect BoardView::RowRect(int employeeId) const
+{
+    for (size_t row = 0; row < m_content.rows.size(); ++row)
+        if (m_content.rows[row].employee->Id == employeeId)
+            return QRect(CaptionWidth, RowTop(row), int(TimeWidth()), Lanes::RowHeight);
+    return {};
+}
+
+QRect BoardView::CalendarButton(size_t row) const
+{
+    return QRect(CaptionWidth - 2 * ButtonSize - 8, RowTop(row) + (Lanes::RowHeight - ButtonSize) / 2, ButtonSize,
+                 ButtonSize);
+}
+
+QRect BoardView::MapButton(size_t row) const
+{
+    return CalendarButton(row).translated(ButtonSize + 2, 0);
+}
+
+void BoardView::UpdateScrollBars()
+{
+    const int total = HeaderHeight + static_cast<int>(m_content.rows.size()) * Lanes::RowHeight;
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setSingleStep(Lanes::RowHeight / 2);
+    verticalScrollBar()->setRange(0, std::max(total - viewport()->height(), 0));
+}
+
+void BoardView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+std::optional<BoardView::Hit> BoardView::HitAt(QPoint point, bool coarse) const
+{
+    if (point.y() < HeaderHeight || point.x() < CaptionWidth)
+        return std::nullopt;
+    const int row = (point.y() + verticalScrollBar()->value() - HeaderHeight) / Lanes::RowHeight;
+    if (row < 0 || row >= int(m_content.rows.size()))
+        return std::nullopt;
+    const RowData& data = m_content.rows[row];
+    Hit hit{data.employee->Id, nullptr, m_scale.TimeAt(point.x() - CaptionWidth, TimeWidth(), coarse)};
+    for (const Bar& bar : data.bars)
+        if (BarRectF(row, bar).contains(point))
+            hit.bar = &bar;
+    return hit;
+}
+
+// Painting
+
+void BoardView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), theme::Surface);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int first = std::max((verticalScrollBar()->value()) / Lanes::RowHeight, 0);
+    const int last = std::min<int>((verticalScrollBar()->value() + viewport()->height()) / Lanes::RowHeight + 1,
+                                   int(m_content.rows.size()) - 1);
+    painter.save();
+    painter.setClipRect(QRect(0, HeaderHeight, viewport()->width(), viewport()->height()));
+    for (int row = first; row <= last; ++row) {
+        PaintRow(painter, row);
+        PaintCaption(painter, row);
+    }
+    painter.restore();
+    PaintHeader(painter);
+
+    if (m_dropPoint)
+        PaintDropMark(painter, *m_dropPoint);
+}
+
+void BoardView::PaintDropMark(QPainter& painter, QPoint point) const
+{
+    const auto hit = HitAt(point, false);
+    if (!hit)
+        return;
+    const QRect row = RowRect(hit->employeeId);
+    const double x = CaptionWidth + m_scale.Point(hit->time) * MinuteWidth();
+    painter.setPen(QPen(theme::Accent, 2));
+    painter.drawLine(QPointF(x, row.top() + 2), QPointF(x, row.bottom() - 2));
+    const QString text = hit->time.ToString(u"ddd HH:mm");
+    const QFont font = theme::SmallFont();
+    const QRectF label(x + 4, row.top() + 2, QFontMetrics(font).horizontalAdvance(text) + 10, 18);
+    ui::PaintBox(painter, label, theme::Accent);
+    ui::PaintText(painter, label, text, font, theme::OnAccent, Qt::AlignHCenter);
+}
+
+void BoardView::PaintHeader(QPainter& painter) const
+{
+    const QRect strip(0, 0, viewport()->width(), HeaderHeight);
+    painter.fillRect(strip, theme::SurfaceMuted);
+    painter.setPen(theme::Hairline);
+    painter.drawLine(strip.bottomLeft(), strip.bottomRight());
+    painter.drawLine(CaptionWidth - 1, 0, CaptionWidth - 1, HeaderHeight);
+    ui::PaintText(painter, QRect(theme::Padding, 0, CaptionWidth - theme::Padding, HeaderHeight),
+                  QString("%1 Mitarbeiter").arg(m_content.rows.size()), theme::StrongFont(), theme::TextSecondary);
+
+    const double columnWidth = MinuteWidth() * m_scale.DayLength();
+    const QFont font = theme::Font(12);
+    QFont strong = font;
+    strong.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(font);
+    const int split = HeaderHeight / 2;
+    // The upper line names the week over its columns, the lower one each day as far as its column allows.
+    size_t weekStart = 0;
+    for (size_t k = 1; k <= m_scale.Columns().size(); ++k) {
+        const bool ends =
+            k == m_scale.Columns().size() || m_scale.Columns()[k].DayOfWeek() <= m_scale.Columns()[k - 1].DayOfWeek();
+        if (!ends)
+            continue;
+        const LocalTime first = m_scale.Columns()[weekStart];
+        const double x = CaptionWidth + weekStart * columnWidth;
+        const QRectF area(x + 6, 0, (k - weekStart) * columnWidth - 8, split);
+        const QString month = first.ToString(u"MMMM yyyy");
+        const QString text = QString("KW %1").arg(KW::NumberOfWeek(first)) +
+                             (metrics.horizontalAdvance("KW 53 · " + month) <= area.width() ? " · " + month : "");
+        painter.setFont(strong);
+        painter.setPen(theme::TextSecondary);
+        if (metrics.horizontalAdvance("KW 53") <= area.width())
+            painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter.setPen(WeekSeparator);
+        painter.drawLine(QPointF(x, 4), QPointF(x, HeaderHeight));
+        weekStart = k;
+    }
+    for (size_t k = 0; k < m_scale.Columns().size(); ++k) {
+        const LocalTime date = m_scale.Columns()[k];
+        const double x = CaptionWidth + k * columnWidth;
+        const bool isToday = date == LocalTime::Today();
+        if (k > 0 && date.DayOfWeek() != Qt::Monday) {
+            painter.setPen(DaySeparator);
+            painter.drawLine(QPointF(x, split), QPointF(x, HeaderHeight));
+        }
+        if (isToday)
+            painter.fillRect(QRectF(x + 1, HeaderHeight - 3, columnWidth - 1, 3), theme::Accent);
+        painter.setFont(isToday ? strong : font);
+        painter.setPen(date.IsWeekend() ? WeekendLabel : isToday ? theme::Accent : theme::Text);
+        painter.drawText(QRectF(x, split, columnWidth, split - 3), Qt::AlignCenter,
+                         DayLabel(date, m_scale.Days(), columnWidth, metrics));
+    }
+}
+
+void BoardView::PaintRow(QPainter& painter, size_t row) const
+{
+    const RowData& data = m_content.rows[row];
+    const int top = RowTop(row);
+    const double minute = MinuteWidth();
+    const double columnWidth = minute * m_scale.DayLength();
+    const double hour = columnWidth / (m_scale.ShowNight() ? 24 : 16);
+    const int nightDiff = m_scale.ShowNight() ? 0 : TimeScale::NightOffset;
+
+    for (size_t k = 0; k < m_scale.Columns().size(); ++k) {
+        const LocalTime date = m_scale.Columns()[k];
+        const double x = CaptionWidth + k * columnWidth;
+        if (date.IsWeekend())
+            painter.fillRect(QRectF(x + 1, top, columnWidth - 2, ShadeHeight), WeekendShade);
+        else if (data.schedule.IsHoliday(date))
+            painter.fillRect(QRectF(x + 1, top, columnWidth - 2, ShadeHeight), HolidayShade);
+        for (const auto& reservation : data.reservations)
+            if (reservation->StartDate.Date() <= date && date <= reservation->EndDate)
+                painter.fillRect(QRectF(x + 1, top + 1, columnWidth - 2, ShadeHeight),
+                                 ReservationColour(reservation->ReasonColor));
+
+        const bool weekBoundary = !m_scale.ShowNight() && date.DayOfWeek() == Qt::Monday;
+        painter.setPen(QPen(weekBoundary ? WeekSeparator : DaySeparator, weekBoundary ? 2 : 1));
+        painter.drawLine(QPointF(x, top), QPointF(x, top + ShadeHeight));
+
+        if (m_scale.Days() >= DaysWithMarks)
+            continue;
+        painter.setPen(QPen(DaySeparator, 2));
+        const double tickOffset = (m_scale.ShowNight() ? 6 : 2) * hour;
+        for (int tick = 0; tick < 3; ++tick) {
+            const double tx = x + tickOffset + tick * 6 * hour;
+            painter.drawLine(QPointF(tx, top + TickY), QPointF(tx, top + TickY + 2));
+        }
+        DayWindows day = data.schedule.On(date);
+        if (day.Begin == 0 && day.FrameBegin != 0)
+            day.Begin = day.FrameBegin;
+        if (day.End == 0 && day.FrameEnd != 0)
+            day.End = day.FrameEnd;
+        const auto mark = [&](int from, int to, int width) {
+            painter.setPen(QPen(WorkingTimeMark, width));
+            painter.drawLine(QPointF(x + (from - nightDiff) / 60.0 * hour, top + MarkY),
+                             QPointF(x + (to - nightDiff) / 60.0 * hour, top + MarkY));
+        };
+        if (day.Begin != 0 && day.End != 0)
+            mark(day.Begin, day.End, 2);
+        if (day.FrameBegin != 0 && day.Begin != 0)
+            mark(day.FrameBegin, day.Begin, 1);
+        if (day.End != 0 && day.FrameEnd != 0)
+            mark(day.End, day.FrameEnd, 1);
+    }
+    painter.setPen(theme::RowLine);
+    painter.drawLine(0, top + Lanes::RowHeight - 1, viewport()->width(), top + Lanes::RowHeight - 1);
+
+    painter.save();
+    painter.setClipRect(QRect(CaptionWidth, std::max(top, HeaderHeight), int(TimeWidth()), Lanes::RowHeight));
+    for (const Bar& bar : data.bars)
+        PaintBar(painter, BarRectF(row, bar), bar);
+    const LocalTime now = LocalTime::Now();
+    if (m_scale.StartDate() <= now && now < m_scale.EndDate() && m_scale.HasColumn(now.Date())) {
+        const double x = CaptionWidth + m_scale.Point(now) * minute;
+        painter.setPen(QPen(NowLine, 1));
+        painter.drawLine(QPointF(x, top), QPointF(x, top + Lanes::RowHeight));
+    }
+    painter.restore();
+}
+
+void BoardView::PaintBar(QPainter& painter, const QRectF& rect, const Bar& bar) const
+{
+    const QColor fill = bar.Fill();
+    painter.fillRect(rect, fill);
+    painter.setPen(QPen(bar.BorderColour(), bar.selected || bar.marked ? 2 : 1));
+    painter.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+
+    double x = rect.left();
+    const double usable = rect.width() - 2;
+    for (const TimeParts& part : bar.plan) {
+        const double length = part.RelativQuarterCount * usable;
+        painter.fillRect(QRectF(x + 1, rect.bottom() - 4, length, 3), TimePartColour(part.TimeType));
+        x += length;
+    }
+
+    if (rect.width() < 12 || rect.height() < 10)
+        return;
+    const double shift = std::min(bar.textLeft * MinuteWidth(), std::max(rect.width() - 24, 0.0));
+    QRectF textRect = rect.adjusted(4 + shift, 1, -4, -5);
+    const QFont font = theme::Font(rect.height() < 20 ? 10 : 11);
+    painter.setFont(font);
+    painter.setPen(bar.redText ? QColor(0xC0, 0x00, 0x00) : theme::TextOn(fill));
+    // Markers sit in the top right corner and keep the text away from them.
+    QStringList markers;
+    if (bar.hasDueDate)
+        markers << "event";
+    if (bar.newChats >= 0)
+        markers << "chat_bubble";
+    if (bar.hasFlags)
+        markers << "flag";
+    if (bar.needsTeam)
+        markers << "people";
+    if (bar.isParent || bar.isChild)
+        markers << "link";
+    const double iconSize = std::min(12.0, rect.height() - 4);
+    if (rect.width() > 60 && iconSize >= 8) {
+        double ix = rect.right() - 3 - iconSize;
+        for (const QString& marker : markers) {
+            const QColor colour =
+                marker == u"chat_bubble" && bar.newChats == 1 ? QColor(0xC2, 0x35, 0x2B) : theme::TextOn(fill);
+            ui::PaintIcon(painter, QRectF(ix, rect.top() + 2, iconSize, iconSize), marker, colour);
+            ix -= iconSize + 1;
+        }
+        if (!markers.isEmpty())
+            textRect.setRight(std::max(ix, textRect.left() + 10) - 1);
+    }
+    const QFontMetricsF metrics(font);
+    int lines = std::max(1, int(textRect.height() / metrics.lineSpacing()));
+    if (bar.extra && bar.item && lines >= 2) {
+        // The first line keeps the text; the settings' content takes the rest.
+        lines = 1;
+        const QRectF extraRect = textRect.adjusted(0, metrics.lineSpacing(), 0, 0);
+        painter.save();
+        painter.setClipRect(extraRect, Qt::IntersectClip);
+        bar.extra->Paint(painter, extraRect.toRect(), BindRecord(bar.item));
+        painter.restore();
+        painter.setFont(font);
+        painter.setPen(bar.redText ? QColor(0xC0, 0x00, 0x00) : theme::TextOn(fill));
+    }
+    QStringList shown;
+    const QStringList paragraphs = bar.text.split('\n');
+    for (const QString& paragraph : paragraphs) {
+        if (int(shown.size()) >= lines)
+            break;
+        const QString line = metrics.elidedText(paragraph, Qt::ElideRight, textRect.width());
+        // A bare ellipsis tells nothing; the tooltip has the text.
+        if (line.size() < 3 && line != paragraph)
+            break;
+        shown << line;
+    }
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, shown.join('\n'));
+}
+
+void BoardView::PaintCaption(QPainter& painter, size_t row) const
+{
+    const RowData& data = m_content.rows[row];
+    const int top = RowTop(row);
+    const QRect area(0, top, CaptionWidth - 1, Lanes::RowHeight);
+    painter.fillRect(area, theme::Surface);
+    painter.setPen(theme::Hairline);
+    painter.drawLine(CaptionWidth - 1, top, CaptionWidth - 1, top + Lanes::RowHeight);
+    painter.setPen(theme::RowLine);
+    painter.drawLine(0, top + Lanes::RowHeight - 1, CaptionWidth, top + Lanes::RowHeight - 1);
+
+    const EmployeeCaption caption = EmployeeCaption::Of(*data.employee);
+    const int textWidth = CalendarButton(row).left() - theme::Padding - 4;
+    QFontMetrics strong(theme::StrongFont());
+    painter.setFont(theme::StrongFont());
+    painter.setPen(theme::Text);
+    QString name = strong.elidedText(caption.name, Qt::ElideRight, textWidth - (caption.withCompanion ? 18 : 0));
+    painter.drawText(QRect(theme::Padding, top + 10, textWidth, 20), Qt::AlignLeft | Qt::AlignVCenter, name);
+    if (caption.withCompanion)
+        ui::PaintIcon(painter, QRectF(theme::Padding + strong.horizontalAdvance(name) + 4, top + 12, 16, 16),
+                      "person_add", theme::Accent);
+    painter.setFont(theme::SmallFont());
+    painter.setPen(theme::TextSecondary);
+    painter.drawText(QRect(theme::Padding, top + 30, textWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(theme::SmallFont()).elidedText(caption.second, Qt::ElideRight, textWidth));
+    ui::PaintIcon(painter, CalendarButton(row).adjusted(3, 3, -3, -3), "calendar_today");
+    ui::PaintIcon(painter, MapButton(row).adjusted(3, 3, -3, -3), "public");
+}
+
+// Pointer
+
+bool BoardView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QPoint point = help->pos();
+        QString text;
+        if (const auto hit = HitAt(point, false); hit && hit->bar)
+            text = hit->bar->tooltip;
+        for (size_t row = 0; row < m_content.rows.size() && text.isEmpty(); ++row) {
+            if (CalendarButton(row).contains(point))
+                text = "Kalender";
+            else if (MapButton(row).contains(point))
+                text = "Route auf der Karte";
+            else if (point.x() < CalendarButton(row).left() &&
+                     QRect(0, RowTop(row), CaptionWidth, Lanes::RowHeight).contains(point))
+                text = EmployeeCaption::Of(*m_content.rows[row].employee).tooltip;
+        }
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    m_pressPoint.reset();
+    m_pressedItemId = 0;
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(event);
+    if (point.y() < HeaderHeight && point.x() >= CaptionWidth) {
+        const auto time = m_scale.TimeAt(point.x() - CaptionWidth, TimeWidth(), false);
+        emit DateClicked(time.Date(), event->modifiers());
+        return;
+    }
+    for (size_t row = 0; row < m_content.rows.size(); ++row) {
+        const int employeeId = m_content.rows[row].employee->Id;
+        if (CalendarButton(row).contains(point))
+            return emit CalendarClicked(employeeId);
+        if (MapButton(row).contains(point) && employeeId != 0)
+            return emit MapClicked(employeeId);
+        if (QRect(0, RowTop(row), CalendarButton(row).left(), Lanes::RowHeight).contains(point) &&
+            point.y() >= HeaderHeight)
+            return emit CaptionClicked(employeeId, event->modifiers());
+    }
+    if (const auto hit = HitAt(point, false); hit && hit->bar) {
+        m_pressPoint = point;
+        m_pressedItemId = hit->bar->draggable ? hit->bar->ItemId() : 0;
+    }
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressPoint || m_pressedItemId == 0 ||
+        (event->position().toPoint() - *m_pressPoint).manhattanLength() < QApplication::startDragDistance())
+        return;
+    const int itemId = m_pressedItemId;
+    m_pressPoint.reset();
+    m_pressedItemId = 0;
+    if (barDragRunner)
+        return barDragRunner(itemId);
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(BarMimeType, QByteArray::number(itemId));
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_pressPoint)
+        return;
+    const QPoint point = *m_pressPoint;
+    m_pressPoint.reset();
+    const auto hit = HitAt(point, false);
+    if (!hit || !hit->bar)
+        return;
+    if (hit->bar->absence)
+        emit AbsenceClicked(hit->employeeId, hit->bar->absence->Id);
+    else if (hit->bar->item)
+        emit BarClicked(hit->employeeId, hit->bar->ItemId(), event->modifiers());
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_pressPoint.reset();
+    const auto hit = HitAt(event->position().toPoint(), false);
+    if (hit && hit->bar && hit->bar->absence)
+        emit AbsenceDoubleClicked(hit->employeeId, hit->bar->absence->Id);
+}
+
+// Dropping
+
+std::optional<int> BoardView::BarIdOf(const QMimeData* data)
+{
+    static const QRegularExpression number(QRegularExpression::anchoredPattern("[1-9][0-9]{0,9}"));
+    if (!data || !data->hasFormat(BarMimeType))
+        return std::nullopt;
+    const QString text = QString::fromLatin1(data->data(BarMimeType));
+    bool isNumber = false;
+    const int id = text.toInt(&isNumber);
+    if (!number.match(text).hasMatch() || !isNumber)
+        return std::nullopt;
+    return id;
+}
+
+void BoardView::SetBarDragRunner(std::function<void(int)> runner)
+{
+    barDragRunner = std::move(runner);
+}
+
+bool BoardView::Accepts(const QMimeData* data) const
+{
+    return OrderDrag::FromMimeData(data) || BarIdOf(data) || (data && data->hasFormat(AbsenceMimeType));
+}
+
+void BoardView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (Accepts(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void BoardView::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (!Accepts(event->mimeData()) || !HitAt(point, false)) {
+        m_dropPoint.reset();
+        viewport()->update();
+        return event->ignore();
+    }
+    m_dropPoint = point;
+    viewport()->update();
+    event->acceptProposedAction();
+}
+
+void BoardView::dragLeaveEvent(QDragLeaveEvent* /*event*/)
+{
+    m_dropPoint.reset();
+    viewport()->update();
+}
+
+void BoardView::dropEvent(QDropEvent* event)
+{
+    m_dropPoint.reset();
+    viewport()->update();
+    const QPoint point = event->position().toPoint();
+    const auto hit = HitAt(
+        point, point.y() - RowTop((point.y() + verticalScrollBar()->value() - HeaderHeight) / Lanes::RowHeight) > 45);
+    if (!hit)
+        return event->ignore();
+    const QMimeData* data = event->mimeData();
+    if (const auto orders = OrderDrag::FromMimeData(data)) {
+        event->acceptProposedAction();
+        emit OrdersDropped(orders->orderIds, orders->shift, hit->employeeId, hit->time);
+    } else if (const auto itemId = BarIdOf(data)) {
+        event->acceptProposedAction();
+        emit BarDropped(*itemId, hit->employeeId, hit->time);
+    } else if (data->hasFormat(AbsenceMimeType)) {
+        event->acceptProposedAction();
+        emit AbsenceTokenDropped(hit->employeeId, hit->time);
+    } else {
+        event->ignore();
+    }
+}
+
+} // namespace korvane::board

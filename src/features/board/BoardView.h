@@ -1,0 +1,109 @@
+#pragma once
+
+#include "features/board/BoardData.h"
+
+#include <QAbstractScrollArea>
+
+#include <optional>
+
+namespace korvane::board {
+
+/// The rows and bars of the planning board, painted by this one widget: only the rows in view, and no widget for a
+/// row or a bar. It holds the content by value, so that a rebuild while a handler or a drag runs leaves nothing
+/// dangling: everything it reports is an employee or an item by id.
+class BoardView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HeaderHeight = 52;
+    static constexpr int CaptionWidth = 210;
+    /// Bars dragged within the board carry this type and the item's id, nothing else.
+    static constexpr char BarMimeType[] = "application/x-korvane-board-item";
+    /// The toolbar's absence token.
+    static constexpr char AbsenceMimeType[] = "application/x-korvane-absence";
+
+    explicit BoardView(QWidget* parent = nullptr);
+
+    /// Keeps the scroll position.
+    void SetContent(TimeScale scale, BoardContent content);
+    /// Replaces the rows of these employees, if they are still shown.
+    void ReplaceRows(std::vector<RowData> rows);
+    void Clear();
+
+    const TimeScale& Scale() const { return m_scale; }
+    const BoardContent& Content() const { return m_content; }
+    BoardContent& Content() { return m_content; }
+    /// The row of an employee, or null.
+    RowData* RowOf(int employeeId);
+
+    struct Hit
+    {
+        int employeeId = 0;
+        /// Null outside a bar.
+        const Bar* bar = nullptr;
+        LocalTime time;
+    };
+    /// What lies under a point of the viewport.
+    std::optional<Hit> HitAt(QPoint point, bool coarse) const;
+    /// Where a bar lies in the viewport, for tests and menus.
+    QRect BarRect(int employeeId, int itemId) const;
+    QRect RowRect(int employeeId) const;
+    /// The id of a dragged bar's item, or nothing for foreign or malformed data.
+    static std::optional<int> BarIdOf(const QMimeData* data);
+
+    /// Replaces the window system's drag of bars, which tests cannot drive. An empty runner restores it.
+    static void SetBarDragRunner(std::function<void(int itemId)> runner);
+
+    void repaintRows() { viewport()->update(); }
+
+signals:
+    void BarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
+    void AbsenceClicked(int employeeId, int absenceId);
+    void AbsenceDoubleClicked(int employeeId, int absenceId);
+    void CaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers);
+    void CalendarClicked(int employeeId);
+    void MapClicked(int employeeId);
+    void DateClicked(LocalTime date, Qt::KeyboardModifiers modifiers);
+    /// Orders of the order list were dropped; `shift` was down at the start of the drag.
+    void OrdersDropped(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time);
+    void BarDropped(int itemId, int employeeId, LocalTime time);
+    void AbsenceTokenDropped(int employeeId, LocalTime time);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    double TimeWidth() const;
+    double MinuteWidth() const { return m_scale.MinuteWidth(TimeWidth()); }
+    int RowTop(size_t row) const;
+    QRectF BarRectF(size_t row, const Bar& bar) const;
+    QRect CalendarButton(size_t row) const;
+    QRect MapButton(size_t row) const;
+    void UpdateScrollBars();
+    bool Accepts(const QMimeData* data) const;
+
+    void PaintHeader(QPainter& painter) const;
+    void PaintRow(QPainter& painter, size_t row) const;
+    void PaintCaption(QPainter& painter, size_t row) const;
+    void PaintBar(QPainter& painter, const QRectF& rect, const Bar& bar) const;
+    void PaintDropMark(QPainter& painter, QPoint point) const;
+
+    TimeScale m_scale;
+    BoardContent m_content;
+    std::optional<QPoint> m_pressPoint;
+    int m_pressedItemId = 0;
+    std::optional<QPoint> m_dropPoint;
+};
+
+} // namespace korvane::board

@@ -1,0 +1,695 @@
+#include "features/board/GantGrid.h"
+
+#include "controls/pickers/FindTopOrders.h"
+#include "core/LocalSettings.h"
+#include "features/board/AbsencePanel.h"
+#include "features/board/BoardFlyouts.h"
+#include "features/board/BoardPrompts.h"
+#include "features/board/BoardView.h"
+#include "features/board/PlannedItemPanel.h"
+#include "features/board/SendAndRedoDialog.h"
+#include "features/board/SplitOrderPanel.h"
+#include "features/routing/EmployeeCalendarDialogSF.h"
+#include "features/routing/MapDialog.h"
+#include "planning/operations/board/DropOrder.h"
+#include "planning/operations/board/ItemEnds.h"
+#include "planning/operations/board/MarkedItems.h"
+#include "planning/operations/board/MoveOrderItem.h"
+#include "planning/operations/board/StoredRuns.h"
+#include "store/OrderStateId.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "ui/Buttons.h"
+#include "ui/Inputs.h"
+#include "ui/Layout.h"
+#include "ui/Mouse.h"
+#include "ui/ProgressDialog.h"
+#include "ui/PropertyFlyout.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDrag>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace korvane::board {
+namespace {
+
+const QStringList PeriodNames{"1 Tag",    "2 Tage",  "3 Tage",   "5 Tage",   "1 Woche", "2 Wochen",
+                              "3 Wochen", "1 Monat", "2 Monate", "3 Monate", "4 Monate"};
+
+QToolButton* Toggle(const QString& name, const QString& icon, const QString& text, const QString& toolTip)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setCheckable(true);
+    button->setIcon(ui::Icon(icon));
+    button->setText(text);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+/// The toolbar's token that is dragged onto a row to enter an absence there.
+class AbsenceToken : public QLabel
+{
+public:
+    AbsenceToken()
+    {
+        setObjectName("viewOff");
+        setPixmap(ui::Icon("event_busy", theme::Text).pixmap(theme::IconSize, theme::IconSize));
+        setFixedHeight(theme::ControlHeight);
+        setToolTip("Auf eine Zeile ziehen, um dort eine Abwesenheit einzutragen");
+        setAccessibleName(toolTip());
+        setCursor(Qt::OpenHandCursor);
+        setContentsMargins(theme::Gap, 2, theme::Gap, 2);
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, QColor(0xF5, 0xDE, 0xB3));
+        setPalette(colours);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { m_press = event->position().toPoint(); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton) ||
+            (event->position().toPoint() - m_press).manhattanLength() < QApplication::startDragDistance())
+            return;
+        auto* drag = new QDrag(this);
+        auto* data = new QMimeData;
+        data->setData(BoardView::AbsenceMimeType, "1");
+        drag->setMimeData(data);
+        drag->setPixmap(grab());
+        drag->exec(Qt::CopyAction);
+    }
+
+private:
+    QPoint m_press;
+};
+
+} // namespace
+
+GantGrid::GantGrid(QWidget* parent)
+    : QWidget(parent),
+      m_view(new BoardView),
+      m_period(ui::ComboBox("comboPeriod", PeriodNames)),
+      m_datePicker(ui::DateEdit("datepickerStartDate")),
+      m_workingWeek(Toggle("workingweek", "work_outline", {}, "Arbeitswoche: nur Montag bis Freitag, 04:00 bis 20:00")),
+      m_refresh(ui::IconButton("refresh", "refresh", "Neu laden")),
+      m_night(Toggle("toggleNight", "bedtime", {}, "Nachtansicht merken; sie gilt beim nächsten Öffnen der Plantafel")),
+      m_zipArea(Toggle("btnUseZipArea", "map", {}, "Nur in den PLZ-Gebieten der Mitarbeiter planen")),
+      m_prompts(BoardPrompts::Make())
+{
+    setObjectName("GantGrid");
+    m_period->setCurrentIndex(3);
+    m_commandBar = BuildToolbar();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_commandBar);
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    line->setStyleSheet({});
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, theme::Hairline);
+    line->setPalette(palette);
+    layout->addWidget(line);
+    layout->addWidget(m_view, 1);
+    RefreshStartDatePicker(m_startDate);
+
+    connect(m_view, &BoardView::CaptionClicked, this, &GantGrid::OnCaptionClicked);
+    connect(m_view, &BoardView::BarClicked, this, &GantGrid::OnBarClicked);
+    connect(m_view, &BoardView::CalendarClicked, this, [this](int employeeId) {
+        for (const auto& employee : m_employees)
+            if (employee->Id == employeeId) {
+                (new EmployeeCalendarDialogSF(*employee))->ShowWindow();
+            }
+    });
+    connect(m_view, &BoardView::MapClicked, this, [this](int employeeId) {
+        MapDialog::ShowEmployeeRoute(this, employeeId, OrderInfos(), m_startDate.Date(), m_days);
+    });
+    connect(m_view, &BoardView::OrdersDropped, this, &GantGrid::DropOrders);
+    connect(m_view, &BoardView::BarDropped, this, &GantGrid::MoveBar);
+    connect(m_view, &BoardView::AbsenceClicked, this,
+            [this](int /*employeeId*/, int absenceId) { OpenAbsencePanel(absenceId, 0, {}); });
+    connect(m_view, &BoardView::AbsenceDoubleClicked, this, &GantGrid::OpenAbsenceDialog);
+    connect(m_view, &BoardView::AbsenceTokenDropped, this,
+            [this](int employeeId, LocalTime time) { OpenAbsencePanel(0, employeeId, time); });
+}
+
+QWidget* GantGrid::BuildToolbar()
+{
+    auto* today = ui::IconButton("moveToday", "today", "Heute");
+    auto* previous = ui::IconButton("movePrevious", "first_page", "Einen Zeitraum zurück");
+    auto* back = ui::IconButton("moveBack", "chevron_left", "Einen Tag zurück");
+    auto* forward = ui::IconButton("moveForward", "chevron_right", "Einen Tag vor");
+    auto* next = ui::IconButton("moveNext", "last_page", "Einen Zeitraum vor");
+    m_datePicker->setCalendarPopup(true);
+    m_datePicker->setToolTip("Erster Tag");
+    m_period->setToolTip("Zeitraum");
+    m_period->setAccessibleName("Zeitraum");
+
+    ui::OnClick(today, this, [this] {
+        m_startDate = LocalTime::Now();
+        RefreshStartDatePicker(m_startDate);
+        CreateGrid();
+    });
+    ui::OnClick(previous, this, [this] { Move(-PeriodDays[std::max(m_period->currentIndex(), 0)]); });
+    ui::OnClick(next, this, [this] { Move(PeriodDays[std::max(m_period->currentIndex(), 0)]); });
+    ui::OnClick(back, this, [this] { MoveOneDay(-1); });
+    ui::OnClick(forward, this, [this] { MoveOneDay(1); });
+    ui::OnClick(m_refresh, this, &GantGrid::Refresh);
+    connect(m_workingWeek, &QToolButton::clicked, this, [this] { OnDisplayToggled(m_workingWeek); });
+    connect(m_datePicker, &QDateEdit::editingFinished, this, &GantGrid::OnDatePicked);
+    connect(m_period, &QComboBox::currentIndexChanged, this, &GantGrid::OnPeriodChosen);
+
+    // They keep the room their texts need; the stretch between the groups gives way first.
+    const QFontMetrics metrics(m_period->font());
+    m_period->setMinimumWidth(metrics.horizontalAdvance("4 Monate") + 48);
+    m_datePicker->setMinimumWidth(metrics.horizontalAdvance("28.12.2026") + 56);
+    for (QWidget* widget : std::initializer_list<QWidget*>{today, m_datePicker, m_period, m_workingWeek})
+        widget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    auto* bar = new QWidget;
+    bar->setObjectName("commandBar");
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(theme::Padding, theme::Gap, theme::Padding, theme::Gap);
+    row->setSpacing(theme::Gap / 2);
+    for (QWidget* widget : std::initializer_list<QWidget*>{today, previous, back, m_datePicker, forward, next})
+        row->addWidget(widget);
+    row->addSpacing(theme::Gap);
+    row->addWidget(m_period);
+    row->addSpacing(theme::Gap);
+    row->addWidget(m_workingWeek);
+    row->addWidget(m_night);
+    row->addWidget(m_zipArea);
+    row->addSpacing(theme::Gap);
+    row->addWidget(new AbsenceToken);
+    row->addStretch(1);
+    auto* send = ui::IconButton(
+        "send", "send", "Die markierten Einsätze oder einen gespeicherten Planungslauf an die Geräte freigeben");
+    auto* redo = ui::IconButton("redo", "undo", "Einen gespeicherten Planungslauf zurücknehmen");
+    ui::OnClick(send, this, &GantGrid::SendAllMarkedItems);
+    ui::OnClick(redo, this, &GantGrid::Redo);
+    auto* search = ui::IconButton("btnSearch", "search", "Auftrag suchen");
+    auto* filter = ui::IconButton("btnFilterOrders", "filter_alt", "Einsätze nach Merkmalen auswählen");
+    auto* old = ui::IconButton("btnOldOrders", "history", "Offene Einsätze aus der Vergangenheit");
+    ui::OnClick(search, this, [] { (new FindTopOrders)->ShowWindow(); });
+    ui::OnClick(filter, this, &GantGrid::ShowPropertyFilter);
+    ui::OnClick(old, this, &GantGrid::ShowOldOrders);
+    connect(m_night, &QToolButton::clicked, this, [this] { OnDisplayToggled(m_night); });
+    connect(m_zipArea, &QToolButton::toggled, this, [this](bool on) { m_options.UseZipArea = on; });
+    for (QWidget* widget : std::initializer_list<QWidget*>{search, filter, old, send, redo, m_refresh})
+        row->addWidget(widget);
+    return bar;
+}
+
+TimeScale GantGrid::Scale() const
+{
+    return TimeScale(m_startDate, m_days, !ShowsWorkingWeek());
+}
+
+bool GantGrid::ShowsWorkingWeek() const
+{
+    return m_workingWeek->isChecked();
+}
+
+void GantGrid::SetEmployees(std::vector<KorvaneEmployeePtr> employees, bool create)
+{
+    m_employees = std::move(employees);
+    // The rows shown stay until the build replaces them, so that a new list does not flicker.
+    if (create && !m_employees.empty())
+        CreateGrid();
+    else
+        m_view->Clear();
+}
+
+Handler GantGrid::SetDate(LocalTime date)
+{
+    m_startDate = date;
+    RefreshStartDatePicker(date);
+    co_await CreateGrid();
+}
+
+int GantGrid::PeriodIndex() const
+{
+    return m_period->currentIndex();
+}
+
+void GantGrid::SetPeriodIndex(int index)
+{
+    if (index >= 0 && index < m_period->count()) {
+        const QSignalBlocker blocker(m_period);
+        m_period->setCurrentIndex(index);
+        m_days = PeriodDays[index];
+    }
+}
+
+void GantGrid::SetShowNightButton(bool value)
+{
+    m_workingWeek->setChecked(value);
+}
+
+void GantGrid::SetPlanningOrders(std::vector<KorvaneOrdersPtr> orders)
+{
+    m_planningOrders = std::move(orders);
+}
+
+const std::vector<OrderInfo>& GantGrid::OrderInfos() const
+{
+    return m_view->Content().infos;
+}
+
+std::vector<KorvaneOrderItemPtr> GantGrid::SelectedOrderItems() const
+{
+    std::vector<KorvaneOrderItemPtr> items;
+    for (const RowData& row : m_view->Content().rows)
+        for (const Bar& bar : row.bars)
+            if (bar.item && (bar.marked || bar.selected) &&
+                (bar.item->OrderState == OrderStateId::Planned || bar.item->OrderState == OrderStateId::SplitOrder))
+                items.push_back(bar.item);
+    return items;
+}
+
+Handler GantGrid::EnsureSources()
+{
+    if (m_sources)
+        co_return;
+    m_sources = co_await BoardSources::Load();
+    if (m_sources->company)
+        m_zipArea->setChecked(m_sources->company->UseZipArea);
+}
+
+Handler GantGrid::ShowPropertyFilter()
+{
+    auto* panel = new PropFilterPanel;
+    co_await panel->Initialize();
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Nach Merkmalen auswählen");
+    flyout->SetContent(panel);
+    connect(panel, &PropFilterPanel::SetPropertyFilter, this, [this, flyout](std::array<bool, 10> wanted) {
+        SelectByFlags(wanted);
+        if (flyout)
+            flyout->Close();
+    });
+    flyout->ShowWindow();
+}
+
+void GantGrid::SelectByFlags(std::array<bool, 10> wanted)
+{
+    for (RowData& row : m_view->Content().rows)
+        for (Bar& bar : row.bars) {
+            if (!bar.order)
+                continue;
+            const KorvaneOrders& order = *bar.order;
+            const std::array<bool, 10> flags{order.BoolProperty1, order.BoolProperty2, order.BoolProperty3,
+                                             order.BoolProperty4, order.BoolProperty5, order.BoolProperty6,
+                                             order.BoolProperty7, order.BoolProperty8, order.BoolProperty9,
+                                             order.BoolProperty10};
+            bar.selected = true;
+            for (size_t k = 0; k < flags.size(); ++k)
+                bar.selected = bar.selected && (!wanted[k] || flags[k]);
+        }
+    m_view->repaintRows();
+}
+
+Handler GantGrid::ShowOldOrders()
+{
+    std::vector<int> ids;
+    for (const auto& employee : m_employees)
+        ids.push_back(employee->Id);
+    auto* list = new OldOrderList;
+    co_await list->InitializeList(ids);
+    auto* flyout = new PropertyFlyout(this, "Offene Einsätze der Vergangenheit");
+    flyout->SetContent(list);
+    connect(list, &OldOrderList::GotoDate, this, [this](LocalTime date) { SetDate(date); });
+    flyout->ShowWindow();
+}
+
+Handler GantGrid::CreateGrid()
+{
+    co_await m_build.Begin();
+    if (m_employees.empty())
+        co_return;
+    ++m_loading;
+    const OnExit done(this, [this] {
+        --m_loading;
+        m_commandBar->setEnabled(true);
+    });
+    m_commandBar->setEnabled(false);
+    emit RefreshStarted();
+    // Row loads that are still running would fill rows of the board that is being replaced.
+    ++m_buildGeneration;
+    m_pendingRows.clear();
+    co_await EnsureSources();
+    BoardSources sources = *m_sources;
+    sources.planningOrders = m_planningOrders;
+    const TimeScale scale = Scale();
+    BoardContent content = co_await BoardContent::Load(m_employees, scale, sources);
+    auto ends = std::move(content.endCorrections);
+    m_view->SetContent(scale, std::move(content));
+    if (!ends.empty())
+        Detach(planning::StoreCorrectedEnds(std::move(ends)));
+    emit RefreshEnded();
+    std::set<int> pending = std::exchange(m_pendingRows, {});
+    if (!pending.empty())
+        QMetaObject::invokeMethod(this, [this, pending] { ReloadRows(pending); }, Qt::QueuedConnection);
+}
+
+Handler GantGrid::ReloadRows(std::set<int> employeeIds)
+{
+    if (m_loading > m_rowLoading || !m_sources) {
+        // A build is running; it may have read these rows before the change. Load them once it has ended.
+        m_pendingRows.insert(employeeIds.begin(), employeeIds.end());
+        co_return;
+    }
+    std::vector<KorvaneEmployeePtr> employees;
+    std::vector<std::pair<int, unsigned>> generations;
+    for (const auto& employee : m_employees)
+        if (employeeIds.contains(employee->Id)) {
+            employees.push_back(employee);
+            generations.emplace_back(employee->Id, ++m_rowGenerations[employee->Id]);
+        }
+    if (employees.empty())
+        co_return;
+    const unsigned build = m_buildGeneration;
+    ++m_loading;
+    ++m_rowLoading;
+    const OnExit done(this, [this] {
+        --m_loading;
+        --m_rowLoading;
+    });
+    BoardSources sources = *m_sources;
+    sources.planningOrders = m_planningOrders;
+    const TimeScale scale = m_view->Scale();
+    BoardContent content = co_await BoardContent::Load(employees, scale, sources);
+    if (build != m_buildGeneration)
+        co_return;
+
+    // A newer load of the same row wins.
+    std::set<int> replaced;
+    std::vector<RowData> fresh;
+    for (size_t index = 0; index < content.rows.size(); ++index) {
+        const auto& [id, generation] = generations[index];
+        if (m_rowGenerations.value(id) == generation) {
+            replaced.insert(id);
+            fresh.push_back(std::move(content.rows[index]));
+        }
+    }
+    auto& infos = m_view->Content().infos;
+    std::erase_if(infos, [&](const OrderInfo& info) { return replaced.contains(info.EmployeeId); });
+    for (OrderInfo& info : content.infos)
+        if (replaced.contains(info.EmployeeId))
+            infos.push_back(std::move(info));
+    m_view->ReplaceRows(std::move(fresh));
+    if (!content.endCorrections.empty())
+        Detach(planning::StoreCorrectedEnds(std::move(content.endCorrections)));
+}
+
+void GantGrid::RefreshStartDatePicker(LocalTime date)
+{
+    const QSignalBlocker blocker(m_datePicker);
+    m_datePicker->setDate(date.ToQDate());
+}
+
+void GantGrid::Move(int days)
+{
+    if (m_period->currentIndex() < 0)
+        return;
+    m_startDate = m_startDate.AddDays(days);
+    RefreshStartDatePicker(m_startDate);
+    CreateGrid();
+}
+
+void GantGrid::MoveOneDay(int direction)
+{
+    const bool workingWeek = ShowsWorkingWeek();
+    const auto day = m_startDate.DayOfWeek();
+    int step = direction;
+    if (workingWeek && direction < 0 && day == Qt::Monday)
+        step = -3;
+    if (workingWeek && direction > 0 && day == Qt::Friday)
+        step = 3;
+    m_startDate = m_startDate.AddDays(step);
+    RefreshStartDatePicker(m_startDate);
+    CreateGrid();
+}
+
+void GantGrid::OnPeriodChosen(int index)
+{
+    if (index < 0)
+        return;
+    LocalSettings::Set(PeriodKey, index);
+    m_days = PeriodDays[index];
+    CreateGrid();
+}
+
+Handler GantGrid::OnDisplayToggled(QToolButton* toggle)
+{
+    toggle->setEnabled(false);
+    m_refresh->setEnabled(false);
+    const OnExit enable(this, [this, toggle] {
+        toggle->setEnabled(true);
+        m_refresh->setEnabled(true);
+    });
+    const WaitCursor waiting;
+    LocalSettings::Set(ShowNightKey, toggle->isChecked());
+    co_await CreateGrid();
+}
+
+Handler GantGrid::OnDatePicked()
+{
+    const LocalTime date(m_datePicker->date());
+    if (date == m_startDate.Date())
+        co_return;
+    m_startDate = date;
+    co_await CreateGrid();
+}
+
+void GantGrid::OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers)
+{
+    if (!(modifiers & Qt::ShiftModifier))
+        return ShowEmployeeTotals(employeeId);
+    RowData* row = m_view->RowOf(employeeId);
+    if (!row)
+        return;
+    const bool allSelected = std::ranges::all_of(row->bars, [](const Bar& bar) { return !bar.item || bar.selected; });
+    for (Bar& bar : row->bars)
+        if (bar.item)
+            bar.selected = !allSelected;
+    m_view->repaintRows();
+}
+
+void GantGrid::ShowEmployeeTotals(int employeeId)
+{
+    const RowData* row = m_view->RowOf(employeeId);
+    if (!row)
+        return;
+    double working = 0;
+    double driving = 0;
+    for (const Bar& bar : row->bars)
+        if (bar.item) {
+            working += bar.item->SubItem_TimeNeeded;
+            driving += bar.item->DrivingTimeToCustomer;
+        }
+    auto* panel = new PropertyFlyout(this, row->employee->FirstName + " " + row->employee->LastName);
+    auto* form = new QWidget;
+    auto* layout = new QFormLayout(form);
+    layout->addRow("Mitarbeiter:", new QLabel(row->employee->LastName));
+    layout->addRow("Arbeitszeit:", new QLabel(HoursAndMinutes(int(working)) + " Std."));
+    layout->addRow("Fahrzeit:", new QLabel(HoursAndMinutes(int(driving)) + " Std."));
+    panel->SetContent(form);
+    panel->ShowWindow();
+}
+
+void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers)
+{
+    RowData* row = m_view->RowOf(employeeId);
+    if (!row)
+        return;
+    for (Bar& bar : row->bars)
+        if (bar.ItemId() == itemId) {
+            if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
+                bar.selected = !bar.selected;
+                m_view->repaintRows();
+                return;
+            }
+            emit GantItemClicked(bar.order, bar.item);
+            if (!bar.order || !bar.order->IsPartnerOrder)
+                OpenItemPanel(bar.item);
+            return;
+        }
+}
+
+Handler GantGrid::OpenItemPanel(KorvaneOrderItemPtr item)
+{
+    // A copy, so that the panel keeps its item when the rows are loaded again.
+    const auto copy = Copy(item);
+    auto* panel = new PlannedItemPanel(m_prompts);
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Einsatz " + item->OrderNumber);
+    flyout->SetContent(ui::Scrolled(panel, 0));
+    flyout->SetWidth(420);
+    connect(panel, &PlannedItemPanel::Finished, this, [this, flyout, employeeId = item->EmployeeId](std::set<int> ids) {
+        ids.insert(employeeId);
+        ReloadRows(ids);
+        emit ParentFormRefreshRequired();
+        if (flyout)
+            flyout->Close();
+    });
+    const WaitCursor waiting;
+    if (!co_await panel->SetDataSource(copy)) {
+        if (flyout)
+            flyout->Close();
+        co_await CreateGrid();
+        co_return;
+    }
+    if (flyout)
+        flyout->ShowWindow();
+}
+
+void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
+{
+    auto* panel = new AbsencePanel;
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Abwesenheit");
+    flyout->SetContent(panel);
+    connect(panel, &AbsencePanel::Finished, this, [this, flyout](int employee) {
+        ReloadRows({employee});
+        if (flyout)
+            flyout->Close();
+    });
+    flyout->ShowWindow();
+    if (absenceId != 0)
+        panel->Load(absenceId);
+    else
+        panel->StartNew(employeeId, start);
+}
+
+Handler GantGrid::OpenAbsenceDialog(int /*employeeId*/, int absenceId)
+{
+    auto* dialog = new AbscenseDialog;
+    dialog->Panel()->Load(absenceId);
+    if (const auto employeeId = co_await dialog->ShowAsync())
+        co_await ReloadRows({*employeeId});
+}
+
+Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time)
+{
+    KorvaneEmployeePtr employee;
+    for (const auto& candidate : m_employees)
+        if (candidate->Id == employeeId)
+            employee = candidate;
+    if (!employee || orderIds.empty())
+        co_return;
+    const WaitCursor waiting;
+    if (orderIds.size() > 1) {
+        const planning::PlanResult result =
+            co_await planning::AutoPlanOrders(orderIds, m_employees, m_startDate.Date(), m_days, m_options);
+        emit ParentFormRefreshRequired();
+        emit RebuildLeftOrderList();
+        if (result.done)
+            co_await CreateGrid();
+        co_return;
+    }
+    const planning::Drop drop{orderIds.front(), employee, time, true, shift, m_options};
+    const planning::DropResult result = co_await planning::DropOrder(drop, m_prompts);
+    if (result.orderToSplit) {
+        auto* panel = new SplitOrderPanel(drop, result.orderToSplit, m_prompts);
+        const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Teilauftrag erzeugen");
+        flyout->SetContent(panel);
+        connect(panel, &SplitOrderPanel::Aborted, flyout, &PropertyFlyout::Close);
+        connect(panel, &SplitOrderPanel::Planned, this, [this, flyout, employeeId](std::set<int> ids) {
+            if (flyout)
+                flyout->Close();
+            emit ParentFormRefreshRequired();
+            emit RebuildLeftOrderList();
+            ids.insert(employeeId);
+            ReloadRows(ids);
+        });
+        flyout->ShowWindow();
+        co_return;
+    }
+    if (!result.done) {
+        // The order list drops what it has handed over; it shows the order again.
+        emit RebuildLeftOrderList();
+        co_return AfterChange(result.employeeIds, employeeId);
+    }
+    emit ParentFormRefreshRequired();
+    emit RebuildLeftOrderList();
+    AfterChange(result.employeeIds, employeeId);
+}
+
+Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time)
+{
+    KorvaneOrderItemPtr item;
+    for (const RowData& row : m_view->Content().rows)
+        for (const Bar& bar : row.bars)
+            if (bar.ItemId() == itemId)
+                item = bar.item;
+    KorvaneEmployeePtr employee;
+    for (const auto& candidate : m_employees)
+        if (candidate->Id == employeeId)
+            employee = candidate;
+    // The bar may have gone with a rebuild during the drag.
+    if (!item || !employee)
+        co_return;
+    const WaitCursor waiting;
+    const planning::PlanResult result = co_await planning::MoveOrderItem(item, employee, time, true, m_prompts);
+    if (result.done)
+        emit ParentFormRefreshRequired();
+    AfterChange(result.employeeIds, employeeId);
+}
+
+Handler GantGrid::SendAllMarkedItems()
+{
+    const auto items = SelectedOrderItems();
+    if (!items.empty()) {
+        // The operation asks first, and releases parts of split orders one by one.
+        const planning::PlanResult result = co_await planning::ReleaseMarkedItems(items, m_prompts);
+        if (result.done)
+            co_await CreateGrid();
+        co_return;
+    }
+    auto* dialog = new SendAndRedoDialog("Planungslauf freigeben", co_await planning::OpenRuns());
+    const auto run = co_await dialog->ShowAsync();
+    if (!run)
+        co_return;
+    const WaitCursor waiting;
+    co_await planning::ReleaseRun(*run);
+    co_await CreateGrid();
+}
+
+Handler GantGrid::Redo()
+{
+    auto* dialog = new SendAndRedoDialog("Planungslauf zurücknehmen", co_await planning::OpenRuns(true));
+    const auto run = co_await dialog->ShowAsync();
+    if (!run)
+        co_return;
+    const WaitCursor waiting;
+    // The run goes on when the board closes; the report then finds no dialog.
+    const auto progress = std::make_shared<Progress>("Planungslauf wird zurückgenommen …");
+    co_await planning::TakeBackRun(*run, [shown = std::weak_ptr(progress)](int done, int total) {
+        if (const auto dialog = shown.lock())
+            dialog->Set(done, total);
+    });
+    co_await CreateGrid();
+}
+
+void GantGrid::AfterChange(std::set<int> employeeIds, int changedRow)
+{
+    if (employeeIds.empty())
+        return;
+    if (employeeIds.size() == 1 && employeeIds.contains(changedRow))
+        ReloadRows(employeeIds);
+    else
+        ReloadRows(std::move(employeeIds));
+}
+
+} // namespace korvane::board

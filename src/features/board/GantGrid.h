@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/Handler.h"
+#include "features/board/BoardData.h"
+#include "planning/engine/PlanningOptions.h"
+#include "planning/operations/Prompts.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <array>
+#include <set>
+
+class QComboBox;
+class QDateEdit;
+class QToolButton;
+
+namespace korvane::board {
+
+class BoardView;
+
+/// The planning board: its toolbar and the painted rows of the employees over a period. A host gives it the
+/// employees and listens to its signals; every change of a plan goes through an operation of the planning layer,
+/// after which the board loads the rows that changed.
+class GantGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// The eleven periods of the choice, in days.
+    static constexpr int PeriodDays[] = {1, 2, 3, 5, 7, 14, 21, 28, 56, 84, 112};
+    static constexpr char PeriodKey[] = "orderplannerpage_Period";
+    static constexpr char ShowNightKey[] = "orderplannerpage_shownight";
+
+    explicit GantGrid(QWidget* parent = nullptr);
+
+    /// Shows these employees, and builds when `create` and there are any.
+    void SetEmployees(std::vector<KorvaneEmployeePtr> employees, bool create);
+    const std::vector<KorvaneEmployeePtr>& Employees() const { return m_employees; }
+    Handler SetDate(LocalTime date);
+    /// Builds the whole board anew; an older build that is still loading is dropped.
+    Handler CreateGrid();
+    Handler Refresh() { return CreateGrid(); }
+    /// Loads the rows of these employees again; a full build or a newer load of the same row wins.
+    Handler ReloadRows(std::set<int> employeeIds);
+
+    int PeriodIndex() const;
+    void SetPeriodIndex(int index);
+    /// Checks the working-week toggle.
+    void SetShowNightButton(bool value);
+    bool ShowsWorkingWeek() const;
+    LocalTime StartDate() const { return m_startDate; }
+    int Days() const { return m_days; }
+    void SetPlanningOrders(std::vector<KorvaneOrdersPtr> orders);
+
+    BoardView* View() const { return m_view; }
+    const std::vector<OrderInfo>& OrderInfos() const;
+    /// The items of the bars that are marked or selected and planned, in row order.
+    std::vector<KorvaneOrderItemPtr> SelectedOrderItems() const;
+    void SetPrompts(planning::PromptsPtr prompts) { m_prompts = std::move(prompts); }
+
+    /// Whether a build or a row load is running.
+    bool IsLoading() const { return m_loading > 0; }
+
+signals:
+    void RefreshStarted();
+    void RefreshEnded();
+    void ParentFormRefreshRequired();
+    void RebuildLeftOrderList();
+    void HideListViews(bool hide);
+    void GantItemClicked(KorvaneOrdersPtr order, KorvaneOrderItemPtr item);
+
+private:
+    QWidget* BuildToolbar();
+    TimeScale Scale() const;
+    Handler EnsureSources();
+    Task<> StoreEnds(std::vector<std::pair<int, LocalTime>> ends);
+    void Move(int days);
+    void MoveOneDay(int direction);
+    void OnPeriodChosen(int index);
+    Handler OnDisplayToggled(QToolButton* toggle);
+    Handler OnDatePicked();
+    Handler ShowPropertyFilter();
+    void SelectByFlags(std::array<bool, 10> wanted);
+    Handler ShowOldOrders();
+    void OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers);
+    void OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
+    void ShowEmployeeTotals(int employeeId);
+    Handler OpenItemPanel(KorvaneOrderItemPtr item);
+    void OpenAbsencePanel(int absenceId, int employeeId, LocalTime start);
+    Handler OpenAbsenceDialog(int employeeId, int absenceId);
+    Handler DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time);
+    Handler MoveBar(int itemId, int employeeId, LocalTime time);
+    /// Loads the rows of an operation's result; a change across rows rebuilds the board.
+    Handler SendAllMarkedItems();
+    Handler Redo();
+    void AfterChange(std::set<int> employeeIds, int changedRow);
+    void RefreshStartDatePicker(LocalTime date);
+
+    BoardView* m_view;
+    QWidget* m_commandBar;
+    QComboBox* m_period;
+    QDateEdit* m_datePicker;
+    QToolButton* m_workingWeek;
+    QToolButton* m_refresh;
+    QToolButton* m_night;
+    QToolButton* m_zipArea;
+    PlanningOptions m_options;
+
+    std::vector<KorvaneEmployeePtr> m_employees;
+    LocalTime m_startDate = LocalTime::Now();
+    int m_days = 5;
+    std::optional<BoardSources> m_sources;
+    std::vector<KorvaneOrdersPtr> m_planningOrders;
+    planning::PromptsPtr m_prompts;
+    LatestLoad m_build;
+    unsigned m_buildGeneration = 0;
+    QHash<int, unsigned> m_rowGenerations;
+    std::set<int> m_pendingRows;
+    int m_loading = 0;
+    int m_rowLoading = 0;
+    bool m_settingDate = false;
+};
+
+} // namespace korvane::board

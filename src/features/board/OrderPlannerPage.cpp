@@ -1,0 +1,293 @@
+#include "features/board/OrderPlannerPage.h"
+
+#include "controls/editor/PropertyGrid.h"
+#include "controls/list/ListOperations.h"
+#include "controls/list/ListSettings.h"
+#include "controls/list/ListView4Selection.h"
+#include "controls/list/RecordSearch.h"
+#include "core/LocalSettings.h"
+#include "core/Log.h"
+#include "features/board/BoardPrompts.h"
+#include "features/board/GantGrid.h"
+#include "features/board/OrderSuggestions.h"
+#include "features/routing/OrderRouteOptimization.h"
+#include "planning/operations/board/DropOrder.h"
+#include "store/Generell.h"
+#include "store/OrderStateId.h"
+#include "store/TimeParts.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/system/KorvaneSettings.h"
+#include "ui/Buttons.h"
+#include "ui/Icons.h"
+#include "ui/Labels.h"
+#include "ui/Layout.h"
+#include "ui/Menus.h"
+#include "ui/Message.h"
+#include "ui/Mouse.h"
+#include "ui/Navigator.h"
+#include "ui/PageHeader.h"
+#include "ui/PropertyFlyout.h"
+#include "ui/ValueTable.h"
+
+#include <QSplitter>
+#include <QToolButton>
+
+using namespace std::chrono_literals;
+
+namespace korvane {
+
+OrderPlannerPage::OrderPlannerPage()
+    : m_orders(new ListView4Selection("listViewOrders")),
+      m_employees(new ListView4Selection("listViewEmployee")),
+      m_board(new board::GantGrid),
+      m_timer(new QToolButton)
+{
+    setObjectName("OrderPlannerPage");
+    m_orders->SetCaption("Aufträge");
+    m_employees->SetCaption("Mitarbeiter");
+    m_orders->SetCanDragItems(true);
+    m_orders->SetMultiSelect(true);
+    m_orders->SetButtonAddVisible(false);
+    m_employees->SetButtonAddVisible(false);
+
+    m_timer->setObjectName("togglebuttonTimer");
+    m_timer->setCheckable(true);
+    m_timer->setIcon(ui::Icon("update"));
+    m_timer->setText("Jede Minute neu laden");
+    m_timer->setToolTip("Aufträge und Plantafel jede Minute neu laden");
+    m_timer->setAccessibleName(m_timer->toolTip());
+    m_timer->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Header()->AddAction(m_timer);
+
+    auto* lists = ui::Split(ui::Card(m_orders, 0), ui::Card(m_employees, 0), 380, Qt::Vertical);
+    SetContent(ui::Split(lists, ui::Card(m_board, 0), 330), 12);
+
+    connect(m_orders, &ListView4Selection::DataRequested, this, &OrderPlannerPage::LoadOrders);
+    connect(m_orders, &ListView4Selection::QuerySubmitted, this, &OrderPlannerPage::SearchOrders);
+    connect(m_orders, &ListView4Selection::CanSetDependingFilter, m_employees, &ListView4Selection::SetFilterId);
+    connect(m_employees, &ListView4Selection::DataRequested, this, &OrderPlannerPage::LoadEmployees);
+    connect(m_board, &board::GantGrid::RefreshStarted, this, [this] {
+        m_orders->SetButtonRefreshEnabled(false);
+        m_employees->SetButtonRefreshEnabled(false);
+    });
+    connect(m_board, &board::GantGrid::RefreshEnded, this, [this] {
+        m_orders->SetButtonRefreshEnabled(true);
+        m_employees->SetButtonRefreshEnabled(true);
+    });
+    connect(m_board, &board::GantGrid::HideListViews, this, [this](bool hide) {
+        m_orders->SetHamburgerButtonChecked(hide);
+        m_employees->SetHamburgerButtonChecked(hide);
+    });
+    connect(m_board, &board::GantGrid::RebuildLeftOrderList, m_orders, &ListView4Selection::Refresh);
+    connect(m_orders, &ListView4Selection::ListViewItemRightClick, this, &OrderPlannerPage::OpenOrderMenu);
+    connect(m_timer, &QToolButton::clicked, this, [this](bool checked) {
+        if (checked)
+            RunTimer();
+    });
+}
+
+OrderPlannerPage::~OrderPlannerPage() = default;
+
+void OrderPlannerPage::OnNavigatedTo(int /*recordId*/)
+{
+    Load();
+}
+
+Handler OrderPlannerPage::Load()
+{
+    co_await m_orders->InitializeWithDataObject<KorvaneOrders>("ORDERPAGE.LISTVIEW");
+    co_await m_employees->InitializeWithDataObject<KorvaneEmployee>("EMPLOYEEPAGE.LISTVIEW");
+
+    if (LocalSettings::Contains(OrderListCollapsedKey))
+        m_orders->SetHamburgerButtonChecked(LocalSettings::Get(OrderListCollapsedKey).toBool());
+    if (LocalSettings::Contains(EmployeeListCollapsedKey))
+        m_employees->SetHamburgerButtonChecked(LocalSettings::Get(EmployeeListCollapsedKey).toBool());
+    if (LocalSettings::Contains(board::GantGrid::PeriodKey))
+        m_board->SetPeriodIndex(LocalSettings::Get(board::GantGrid::PeriodKey).toInt());
+    if (LocalSettings::Get(board::GantGrid::ShowNightKey).toBool())
+        m_board->SetShowNightButton(true);
+
+    const auto settings = co_await Table::Get<KorvaneSettings>(1);
+    if (settings->Id != 0 && settings->MaxRecords != 0)
+        m_maxRecords = settings->MaxRecords;
+    m_employees->FillList();
+    m_orders->SetCurrenFilterId(co_await ListSettings::GetListViewSetting(FormName));
+}
+
+Task<> OrderPlannerPage::OnLeaving()
+{
+    LocalSettings::Set(OrderListCollapsedKey, m_orders->HamburgerButtonChecked());
+    LocalSettings::Set(EmployeeListCollapsedKey, m_employees->HamburgerButtonChecked());
+    co_return;
+}
+
+Handler OrderPlannerPage::LoadOrders(ListRequest request)
+{
+    Detach(ListSettings::SaveListViewSetting(FormName, m_orders->CurrenFilterId()));
+    const Records<Table> records =
+        co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords);
+    m_originalOrders.clear();
+    for (const TablePtr& record : records)
+        m_originalOrders.push_back(std::static_pointer_cast<KorvaneOrders>(record));
+    m_shownOrders = m_originalOrders;
+    m_orders->SetCollection(m_shownOrders);
+}
+
+void OrderPlannerPage::SearchOrders(const QString& text, const QString& column)
+{
+    const WaitCursor waiting;
+    m_shownOrders = text.isEmpty() ? m_originalOrders : SearchRecords(m_originalOrders, text, column);
+    m_orders->SetCollection(m_shownOrders);
+}
+
+Handler OrderPlannerPage::LoadEmployees(ListRequest request)
+{
+    SetListsEnabled(false);
+    const OnExit enable(this, [this] { SetListsEnabled(true); });
+    Records<KorvaneEmployee> employees;
+    try {
+        employees = co_await Table::Select<KorvaneEmployee>(request.filter);
+    } catch (const std::exception& error) {
+        // The list and the board keep what they showed.
+        Log::LogError(error, "OrderPlannerPage listViewEmployee_DataRequested", {});
+        co_return;
+    }
+    if (!request.searchText.isEmpty())
+        employees = SearchRecords(employees, request.searchText, request.column);
+    m_employees->SetCollection(employees);
+    m_board->SetEmployees({employees.begin(), employees.end()}, true);
+}
+
+Handler OrderPlannerPage::RunTimer()
+{
+    if (m_timerRuns)
+        co_return;
+    m_timerRuns = true;
+    const OnExit stopped(this, [this] {
+        m_timerRuns = false;
+        SetListsEnabled(true);
+        m_board->setEnabled(true);
+    });
+    SetListsEnabled(false);
+    m_board->setEnabled(false);
+    while (m_timer->isChecked()) {
+        for (int second = 0; second < 60 && m_timer->isChecked(); ++second)
+            co_await Delay(1s);
+        if (!m_timer->isChecked())
+            break;
+        m_timer->setEnabled(false);
+        const OnExit enable(this, [this] { m_timer->setEnabled(true); });
+        co_await m_orders->FillList();
+        co_await m_board->CreateGrid();
+    }
+}
+
+Handler OrderPlannerPage::OpenOrderMenu(QPoint globalPosition, TablePtr record)
+{
+    const auto order = std::dynamic_pointer_cast<KorvaneOrders>(record);
+    if (!order)
+        co_return;
+    // With several orders selected, only what works on all of them is offered.
+    const bool several = m_orders->SelectedIds().size() > 1;
+    if (!several && !co_await order->ReGet())
+        co_return;
+    const bool isNew = order->OrderState == OrderStateId::New;
+    ui::ShowMenu(
+        this, globalPosition,
+        {{"menuPlanningOnBord", "Auf der Plantafel zeigen", "event", [this, order] { ShowOnBoard(order); },
+          !several && !isNew},
+         {"menuProperties", "Eigenschaften", "info", [this, order] { ShowProperties(order, true); }, !several},
+         {.name = "menuRawProperties",
+          .text = "Alle Felder",
+          .icon = "data_object",
+          .action = [this, order] { ShowProperties(order, false); },
+          .enabled = !several,
+          .visible = Generell::UserIsAdministrator},
+         {"menuShowChat", "Chat zum Auftrag", "chat",
+          [order] { Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber})); },
+          !several},
+         {"menuDrova58", "Touren optimieren", "route",
+          [this] {
+              if (!m_board->Employees().empty())
+                  OrderRouteOptimization::ShowTours(this, m_orders->SelectedIds(), m_board->Employees());
+          },
+          several},
+         {"menuAutoPlan", "Mitarbeiter vorschlagen", "person_search", [this, order] { Suggest(order); },
+          !several && isNew}});
+}
+
+Handler OrderPlannerPage::ShowOnBoard(KorvaneOrdersPtr order)
+{
+    for (const auto& item : co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id))) {
+        if (item->IsSubItem)
+            continue;
+        const auto employee = co_await Table::Get<KorvaneEmployee>(item->EmployeeId);
+        const QString text =
+            QString("Eingeplant: %1\nMitarbeiter: %2 %3\n\nZu diesem Tag springen?")
+                .arg(item->StartDateTime.ToString(u"dd.MM.yyyy HH:mm"), employee->FirstName, employee->LastName);
+        if (co_await ui::Ask(text))
+            co_await m_board->SetDate(item->StartDateTime);
+    }
+}
+
+void OrderPlannerPage::ShowProperties(KorvaneOrdersPtr order, bool speakingLabels)
+{
+    auto* grid = new PropertyGrid;
+    grid->AddObject(order, speakingLabels);
+    auto* flyout = new PropertyFlyout(this, "Auftrag " + order->OrderNumber);
+    flyout->SetContent(grid);
+    flyout->ShowWindow();
+}
+
+Handler OrderPlannerPage::Suggest(KorvaneOrdersPtr order)
+{
+    std::vector<board::ResultOrder> rows;
+    {
+        const WaitCursor waiting;
+        rows = co_await board::SuggestEmployees(order, m_board->Employees());
+    }
+    if (rows.empty()) {
+        co_await ui::Tell("Kein Mitarbeiter der Plantafel hat ab morgen Platz für den Auftrag " + order->OrderNumber +
+                          ".");
+        co_return;
+    }
+    using R = board::ResultOrder;
+    auto* list = new ValueTable<R>(
+        "Order2EmployeeSuggestion",
+        {{"Mitarbeiter", [](const R& row) { return row.FullName; }},
+         {"Beginn", [](const R& row) { return row.ShortDate(); }, 110},
+         {"Fahrzeit", [](const R& row) { return HoursAndMinutes(int(row.TotalDrivingTime)); }, 70, Qt::AlignRight}});
+    list->SetRows(rows);
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Vorschläge für " + order->OrderNumber);
+    flyout->SetContent(ui::Column{ui::Paragraph("Doppelklick plant den Auftrag beim Mitarbeiter ein."), list});
+    connect(list, &ValueTableBase::RowActivated, this, [this, list, flyout] {
+        if (const auto row = list->Current()) {
+            if (flyout)
+                flyout->Close();
+            PlanSuggestion(*row);
+        }
+    });
+    flyout->ShowWindow();
+}
+
+Handler OrderPlannerPage::PlanSuggestion(board::ResultOrder row)
+{
+    const WaitCursor waiting;
+    // The row's own start: every row has its own copy of the order.
+    const planning::DropResult result =
+        co_await planning::DropOrder({row.OrderId, row.Employee, row.StartDateTime}, board::BoardPrompts::Make());
+    if (result.done) {
+        m_orders->Refresh();
+        co_await m_board->ReloadRows(result.employeeIds);
+    }
+}
+
+void OrderPlannerPage::SetListsEnabled(bool enabled)
+{
+    m_orders->setEnabled(enabled);
+    m_employees->setEnabled(enabled);
+}
+
+} // namespace korvane

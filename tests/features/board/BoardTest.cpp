@@ -1,0 +1,446 @@
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "features/board/ItemButtons.h"
+#include "planning/operations/board/StoredRuns.h"
+#include "store/Generell.h"
+#include "store/OrderStateId.h"
+#include "store/tables/planning/KorvaneAbsence.h"
+#include "store/tables/planning/KorvaneSimulation.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/system/KorvaneSettings.h"
+#include "support/BoardCommandTest.h"
+#include "support/Driving.h"
+#include "support/Testing.h"
+
+#include <QDateTimeEdit>
+#include <QMimeData>
+
+namespace korvane::board {
+namespace {
+
+class BoardTest : public BoardCommandTest
+{
+public:
+    BoardTest()
+    {
+        board->SetPrompts(prompts);
+        board->SetPeriodIndex(3); // five days
+        window.show();
+        Build();
+    }
+
+    void Build()
+    {
+        Await(board->SetDate(Monday));
+        Settle();
+    }
+
+    void Settle()
+    {
+        EXPECT_TRUE(Eventually([&] { return !board->IsLoading(); }));
+        SettleWidgets();
+    }
+
+    const RowData& RowOf(const KorvaneEmployeePtr& employee) { return *board->View()->RowOf(employee->Id); }
+
+    std::vector<int> ItemIdsOn(const KorvaneEmployeePtr& employee)
+    {
+        std::vector<int> ids;
+        for (const Bar& bar : RowOf(employee).bars)
+            if (bar.item)
+                ids.push_back(bar.item->Id);
+        return ids;
+    }
+
+    GantGrid* board = [this] {
+        auto* grid = new GantGrid;
+        grid->SetEmployees({anna, bert}, false);
+        return grid;
+    }();
+    TestWindow window{board};
+};
+
+TEST_F(BoardTest, ABuildReadsAFixedNumberOfRequestsHoweverManyBars)
+{
+    DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    server.ClearRequests();
+    Build();
+    const auto fewBars = server.Requests().size();
+    EXPECT_EQ(ItemIdsOn(anna).size(), 1u);
+
+    for (int day = 1; day < 5; ++day)
+        DropOn(day % 2 ? bert : anna, AddOrder(12.5, 60), At(day, 8));
+    server.ClearRequests();
+    Build();
+    EXPECT_EQ(server.Requests().size(), fewBars);
+    EXPECT_EQ(ItemIdsOn(anna).size() + ItemIdsOn(bert).size(), 5u);
+}
+
+TEST_F(BoardTest, ABarMovesToAnotherRowWhileTheBoardIsRebuiltDuringTheDrag)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Build();
+    const QRect bar = board->View()->BarRect(anna->Id, item->Id);
+    ASSERT_FALSE(bar.isEmpty());
+
+    bool dragged = false;
+    BoardView::SetBarDragRunner([&](int itemId) {
+        dragged = true;
+        // The rows and bars the drag began on are replaced before it ends.
+        board->CreateGrid();
+        Settle();
+        QMimeData data;
+        data.setData(BoardView::BarMimeType, QByteArray::number(itemId));
+        const QPoint target = board->View()->RowRect(bert->Id).topLeft() + QPoint(4, 10);
+        QWidget* viewport = board->View()->viewport();
+        QDragEnterEvent enter(target, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(target, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(target, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &drop);
+    });
+    QWidget* viewport = board->View()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, bar.center());
+    QTest::mouseMove(viewport, bar.center() + QPoint(0, 40));
+    BoardView::SetBarDragRunner({});
+    ASSERT_TRUE(dragged);
+    EXPECT_TRUE(Eventually([&] { return Stored(item)->EmployeeId == bert->Id; }, std::chrono::seconds(5)))
+        << prompts->messages.join("\n").toStdString();
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(bert) == std::vector{item->Id}; }));
+    EXPECT_TRUE(ItemIdsOn(anna).empty());
+}
+
+TEST_F(BoardTest, TheNewestLoadOfARowWins)
+{
+    DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Build();
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrderItem")));
+    board->ReloadRows({anna->Id});
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    const auto second = DropOn(anna, AddOrder(12.5, 60), At(1, 8));
+    board->ReloadRows({anna->Id});
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).size() == 2; }));
+    server.Release();
+    Settle();
+    EXPECT_EQ(ItemIdsOn(anna).size(), 2u);
+    // The map's list of stops holds each of them once.
+    EXPECT_EQ(std::ranges::count(board->OrderInfos(), anna->Id, &OrderInfo::EmployeeId), 2);
+
+    // A build that begins overtakes a row load that is still running.
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrderItem")));
+    board->ReloadRows({anna->Id});
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Await(Table::SaveValues<KorvaneOrderItem>(second->Id, {{&KorvaneOrderItem::EmployeeId, bert->Id}}));
+    board->CreateGrid();
+    server.Release();
+    Settle();
+    EXPECT_EQ(ItemIdsOn(anna).size(), 1u);
+    EXPECT_EQ(ItemIdsOn(bert), std::vector{second->Id});
+}
+
+TEST_F(BoardTest, SeveralDroppedOrdersArePlannedByTheEngineAndLockedOnesAreSkipped)
+{
+    const auto first = AddOrder(12.5, 60);
+    const auto second = AddOrder(25, 60);
+    const auto locked = AddOrder(12.5, 60, {{&KorvaneOrders::Locked4SimulationBy, 77}});
+    emit board->View()->OrdersDropped({first->Id, second->Id, locked->Id}, false, anna->Id, At(0, 8));
+    EXPECT_TRUE(
+        Eventually([&] { return Stored(first)->OrderState == Planned && Stored(second)->OrderState == Planned; }));
+    Settle();
+    EXPECT_EQ(Stored(locked)->OrderState, OrderStateId::New);
+    EXPECT_EQ(Stored(locked)->Locked4SimulationBy, 77);
+    EXPECT_EQ(ItemIdsOn(anna).size() + ItemIdsOn(bert).size(), 2u);
+}
+
+TEST_F(BoardTest, TheSettingsMarkupFillsTheBarsAndTheItemPanelAndAFaultInItBreaksNothing)
+{
+    using S = KorvaneSettings;
+    const auto item =
+        DropOn(anna, AddOrder(12.5, 60, {{&KorvaneOrders::Description, "Schlüssel beim Hausmeister"}}), At(0, 8));
+    for (const QString& markup :
+         {QString("<TextBlock Text='{Binding KorvaneOrders.Description}' />"), QString("<TextBlock Text='{Binding")}) {
+        server.Sql("DELETE FROM KorvaneSettings");
+        Add<S>({{&S::OrderItemProperties, markup}, {&S::AdditionalOrderProperties, markup}});
+        server.Sql("UPDATE KorvaneSettings SET Id = 1");
+        auto* fresh = new GantGrid;
+        fresh->SetEmployees({anna}, false);
+        TestWindow window(fresh);
+        window.show();
+        Await(fresh->SetDate(Monday));
+        EXPECT_TRUE(Eventually([&] { return !fresh->IsLoading(); }));
+        SettleWidgets();
+        const QRect bar = fresh->View()->BarRect(anna->Id, item->Id);
+        QTest::mouseClick(fresh->View()->viewport(), Qt::LeftButton, {}, bar.center());
+        QWidget* panel = WaitForWidget("flyoutPlannedItem");
+        const QWidget* extra = panel->findChild<QWidget*>("AdditionalOrderProperties");
+        EXPECT_EQ(extra && extra->accessibleName() == "Schlüssel beim Hausmeister", markup.endsWith("/>"))
+            << markup.toStdString();
+        Press(Qt::Key_Escape);
+        SettleWidgets();
+    }
+}
+
+TEST_F(BoardTest, ForeignOrMalformedBarDataIsRefused)
+{
+    const std::pair<QByteArray, std::optional<int>> cases[] = {
+        {"12", 12},
+        {"0", std::nullopt},
+        {"-3", std::nullopt},
+        {"12x", std::nullopt},
+        {" 12", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, id] : cases) {
+        QMimeData data;
+        data.setData(BoardView::BarMimeType, text);
+        EXPECT_EQ(BoardView::BarIdOf(&data), id) << text.toStdString();
+    }
+    QMimeData plain;
+    plain.setText("12");
+    EXPECT_EQ(BoardView::BarIdOf(&plain), std::nullopt);
+}
+
+TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Build();
+    const auto open = [&] {
+        const QRect bar = board->View()->BarRect(anna->Id, item->Id);
+        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, bar.center());
+        return WaitForWidget("flyoutPlannedItem");
+    };
+    // The panel closes once its command is done.
+    const auto closed = [&] {
+        EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
+        Settle();
+    };
+    open();
+    SaveScreenshot(board, "board-item-panel");
+    Fill("TimeNeededInput", "2:00");
+    Click("save");
+    closed();
+    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 120);
+
+    open();
+    Click("send");
+    closed();
+    EXPECT_EQ(Stored<KorvaneOrders>(item->OrderId)->OrderState, Released) << prompts->messages.join("\n").toStdString();
+
+    open();
+    EXPECT_EQ(FindVisible("delete"), nullptr);
+    Click("plannew_delete");
+    closed();
+    EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).empty(); }));
+}
+
+TEST_F(BoardTest, AnOrderIsPlannedInParts)
+{
+    settings->DistributionDialog = true;
+    // The board has read the server's settings row, which this database lacks.
+    Generell::KorvaneSettings = settings;
+    const auto order = AddOrder(12.5, 120);
+    emit board->View()->OrdersDropped({order->Id}, false, anna->Id, At(0, 8));
+    WaitForWidget("DistributeSplitOrder");
+    SaveScreenshot(board, "board-split-panel");
+    Fill("timetextboxSplitTime", "1:00");
+    Click("btnOK");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("DistributeSplitOrder"); }));
+    Settle();
+    const auto stored = Stored(order);
+    EXPECT_EQ(stored->OrderState, OrderStateId::SplitOrder);
+    EXPECT_EQ(stored->TimeDistributed, 60);
+    EXPECT_EQ(stored->TimeNeeded, 120);
+    const auto item = ItemOf(order);
+    EXPECT_TRUE(item->IsSplittedOrder);
+    EXPECT_EQ(item->SubItem_TimeNeeded, 60);
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna) == std::vector{item->Id}; }));
+}
+
+TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
+{
+    const auto first = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Build();
+    // Shift on the name selects all of the employee's bars.
+    emit board->View()->CaptionClicked(anna->Id, Qt::ShiftModifier);
+    Click("send");
+    EXPECT_TRUE(Eventually([&] { return Stored<KorvaneOrders>(first->OrderId)->OrderState == Released; }));
+    Settle();
+
+    // With nothing marked, a stored run is picked and taken back.
+    using S = KorvaneSimulation;
+    const auto run = Add<S>({{&S::State, int(planning::RunState::Open)}, {&S::CompanyId, Generell::CompanyId}});
+    const auto order = AddOrder(12.5, 60);
+    const auto item = DropOn(bert, order, At(1, 8));
+    Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::SimulationId, run->Id}}));
+    Await(Table::SaveValues<KorvaneOrderItem>(item->Id, {{&KorvaneOrderItem::DistributedId, run->Id}}));
+    Build();
+    Click("redo");
+    WaitForDialog();
+    ClickRow("listview", QString::number(run->Id));
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return Stored(run)->State == planning::RunState::TakenBack; }));
+    EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
+    EXPECT_EQ(Stored(order)->OrderState, OrderStateId::New);
+    Settle();
+}
+
+TEST_F(BoardTest, AnAbsenceIsEnteredOnARowAndDeleted)
+{
+    emit board->View()->AbsenceTokenDropped(anna->Id, At(1, 10, 15));
+    WaitForWidget("AbscenceFlyout");
+    EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
+    EXPECT_EQ(Find<QDateTimeEdit>("dateTimePickerEnd")->dateTime(), QDateTime(QDate(2030, 1, 9), QTime(10, 15)));
+    Choose("comboReason", Generell::GetAbsenceReason(1));
+    Fill("note", "Arzttermin");
+    SaveScreenshot(board, "board-absence-panel");
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("AbscenceFlyout"); }));
+    const auto absences = All<KorvaneAbsence>();
+    ASSERT_EQ(absences.size(), 1u);
+    EXPECT_EQ(absences[0]->EmployeeId, anna->Id);
+    EXPECT_EQ(absences[0]->ReasonId, 1);
+    EXPECT_EQ(absences[0]->StartDateTime, At(1, 10, 15));
+    Settle();
+    ASSERT_TRUE(Eventually([&] { return RowOf(anna).bars.size() == 1; }));
+
+    // A tap on the bar opens it again; deleting it empties the row.
+    const Bar& bar = RowOf(anna).bars.front();
+    const QRect rect = board->View()->BarRect(anna->Id, 0);
+    ASSERT_TRUE(bar.absence);
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, rect.center());
+    WaitForWidget("AbscenceFlyout");
+    EXPECT_TRUE(Eventually([&] { return TextOf("note") == "Arzttermin"; }));
+    Click("btnDelete");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneAbsence>().empty(); }));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return RowOf(anna).bars.empty(); }));
+}
+
+TEST_F(BoardTest, TheFlagFilterSelectsTheBarsWhoseOrdersHaveAllTickedFlags)
+{
+    using C = KorvaneCompany;
+    const auto company = Add<C>({{&C::OrderProp1, "Leiter"}, {&C::OrderProp3, "Schlüssel"}});
+    const auto withKey = DropOn(anna, AddOrder(12.5, 60, {{&KorvaneOrders::BoolProperty3, true}}), At(0, 8));
+    const auto without = DropOn(anna, AddOrder(12.5, 60), At(1, 8));
+    Build();
+    // The panel shows the flags of the signed-in company.
+    const int allCompanies = std::exchange(Generell::CompanyId, company->Id);
+    Click("btnFilterOrders");
+    WaitForWidget("PropFilterFlyout");
+    Generell::CompanyId = allCompanies;
+    EXPECT_EQ(FindVisible("CheckBoxProp2"), nullptr);
+    Click("CheckBoxProp3");
+    Click("btnAccept");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("PropFilterFlyout"); }));
+    std::map<int, bool> selected;
+    for (const Bar& bar : RowOf(anna).bars)
+        selected[bar.ItemId()] = bar.selected;
+    EXPECT_EQ(selected, (std::map<int, bool>{{withKey->Id, true}, {without->Id, false}}));
+}
+
+TEST_F(BoardTest, TheOldOrderListShowsWhatEndedBeforeTodayAndIsNotThrough)
+{
+    using I = KorvaneOrderItem;
+    const auto open = AddOrder(12.5, 60, {{&KorvaneOrders::OrderState, int(OrderStateId::Planned)}});
+    const auto done = AddOrder(12.5, 60, {{&KorvaneOrders::OrderState, int(OrderStateId::Processed)}});
+    const LocalTime yesterday = LocalTime::Today().AddDays(-1);
+    Add<I>({{&I::OrderId, open->Id},
+            {&I::EmployeeId, anna->Id},
+            {&I::StartDateTime, yesterday.AddHours(20)},
+            {&I::EndDateTime, yesterday.AddHours(23)}});
+    Add<I>({{&I::OrderId, done->Id},
+            {&I::EmployeeId, anna->Id},
+            {&I::StartDateTime, yesterday.AddHours(8)},
+            {&I::EndDateTime, yesterday.AddHours(9)}});
+    Click("btnOldOrders");
+    WaitForWidget("OldOrderList");
+    EXPECT_TRUE(Eventually([&] { return RowsOf("listview").size() == 1; }));
+    ClickRow("listview", yesterday.ToString(u"dd.MM.yy") + " 20:00");
+    EXPECT_TRUE(Eventually([&] { return board->View()->Scale().StartDate() == yesterday; }));
+    Settle();
+}
+
+TEST_F(BoardTest, TheAbsenceDialogStaysOpenWhenTheSaveIsRefusedAndCannotSaveWhatHasGone)
+{
+    using A = KorvaneAbsence;
+    const auto absence = Add<A>(
+        {{&A::EmployeeId, anna->Id}, {&A::StartDateTime, At(2, 8)}, {&A::EndDateTime, At(2, 12)}, {&A::ReasonId, 0}});
+    Build();
+    QTest::mouseDClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(anna->Id, 0).center());
+    WaitForDialog();
+    EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
+    Fill("note", "Schulung");
+    {
+        const ReportedErrors errors;
+        server.Refuse(AnyWrite());
+        Click("btnOk");
+        EXPECT_TRUE(Eventually([&] { return !errors.messages.isEmpty(); }));
+        server.Behave();
+    }
+    ASSERT_NE(TopDialog(), nullptr);
+    EXPECT_EQ(Stored(absence)->Note, "");
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return TopDialog() == nullptr; }));
+    EXPECT_EQ(Stored(absence)->Note, "Schulung");
+    Settle();
+
+    // Deleted behind the board's back: nothing can be saved, so no absence without an employee appears.
+    server.Sql(QString("DELETE FROM KorvaneAbsence WHERE Id = %1").arg(absence->Id));
+    QTest::mouseDClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(anna->Id, 0).center());
+    WaitForDialog();
+    EXPECT_TRUE(Eventually([&] { return VisibleText(TopDialog()).contains("inzwischen gelöscht"); }));
+    EXPECT_FALSE(Find<QWidget>("btnOk")->isEnabled());
+    Click("btnAbort");
+    EXPECT_TRUE(All<A>().empty());
+}
+
+TEST(ItemButtons, FollowTheItemsState)
+{
+    using B = ItemButtons;
+    const auto shown = [](const B& b) {
+        QString text;
+        for (const auto& [on, name] : {std::pair{b.save, "save"},
+                                       {b.send, "send"},
+                                       {b.remove, "delete"},
+                                       {b.storno, "storno"},
+                                       {b.planNew, "plannew"},
+                                       {b.planNewAndDelete, "both"},
+                                       {b.durationEditable, "duration"},
+                                       {b.syncSwitch, "sync"}})
+            if (on)
+                text += QString(text.isEmpty() ? "" : " ") + name;
+        return text;
+    };
+    const std::pair<B::Item, QString> cases[] = {
+        {{.state = OrderStateId::Planned}, "save send delete storno duration"},
+        {{.state = OrderStateId::Planned, .isSubItem = true}, "save delete duration sync"},
+        {{.state = OrderStateId::Pending}, "plannew both"},
+        {{.state = OrderStateId::Pending, .clientGenerated = true}, "both"},
+        {{.state = OrderStateId::PartnerRequest}, "save send"},
+        {{.state = OrderStateId::Processed}, ""},
+        {{.state = OrderStateId::Planned, .changedByOther = true}, "duration"},
+        {{.state = OrderStateId::Processed, .changedByOther = true, .allowEndModifying = true}, "save duration"},
+        {{.state = OrderStateId::Planned, .isChildOrder = true}, "save send duration"},
+    };
+    for (const auto& [item, expected] : cases)
+        EXPECT_EQ(shown(B::For(item)), expected) << item.state;
+}
+
+TEST(ItemButtons, TimePartsMergeNeighboursAndShowWholeHours)
+{
+    const auto rows = TimePartRows("TimeTo:2@WorkingTime:3@WorkingTime:1@TimeToHome:2", true);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Duration(), "00:30");
+    EXPECT_EQ(rows[1].Duration(), "01:00");
+    EXPECT_EQ(TimePartRows("WorkingTime:2@TimeTo:1@WorkingTime:2", false).size(), 3u);
+    EXPECT_EQ((TimePartRow{"WorkingTime", 96}.Duration()), "24:00");
+    EXPECT_EQ((TimePartRow{"WorkingTime", 100}.Duration()), "25:00");
+    EXPECT_EQ(TimePartRows(":4@WorkingTime:x@WorkingTime:2", false).size(), 1u);
+}
+
+} // namespace
+} // namespace korvane::board

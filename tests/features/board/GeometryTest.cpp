@@ -1,0 +1,166 @@
+#include "features/board/Bar.h"
+#include "features/board/Lanes.h"
+#include "features/board/TimeScale.h"
+#include "planning/operations/board/ItemEnds.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/planning/KorvaneAbsence.h"
+#include "support/Testing.h"
+
+namespace korvane::board {
+namespace {
+
+// 4 January 2027 is a Monday.
+constexpr LocalTime Monday(2027, 1, 4);
+constexpr LocalTime Thursday = Monday.AddDays(3);
+constexpr LocalTime Friday = Monday.AddDays(4);
+
+LocalTime At(LocalTime day, int hour, int minute = 0)
+{
+    return day + std::chrono::minutes(hour * 60 + minute);
+}
+
+struct PointCase
+{
+    LocalTime start;
+    int days;
+    bool showNight;
+    LocalTime time;
+    double minutes;
+};
+
+TEST(TimeScale, PlacesTimesOnTheShownColumns)
+{
+    const PointCase cases[] = {
+        {Monday, 5, false, At(Monday, 3, 30), 0},                 // before 04:00: the column's left edge
+        {Monday, 5, false, At(Monday, 10, 15), 375},              //
+        {Monday, 5, false, At(Monday.AddDays(1), 10, 15), 1335},  // the second column
+        {Monday, 5, true, At(Monday.AddDays(1), 10, 15), 2055},   //
+        {Friday, 5, false, At(Friday.AddDays(3), 8), 960 + 240},  // Saturday and Sunday have no column
+        {Friday, 5, false, At(Friday.AddDays(1), 14), 960},       // a hidden Saturday: the start of Monday
+        {Friday, 5, false, At(Friday.AddDays(2), 23, 59), 960},   // and Sunday
+        {Thursday, 5, false, At(Thursday.AddDays(-1), 18), -120}, // the two hours until 20:00 before the start
+        {Monday, 5, false, At(Monday.AddDays(-3), 18), -120},     // a Friday evening before a Monday
+        {Monday, 5, false, At(Monday.AddDays(-1), 18), 0},        // a hidden Sunday before it
+        {Monday, 2, true, At(Monday.AddDays(5), 8), 2880},        // after the period: the right edge
+    };
+    for (const PointCase& c : cases)
+        EXPECT_EQ(TimeScale(c.start, c.days, c.showNight).Point(c.time), c.minutes) << c.time;
+}
+
+TEST(TimeScale, AnAbsenceOverAHiddenWeekendEndsWithFriday)
+{
+    // Friday noon to Saturday noon: no longer the whole following week, and never backwards.
+    const TimeScale scale(Thursday, 7, false);
+    const double left = scale.Point(At(Friday, 12));
+    EXPECT_EQ(scale.Point(At(Friday.AddDays(1), 12)), 2 * 960);
+    EXPECT_GT(scale.Point(At(Friday.AddDays(1), 12)), left);
+    EXPECT_EQ(scale.Point(At(Friday.AddDays(2), 9)), scale.Point(At(Friday.AddDays(3), 4)));
+}
+
+TEST(TimeScale, RightPointRunsOnPastThePeriod)
+{
+    const TimeScale scale(Monday, 2, true);
+    EXPECT_EQ(scale.Point(At(Monday.AddDays(3), 6)), 2880);
+    EXPECT_EQ(scale.RightPoint(At(Monday.AddDays(3), 6)), 3 * 1440 + 360);
+}
+
+TEST(TimeScale, PointerPositionsSnapToTheGrid)
+{
+    // 4800 pixels for five columns of 960 minutes: a pixel a minute.
+    const TimeScale scale(Monday, 5, false);
+    EXPECT_EQ(scale.TimeAt(100, 4800, false), At(Monday, 5, 45));
+    EXPECT_EQ(scale.TimeAt(100, 4800, true), At(Monday, 5, 30));
+    EXPECT_EQ(scale.TimeAt(960 + 7.5, 4800, false), At(Monday.AddDays(1), 4, 0));   // 7.5 / 15 = 0.5 → 0
+    EXPECT_EQ(scale.TimeAt(960 + 22.5, 4800, false), At(Monday.AddDays(1), 4, 30)); // 1.5 → 2
+    EXPECT_EQ(scale.TimeAt(960 + 37.5, 4800, false), At(Monday.AddDays(1), 4, 30)); // 2.5 → 2
+    // With weekends hidden the third column of a Thursday is Monday.
+    EXPECT_EQ(TimeScale(Thursday, 5, false).TimeAt(2 * 960 + 60, 3 * 960, false), At(Monday.AddDays(7), 5));
+    // No column at all: the first day, and no division by zero.
+    EXPECT_EQ(TimeScale(Monday.AddDays(5), 2, false).TimeAt(50, 800, false), Monday.AddDays(5));
+    EXPECT_EQ(TimeScale(Monday, 5, false).TimeAt(50, 0, false), Monday);
+}
+
+Bar Spanning(double left, double right)
+{
+    Bar bar;
+    bar.left = left;
+    bar.right = right;
+    return bar;
+}
+
+TEST(Lanes, OverlappingBarsShareTheHeight)
+{
+    std::vector<Bar> bars{Spanning(8 * 60, 10 * 60), Spanning(10.5 * 60, 12 * 60), Spanning(9 * 60, 11 * 60),
+                          Spanning(13 * 60, 14 * 60), Spanning(14 * 60, 15 * 60)};
+    Lanes::Stack(bars);
+    EXPECT_EQ(std::pair(bars[0].top, bars[0].height), std::pair(4, 14));
+    EXPECT_EQ(std::pair(bars[2].top, bars[2].height), std::pair(18, 14));
+    EXPECT_EQ(std::pair(bars[1].top, bars[1].height), std::pair(32, 14));
+    // Touching is no overlap.
+    EXPECT_EQ(std::pair(bars[3].top, bars[3].height), std::pair(4, 44));
+    EXPECT_EQ(std::pair(bars[4].top, bars[4].height), std::pair(4, 44));
+}
+
+TEST(Bars, TimePlanLeavesOutWhatIsNotShown)
+{
+    auto item = std::make_shared<KorvaneOrderItem>();
+    item->TimePartsInfo = "TimeTo:4@WorkingTime:8@TimeToHome:4";
+    item->SupressHomeRide = true;
+    const Bar bar{.item = item};
+    const auto parts = bar.TimePlan(true, 5);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_DOUBLE_EQ(parts[0].RelativQuarterCount, 1.0 / 3);
+    EXPECT_DOUBLE_EQ(parts[1].RelativQuarterCount, 2.0 / 3);
+    EXPECT_TRUE(bar.TimePlan(true, 29).empty());
+
+    item->TimePartsInfo = "WorkingTime:8@OverNightStay:40@WeekEnd:96@Bogus@WorkingTime:x";
+    item->SupressHomeRide = false;
+    const auto withoutNights = bar.TimePlan(false, 5);
+    ASSERT_EQ(withoutNights.size(), 2u);
+    EXPECT_EQ(withoutNights[1].QuarterCount, 24);
+}
+
+TEST(Bars, AnAbsenceOverTheWeekendIsCutAtTheStartOfTheRow)
+{
+    auto absence = std::make_shared<KorvaneAbsence>();
+    absence->StartDateTime = At(Friday, 8);
+    absence->EndDateTime = At(Friday.AddDays(1), 17, 59);
+    Bar bar = AbsenceBar(absence);
+    Place(bar, TimeScale(Friday.AddDays(1), 7, false), absence->EndDateTime);
+    // It began before the row and ends on the hidden Saturday: nothing of it shows.
+    EXPECT_EQ(bar.left, 0);
+    EXPECT_EQ(bar.right, 0);
+}
+
+TEST(Bars, DistanceBandsFallBackWhereTheCompanyHasNone)
+{
+    const DistanceBands defaults = DistanceBands::Of(nullptr);
+    EXPECT_EQ(defaults.ColourOf(50), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(defaults.ColourOf(90), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(defaults.ColourOf(250), QColor(0xFF, 0x00, 0x00));
+}
+
+TEST(ItemEnds, TheClientComputesTheEndOfItemsPlannedByHand)
+{
+    WorkSchedule schedule;
+    for (int day = 0; day < 5; ++day)
+        schedule.week[day] = {7 * 60, 16 * 60, 6 * 60, 18 * 60};
+    KorvaneOrderItem item;
+    item.StartDateTime = At(Monday, 15);
+    item.EndDateTime = At(Monday, 15, 59);
+    item.SubItem_TimeNeeded = 240;
+    item.DistributedId = -1;
+    EXPECT_EQ(planning::ShownEnd(item, schedule), At(Monday.AddDays(1), 9, 59));
+    EXPECT_TRUE(planning::NeedsEndCorrection(item, schedule));
+
+    item.DistributedId = 3;
+    EXPECT_EQ(planning::ShownEnd(item, schedule), item.EndDateTime);
+    EXPECT_FALSE(planning::NeedsEndCorrection(item, schedule));
+
+    // Without any working time the net minutes stand.
+    item.DistributedId = -1;
+    EXPECT_EQ(planning::ShownEnd(item, WorkSchedule{}), At(Monday, 18, 59));
+}
+
+} // namespace
+} // namespace korvane::board

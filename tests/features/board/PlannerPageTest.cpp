@@ -1,0 +1,131 @@
+#include "controls/list/ListView4Selection.h"
+#include "controls/list/OrderDrag.h"
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "features/board/OrderPlannerPage.h"
+#include "store/OrderStateId.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "support/Testing.h"
+#include "support/WindowTest.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace korvane {
+namespace {
+
+using board::BoardView;
+using board::GantGrid;
+
+class PlannerPageTest : public WindowTest
+{
+public:
+    OrderPlannerPage* OpenBoard()
+    {
+        auto* page = dynamic_cast<OrderPlannerPage*>(client.Open("OrderPlannerPage"));
+        EXPECT_NE(page, nullptr);
+        EXPECT_TRUE(
+            Eventually([&] { return !page->Board()->View()->Content().rows.empty() && !page->Board()->IsLoading(); }));
+        return page;
+    }
+
+    static size_t BarCount(const BoardView* view)
+    {
+        size_t count = 0;
+        for (const auto& row : view->Content().rows)
+            count += row.bars.size();
+        return count;
+    }
+};
+
+TEST_F(PlannerPageTest, ShowsTheDemoPlanOverADayAWeekAndFourWeeks)
+{
+    OrderPlannerPage* page = OpenBoard();
+    GantGrid* board = page->Board();
+    EXPECT_GT(BarCount(board->View()), 0u);
+    struct Period
+    {
+        QString name;
+        int index;
+    };
+    for (const auto& [name, index] : {Period{"board-day", 0}, Period{"board-week", 4}, Period{"board-4weeks", 7}}) {
+        Find<QComboBox>("comboPeriod")->setCurrentIndex(index);
+        EXPECT_TRUE(Eventually(
+            [&] { return board->View()->Scale().Days() == GantGrid::PeriodDays[index] && !board->IsLoading(); }));
+        SaveScreenshot(page, name);
+    }
+    // A rebuild keeps the rows where the user has scrolled them.
+    QScrollBar* scroll = board->View()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    scroll->setValue(scroll->maximum());
+    Await(board->CreateGrid());
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+
+    Click("workingweek");
+    EXPECT_TRUE(Eventually([&] { return !board->View()->Scale().ShowNight() && !board->IsLoading(); }));
+    SaveScreenshot(page, "board-4weeks-workingweek");
+}
+
+TEST_F(PlannerPageTest, AnOrderDroppedOnARowIsPlannedThere)
+{
+    OrderPlannerPage* page = OpenBoard();
+    GantGrid* board = page->Board();
+    const auto order =
+        Await(Table::SelectFirst<KorvaneOrders>(Where(&KorvaneOrders::OrderState, int(OrderStateId::New))));
+    ASSERT_TRUE(order);
+    LocalTime day = LocalTime::Today().AddDays(1);
+    while (day.IsWeekend())
+        day = day.AddDays(1);
+    const AutoAnswer answers;
+    const auto itemsOf = [&] {
+        return Await(Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id)));
+    };
+    // The order is marked planned after its item is stored, as the last write of the drop.
+    const auto isPlanned = [&] {
+        return Await(Table::Get<KorvaneOrders>(order->Id))->OrderState == OrderStateId::Planned;
+    };
+    // Not every employee has what the order needs; the board says so and plans nothing.
+    int employeeId = 0;
+    for (size_t row = 0; row < board->View()->Content().rows.size() && !isPlanned(); ++row) {
+        employeeId = board->View()->Content().rows[row].employee->Id;
+        const qsizetype told = answers.messages.size();
+        emit board->View()->OrdersDropped({order->Id}, false, employeeId, day.AddHours(9));
+        ASSERT_TRUE(Eventually([&] { return answers.messages.size() > told || isPlanned(); }));
+    }
+    const auto items = itemsOf();
+    ASSERT_EQ(items.size(), 1u) << answers.messages.join("\n").toStdString();
+    EXPECT_EQ(items[0]->EmployeeId, employeeId);
+    // The row shows the new bar.
+    EXPECT_TRUE(Eventually([&] {
+        const auto* row = board->View()->RowOf(employeeId);
+        return row && std::ranges::any_of(row->bars, [&](const auto& bar) { return bar.ItemId() == items[0]->Id; });
+    }));
+}
+
+TEST_F(PlannerPageTest, AChosenSuggestionIsPlannedAtItsOwnStart)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const auto order =
+        Await(Table::SelectFirst<KorvaneOrders>(Where(&KorvaneOrders::OrderState, int(OrderStateId::New))));
+    ASSERT_TRUE(order);
+    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+    ChooseMenu("menuAutoPlan");
+    WaitForWidget("Order2EmployeeSuggestion");
+    const QStringList rows = RowsOf("Order2EmployeeSuggestion");
+    ASSERT_GE(rows.size(), 1);
+    // The last row, which must not take the start of another.
+    const QStringList cells = rows.back().split(" | ");
+    DoubleClickRow("Order2EmployeeSuggestion", cells[0]);
+    EXPECT_TRUE(Eventually(
+        [&] { return !Await(Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id))).empty(); }));
+    const auto item = Await(Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id))).at(0);
+    const auto employee = Await(Table::Get<KorvaneEmployee>(item->EmployeeId));
+    EXPECT_EQ(employee->FirstName + " " + employee->LastName, cells[0]);
+    EXPECT_EQ(item->StartDateTime.ToString(u"dd.MM.yy HH:mm"), cells[1]);
+}
+
+} // namespace
+} // namespace korvane

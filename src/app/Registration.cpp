@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/LandingPage.h"
+#include "features/planner/OrderAutoPlannerPageVer2.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
@@ -17,6 +18,9 @@ ShellExtensions RegisterFeatures()
     PageRegistry::Add<LandingPage>("LandingPage");
 
     RegisterStaffPages();
+
+    // Planner
+    PageRegistry::Add<OrderAutoPlannerPageVer2>("OrderAutoPlannerPageVer2");
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

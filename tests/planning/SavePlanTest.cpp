@@ -36,8 +36,7 @@ TEST_F(SavePlanTest, StoresOneItemPerOrderUpToTheLastDayAndLinksTheFollowingOrde
     removed->RemoveFromPlanningBoard = true;
 
     std::vector<int> counted;
-    const PlanSaved saved =
-        Await(SavePlan(result, At(2, 0), true, [&](int value) { counted.push_back(value); }));
+    const PlanSaved saved = Await(SavePlan(result, At(2, 0), true, [&](int value) { counted.push_back(value); }));
     EXPECT_EQ(counted, (std::vector{0, 1, 2}));
     EXPECT_THAT(saved.saved, testing::UnorderedElementsAre(parent, child));
     EXPECT_TRUE(saved.refusals.isEmpty());

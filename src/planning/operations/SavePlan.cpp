@@ -1,7 +1,7 @@
 #include "planning/operations/SavePlan.h"
 
-#include "core/Lang.h"
 #include "core/Format.h"
+#include "core/Lang.h"
 #include "planning/operations/OrderItems.h"
 #include "planning/operations/PlanningHelper.h"
 #include "store/Generell.h"
@@ -39,8 +39,9 @@ Task<> LinkToChild(KorvaneOrdersPtr order)
         co_return;
     const KorvaneOrderItemPtr item = items.front();
     const KorvaneOrderItemPtr child = childItems.front();
-    co_await item->SaveValues(
-        {{&Item::ChildOrderItemId, child->Id}, {&Item::FollowingOrderItemId, child->Id}, {&Item::SupressHomeRide, true}});
+    co_await item->SaveValues({{&Item::ChildOrderItemId, child->Id},
+                               {&Item::FollowingOrderItemId, child->Id},
+                               {&Item::SupressHomeRide, true}});
     co_await child->SaveValues({{&Item::ParentOrderItemId, item->Id}, {&Item::PreviousOrderItemId, item->Id}});
 }
 

@@ -1,0 +1,116 @@
+#include "features/planner/OrderAutoPlannerPageVer2.h"
+
+#include "store/Generell.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/planning/KorvaneSimulation.h"
+#include "support/WindowTest.h"
+
+#include <set>
+
+namespace korvane {
+namespace {
+
+using O = KorvaneOrders;
+
+int HeldBy(int userId)
+{
+    return int(StoreTest::All<O>(Where(&O::Locked4SimulationBy, userId)).size());
+}
+
+class AutoPlannerTest : public WindowTest
+{
+protected:
+    OrderAutoPlannerPageVer2* OpenPage()
+    {
+        return static_cast<OrderAutoPlannerPageVer2*>(client.Open("OrderAutoPlannerPageVer2"));
+    }
+
+    static void StartWithFirstRegion()
+    {
+        Click("btnFilter");
+        EXPECT_TRUE(Eventually([] { return !RowsOf("listBoxServiceArea").isEmpty(); }));
+        ClickRow("listBoxServiceArea", RowsOf("listBoxServiceArea").first());
+        Press(Qt::Key_Space);
+        Settle();
+        EXPECT_GT(TextOf("textblockOrderCount").toInt(), 0);
+    }
+
+    static void WaitForTheResult()
+    {
+        ASSERT_TRUE(Eventually([] { return FindVisible("btnSave")->isEnabled(); }, std::chrono::seconds(60)));
+    }
+
+    static std::set<int> IdsOf(const std::vector<KorvaneOrdersPtr>& orders)
+    {
+        std::set<int> ids;
+        for (const auto& order : orders)
+            ids.insert(order->Id);
+        return ids;
+    }
+};
+
+TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
+{
+    OrderAutoPlannerPageVer2* page = OpenPage();
+    StartWithFirstRegion();
+    SaveScreenshot(client.shell.get(), "autoplanner-filter");
+    const int selected = TextOf("textblockOrderCount").toInt();
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    EXPECT_EQ(HeldBy(Generell::UserId), selected);
+    ASSERT_FALSE(page->ResultOrders().empty());
+    SaveScreenshot(client.shell.get(), "autoplanner-result");
+
+    // Nobody else can take what this user holds.
+    const int heldBefore = HeldBy(Generell::UserId);
+    const int otherUser = Generell::UserId + 1000;
+    std::vector<int> held;
+    for (const auto& order : All<O>(Where(&O::Locked4SimulationBy, Generell::UserId)))
+        held.push_back(order->Id);
+    const auto taken = Await(Table::BulkSave<O>(&O::Locked4SimulationBy, otherUser,
+                                                WhereIn(&O::Id, held).AndIn(&O::Locked4SimulationBy, {0, otherUser})));
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(HeldBy(Generell::UserId), heldBefore);
+
+    const KorvaneOrdersPtr takenOut = page->ResultOrders().front();
+    ClickRow("resultList", takenOut->OrderNumberOrId());
+    Click("btnLockOrder");
+    ASSERT_TRUE(Eventually([&] { return Stored(takenOut)->InvalidOrder; }));
+    EXPECT_FALSE(FindVisible("btnSave")->isEnabled());
+
+    // A reload of the list in between must not bring placed orders back twice.
+    Click("listViewOrders/RefreshButton");
+    Settle();
+    Click("btnRefresh");
+    WaitForTheResult();
+    const std::set<int> planned = IdsOf(page->ResultOrders());
+    EXPECT_EQ(planned.size(), page->ResultOrders().size());
+    EXPECT_FALSE(planned.contains(takenOut->Id));
+
+    Click("btnProperties");
+    EXPECT_TRUE(Eventually([this] { return VisibleText(client.shell.get()).contains("Fahrzeit"); }));
+    SaveScreenshot(client.shell.get(), "autoplanner-statistics");
+    Press(Qt::Key_Escape);
+
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([] { return FindVisible("notice") && TextOf("notice").contains("gespeichert"); },
+                           std::chrono::seconds(10)));
+    SaveScreenshot(client.shell.get(), "autoplanner-saved");
+    const auto plan = All<KorvaneSimulation>().back();
+    const auto items = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::DistributedId, plan->Id));
+    EXPECT_FALSE(items.empty());
+    for (const auto& item : items) {
+        EXPECT_NE(item->OrderId, takenOut->Id);
+        EXPECT_EQ(Stored<O>(item->OrderId)->SimulationId, plan->Id);
+    }
+    EXPECT_EQ(std::set<int>(IdsOf(page->ResultOrders())).size(), page->ResultOrders().size());
+
+    client.Open("LandingPage");
+    EXPECT_TRUE(Eventually([] { return HeldBy(Generell::UserId) == 0; }));
+}
+
+} // namespace
+} // namespace korvane

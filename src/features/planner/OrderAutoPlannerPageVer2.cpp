@@ -7,6 +7,7 @@
 #include "core/Lang.h"
 #include "core/LocalSettings.h"
 #include "core/Log.h"
+#include "core/Rounding.h"
 #include "features/planner/AutoPlannerFilter.h"
 #include "features/planner/DistributeOrdersDialog.h"
 #include "features/planner/SendAndRedoDialog.h"

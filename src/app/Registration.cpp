@@ -2,6 +2,7 @@
 
 #include "app/LandingPage.h"
 #include "features/planner/OrderAutoPlannerPageVer2.h"
+#include "features/planner/OrderSchedulerPage.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
@@ -21,6 +22,7 @@ ShellExtensions RegisterFeatures()
 
     // Planner
     PageRegistry::Add<OrderAutoPlannerPageVer2>("OrderAutoPlannerPageVer2");
+    PageRegistry::Add<OrderSchedulerPage>("OrderSchedulerPage");
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

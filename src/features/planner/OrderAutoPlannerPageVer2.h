@@ -36,6 +36,8 @@ public:
 
     /// The orders of the shown result, in placing order.
     const std::vector<KorvaneOrdersPtr>& ResultOrders() const { return m_resultOrders; }
+    /// The tours of the stored plan under review.
+    const std::vector<OrderGroup>& TotalGroupList() const { return m_totalGroupList; }
 
 private:
     QWidget* BuildResultView();

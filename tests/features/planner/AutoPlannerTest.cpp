@@ -1,9 +1,13 @@
 #include "features/planner/OrderAutoPlannerPageVer2.h"
 
+#include "core/Lang.h"
 #include "store/Generell.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneSimulation.h"
+#include "store/tables/planning/KorvaneSimulationTour.h"
+#include "store/tables/planning/KorvaneSimulationTourItem.h"
+#include "store/tables/staff/KorvaneEmployee.h"
 #include "support/WindowTest.h"
 
 #include <set>
@@ -110,6 +114,40 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
 
     client.Open("LandingPage");
     EXPECT_TRUE(Eventually([] { return HeldBy(Generell::UserId) == 0; }));
+}
+
+TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun)
+{
+    using Tour = KorvaneSimulationTour;
+    using Stop = KorvaneSimulationTourItem;
+    const auto plan = Add<KorvaneSimulation>({{&KorvaneSimulation::State, 1},
+                                              {&KorvaneSimulation::CompanyId, Generell::CompanyId},
+                                              {&KorvaneSimulation::Note, "Probeplan"}});
+    const auto employee = All<KorvaneEmployee>().front();
+    const auto tour = Add<Tour>({{&Tour::SimulationId, plan->Id},
+                                 {&Tour::EmployeeId, employee->Id},
+                                 {&Tour::StartDate, LocalTime::Today()},
+                                 {&Tour::MaxCapacityDays, 5}});
+    const auto order = All<O>(Where(&O::OrderState, 1)).front();
+    Add<Stop>({{&Stop::SimulationTourId, tour->Id}, {&Stop::OrderId, order->Id}, {&Stop::TimeTo, 30.0}});
+    Add<Stop>({{&Stop::SimulationTourId, tour->Id}, {&Stop::OrderId, 999999}});
+
+    OrderAutoPlannerPageVer2* page = OpenPage();
+    Click("btnPlans");
+    WaitForDialog("Gespeicherten Plan ansehen");
+    ClickRow("listview", "Probeplan");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([&] { return page->TotalGroupList().size() == 1; }));
+    EXPECT_EQ(page->TotalGroupList()[0].Orders.size(), 1);
+    EXPECT_EQ(page->TotalGroupList()[0].Employee->Id, employee->Id);
+
+    Click("btnFilter");
+    EXPECT_EQ(AnswerMessage(false), Lang::GetString("delete_simulation"));
+    EXPECT_FALSE(FindVisible("btnStartPlanning"));
+    Click("btnFilter");
+    AnswerMessage(true);
+    EXPECT_TRUE(WaitForWidget("btnStartPlanning"));
+    EXPECT_TRUE(page->TotalGroupList().empty());
 }
 
 } // namespace

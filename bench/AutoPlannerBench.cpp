@@ -7,6 +7,7 @@
 #include "store/Generell.h"
 #include "store/ServerAccess.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/staff/KorvaneUser.h"
 #include "support/Await.h"

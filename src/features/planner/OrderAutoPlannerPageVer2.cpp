@@ -14,6 +14,7 @@
 #include "geo/GeoBounds.h"
 #include "planning/operations/SavePlan.h"
 #include "planning/operations/SimulationLocks.h"
+#include "planning/operations/board/StoredRuns.h"
 #include "store/Generell.h"
 #include "store/WriteError.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -486,7 +487,7 @@ Handler OrderAutoPlannerPageVer2::ChooseStoredPlan()
 {
     if (m_busy)
         co_return;
-    auto plans = co_await SendAndRedoDialog::StoredPlans();
+    auto plans = co_await planning::OpenRuns(true);
     if (const auto plan = co_await (new SendAndRedoDialog("Gespeicherten Plan ansehen", plans))->ShowAsync())
         co_await LoadStoredPlan(*plan);
 }

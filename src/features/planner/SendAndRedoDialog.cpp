@@ -1,12 +1,9 @@
 #include "features/planner/SendAndRedoDialog.h"
 
 #include "core/Format.h"
-#include "store/Generell.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 
 namespace korvane {
-
-using R = KorvaneSimulation;
 
 SendAndRedoDialog::SendAndRedoDialog(const QString& title, std::vector<KorvaneSimulationPtr> simulations)
     : ResultDialog(title), m_list(new ValueTable<KorvaneSimulationPtr>("listview"))
@@ -21,13 +18,6 @@ SendAndRedoDialog::SendAndRedoDialog(const QString& title, std::vector<KorvaneSi
     SetPreferredSize(560, 420);
     AddOkButton("Übernehmen", "btnOk");
     AddCancelButton("Abbrechen", "btnCancel");
-}
-
-Task<std::vector<KorvaneSimulationPtr>> SendAndRedoDialog::StoredPlans()
-{
-    auto plans = co_await Table::Select<R>(Where(&R::State, 1).And(&R::CompanyId, Generell::CompanyId), "Id");
-    std::ranges::reverse(plans); // the latest first
-    co_return plans;
 }
 
 void SendAndRedoDialog::OnOk()

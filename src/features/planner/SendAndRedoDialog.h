@@ -12,9 +12,6 @@ class SendAndRedoDialog : public ResultDialog<KorvaneSimulationPtr>
 public:
     SendAndRedoDialog(const QString& title, std::vector<KorvaneSimulationPtr> simulations);
 
-    /// The stored plans of the signed-in company.
-    static Task<std::vector<KorvaneSimulationPtr>> StoredPlans();
-
 private:
     void OnOk() override;
 

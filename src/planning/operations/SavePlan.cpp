@@ -4,6 +4,7 @@
 #include "core/Lang.h"
 #include "planning/operations/OrderItems.h"
 #include "planning/operations/PlanningHelper.h"
+#include "planning/operations/board/StoredRuns.h"
 #include "store/Generell.h"
 #include "store/WriteError.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -13,14 +14,12 @@
 namespace korvane::planning {
 namespace {
 
-constexpr int StoredPlanState = 1;
-
 KorvaneSimulationPtr NewPlanRow()
 {
     const auto plan = std::make_shared<KorvaneSimulation>();
     plan->CompanyId = Generell::CompanyId;
     plan->OwnerId = Generell::UserId;
-    plan->State = StoredPlanState;
+    plan->State = RunState::Open;
     plan->Note = QStringList{Lang::GetString("planning"), Lang::GetString("of"), FormatDateTime(LocalTime::Now()),
                              Lang::GetString("by"), Generell::UserName}
                      .join(u' ');

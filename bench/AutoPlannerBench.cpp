@@ -19,7 +19,8 @@
 namespace korvane {
 namespace {
 
-/// The automatic planner over the large demo company: lock and read the candidates, run the engine over two weeks
+/// The automatic planner over the large demo company: lock and read the candidates, run the engine over the filter's
+/// three months
 /// with every active employee, and save the result. One iteration, since saving changes the data.
 void AutoPlannerOverLargeDemoData(benchmark::State& state)
 {
@@ -41,7 +42,7 @@ void AutoPlannerOverLargeDemoData(benchmark::State& state)
         const auto employees = Await(Table::Select<KorvaneEmployee>(
             Where(&KorvaneEmployee::CompanyId, data.company->Id).And(&KorvaneEmployee::StateName, "ACTIV")));
         state.counters["lock_s"] = double(clock.restart()) / 1000;
-        const AutoPlanningSettings settings{data.today, data.today.AddDays(13), false, {1, 1, 5, 5, 2}};
+        const AutoPlanningSettings settings{data.today, data.today.AddMonths(3), false, {1, 1, 5, 5, 2}};
         const AutoPlanningResult result = Await(RunAutoPlanning({candidates.begin(), candidates.end()},
                                                                 {employees.begin(), employees.end()}, settings, {}));
         state.counters["run_s"] = double(clock.restart()) / 1000;

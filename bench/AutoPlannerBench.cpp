@@ -20,8 +20,7 @@ namespace korvane {
 namespace {
 
 /// The automatic planner over the large demo company: lock and read the candidates, run the engine over the filter's
-/// three months
-/// with every active employee, and save the result. One iteration, since saving changes the data.
+/// three months with every active employee, and save the result. One iteration, since saving changes the data.
 void AutoPlannerOverLargeDemoData(benchmark::State& state)
 {
     const QTemporaryDir directory;

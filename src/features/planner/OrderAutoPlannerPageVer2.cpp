@@ -343,12 +343,16 @@ void OrderAutoPlannerPageVer2::ShowResult()
     for (const KorvaneOrdersPtr& order : m_resultOrders) {
         if (order->InvalidOrder || order->CustomerLat == 0 || order->CustomerLng == 0)
             continue;
-        const auto employee = std::ranges::find(m_employeesCollection, order->Employee);
-        const size_t index = size_t(employee - m_employeesCollection.begin()) % EmployeeColors.size();
+        const auto employee = std::ranges::find_if(m_employeesCollection, [&](const KorvaneEmployeePtr& candidate) {
+            return order->Employee && candidate->Id == order->Employee->Id;
+        });
+        const QColor color = EmployeeColors[size_t(employee - m_employeesCollection.begin()) % EmployeeColors.size()];
         const Position position{order->CustomerLat, order->CustomerLng};
-        m_map->AddPin(std::make_shared<PushPinPlan>(
-            EmployeeColors[index], position, order,
-            QString("%1\n%2").arg(order->OrderNumberOrId(), order->Employee ? order->Employee->FullName() : "")));
+        auto pin = std::make_shared<PushPinPlan>(
+            color, position, order,
+            QString("%1, %2").arg(order->OrderNumberOrId(), order->Employee ? order->Employee->FullName() : ""));
+        pin->fill = color; // one colour for each employee
+        m_map->AddPin(pin);
         positions.push_back(position);
     }
     if (!positions.empty())

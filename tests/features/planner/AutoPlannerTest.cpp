@@ -65,6 +65,9 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
     EXPECT_EQ(HeldBy(Generell::UserId), selected);
     ASSERT_FALSE(page->ResultOrders().empty());
     SaveScreenshot(client.shell.get(), "autoplanner-result");
+    Choose("flipView", "Karte");
+    SaveScreenshot(client.shell.get(), "autoplanner-map");
+    Choose("flipView", "Ergebnis");
 
     // Nobody else can take what this user holds.
     const int heldBefore = HeldBy(Generell::UserId);

@@ -8,8 +8,11 @@
 #include "core/Format.h"
 #include "core/Lang.h"
 #include "core/LocalSettings.h"
+#include "core/Rounding.h"
 #include "features/routing/OrderRouteOptimization.h"
+#include "planning/engine/Planning.h"
 #include "store/Generell.h"
+#include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -18,7 +21,10 @@
 #include "ui/Layout.h"
 #include "ui/Menus.h"
 #include "ui/Message.h"
+#include "ui/Mouse.h"
 #include "ui/Navigator.h"
+#include "ui/PropertyFlyout.h"
+#include "ui/ValueTable.h"
 #include "ui/scheduler/Scheduler.h"
 
 #include <QCheckBox>
@@ -147,9 +153,43 @@ void OrderSchedulerPage::ShowContextMenu(const QPoint& globalPosition, const Tab
           [order] {
               Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumberOrId()}));
           }},
+         {"menuAutoPlan", "Mitarbeiter vorschlagen", "auto_fix_high", [this, order] { menuAutoPlan_Click(order); },
+          order->OrderState == OrderStateId::New && !m_employeeCollection.empty()},
          {"menuDrova58", "Touren vorschlagen", "route",
           [this, selected] { OrderRouteOptimization::ShowTours(this, selected, m_employeeCollection); },
           selected.size() > 1 && !m_employeeCollection.empty()}});
+}
+
+Handler OrderSchedulerPage::menuAutoPlan_Click(KorvaneOrdersPtr order)
+{
+    struct Suggestion
+    {
+        QString fullName;
+        LocalTime start;
+        double drivingTime = 0;
+    };
+    const WaitCursor waiting;
+    std::vector<Suggestion> suggestions;
+    const LocalTime tomorrow = LocalTime::Today().AddDays(1);
+    for (const KorvaneEmployeePtr& employee : m_employeeCollection) {
+        Planning planning;
+        for (const KorvaneOrdersPtr& planned :
+             co_await planning.CalculateSingleOrder(Copy(order), employee, tomorrow, false)) {
+            suggestions.push_back({planned->Employee ? planned->Employee->FullName() : employee->FullName(),
+                                   planned->RatingFirstQuarterDate, planned->TotalDrivingTime()});
+        }
+    }
+    std::ranges::stable_sort(suggestions, {}, &Suggestion::drivingTime);
+    auto* list = new ValueTable<Suggestion>("suggestions");
+    list->SetColumns({{"Mitarbeiter", &Suggestion::fullName, 170},
+                      {"Beginn", [](const Suggestion& row) { return row.start.ToString(u"dd.MM.yy HH:mm"); }, 110},
+                      {"Fahrzeit", [](const Suggestion& row) { return FormatMinutes(RoundToEven(row.drivingTime)); },
+                       70, Qt::AlignRight}});
+    list->SetEmptyText("person_off", "Kein Mitarbeiter hat Platz für den Auftrag");
+    list->SetRows(std::move(suggestions));
+    auto* panel = new PropertyFlyout(this, "Vorschläge für " + order->OrderNumberOrId());
+    panel->SetContent(list, 0);
+    panel->ShowWindow();
 }
 
 Handler OrderSchedulerPage::menuPlanningOnBord_Click(KorvaneOrdersPtr order)

@@ -31,6 +31,7 @@ private:
     Handler schedule_VisibleDatesChanged(LocalTime from, LocalTime to);
     void ShowContextMenu(const QPoint& globalPosition, const TablePtr& record);
     Handler menuPlanningOnBord_Click(KorvaneOrdersPtr order);
+    Handler menuAutoPlan_Click(KorvaneOrdersPtr order);
 
     ListView4Selection* m_listViewOrders;
     ListView4Selection* m_listViewEmployee;

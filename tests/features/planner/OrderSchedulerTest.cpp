@@ -63,6 +63,22 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     Click("checkDayView");
     Settle();
     SaveScreenshot(client.shell.get(), "scheduler-page-day");
+
+    // The suggestions for a new order, one run for each listed employee.
+    const auto fresh = All<O>(Where(&O::OrderState, 1)).front();
+    auto* view = Find<QWidget>("listViewOrders")->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(Eventually([&] { return view->model()->rowCount() > 0; }));
+    int row = 0;
+    while (row < view->model()->rowCount() &&
+           !view->model()->index(row, 0).data().toString().contains(fresh->OrderNumber))
+        ++row;
+    ASSERT_LT(row, view->model()->rowCount());
+    view->scrollTo(view->model()->index(row, 0));
+    Click(view->viewport(), view->visualRect(view->model()->index(row, 0)).center(), Qt::RightButton);
+    ChooseMenu("Mitarbeiter vorschlagen");
+    ASSERT_TRUE(Eventually([] { return FindVisible("suggestions") && !RowsOf("suggestions").isEmpty(); },
+                           std::chrono::seconds(60)));
+    SaveScreenshot(client.shell.get(), "scheduler-suggestions");
 }
 
 } // namespace

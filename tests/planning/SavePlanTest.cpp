@@ -1,5 +1,8 @@
 #include "planning/operations/SavePlan.h"
 
+#include "planning/operations/DayDistribution.h"
+#include "planning/operations/board/StoredRuns.h"
+
 #include "planning/engine/Planning.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 #include "support/PlanningTest.h"
@@ -73,6 +76,22 @@ TEST_F(SavePlanTest, ARefusedOrderKeepsNoItemAndARefusedPlanRowWritesNothing)
     server.Refuse(Command("INSERT", "KorvaneSimulation"));
     EXPECT_THROW(Await(SavePlan(saved.refused, At(4, 0), false)), WriteError);
     EXPECT_EQ(All<Item>().size(), 1);
+}
+
+TEST_F(SavePlanTest, TakingAPlanBackLeavesTheItemsOfADayDistributionWithTheSameId)
+{
+    const auto planned = AddOrder(25, 60);
+    const auto distributed = AddOrder(25, 60, {{&O::SimulationId, 1}});
+    const PlanSaved saved = Await(SavePlan(Planned({planned}), At(4, 0), true));
+    std::vector<EmployeeOrder> entries{{anna->Id, anna, {distributed}}};
+    SortOrders(entries);
+    const DistributionWritten written = Await(PutOrdersOnTimeline(entries, Monday));
+    ASSERT_EQ(written.distributeId, saved.simulationId);
+
+    Await(TakeBackRun(Stored<KorvaneSimulation>(saved.simulationId)));
+    EXPECT_EQ(Stored(planned)->OrderState, OrderStateId::New);
+    EXPECT_EQ(Stored(distributed)->OrderState, OrderStateId::Planned);
+    EXPECT_EQ(All<Item>(Where(&Item::OrderId, distributed->Id)).size(), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "geo/GeoCoordinate.h"
 #include "geo/Geocoder.h"
 #include "planning/operations/OrderItems.h"
+#include "planning/operations/PlanningHelper.h"
 #include "planning/operations/Transaction.h"
 #include "store/Generell.h"
 #include "store/OrderStateId.h"
@@ -168,7 +169,9 @@ Task<> StoreDistributed(Transaction* change, KorvaneOrdersPtr distributed, Korva
                         KorvaneOrderItemPtr item)
 {
     co_await change->Insert(item);
+    // Part of no stored plan, so that taking one back leaves the order alone whatever the ids.
     co_await change->SaveValues(stored, {{&Order::OrderState, int(OrderStateId::Planned)},
+                                         {&Order::SimulationId, NoSimulation},
                                          {&Order::CustomerName, distributed->CustomerName},
                                          {&Order::CustomerAddress1, distributed->CustomerAddress1},
                                          {&Order::CustomerZip, distributed->CustomerZip},

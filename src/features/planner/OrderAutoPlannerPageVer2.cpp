@@ -145,12 +145,17 @@ QWidget* OrderAutoPlannerPageVer2::BuildResultView()
 {
     using Order = KorvaneOrdersPtr;
     m_resultList->SetColumns({
-        {"Auftrag", [](const Order& order) { return order->OrderNumberOrId(); }, 110},
-        {"Kunde", [](const Order& order) { return order->CustomerName; }, 180},
+        {.title = "Auftrag",
+         .text = [](const Order& order) { return order->OrderNumberOrId(); },
+         .width = 110,
+         .color = [](const Order& order) { return order->InvalidOrder ? theme::Danger : QColor(); },
+         .toolTip =
+             [](const Order& order) { return order->InvalidOrder ? QString("aus der Planung genommen") : QString(); }},
+        {"Kunde", [](const Order& order) { return order->CustomerName; }, 170},
         {"Ort", [](const Order& order) { return order->CustomerCity; }, 120},
         {"Mitarbeiter", [](const Order& order) { return order->Employee ? order->Employee->FullName() : ""; }, 150},
-        {"Beginn", [](const Order& order) { return FormatDateTime(order->PlanningStart); }, 120},
-        {"Ende", [](const Order& order) { return FormatDateTime(order->PlanningEnd); }, 120},
+        {"Beginn", [](const Order& order) { return FormatDateTime(order->PlanningStart); }, 135},
+        {"Ende", [](const Order& order) { return FormatDateTime(order->PlanningEnd); }, 135},
         {"Fahrzeit", [](const Order& order) { return FormatMinutes(RoundToEven(order->TotalDrivingTime())); }, 70,
          Qt::AlignRight},
         {.title = "Hinweis",
@@ -373,6 +378,8 @@ Handler OrderAutoPlannerPageVer2::ShowCard()
     if (const KorvaneEmployeePtr& employee = order->Employee)
         text =
             QString("%1 %2, %3, %4").arg(employee->FirstName, employee->LastName, employee->City, employee->Address1);
+    if (order->InvalidOrder)
+        text = "Aus der Planung genommen · " + text;
     m_card->setText(text);
     if (order->QualificationId == 0) {
         m_card->setText(text + " · " + Lang::GetString("no_qualification"));

@@ -85,6 +85,9 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
     Click("btnLockOrder");
     ASSERT_TRUE(Eventually([&] { return Stored(takenOut)->InvalidOrder; }));
     EXPECT_FALSE(FindVisible("btnSave")->isEnabled());
+    Settle();
+    EXPECT_TRUE(TextOf("employeeFullName").startsWith("Aus der Planung genommen"));
+    SaveScreenshot(client.shell.get(), "autoplanner-taken-out");
 
     // A reload of the list in between must not bring placed orders back twice.
     Click("listViewOrders/RefreshButton");

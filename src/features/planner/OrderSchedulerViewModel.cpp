@@ -1,5 +1,6 @@
 #include "features/planner/OrderSchedulerViewModel.h"
 
+#include "planning/operations/OrderItems.h"
 #include "store/Generell.h"
 #include "store/Table.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -24,19 +25,11 @@ Task<std::vector<KorvaneOrderItemPtr>> OrderSchedulerViewModel::GetOrderItems(Lo
     std::vector<int> employeeIds;
     for (const KorvaneEmployeePtr& employee : m_employees)
         employeeIds.push_back(employee->Id);
-    auto items = co_await Table::Select<Item>(WhereIn(&Item::EmployeeId, employeeIds)
-                                                  .And(&Item::StartDateTime, "<", end)
-                                                  .And(&Item::EndDateTime, ">=", start));
-    std::vector<int> orderIds;
-    for (const KorvaneOrderItemPtr& item : items)
-        orderIds.push_back(item->OrderId);
-    const auto orders = co_await Table::GetByIds<KorvaneOrders>(orderIds);
-    std::erase_if(items, [&](const KorvaneOrderItemPtr& item) {
-        const KorvaneOrdersPtr order = orders.value(item->OrderId);
-        if (!order || (Generell::CompanyId != 0 && order->CompanyId != Generell::CompanyId))
-            return true;
-        item->Order = order;
-        return false;
+    auto items = co_await planning::WithOrders(co_await Table::Select<Item>(WhereIn(&Item::EmployeeId, employeeIds)
+                                                                                .And(&Item::StartDateTime, "<", end)
+                                                                                .And(&Item::EndDateTime, ">=", start)));
+    std::erase_if(items, [](const KorvaneOrderItemPtr& item) {
+        return Generell::CompanyId != 0 && item->Order->CompanyId != Generell::CompanyId;
     });
     co_return items;
 }

@@ -122,6 +122,20 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
     EXPECT_TRUE(Eventually([] { return HeldBy(Generell::UserId) == 0; }));
 }
 
+TEST_F(AutoPlannerTest, WhileARunIsUnderWayNothingElseStarts)
+{
+    OpenPage();
+    StartWithFirstRegion();
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    Click("btnStartPlanning");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    for (const QString& button : {"btnFilter", "btnRefresh", "btnSave", "btnPlans"})
+        EXPECT_FALSE(Find(button)->isEnabled()) << button.toStdString();
+    server.Release();
+    WaitForTheResult();
+    EXPECT_TRUE(FindVisible("btnRefresh")->isEnabled());
+}
+
 TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun)
 {
     using Tour = KorvaneSimulationTour;

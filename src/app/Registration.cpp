@@ -8,6 +8,8 @@
 #include "features/exports/ExportPages.h"
 #include "features/forms/FormPages.h"
 #include "features/orders/OrderPages.h"
+#include "features/planner/OrderAutoPlannerPageVer2.h"
+#include "features/planner/OrderSchedulerPage.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
@@ -34,6 +36,10 @@ ShellExtensions RegisterFeatures()
 
     // Planning board
     PageRegistry::Add<OrderPlannerPage>("OrderPlannerPage");
+
+    // Planner
+    PageRegistry::Add<OrderAutoPlannerPageVer2>("OrderAutoPlannerPageVer2");
+    PageRegistry::Add<OrderSchedulerPage>("OrderSchedulerPage");
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

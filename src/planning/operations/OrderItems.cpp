@@ -39,6 +39,19 @@ Task<OrderItemList> ItemsOfOrder(int orderId)
     return Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, orderId));
 }
 
+Task<OrderItemList> WithOrders(OrderItemList items)
+{
+    std::vector<int> orderIds;
+    for (const KorvaneOrderItemPtr& item : items)
+        orderIds.push_back(item->OrderId);
+    const auto orders = co_await Table::GetByIds<KorvaneOrders>(orderIds);
+    std::erase_if(items, [&](const KorvaneOrderItemPtr& item) {
+        item->Order = orders.value(item->OrderId);
+        return !item->Order;
+    });
+    co_return items;
+}
+
 Task<OrderItemList> SubItemsOf(int itemId)
 {
     // Every main item has the parent 0.

@@ -21,6 +21,8 @@ Task<KorvaneOrdersPtr> FindOrder(int id);
 Task<KorvaneEmployeePtr> FindEmployee(int id);
 
 Task<OrderItemList> ItemsOfOrder(int orderId);
+/// Gives each item its `Order`, read in one request, and leaves out the items whose order has gone.
+Task<OrderItemList> WithOrders(OrderItemList items);
 /// The items whose `SubItemParentOrderItemId` is this one.
 Task<OrderItemList> SubItemsOf(int itemId);
 /// The orders that the order's `ChildOrderNumber` names: usually one or none.

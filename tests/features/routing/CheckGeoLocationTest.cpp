@@ -92,6 +92,8 @@ TEST_F(CheckGeoLocationTest, ChangesNothingWhenItCannotAskOrIsToldNotToSave)
     geocoder.Answer(403, "");
     Run();
     EXPECT_TRUE(TextOf("notice").contains("nicht erreichbar"));
+    EXPECT_EQ(Stored(customer)->Lat, 50.1);
+    SaveScreenshot(&window, "geo-check-service-down");
 
     geocoder.respond = respond;
     server.Refuse(AnyWrite());

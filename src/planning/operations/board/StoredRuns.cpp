@@ -12,15 +12,9 @@ namespace {
 /// The day distribution stores ids of another table in `DistributedId`, so the order has to name the run too.
 Task<OrderItemList> ItemsOfRun(int runId)
 {
-    OrderItemList items = co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::DistributedId, runId));
-    std::vector<int> orderIds;
-    for (const KorvaneOrderItemPtr& item : items)
-        orderIds.push_back(item->OrderId);
-    const auto orders = co_await Table::GetByIds<KorvaneOrders>(orderIds);
-    std::erase_if(items, [&](const KorvaneOrderItemPtr& item) {
-        const KorvaneOrdersPtr order = orders.value(item->OrderId);
-        return !order || order->SimulationId != runId;
-    });
+    OrderItemList items =
+        co_await WithOrders(co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::DistributedId, runId)));
+    std::erase_if(items, [&](const KorvaneOrderItemPtr& item) { return item->Order->SimulationId != runId; });
     co_return items;
 }
 

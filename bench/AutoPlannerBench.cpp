@@ -1,0 +1,58 @@
+#include "demo/DemoData.h"
+#include "features/planner/AutoPlanningRun.h"
+#include "features/planner/PlannerFilter.h"
+#include "planning/operations/SavePlan.h"
+#include "planning/operations/SimulationLocks.h"
+#include "server/ApplicationServer.h"
+#include "store/Generell.h"
+#include "store/ServerAccess.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneUser.h"
+#include "support/Await.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace korvane {
+namespace {
+
+/// The automatic planner over the large demo company: lock and read the candidates, run the engine over the filter's
+/// three months with every active employee, and save the result. One iteration, since saving changes the data.
+void AutoPlannerOverLargeDemoData(benchmark::State& state)
+{
+    const QTemporaryDir directory;
+    server::ApplicationServer server({.dataDirectory = directory.path().toStdString(), .port = 0});
+    ServerAccess::RemoteServerUri = QString("http://127.0.0.1:%1/").arg(server.Port());
+    const demo::DemoData data = Await(demo::Fill(demo::LargeSize));
+    const auto admin = Await(Table::Select<KorvaneUser>(Where(&KorvaneUser::UserName, "admin"))).at(0);
+    Generell::UserName = admin->UserName;
+    Generell::UserId = admin->Id;
+    Generell::CompanyId = data.company->Id;
+
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        PlannerChoice choice;
+        choice.companyId = data.company->Id;
+        const auto candidates = Await(planning::LockCandidates(OrderFilterOf(choice)));
+        const auto employees = Await(Table::Select<KorvaneEmployee>(
+            Where(&KorvaneEmployee::CompanyId, data.company->Id).And(&KorvaneEmployee::StateName, "ACTIV")));
+        state.counters["lock_s"] = double(clock.restart()) / 1000;
+        const AutoPlanningSettings settings{data.today, data.today.AddMonths(3), false, {1, 1, 5, 5, 2}};
+        const AutoPlanningResult result = Await(RunAutoPlanning({candidates.begin(), candidates.end()},
+                                                                {employees.begin(), employees.end()}, settings, {}));
+        state.counters["run_s"] = double(clock.restart()) / 1000;
+        const planning::PlanSaved saved = Await(planning::SavePlan(result.resultOrders, settings.end, true));
+        state.counters["save_s"] = double(clock.restart()) / 1000;
+        state.counters["candidates"] = double(candidates.size());
+        state.counters["employees"] = double(employees.size());
+        state.counters["saved"] = double(saved.saved.size());
+    }
+}
+BENCHMARK(AutoPlannerOverLargeDemoData)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace korvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/Handler.h"
+#include "planning/operations/DayDistribution.h"
+#include "ui/Dialog.h"
+#include "ui/ValueTable.h"
+
+class QDateEdit;
+class QLabel;
+class QProgressBar;
+
+namespace korvane {
+
+/// The day distribution: the dispatcher distributes the orders over the nearest employees as day tours, looks at them
+/// and stores them as order items from a start date on.
+class DistDialog : public Dialog
+{
+    Q_OBJECT
+
+public:
+    /// One order of the result, as it is listed.
+    struct Row
+    {
+        KorvaneEmployeePtr employee;
+        KorvaneOrdersPtr order;
+    };
+
+    DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<KorvaneOrdersPtr> orders);
+
+    /// Opens the dialog over the board's employees and the page's orders; ends when it has closed.
+    static Task<> Show(std::vector<KorvaneEmployeePtr> employees, std::vector<KorvaneOrdersPtr> orders);
+
+private:
+    Handler btnDist_Click();
+    Handler btnOK_Click();
+    void ShowDistributedOrders();
+    void SetWorking(bool working);
+
+    std::vector<KorvaneEmployeePtr> m_employees;
+    std::vector<KorvaneOrdersPtr> m_orders;
+    std::vector<planning::EmployeeOrder> m_employeeOrders;
+    QDateEdit* m_calendarStartDate;
+    QPushButton* m_btnDist;
+    QPushButton* m_btnOK;
+    QProgressBar* m_progressBar;
+    QLabel* m_summary;
+    ValueTable<Row>* m_result;
+};
+
+} // namespace korvane

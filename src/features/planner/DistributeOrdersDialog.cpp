@@ -1,0 +1,33 @@
+#include "features/planner/DistributeOrdersDialog.h"
+
+#include "core/Format.h"
+#include "ui/FormPanel.h"
+#include "ui/Inputs.h"
+#include "ui/Labels.h"
+#include "ui/ToggleSwitch.h"
+
+#include <QDateEdit>
+
+namespace korvane {
+
+DistributeOrdersDialog::DistributeOrdersDialog(LocalTime firstDate, LocalTime lastDate)
+    : ResultDialog("Planung speichern"),
+      m_lastDate(ui::DateEdit("calendarDatePicker")),
+      m_startDateMethod(new ToggleSwitch("toggleSwitch", "Nach dem ersten Tag eines Auftrags entscheiden"))
+{
+    m_lastDate->setDate(lastDate.ToQDate());
+    m_startDateMethod->setChecked(true);
+    SetBody(ui::Column{ui::Paragraph(QString("Der Plan beginnt am %1. Aufträge nach dem letzten Tag bleiben "
+                                             "ungespeichert und für Sie gesperrt.")
+                                         .arg(FormatDate(firstDate))),
+                       new FormPanel{{"Speichern bis einschließlich", m_lastDate}}, m_startDateMethod});
+    AddOkButton("Speichern", "btnOk");
+    AddCancelButton("Abbrechen", "btnCancel");
+}
+
+void DistributeOrdersDialog::OnOk()
+{
+    Accept({LocalTime(m_lastDate->date()), m_startDateMethod->isChecked()});
+}
+
+} // namespace korvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/LocalTime.h"
+#include "ui/Dialog.h"
+
+class QDateEdit;
+
+namespace korvane {
+
+class ToggleSwitch;
+
+/// Up to which day a planning result is stored, and whether an order counts by its first or its last day.
+struct SaveChoice
+{
+    LocalTime LastDate;
+    bool StartDateMethod = true;
+};
+
+class DistributeOrdersDialog : public ResultDialog<SaveChoice>
+{
+public:
+    DistributeOrdersDialog(LocalTime firstDate, LocalTime lastDate);
+
+private:
+    void OnOk() override;
+
+    QDateEdit* m_lastDate;
+    ToggleSwitch* m_startDateMethod;
+};
+
+} // namespace korvane

@@ -1,0 +1,563 @@
+#include "features/planner/OrderAutoPlannerPageVer2.h"
+
+#include "controls/editor/PropertyGrid.h"
+#include "controls/list/ListSettings.h"
+#include "controls/list/ListView4Selection.h"
+#include "core/Format.h"
+#include "core/Lang.h"
+#include "core/LocalSettings.h"
+#include "core/Log.h"
+#include "core/Rounding.h"
+#include "features/planner/AutoPlannerFilter.h"
+#include "features/planner/DistributeOrdersDialog.h"
+#include "features/planner/SendAndRedoDialog.h"
+#include "geo/GeoBounds.h"
+#include "planning/operations/SavePlan.h"
+#include "planning/operations/SimulationLocks.h"
+#include "planning/operations/board/StoredRuns.h"
+#include "store/Generell.h"
+#include "store/WriteError.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/planning/KorvaneSimulation.h"
+#include "store/tables/planning/KorvaneSimulationTour.h"
+#include "store/tables/planning/KorvaneSimulationTourItem.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneQualification.h"
+#include "store/tables/system/KorvaneSettings.h"
+#include "ui/Buttons.h"
+#include "ui/Labels.h"
+#include "ui/Layout.h"
+#include "ui/Message.h"
+#include "ui/Mouse.h"
+#include "ui/Notice.h"
+#include "ui/PageHeader.h"
+#include "ui/PropertyFlyout.h"
+#include "ui/map/MapView.h"
+#include "ui/map/PushPinPlan.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <ranges>
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString FormName = "korvaneManager.PlannerViews.OrderAutoPlannerPageVer2";
+const QString ListCollapsedKey = "orderautoplannerpage_orderlistcollapsed";
+const QString CompanyKey = "orderautoplannerpage_CompanyId";
+constexpr double DefaultAirSpeed = 50.0;
+
+const std::array<QColor, 8> EmployeeColors{
+    theme::Accent, theme::Success,           QColor(0x8E, 0x44, 0xAD), theme::Warning, QColor(0x00, 0x83, 0x8F),
+    theme::Danger, QColor(0x6D, 0x4C, 0x41), QColor(0x3F, 0x51, 0xB5)};
+
+/// "1 Tag 1 Stunden 0 Minuten"
+QString Duration(double minutes)
+{
+    const int total = RoundToEven(minutes);
+    return QStringList{QString::number(total / 1440), Lang::GetString("days"),     QString::number(total % 1440 / 60),
+                       Lang::GetString("hours"),      QString::number(total % 60), Lang::GetString("minutes")}
+        .join(u' ');
+}
+
+struct Sums
+{
+    double driving = 0;
+    double working = 0;
+    int overnight = 0;
+    double rating = 0;
+    int count = 0;
+};
+
+Sums SumOf(const std::vector<KorvaneOrdersPtr>& orders, int employeeId = 0)
+{
+    Sums sums;
+    for (const KorvaneOrdersPtr& order : orders) {
+        if (employeeId != 0 && (!order->Employee || order->Employee->Id != employeeId))
+            continue;
+        sums.driving += order->TotalDrivingTime();
+        sums.working += order->TimeNeeded;
+        sums.overnight += order->OverNightStayCount;
+        sums.rating += order->Rating();
+        ++sums.count;
+    }
+    return sums;
+}
+
+bool Contains(const std::vector<KorvaneOrdersPtr>& orders, int id)
+{
+    return std::ranges::any_of(orders, [id](const KorvaneOrdersPtr& order) { return order->Id == id; });
+}
+
+} // namespace
+
+OrderAutoPlannerPageVer2::OrderAutoPlannerPageVer2()
+    : Page(Lang::GetString("autoplanung")),
+      m_filterForm(new AutoPlannerFilter),
+      m_listViewOrders(new ListView4Selection("listViewOrders")),
+      m_resultList(new ValueTable<KorvaneOrdersPtr>("resultList")),
+      m_map(ui::Named("map", new MapView)),
+      m_tourCount(ui::Named("tourCount", ui::Caption())),
+      m_progressBar(ui::Named("progressBar", new QProgressBar)),
+      m_notice(ui::Named("notice", new Notice)),
+      m_card(ui::Named("employeeFullName", ui::Caption())),
+      m_btnFilter(ui::OnClick(ui::PrimaryButton("btnFilter", "Filter", "filter_alt"), this,
+                              &OrderAutoPlannerPageVer2::ShowFilter)),
+      m_btnRefresh(ui::OnClick(ui::Button("btnRefresh", "Neu planen", "refresh"), this,
+                               &OrderAutoPlannerPageVer2::btnRefresh_Click)),
+      m_btnSave(
+          ui::OnClick(ui::Button("btnSave", "Speichern", "save"), this, &OrderAutoPlannerPageVer2::btnSave_Click)),
+      m_btnProperties(ui::OnClick(ui::Button("btnProperties", "Statistik", "query_stats"), this,
+                                  &OrderAutoPlannerPageVer2::btnProperties_Click)),
+      m_btnPlans(ui::OnClick(ui::Button("btnPlans", "Gespeicherte Pläne", "history"), this,
+                             &OrderAutoPlannerPageVer2::ChooseStoredPlan)),
+      m_btnLockOrder(ui::OnClick(ui::Button("btnLockOrder", "Aus der Planung nehmen", "block"), this,
+                                 &OrderAutoPlannerPageVer2::plannedItem_LockClicked))
+{
+    // Due dates are the engine's own business here.
+    m_filterForm->SetSupressDueDate(true);
+    connect(m_filterForm, &AutoPlannerFilter::SetAutoPlannerData, this,
+            &OrderAutoPlannerPageVer2::autoPlannerFilter_SetAutoPlannerData);
+    Header()->AddAction(ui::Row{m_btnPlans, m_btnProperties, m_btnSave, m_btnRefresh, m_btnFilter});
+    m_listViewOrders->SetCaption("Kandidaten");
+    m_listViewOrders->SetButtonAddVisible(false);
+    connect(m_listViewOrders, &ListView4Selection::DataRequested, this,
+            &OrderAutoPlannerPageVer2::listViewOrders_DataRequested);
+    SetContent(ui::Split(ui::Card(m_listViewOrders, 0), BuildResultView(), ListView4Selection::NormalWidth));
+    connect(m_listViewOrders, &ListView4Selection::SetColumnWidth, this, [this](int width) {
+        if (auto* splitter = qobject_cast<QSplitter*>(m_listViewOrders->parentWidget()->parentWidget()))
+            splitter->setSizes({width, splitter->width() - width});
+    });
+
+    m_progressBar->setTextVisible(false);
+    m_progressBar->hide();
+    m_map->SetZoomLevel(8.0);
+    m_map->SetCenter({51.0, 10.3});
+    for (QPushButton* button : {m_btnRefresh, m_btnSave, m_btnProperties, m_btnLockOrder})
+        button->setEnabled(false);
+}
+
+QWidget* OrderAutoPlannerPageVer2::BuildResultView()
+{
+    using Order = KorvaneOrdersPtr;
+    m_resultList->SetColumns({
+        {.title = "Auftrag",
+         .text = [](const Order& order) { return order->OrderNumberOrId(); },
+         .width = 110,
+         .color = [](const Order& order) { return order->InvalidOrder ? theme::Danger : QColor(); },
+         .toolTip =
+             [](const Order& order) { return order->InvalidOrder ? QString("aus der Planung genommen") : QString(); }},
+        {"Kunde", [](const Order& order) { return order->CustomerName; }, 170},
+        {"Ort", [](const Order& order) { return order->CustomerCity; }, 120},
+        {"Mitarbeiter", [](const Order& order) { return order->Employee ? order->Employee->FullName() : ""; }, 150},
+        {"Beginn", [](const Order& order) { return FormatDateTime(order->PlanningStart); }, 135},
+        {"Ende", [](const Order& order) { return FormatDateTime(order->PlanningEnd); }, 135},
+        {"Fahrzeit", [](const Order& order) { return FormatMinutes(RoundToEven(order->TotalDrivingTime())); }, 70,
+         Qt::AlignRight},
+        {.title = "Hinweis",
+         .text = [](const Order& order) { return order->InvalidOrder ? QString("aus der Planung genommen") : ""; }},
+    });
+    m_resultList->SetKey([](const Order& order) { return order->Id; });
+    m_resultList->SetEmptyText("auto_mode", "Noch kein Ergebnis",
+                               "Wählen Sie im Filter Aufträge und Mitarbeiter und starten Sie die Planung.");
+    connect(m_resultList, &ValueTableBase::CurrentChanged, this, &OrderAutoPlannerPageVer2::ShowCard);
+    auto* card = ui::Row{ui::Grow(m_card), m_btnLockOrder}.ToWidget();
+
+    // The planning board of the result belongs in front of these tabs: it shows m_resultOrders over m_timeLines from
+    // the filter's start, and reports a bar's click to ShowCard and its wish for a new run to SetRefreshNeeded.
+    auto* tabs = ui::Tabs(
+        "flipView", {{"Ergebnis", ui::Column{ui::Grow(m_resultList), card}.Margins(0, 0, 0, 8)}, {"Karte", m_map}});
+    return ui::Column{ui::Row{m_tourCount, ui::Grow(m_progressBar)}, m_notice, ui::Grow(ui::Card(tabs, 0))}.ToWidget();
+}
+
+void OrderAutoPlannerPageVer2::OnNavigatedTo(int)
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        Load();
+    }
+}
+
+Handler OrderAutoPlannerPageVer2::Load()
+{
+    const WaitCursor waiting;
+    try {
+        co_await m_listViewOrders->InitializeWithDataObject<KorvaneOrders>("ORDERPAGE.LISTVIEW");
+        if (LocalSettings::Contains(ListCollapsedKey))
+            m_listViewOrders->SetHamburgerButtonChecked(LocalSettings::Get(ListCollapsedKey).toBool());
+        co_await planning::NormaliseOrderColumns();
+        co_await planning::ReleaseSimulationLocks();
+        const auto settings = co_await Table::Get<KorvaneSettings>(1);
+        if (settings->Id != 0)
+            m_newPlanningMode = settings->UseNewPlanning;
+    } catch (const Error& error) {
+        Log::LogError("OrderAutoPlannerPage Page_Loaded: " + MessageOf(error));
+    }
+}
+
+Task<> OrderAutoPlannerPageVer2::OnLeaving()
+{
+    SaveSettings();
+    co_await planning::ReleaseSimulationLocks();
+}
+
+void OrderAutoPlannerPageVer2::SaveSettings()
+{
+    Detach(ListSettings::SaveListViewSetting(FormName, m_listViewOrders->CurrenFilterId()));
+    LocalSettings::Set(ListCollapsedKey, m_listViewOrders->HamburgerButtonChecked());
+    LocalSettings::Set(CompanyKey, m_filterForm->CompanyId());
+}
+
+void OrderAutoPlannerPageVer2::ShowFilter()
+{
+    if (!m_totalGroupList.empty()) {
+        AskToDiscardStoredPlan();
+        return;
+    }
+    m_filterForm->SetNewPlanningMode(m_newPlanningMode);
+    if (!m_flyout) {
+        m_flyout = new PropertyFlyout(this, "Was soll geplant werden?");
+        m_flyout->SetWidth(460);
+        m_flyout->SetContent(m_filterForm, 0);
+        // The panel would delete the filter with itself, but the choices are to stay as the user left them.
+        connect(m_flyout, &Layer::Closed, this, [this] {
+            m_filterForm->hide();
+            m_filterForm->setParent(this);
+            m_flyout = nullptr;
+        });
+        m_flyout->ShowWindow();
+    }
+    m_filterForm->Load();
+}
+
+Handler OrderAutoPlannerPageVer2::AskToDiscardStoredPlan()
+{
+    if (!co_await ui::Ask(Lang::GetString("delete_simulation")))
+        co_return;
+    m_totalGroupList.clear();
+    co_await planning::ReleaseSimulationLocks();
+    m_map->ClearPins();
+    m_map->ClearRoutes();
+    ShowFilter();
+}
+
+bool OrderAutoPlannerPageVer2::Begin()
+{
+    if (m_busy)
+        return false;
+    m_busy = true;
+    for (QPushButton* button : {m_btnFilter, m_btnRefresh, m_btnSave, m_btnPlans, m_btnLockOrder})
+        button->setEnabled(false);
+    return true;
+}
+
+void OrderAutoPlannerPageVer2::End()
+{
+    m_busy = false;
+    m_btnFilter->setEnabled(true);
+    m_btnPlans->setEnabled(true);
+    m_btnRefresh->setEnabled(m_orderFilter.has_value());
+    m_btnSave->setEnabled(m_saveAllowed);
+    m_progressBar->hide();
+    m_tourCount->clear();
+    ShowCard();
+}
+
+Handler OrderAutoPlannerPageVer2::autoPlannerFilter_SetAutoPlannerData()
+{
+    if (!Begin())
+        co_return;
+    const OnExit done(this, [this] { End(); });
+    if (m_flyout)
+        m_flyout->Close();
+    const WaitCursor waiting;
+    m_notice->Clear();
+    const int companyId = m_filterForm->CompanyId();
+    const auto company = co_await Table::Get<KorvaneCompany>(companyId);
+    m_airSpeed = company->AirSpeed > 0 ? company->AirSpeed : DefaultAirSpeed;
+
+    ShowProgress("Aufträge werden für Sie gesperrt …", 0, 0);
+    const FilterDef filter = m_filterForm->GetFilter();
+    const auto orders = co_await planning::LockCandidates(filter);
+    m_orderFilter = planning::HeldByUser(filter);
+    m_ordersCollection.assign(orders.begin(), orders.end());
+    m_takenOut.clear();
+    m_listViewOrders->SetCollection(orders);
+    m_employeesCollection = m_filterForm->GetEmployees();
+    co_await Calculate();
+}
+
+Handler OrderAutoPlannerPageVer2::listViewOrders_DataRequested(ListRequest)
+{
+    if (!m_orderFilter)
+        co_return;
+    const auto orders = co_await Table::Select<KorvaneOrders>(*m_orderFilter);
+    // The placed orders are held too, but they belong to the result until the next run.
+    m_ordersCollection.clear();
+    std::ranges::copy_if(orders, std::back_inserter(m_ordersCollection),
+                         [this](const KorvaneOrdersPtr& order) { return !Contains(m_resultOrders, order->Id); });
+    m_listViewOrders->SetCollection(m_ordersCollection);
+}
+
+Handler OrderAutoPlannerPageVer2::Calculate()
+{
+    m_saveAllowed = false;
+    const WaitCursor waiting;
+    const auto factors = m_filterForm->RatingFactors();
+    const AutoPlanningSettings settings{m_filterForm->PlanningStart(),
+                                        m_filterForm->PlanningEnd(),
+                                        m_filterForm->UseZipArea(),
+                                        {factors.driveTimeToHome, factors.minutesToFinishOfDay,
+                                         factors.orderEndsInSameWeek, factors.drivingTime2TotalTime,
+                                         factors.latestDate}};
+    const QPointer<OrderAutoPlannerPageVer2> page(this);
+    const RunProgress progress = [page](const QString& step, int done, int total) {
+        if (page)
+            page->ShowProgress(step, done, total);
+    };
+    AutoPlanningResult result = co_await RunAutoPlanning(m_ordersCollection, m_employeesCollection, settings, progress);
+    m_resultOrders = std::move(result.resultOrders);
+    m_timeLines = std::move(result.timeLines);
+    m_ordersCollection = std::move(result.unplaced);
+    m_listViewOrders->SetCollection(m_ordersCollection);
+    ShowProgress("Ergebnis wird aufgebaut …", 0, 0);
+    ShowResult();
+    SetRefreshNeeded(false);
+    m_saveAllowed = true;
+}
+
+void OrderAutoPlannerPageVer2::ShowProgress(const QString& step, int done, int total)
+{
+    m_tourCount->setText(step);
+    m_progressBar->setRange(0, std::max(total, 0));
+    m_progressBar->setValue(std::clamp(done, 0, std::max(total, 0)));
+    m_progressBar->show();
+}
+
+void OrderAutoPlannerPageVer2::ShowResult()
+{
+    m_resultList->SetRows(m_resultOrders);
+    m_btnProperties->setEnabled(!m_resultOrders.empty());
+    m_map->ClearPins();
+    m_map->ClearRoutes();
+    std::vector<Position> positions;
+    for (const KorvaneOrdersPtr& order : m_resultOrders) {
+        if (order->InvalidOrder || order->CustomerLat == 0 || order->CustomerLng == 0)
+            continue;
+        const auto employee = std::ranges::find_if(m_employeesCollection, [&](const KorvaneEmployeePtr& candidate) {
+            return order->Employee && candidate->Id == order->Employee->Id;
+        });
+        const QColor color = EmployeeColors[size_t(employee - m_employeesCollection.begin()) % EmployeeColors.size()];
+        const Position position{order->CustomerLat, order->CustomerLng};
+        auto pin = std::make_shared<PushPinPlan>(
+            color, position, order,
+            QString("%1, %2").arg(order->OrderNumberOrId(), order->Employee ? order->Employee->FullName() : ""));
+        pin->fill = color; // one colour for each employee
+        m_map->AddPin(pin);
+        positions.push_back(position);
+    }
+    if (!positions.empty())
+        m_map->FitBounds(GeoBounds::Around(positions));
+}
+
+Handler OrderAutoPlannerPageVer2::ShowCard()
+{
+    co_await m_cardLoad.Begin();
+    const auto current = m_resultList->Current();
+    m_btnLockOrder->setEnabled(!m_busy && current && !(*current)->InvalidOrder);
+    if (!current) {
+        m_card->setText(m_resultOrders.empty() ? QString() : "Wählen Sie einen Auftrag des Ergebnisses.");
+        co_return;
+    }
+    const KorvaneOrdersPtr order = *current;
+    QString text;
+    if (const KorvaneEmployeePtr& employee = order->Employee)
+        text =
+            QString("%1 %2, %3, %4").arg(employee->FirstName, employee->LastName, employee->City, employee->Address1);
+    if (order->InvalidOrder)
+        text = "Aus der Planung genommen · " + text;
+    m_card->setText(text);
+    if (order->QualificationId == 0) {
+        m_card->setText(text + " · " + Lang::GetString("no_qualification"));
+    } else if (const auto qualification = co_await Table::Get<KorvaneQualification>(order->QualificationId);
+               qualification->Id != 0) {
+        m_card->setText(text + " · " + qualification->Name);
+    }
+}
+
+Handler OrderAutoPlannerPageVer2::plannedItem_LockClicked()
+{
+    const auto current = m_resultList->Current();
+    if (!current || m_busy)
+        co_return;
+    const KorvaneOrdersPtr order = *current;
+    try {
+        co_await order->SaveValues({{&KorvaneOrders::InvalidOrder, true}});
+    } catch (const WriteError& error) {
+        m_notice->Show(QString("Der Auftrag %1 konnte nicht aus der Planung genommen werden: %2")
+                           .arg(order->OrderNumberOrId(), MessageOf(error)));
+        co_return;
+    }
+    m_takenOut.insert(order->Id);
+    SetRefreshNeeded(true);
+    m_saveAllowed = false;
+    m_btnSave->setEnabled(false);
+    for (const MapPinPtr& pin : m_map->Pins() | std::views::reverse) {
+        if (auto* plan = dynamic_cast<PushPinPlan*>(pin.get()); plan && plan->Order && plan->Order->Id == order->Id) {
+            m_map->RemovePin(pin);
+            break;
+        }
+    }
+    m_resultList->Refresh();
+    ShowCard();
+}
+
+void OrderAutoPlannerPageVer2::SetRefreshNeeded(bool needed)
+{
+    ui::SetTextColor(m_btnRefresh, needed ? theme::Danger : theme::Text);
+    m_btnRefresh->setToolTip(needed ? "Das Ergebnis ist nicht mehr aktuell: bitte neu planen." : "Neu planen");
+}
+
+Handler OrderAutoPlannerPageVer2::btnRefresh_Click()
+{
+    if (!m_orderFilter || !Begin())
+        co_return;
+    const OnExit done(this, [this] { End(); });
+    // Each order once, and not those taken out of the planning.
+    for (const KorvaneOrdersPtr& order : m_resultOrders) {
+        if (!Contains(m_ordersCollection, order->Id))
+            m_ordersCollection.push_back(order);
+    }
+    std::erase_if(m_ordersCollection, [this](const KorvaneOrdersPtr& order) {
+        return order->InvalidOrder || m_takenOut.contains(order->Id);
+    });
+    co_await Calculate();
+}
+
+void OrderAutoPlannerPageVer2::btnProperties_Click()
+{
+    if (m_resultOrders.empty())
+        return;
+    auto* grid = new PropertyGrid;
+    const Sums total = SumOf(m_resultOrders);
+    grid->AddTitle(Lang::GetString("planning_prop_total"));
+    grid->AddContent(Lang::GetString("planning_prop_drivingtime"), Duration(total.driving));
+    grid->AddContent(Lang::GetString("planning_prop_workingtime"), Duration(total.working));
+    grid->AddContent(Lang::GetString("planning_prop_overnightstays"), total.overnight);
+    grid->AddContent(Lang::GetString("planning_prop_avgrating"), FormatNumber(total.rating / total.count, 2));
+    for (const KorvaneEmployeePtr& employee : m_employeesCollection) {
+        const Sums sums = SumOf(m_resultOrders, employee->Id);
+        grid->AddTitle(employee->FirstName + u' ' + employee->LastName);
+        grid->AddContent(Lang::GetString("planning_prop_drivingtime"), Duration(sums.driving));
+        grid->AddContent(Lang::GetString("planning_prop_workingtime"), Duration(sums.working));
+        if (sums.overnight != 0)
+            grid->AddContent(Lang::GetString("planning_prop_overnightstays"), sums.overnight);
+    }
+    grid->ShowInSidePanel(this, "Statistik");
+}
+
+Handler OrderAutoPlannerPageVer2::btnSave_Click()
+{
+    if (m_busy)
+        co_return;
+    const auto choice =
+        co_await (new DistributeOrdersDialog(m_filterForm->PlanningStart(), m_filterForm->PlanningEnd()))->ShowAsync();
+    if (!choice || !Begin())
+        co_return;
+    const OnExit done(this, [this] { End(); });
+    const WaitCursor waiting;
+    const QPointer<OrderAutoPlannerPageVer2> page(this);
+    const int total = int(m_resultOrders.size());
+    ShowProgress("Die Planung wird gespeichert …", 0, total);
+    std::vector<KorvaneOrdersPtr> toSave = m_resultOrders;
+    std::erase_if(toSave, [this](const KorvaneOrdersPtr& order) {
+        return order->InvalidOrder || m_takenOut.contains(order->Id);
+    });
+    const planning::PlanSaved saved =
+        co_await planning::SavePlan(toSave, choice->LastDate, choice->StartDateMethod, [page, total](int done) {
+            if (page)
+                page->ShowProgress("Die Planung wird gespeichert …", done, total);
+        });
+    std::erase_if(m_resultOrders, [&](const KorvaneOrdersPtr& order) { return Contains(saved.saved, order->Id); });
+    ShowResult();
+    if (!saved.refusals.isEmpty()) {
+        m_notice->Show(QString("Plan %1 gespeichert, aber nicht alles:\n%2")
+                           .arg(saved.simulationId)
+                           .arg(saved.refusals.join(u'\n')));
+    } else {
+        m_notice->Show(QString("Plan %1 mit %2 Aufträgen gespeichert.").arg(saved.simulationId).arg(saved.saved.size()),
+                       theme::Tone::Success);
+    }
+}
+
+Handler OrderAutoPlannerPageVer2::ChooseStoredPlan()
+{
+    if (m_busy)
+        co_return;
+    auto plans = co_await planning::OpenRuns(true);
+    if (const auto plan = co_await (new SendAndRedoDialog("Gespeicherten Plan ansehen", plans))->ShowAsync())
+        co_await LoadStoredPlan(*plan);
+}
+
+Handler OrderAutoPlannerPageVer2::LoadStoredPlan(KorvaneSimulationPtr plan)
+{
+    if (!Begin())
+        co_return;
+    const OnExit done(this, [this] { End(); });
+    const WaitCursor waiting;
+    using Tour = KorvaneSimulationTour;
+    using Stop = KorvaneSimulationTourItem;
+    const auto tours = co_await Table::Select<Tour>(Where(&Tour::SimulationId, plan->Id));
+    std::vector<int> tourIds;
+    std::vector<int> employeeIds;
+    for (const auto& tour : tours) {
+        tourIds.push_back(tour->Id);
+        employeeIds.push_back(tour->EmployeeId);
+    }
+    const auto employees = co_await Table::GetByIds<KorvaneEmployee>(employeeIds);
+    const auto stops =
+        tourIds.empty() ? Records<Stop>() : co_await Table::Select<Stop>(WhereIn(&Stop::SimulationTourId, tourIds));
+    std::vector<int> orderIds;
+    for (const auto& stop : stops)
+        orderIds.push_back(stop->OrderId);
+    const auto orders = co_await Table::GetByIds<KorvaneOrders>(orderIds);
+
+    m_totalGroupList.clear();
+    int loaded = 0;
+    for (const auto& tour : tours) {
+        ShowProgress("Der Plan wird geladen …", ++loaded, int(tours.size()));
+        OrderGroup group;
+        group.EmployeeId = tour->EmployeeId;
+        group.Employee = employees.value(tour->EmployeeId);
+        group.AirSpeed = m_airSpeed;
+        group.MaxCapacityDays = tour->MaxCapacityDays;
+        group.MaxCapacityMinutes = tour->MaxCapacityMinutes;
+        group.ServiceRegionId = tour->ServiceRegionId;
+        group.TourNo = tour->TourNo;
+        group.StartDate = tour->StartDate;
+        for (const auto& stop : stops) {
+            // A stop whose order has gone is left out.
+            if (const KorvaneOrdersPtr order =
+                    stop->SimulationTourId == tour->Id ? orders.value(stop->OrderId) : nullptr) {
+                order->DistanceTo = stop->DistanceTo;
+                order->TimeTo = stop->TimeTo;
+                group.Orders.push_back(order);
+            }
+        }
+        group.CalculatePlanningDays();
+        m_totalGroupList.push_back(std::move(group));
+        co_await Delay(10ms);
+    }
+    m_map->ClearPins();
+    m_map->ClearRoutes();
+    m_notice->Show(QString("Plan %1 geladen: %2 Touren. Der Filter verwirft ihn wieder.")
+                       .arg(plan->Id)
+                       .arg(m_totalGroupList.size()),
+                   theme::Tone::Info);
+}
+
+} // namespace korvane

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/Handler.h"
+#include "features/planner/AutoPlanningRun.h"
+#include "planning/engine/OrderGroup.h"
+#include "store/FilterDef.h"
+#include "ui/Page.h"
+#include "ui/ValueTable.h"
+
+#include <set>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace korvane {
+
+class AutoPlannerFilter;
+class ListView4Selection;
+class MapView;
+class Notice;
+class PropertyFlyout;
+struct ListRequest;
+
+/// The page "autoplanung": the dispatcher chooses orders and employees, the page holds the orders for the user, lets
+/// the engine place them, shows the result in a list and on a map, and stores it as a plan.
+class OrderAutoPlannerPageVer2 : public Page
+{
+    Q_OBJECT
+
+public:
+    OrderAutoPlannerPageVer2();
+
+    void OnNavigatedTo(int recordId) override;
+    Task<> OnLeaving() override;
+
+    /// The orders of the shown result, in placing order.
+    const std::vector<KorvaneOrdersPtr>& ResultOrders() const { return m_resultOrders; }
+    /// The tours of the stored plan under review.
+    const std::vector<OrderGroup>& TotalGroupList() const { return m_totalGroupList; }
+
+private:
+    QWidget* BuildResultView();
+    Handler Load();
+    void ShowFilter();
+    Handler AskToDiscardStoredPlan();
+    Handler autoPlannerFilter_SetAutoPlannerData();
+    Handler listViewOrders_DataRequested(ListRequest request);
+    Handler Calculate();
+    Handler btnRefresh_Click();
+    Handler plannedItem_LockClicked();
+    void btnProperties_Click();
+    Handler btnSave_Click();
+    Handler ChooseStoredPlan();
+    Handler LoadStoredPlan(KorvaneSimulationPtr plan);
+    Handler ShowCard();
+    void ShowResult();
+    void ShowProgress(const QString& step, int done, int total);
+    void SetRefreshNeeded(bool needed);
+    /// One run, save or load at a time; false while one is under way.
+    bool Begin();
+    void End();
+    void SaveSettings();
+
+    AutoPlannerFilter* m_filterForm;
+    PropertyFlyout* m_flyout = nullptr;
+    ListView4Selection* m_listViewOrders;
+    ValueTable<KorvaneOrdersPtr>* m_resultList;
+    MapView* m_map;
+    QLabel* m_tourCount;
+    QProgressBar* m_progressBar;
+    Notice* m_notice;
+    QLabel* m_card;
+    QPushButton* m_btnFilter;
+    QPushButton* m_btnRefresh;
+    QPushButton* m_btnSave;
+    QPushButton* m_btnProperties;
+    QPushButton* m_btnPlans;
+    QPushButton* m_btnLockOrder;
+
+    std::vector<KorvaneOrdersPtr> m_ordersCollection;
+    std::vector<KorvaneOrdersPtr> m_resultOrders;
+    std::vector<TimeLinePtr> m_timeLines;
+    std::vector<KorvaneEmployeePtr> m_employeesCollection;
+    std::optional<FilterDef> m_orderFilter;
+    /// Taken out of the planning since the last run; they stay out of the next.
+    std::set<int> m_takenOut;
+    std::vector<OrderGroup> m_totalGroupList;
+    double m_airSpeed = 50.0;
+    bool m_newPlanningMode = false;
+    bool m_busy = false;
+    /// A run has ended, and nothing has been taken out of its result since.
+    bool m_saveAllowed = false;
+    bool m_loaded = false;
+    LatestLoad m_cardLoad;
+};
+
+} // namespace korvane

@@ -1,0 +1,207 @@
+#include "features/planner/OrderSchedulerPage.h"
+
+#include "controls/editor/PropertyGrid.h"
+#include "controls/list/ListOperations.h"
+#include "controls/list/ListSettings.h"
+#include "controls/list/ListView4Selection.h"
+#include "controls/list/RecordSearch.h"
+#include "core/Format.h"
+#include "core/Lang.h"
+#include "core/LocalSettings.h"
+#include "core/Rounding.h"
+#include "features/routing/OrderRouteOptimization.h"
+#include "planning/engine/Planning.h"
+#include "store/Generell.h"
+#include "store/OrderStateId.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/system/KorvaneSettings.h"
+#include "ui/Inputs.h"
+#include "ui/Layout.h"
+#include "ui/Menus.h"
+#include "ui/Message.h"
+#include "ui/Mouse.h"
+#include "ui/Navigator.h"
+#include "ui/PropertyFlyout.h"
+#include "ui/ValueTable.h"
+#include "ui/scheduler/Scheduler.h"
+
+#include <QCheckBox>
+
+namespace korvane {
+namespace {
+
+const QString FormName = "korvaneManager.PlannerViews.OrderSchedulerPage";
+const QString OrdersCollapsedKey = "orderplannerpage_orderlistcollapsed";
+const QString EmployeesCollapsedKey = "orderplannerpage_employeelistcollapsed";
+constexpr int WorkingHoursBegin = 6;
+constexpr int WorkingHoursEnd = 18;
+
+} // namespace
+
+OrderSchedulerPage::OrderSchedulerPage()
+    : Page("Planung"),
+      m_listViewOrders(new ListView4Selection("listViewOrders")),
+      m_listViewEmployee(new ListView4Selection("listViewEmployee")),
+      m_schedule(new Scheduler("schedule")),
+      m_dayView(ui::CheckBox("checkDayView", "Tagesansicht")),
+      m_viewModel(std::make_unique<OrderSchedulerViewModel>())
+{
+    m_listViewOrders->SetCaption("Aufträge");
+    m_listViewOrders->SetMultiSelect(true);
+    m_listViewOrders->SetButtonAddVisible(false);
+    m_listViewEmployee->SetCaption("Mitarbeiter");
+    m_listViewEmployee->SetButtonAddVisible(false);
+    m_schedule->AddAction(m_dayView);
+    SetContent(ui::Split(
+        ui::Split(ui::Card(m_listViewOrders, 0), ui::Card(m_listViewEmployee, 0), ListView4Selection::NormalWidth),
+        ui::Card(m_schedule, 0), 2 * ListView4Selection::NormalWidth));
+
+    connect(m_listViewOrders, &ListView4Selection::DataRequested, this,
+            &OrderSchedulerPage::listViewOrders_DataRequested);
+    connect(m_listViewEmployee, &ListView4Selection::DataRequested, this,
+            &OrderSchedulerPage::listViewEmployee_DataRequested);
+    connect(m_listViewOrders, &ListView4Selection::ListViewItemRightClick, this, &OrderSchedulerPage::ShowContextMenu);
+    connect(m_schedule, &Scheduler::VisibleDatesChanged, this, &OrderSchedulerPage::schedule_VisibleDatesChanged);
+    connect(m_dayView, &QCheckBox::toggled, this,
+            [this](bool day) { m_schedule->SetScheduleType(day ? ScheduleType::Day : ScheduleType::TimeLine); });
+
+    m_schedule->SetScheduleType(ScheduleType::TimeLine);
+    m_schedule->SetDayCount(2);
+    m_schedule->SetVisibleHours(WorkingHoursBegin, WorkingHoursEnd);
+}
+
+void OrderSchedulerPage::OnNavigatedTo(int)
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        Load();
+    }
+}
+
+Handler OrderSchedulerPage::Load()
+{
+    co_await m_listViewOrders->InitializeWithDataObject<KorvaneOrders>("ORDERPAGE.LISTVIEW");
+    co_await m_listViewEmployee->InitializeWithDataObject<KorvaneEmployee>("EMPLOYEEPAGE.LISTVIEW");
+    if (LocalSettings::Contains(OrdersCollapsedKey))
+        m_listViewOrders->SetHamburgerButtonChecked(LocalSettings::Get(OrdersCollapsedKey).toBool());
+    if (LocalSettings::Contains(EmployeesCollapsedKey))
+        m_listViewEmployee->SetHamburgerButtonChecked(LocalSettings::Get(EmployeesCollapsedKey).toBool());
+    if (const auto settings = co_await Table::Get<KorvaneSettings>(1); settings->Id != 0 && settings->MaxRecords != 0)
+        m_maxRecords = settings->MaxRecords;
+    m_listViewOrders->SetCurrenFilterId(co_await ListSettings::GetListViewSetting(FormName));
+    m_listViewEmployee->FillList();
+}
+
+Task<> OrderSchedulerPage::OnLeaving()
+{
+    LocalSettings::Set(OrdersCollapsedKey, m_listViewOrders->HamburgerButtonChecked());
+    LocalSettings::Set(EmployeesCollapsedKey, m_listViewEmployee->HamburgerButtonChecked());
+    co_await ListSettings::SaveListViewSetting(FormName, m_listViewOrders->CurrenFilterId());
+}
+
+Handler OrderSchedulerPage::listViewOrders_DataRequested(ListRequest request)
+{
+    const auto rows = co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords);
+    m_listViewOrders->SetCollection(SearchRecords(rows, request.searchText, request.column));
+}
+
+Handler OrderSchedulerPage::listViewEmployee_DataRequested(ListRequest request)
+{
+    m_listViewOrders->setEnabled(false);
+    m_listViewEmployee->setEnabled(false);
+    const OnExit enabled(this, [this] {
+        m_listViewOrders->setEnabled(true);
+        m_listViewEmployee->setEnabled(true);
+    });
+    const auto rows = SearchRecords(co_await Table::Select(KorvaneEmployee::StaticInfo(), request.filter),
+                                    request.searchText, request.column);
+    m_listViewEmployee->SetCollection(rows);
+    m_employeeCollection.clear();
+    for (const TablePtr& row : rows)
+        m_employeeCollection.push_back(std::static_pointer_cast<KorvaneEmployee>(row));
+    m_viewModel = std::make_unique<OrderSchedulerViewModel>();
+    m_viewModel->SetEmployees(m_employeeCollection);
+    m_schedule->SetResources(m_viewModel->Resources());
+    co_await schedule_VisibleDatesChanged(m_schedule->Shown().FirstDay(), m_schedule->Shown().EndDay());
+}
+
+Handler OrderSchedulerPage::schedule_VisibleDatesChanged(LocalTime from, LocalTime to)
+{
+    co_await m_appointmentLoad.Begin();
+    co_await m_viewModel->AddOrderItems(from, to);
+    m_schedule->SetAppointments(m_viewModel->Appointments());
+}
+
+void OrderSchedulerPage::ShowContextMenu(const QPoint& globalPosition, const TablePtr& record)
+{
+    const auto order = std::dynamic_pointer_cast<KorvaneOrders>(record);
+    if (!order)
+        return;
+    const std::vector<int> selected = m_listViewOrders->SelectedIds();
+    ui::ShowMenu(
+        this, globalPosition,
+        {{"menuPlanningOnBord", "Geplante Einsätze", "event", [this, order] { menuPlanningOnBord_Click(order); }},
+         {"menuProperties", "Eigenschaften", "info",
+          [this, order] {
+              auto* grid = new PropertyGrid;
+              grid->AddObject(order);
+              grid->ShowInSidePanel(this);
+          }},
+         {"menuShowChat", "Chat", "chat",
+          [order] {
+              Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumberOrId()}));
+          }},
+         {"menuAutoPlan", "Mitarbeiter vorschlagen", "auto_fix_high", [this, order] { menuAutoPlan_Click(order); },
+          order->OrderState == OrderStateId::New && !m_employeeCollection.empty()},
+         {"menuDrova58", "Touren vorschlagen", "route",
+          [this, selected] { OrderRouteOptimization::ShowTours(this, selected, m_employeeCollection); },
+          selected.size() > 1 && !m_employeeCollection.empty()}});
+}
+
+Handler OrderSchedulerPage::menuAutoPlan_Click(KorvaneOrdersPtr order)
+{
+    struct Suggestion
+    {
+        QString fullName;
+        LocalTime start;
+        double drivingTime = 0;
+    };
+    const WaitCursor waiting;
+    std::vector<Suggestion> suggestions;
+    const LocalTime tomorrow = LocalTime::Today().AddDays(1);
+    for (const KorvaneEmployeePtr& employee : m_employeeCollection) {
+        Planning planning;
+        for (const KorvaneOrdersPtr& planned :
+             co_await planning.CalculateSingleOrder(Copy(order), employee, tomorrow, false)) {
+            suggestions.push_back({planned->Employee ? planned->Employee->FullName() : employee->FullName(),
+                                   planned->RatingFirstQuarterDate, planned->TotalDrivingTime()});
+        }
+    }
+    std::ranges::stable_sort(suggestions, {}, &Suggestion::drivingTime);
+    auto* list = new ValueTable<Suggestion>("suggestions");
+    list->SetColumns({{"Mitarbeiter", &Suggestion::fullName, 170},
+                      {"Beginn", [](const Suggestion& row) { return row.start.ToString(u"dd.MM.yy HH:mm"); }, 110},
+                      {"Fahrzeit", [](const Suggestion& row) { return FormatMinutes(RoundToEven(row.drivingTime)); },
+                       70, Qt::AlignRight}});
+    list->SetEmptyText("person_off", "Kein Mitarbeiter hat Platz für den Auftrag");
+    list->SetRows(std::move(suggestions));
+    auto* panel = new PropertyFlyout(this, "Vorschläge für " + order->OrderNumberOrId());
+    panel->SetContent(list, 0);
+    panel->ShowWindow();
+}
+
+Handler OrderSchedulerPage::menuPlanningOnBord_Click(KorvaneOrdersPtr order)
+{
+    using Item = KorvaneOrderItem;
+    for (const KorvaneOrderItemPtr& item : co_await Table::Select<Item>(Where(&Item::OrderId, order->Id))) {
+        if (item->IsSubItem)
+            continue;
+        const auto employee = co_await Table::Get<KorvaneEmployee>(item->EmployeeId);
+        co_await ui::Tell(Lang::GetString("planning") + ": " + FormatDateTime(item->StartDateTime) + u'\n' +
+                          Lang::GetString("Mitarbeiter") + ": " + employee->FirstName + u' ' + employee->LastName);
+    }
+}
+
+} // namespace korvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/LocalTime.h"
+#include "core/Task.h"
+#include "store/RecordPtrs.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// Stores the result of an automatic-planning run as a stored plan.
+namespace korvane::planning {
+
+struct PlanSaved
+{
+    int simulationId = 0;
+    /// The orders that now have their item, and those whose write was refused; the latter have none.
+    std::vector<KorvaneOrdersPtr> saved;
+    std::vector<KorvaneOrdersPtr> refused;
+    /// One line for each refused order.
+    QStringList refusals;
+};
+
+/// Inserts the plan row, and for each placed order up to `lastDay` one item marked with it; the order becomes planned,
+/// part of the plan and free. An order is judged by its first planned day with `byFirstDay`, else by its last.
+/// Items of an order and of its following order are linked. `progress` is told the number of orders looked at.
+/// Throws when the plan row is refused, and then has written nothing.
+Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime lastDay, bool byFirstDay,
+                         std::function<void(int)> progress = {});
+
+} // namespace korvane::planning

@@ -1,0 +1,174 @@
+#include "features/planner/OrderAutoPlannerPageVer2.h"
+
+#include "core/Lang.h"
+#include "store/Generell.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/planning/KorvaneSimulation.h"
+#include "store/tables/planning/KorvaneSimulationTour.h"
+#include "store/tables/planning/KorvaneSimulationTourItem.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "support/WindowTest.h"
+
+#include <set>
+
+namespace korvane {
+namespace {
+
+using O = KorvaneOrders;
+
+int HeldBy(int userId)
+{
+    return int(StoreTest::All<O>(Where(&O::Locked4SimulationBy, userId)).size());
+}
+
+class AutoPlannerTest : public WindowTest
+{
+protected:
+    OrderAutoPlannerPageVer2* OpenPage()
+    {
+        return static_cast<OrderAutoPlannerPageVer2*>(client.Open("OrderAutoPlannerPageVer2"));
+    }
+
+    static void StartWithFirstRegion()
+    {
+        Click("btnFilter");
+        EXPECT_TRUE(Eventually([] { return !RowsOf("listBoxServiceArea").isEmpty(); }));
+        ClickRow("listBoxServiceArea", RowsOf("listBoxServiceArea").first());
+        Press(Qt::Key_Space);
+        Settle();
+        EXPECT_GT(TextOf("textblockOrderCount").toInt(), 0);
+    }
+
+    static void WaitForTheResult()
+    {
+        ASSERT_TRUE(Eventually([] { return FindVisible("btnSave")->isEnabled(); }, std::chrono::seconds(60)));
+    }
+
+    static std::set<int> IdsOf(const std::vector<KorvaneOrdersPtr>& orders)
+    {
+        std::set<int> ids;
+        for (const auto& order : orders)
+            ids.insert(order->Id);
+        return ids;
+    }
+};
+
+TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
+{
+    OrderAutoPlannerPageVer2* page = OpenPage();
+    StartWithFirstRegion();
+    SaveScreenshot(client.shell.get(), "autoplanner-filter");
+    const int selected = TextOf("textblockOrderCount").toInt();
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    EXPECT_EQ(HeldBy(Generell::UserId), selected);
+    ASSERT_FALSE(page->ResultOrders().empty());
+    SaveScreenshot(client.shell.get(), "autoplanner-result");
+    Choose("flipView", "Karte");
+    SaveScreenshot(client.shell.get(), "autoplanner-map");
+    Choose("flipView", "Ergebnis");
+
+    // Nobody else can take what this user holds.
+    const int heldBefore = HeldBy(Generell::UserId);
+    const int otherUser = Generell::UserId + 1000;
+    std::vector<int> held;
+    for (const auto& order : All<O>(Where(&O::Locked4SimulationBy, Generell::UserId)))
+        held.push_back(order->Id);
+    const auto taken = Await(Table::BulkSave<O>(&O::Locked4SimulationBy, otherUser,
+                                                WhereIn(&O::Id, held).AndIn(&O::Locked4SimulationBy, {0, otherUser})));
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(HeldBy(Generell::UserId), heldBefore);
+
+    const KorvaneOrdersPtr takenOut = page->ResultOrders().front();
+    ClickRow("resultList", takenOut->OrderNumberOrId());
+    Click("btnLockOrder");
+    ASSERT_TRUE(Eventually([&] { return Stored(takenOut)->InvalidOrder; }));
+    EXPECT_FALSE(FindVisible("btnSave")->isEnabled());
+    Settle();
+    EXPECT_TRUE(TextOf("employeeFullName").startsWith("Aus der Planung genommen"));
+    SaveScreenshot(client.shell.get(), "autoplanner-taken-out");
+
+    // A reload of the list in between must not bring placed orders back twice.
+    Click("listViewOrders/RefreshButton");
+    Settle();
+    Click("btnRefresh");
+    WaitForTheResult();
+    const std::set<int> planned = IdsOf(page->ResultOrders());
+    EXPECT_EQ(planned.size(), page->ResultOrders().size());
+    EXPECT_FALSE(planned.contains(takenOut->Id));
+
+    Click("btnProperties");
+    EXPECT_TRUE(Eventually([this] { return VisibleText(client.shell.get()).contains("Fahrzeit"); }));
+    SaveScreenshot(client.shell.get(), "autoplanner-statistics");
+    Press(Qt::Key_Escape);
+
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([] { return FindVisible("notice") && TextOf("notice").contains("gespeichert"); },
+                           std::chrono::seconds(10)));
+    SaveScreenshot(client.shell.get(), "autoplanner-saved");
+    const auto plan = All<KorvaneSimulation>().back();
+    const auto items = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::DistributedId, plan->Id));
+    EXPECT_FALSE(items.empty());
+    for (const auto& item : items) {
+        EXPECT_NE(item->OrderId, takenOut->Id);
+        EXPECT_EQ(Stored<O>(item->OrderId)->SimulationId, plan->Id);
+    }
+    EXPECT_EQ(std::set<int>(IdsOf(page->ResultOrders())).size(), page->ResultOrders().size());
+
+    client.Open("LandingPage");
+    EXPECT_TRUE(Eventually([] { return HeldBy(Generell::UserId) == 0; }));
+}
+
+TEST_F(AutoPlannerTest, WhileARunIsUnderWayNothingElseStarts)
+{
+    OpenPage();
+    StartWithFirstRegion();
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    Click("btnStartPlanning");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    for (const QString& button : {"btnFilter", "btnRefresh", "btnSave", "btnPlans"})
+        EXPECT_FALSE(Find(button)->isEnabled()) << button.toStdString();
+    server.Release();
+    WaitForTheResult();
+    EXPECT_TRUE(FindVisible("btnRefresh")->isEnabled());
+}
+
+TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun)
+{
+    using Tour = KorvaneSimulationTour;
+    using Stop = KorvaneSimulationTourItem;
+    const auto plan = Add<KorvaneSimulation>({{&KorvaneSimulation::State, 1},
+                                              {&KorvaneSimulation::CompanyId, Generell::CompanyId},
+                                              {&KorvaneSimulation::Note, "Probeplan"}});
+    const auto employee = All<KorvaneEmployee>().front();
+    const auto tour = Add<Tour>({{&Tour::SimulationId, plan->Id},
+                                 {&Tour::EmployeeId, employee->Id},
+                                 {&Tour::StartDate, LocalTime::Today()},
+                                 {&Tour::MaxCapacityDays, 5}});
+    const auto order = All<O>(Where(&O::OrderState, 1)).front();
+    Add<Stop>({{&Stop::SimulationTourId, tour->Id}, {&Stop::OrderId, order->Id}, {&Stop::TimeTo, 30.0}});
+    Add<Stop>({{&Stop::SimulationTourId, tour->Id}, {&Stop::OrderId, 999999}});
+
+    OrderAutoPlannerPageVer2* page = OpenPage();
+    Click("btnPlans");
+    WaitForDialog("Gespeicherten Plan ansehen");
+    ClickRow("listview", "Probeplan");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([&] { return page->TotalGroupList().size() == 1; }));
+    EXPECT_EQ(page->TotalGroupList()[0].Orders.size(), 1);
+    EXPECT_EQ(page->TotalGroupList()[0].Employee->Id, employee->Id);
+
+    Click("btnFilter");
+    EXPECT_EQ(AnswerMessage(false), Lang::GetString("delete_simulation"));
+    EXPECT_FALSE(FindVisible("btnStartPlanning"));
+    Click("btnFilter");
+    AnswerMessage(true);
+    EXPECT_TRUE(WaitForWidget("btnStartPlanning"));
+    EXPECT_TRUE(page->TotalGroupList().empty());
+}
+
+} // namespace
+} // namespace korvane

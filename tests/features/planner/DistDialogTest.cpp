@@ -1,0 +1,93 @@
+#include "features/planner/DistDialog.h"
+
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/planning/KorvaneAbsence.h"
+#include "store/tables/planning/KorvaneCalendarEntry.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "support/Driving.h"
+#include "support/StoreTest.h"
+
+namespace korvane {
+namespace {
+
+using O = KorvaneOrders;
+
+class DistDialogTest : public StoreTest
+{
+protected:
+    DistDialogTest() { SetDelayScale(0.01); }
+
+    KorvaneEmployeePtr AddEmployee(const QString& name, double lat) const
+    {
+        using E = KorvaneEmployee;
+        return Add<E>({{&E::FirstName, name},
+                       {&E::LastName, "Monteur"},
+                       {&E::ServiceRegionId, 1},
+                       {&E::Lat, lat},
+                       {&E::Lng, 7.0},
+                       {&E::LegalHolidayCalendarId, 4},
+                       {&E::HoursPerDay, 8.0}});
+    }
+
+    static KorvaneOrdersPtr AddOrder(const QString& number, int minutes, double lat, int state = OrderStateId::New)
+    {
+        return Add<O>({{&O::OrderNumber, number},
+                       {&O::OrderState, state},
+                       {&O::TimeNeeded, minutes},
+                       {&O::ServiceRegionId, 1},
+                       {&O::CustomerName, "Kunde " + number},
+                       {&O::CustomerCity, "Münster"},
+                       {&O::CustomerLat, lat},
+                       {&O::CustomerLng, 7.0}});
+    }
+
+    TestWindow window;
+};
+
+TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOutIsNamed)
+{
+    const auto north = AddEmployee("Nord", 52.0);
+    const auto south = AddEmployee("Süd", 51.0);
+    // Monday 4 May 2026; the Tuesday is a holiday, and the northern employee is away on Wednesday and Thursday.
+    Add<KorvaneCalendarEntry>(
+        {{&KorvaneCalendarEntry::CalendarId, 4}, {&KorvaneCalendarEntry::CalendarDate, LocalTime(2026, 5, 5)}});
+    Add<KorvaneAbsence>({{&KorvaneAbsence::EmployeeId, north->Id},
+                         {&KorvaneAbsence::StartDateTime, LocalTime(2026, 5, 6, 0, 0)},
+                         {&KorvaneAbsence::EndDateTime, LocalTime(2026, 5, 7, 23, 59)}});
+    std::vector<KorvaneOrdersPtr> orders{AddOrder("N1", 480, 52.0), AddOrder("N2", 480, 52.01),
+                                         AddOrder("S1", 240, 51.0), AddOrder("S2", 120, 51.01),
+                                         AddOrder("Fertig", 60, 51.0, OrderStateId::Processed)};
+    const auto outside = Add<O>({{&O::OrderNumber, "Fern"}, {&O::OrderState, 1}, {&O::ServiceRegionId, 9}});
+    orders.push_back(outside);
+
+    (new DistDialog({north, south}, orders))->ShowWindow();
+    QDateEdit* start = Find<QDateEdit>("calendarStartDate");
+    EXPECT_EQ(LocalTime(start->date()), LocalTime::Today());
+    start->setDate(QDate(2026, 5, 4));
+    Click("btnDist");
+    ASSERT_TRUE(Eventually([] { return RowsOf("MainGrid").size() == 5; }));
+    EXPECT_TRUE(TextOf("summary").contains("1 Aufträge fanden keinen Mitarbeiter"));
+    SaveScreenshot(&window, "day-distribution");
+
+    Click("btnOK");
+    const QString message = AnswerMessage();
+    EXPECT_TRUE(message.contains("Fertig")) << message.toStdString();
+    EXPECT_TRUE(message.contains("Fern")) << message.toStdString();
+    ASSERT_TRUE(Eventually([] { return !FindVisible("MainGrid"); }));
+
+    using Item = KorvaneOrderItem;
+    const auto startOf = [](const KorvaneOrdersPtr& order) {
+        return All<Item>(Where(&Item::OrderId, order->Id)).at(0)->StartDateTime;
+    };
+    EXPECT_EQ(startOf(orders[0]), LocalTime(2026, 5, 4, 8, 0));
+    EXPECT_EQ(startOf(orders[1]), LocalTime(2026, 5, 8, 8, 0));
+    EXPECT_EQ(startOf(orders[2]), LocalTime(2026, 5, 4, 8, 0));
+    EXPECT_EQ(Stored(orders[3])->OrderState, OrderStateId::Planned);
+    EXPECT_EQ(Stored(orders[4])->OrderState, OrderStateId::Processed);
+    EXPECT_TRUE(All<Item>(Where(&Item::OrderId, orders[4]->Id)).empty());
+    EXPECT_EQ(All<Item>().size(), 4);
+}
+
+} // namespace
+} // namespace korvane

@@ -1,0 +1,85 @@
+#include "features/planner/OrderSchedulerViewModel.h"
+
+#include "store/Generell.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "support/StoreTest.h"
+#include "support/WindowTest.h"
+
+namespace korvane {
+namespace {
+
+using Item = KorvaneOrderItem;
+using O = KorvaneOrders;
+
+TEST_F(StoreTest, TheSchedulerReadsOnlyTheVisibleItemsOfTheListedEmployees)
+{
+    Generell::CompanyId = 3;
+    const auto anna = Add<KorvaneEmployee>({{&KorvaneEmployee::FirstName, "Anna"}, {&KorvaneEmployee::LastName, "A"}});
+    const auto other = Add<KorvaneEmployee>({{&KorvaneEmployee::LastName, "B"}});
+    const auto order = Add<O>({{&O::OrderNumber, "A-1"}, {&O::CustomerCity, "Emden"}, {&O::CompanyId, 3}});
+    const auto foreign = Add<O>({{&O::OrderNumber, "X-1"}, {&O::CompanyId, 4}});
+    const auto addItem = [](int employeeId, int orderId, LocalTime start) {
+        return Add<Item>({{&Item::EmployeeId, employeeId},
+                          {&Item::OrderId, orderId},
+                          {&Item::StartDateTime, start},
+                          {&Item::EndDateTime, start.AddHours(2)}});
+    };
+    addItem(anna->Id, order->Id, LocalTime(2030, 1, 7, 9));
+    addItem(anna->Id, order->Id, LocalTime(2030, 1, 8, 9));
+    addItem(anna->Id, order->Id, LocalTime(2030, 1, 6, 23)); // reaches into the range
+    addItem(anna->Id, order->Id, LocalTime(2030, 1, 9, 9));  // after it
+    addItem(anna->Id, foreign->Id, LocalTime(2030, 1, 7, 12));
+    addItem(anna->Id, 999, LocalTime(2030, 1, 7, 14));
+    addItem(other->Id, order->Id, LocalTime(2030, 1, 7, 9));
+
+    OrderSchedulerViewModel model;
+    model.SetEmployees({anna});
+    ASSERT_EQ(model.Resources().size(), 1);
+    EXPECT_EQ(model.Resources()[0].DisplayName, "Anna A");
+    server.ClearRequests();
+    Await(model.AddOrderItems(LocalTime(2030, 1, 7), LocalTime(2030, 1, 9)));
+    EXPECT_EQ(server.Requests().size(), 2);
+    ASSERT_EQ(model.Appointments().size(), 3);
+    for (const ScheduleAppointment& appointment : model.Appointments()) {
+        EXPECT_EQ(appointment.Subject, "A-1");
+        EXPECT_EQ(appointment.Location, "Emden");
+        EXPECT_EQ(appointment.ResourceId, anna->Id);
+    }
+
+    model.SetEmployees({});
+    Await(model.AddOrderItems(LocalTime(2030, 1, 7), LocalTime(2030, 1, 9)));
+    EXPECT_TRUE(model.Appointments().empty());
+    Generell::CompanyId = 0;
+}
+
+TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
+{
+    client.Open("OrderSchedulerPage");
+    ASSERT_TRUE(Eventually([] { return !RowsOf("listViewEmployee").isEmpty(); }));
+    Settle();
+    SaveScreenshot(client.shell.get(), "scheduler-page");
+    Click("checkDayView");
+    Settle();
+    SaveScreenshot(client.shell.get(), "scheduler-page-day");
+
+    // The suggestions for a new order, one run for each listed employee.
+    const auto fresh = All<O>(Where(&O::OrderState, 1)).front();
+    auto* view = Find<QWidget>("listViewOrders")->findChild<QAbstractItemView*>();
+    ASSERT_TRUE(Eventually([&] { return view->model()->rowCount() > 0; }));
+    int row = 0;
+    while (row < view->model()->rowCount() &&
+           !view->model()->index(row, 0).data().toString().contains(fresh->OrderNumber))
+        ++row;
+    ASSERT_LT(row, view->model()->rowCount());
+    view->scrollTo(view->model()->index(row, 0));
+    Click(view->viewport(), view->visualRect(view->model()->index(row, 0)).center(), Qt::RightButton);
+    ChooseMenu("Mitarbeiter vorschlagen");
+    ASSERT_TRUE(Eventually([] { return FindVisible("suggestions") && !RowsOf("suggestions").isEmpty(); },
+                           std::chrono::seconds(60)));
+    SaveScreenshot(client.shell.get(), "scheduler-suggestions");
+}
+
+} // namespace
+} // namespace korvane

@@ -1,0 +1,98 @@
+#include "planning/operations/SavePlan.h"
+
+#include "planning/operations/DayDistribution.h"
+#include "planning/operations/board/StoredRuns.h"
+
+#include "planning/engine/Planning.h"
+#include "store/tables/planning/KorvaneSimulation.h"
+#include "support/PlanningTest.h"
+
+namespace korvane::planning {
+namespace {
+
+using O = KorvaneOrders;
+using Item = KorvaneOrderItem;
+
+class SavePlanTest : public PlanningTest
+{
+protected:
+    std::vector<KorvaneOrdersPtr> Planned(std::vector<KorvaneOrdersPtr> orders)
+    {
+        Planning planning;
+        planning.employees = {anna, bert};
+        planning.orders = std::move(orders);
+        Await(planning.CreateTimeLines(Monday, At(4, 0)));
+        Await(planning.AssignAllOrders());
+        return planning.resultOrders;
+    }
+};
+
+TEST_F(SavePlanTest, StoresOneItemPerOrderUpToTheLastDayAndLinksTheFollowingOrder)
+{
+    const auto child = AddOrder(25, 60);
+    const auto parent = AddOrder(25, 60, {{&O::ChildOrderId, child->Id}});
+    const auto tooLate = AddOrder(25, 60);
+    const auto removed = AddOrder(25, 60);
+    auto result = Planned({parent, child, tooLate, removed});
+    ASSERT_EQ(result.size(), 4);
+    tooLate->RatingFirstQuarterDate = At(3, 9);
+    removed->RemoveFromPlanningBoard = true;
+
+    std::vector<int> counted;
+    const PlanSaved saved = Await(SavePlan(result, At(2, 0), true, [&](int value) { counted.push_back(value); }));
+    EXPECT_EQ(counted, (std::vector{0, 1, 2}));
+    EXPECT_THAT(saved.saved, testing::UnorderedElementsAre(parent, child));
+    EXPECT_TRUE(saved.refusals.isEmpty());
+    const auto plan = Stored<KorvaneSimulation>(saved.simulationId);
+    EXPECT_EQ(plan->State, 1);
+    EXPECT_TRUE(plan->Note.endsWith(Generell::UserName));
+
+    ASSERT_EQ(All<Item>().size(), 2);
+    const auto parentItem = All<Item>(Where(&Item::OrderId, parent->Id)).at(0);
+    const auto childItem = All<Item>(Where(&Item::OrderId, child->Id)).at(0);
+    EXPECT_EQ(parentItem->DistributedId, saved.simulationId);
+    EXPECT_EQ(parentItem->FollowingOrderItemId, childItem->Id);
+    EXPECT_TRUE(parentItem->SupressHomeRide);
+    EXPECT_EQ(childItem->ParentOrderItemId, parentItem->Id);
+    const auto stored = Stored(parent);
+    EXPECT_EQ(stored->OrderState, OrderStateId::Planned);
+    EXPECT_EQ(stored->SimulationId, saved.simulationId);
+    EXPECT_EQ(Stored(tooLate)->OrderState, OrderStateId::New);
+    EXPECT_EQ(Stored(removed)->OrderState, OrderStateId::New);
+}
+
+TEST_F(SavePlanTest, ARefusedOrderKeepsNoItemAndARefusedPlanRowWritesNothing)
+{
+    const auto first = AddOrder(25, 60);
+    const auto second = AddOrder(25, 60);
+    const auto result = Planned({first, second});
+    server.Refuse(Nth(1, Command("UPDATE", "KorvaneOrders")));
+    const PlanSaved saved = Await(SavePlan(result, At(4, 0), false));
+    EXPECT_EQ(saved.refused, std::vector{result[0]});
+    EXPECT_EQ(saved.refusals.size(), 1);
+    EXPECT_EQ(All<Item>().size(), 1);
+    EXPECT_EQ(Stored(result[0])->OrderState, OrderStateId::New);
+
+    server.Refuse(Command("INSERT", "KorvaneSimulation"));
+    EXPECT_THROW(Await(SavePlan(saved.refused, At(4, 0), false)), WriteError);
+    EXPECT_EQ(All<Item>().size(), 1);
+}
+
+TEST_F(SavePlanTest, TakingAPlanBackLeavesTheItemsOfADayDistributionWithTheSameId)
+{
+    const auto planned = AddOrder(25, 60);
+    const auto distributed = AddOrder(25, 60, {{&O::SimulationId, 1}});
+    const PlanSaved saved = Await(SavePlan(Planned({planned}), At(4, 0), true));
+    std::vector<EmployeeOrder> entries{{anna->Id, anna, {distributed}}};
+    SortOrders(entries);
+    const DistributionWritten written = Await(PutOrdersOnTimeline(entries, Monday));
+    ASSERT_EQ(written.distributeId, saved.simulationId);
+
+    Await(TakeBackRun(Stored<KorvaneSimulation>(saved.simulationId)));
+    EXPECT_EQ(Stored(planned)->OrderState, OrderStateId::New);
+    EXPECT_EQ(Stored(distributed)->OrderState, OrderStateId::Planned);
+    EXPECT_EQ(All<Item>(Where(&Item::OrderId, distributed->Id)).size(), 1);
+}
+
+} // namespace
+} // namespace korvane::planning

@@ -11,7 +11,6 @@
 #include "store/tables/staff/KorvaneWorkingTime.h"
 #include "support/WindowTest.h"
 
-#include <QApplication>
 #include <QSpinBox>
 #include <QTabWidget>
 

@@ -11,6 +11,7 @@
 #include "store/tables/staff/KorvaneWorkingTime.h"
 #include "support/WindowTest.h"
 
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -21,12 +22,16 @@ namespace {
 class SetUpJourneyTest : public StoreTest
 {
 public:
-    SetUpJourneyTest() { ClientWindow::MarkTablesChecked(); }
+    SetUpJourneyTest()
+    {
+        ClientWindow::MarkTablesChecked();
+        window.emplace(server);
+    }
 
     /// Adds a record on the page, picks it and names it in `field`.
     void AddRecord(const QString& page, const QString& newName, const QString& field, const QString& name)
     {
-        window.Open(page);
+        window->Open(page);
         Click("listViewMain/btnAdd");
         ClickRow("listView", newName);
         Settle();
@@ -38,8 +43,8 @@ public:
     /// Gives the window back the keyboard, which a closed popup may have kept.
     void Activate()
     {
-        window.shell->activateWindow();
-        EXPECT_TRUE(Eventually([this] { return window.shell->isActiveWindow(); }));
+        window->shell->activateWindow();
+        EXPECT_TRUE(Eventually([this] { return window->shell->isActiveWindow(); }));
     }
 
     /// Every tab of the editor, as it stands.
@@ -49,7 +54,7 @@ public:
         for (int tab = 0; tab < tabs->count(); ++tab) {
             Choose("flieView", tabs->tabText(tab));
             Settle();
-            SaveScreenshot(window.shell.get(), QString("setup-%1-%2").arg(shot).arg(tab + 1));
+            SaveScreenshot(window->shell.get(), QString("setup-%1-%2").arg(shot).arg(tab + 1));
             const QString shown = VisibleText(tabs->currentWidget());
             EXPECT_FALSE(shown.contains("table_") || shown.contains("txt_")) << tabs->tabText(tab).toStdString();
         }
@@ -65,14 +70,14 @@ public:
         Activate();
     }
 
-    ClientWindow window{server};
+    std::optional<ClientWindow> window;
 };
 
 // With nobody in the user table, the set-up login builds a company's master data with the mouse alone.
 TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
 {
-    window.SignIn("einrichtung");
-    ASSERT_TRUE(window.MenuLabels().contains("Unternehmen")) << window.MenuLabels().join(", ").toStdString();
+    window->SignIn("einrichtung");
+    ASSERT_TRUE(window->MenuLabels().contains("Unternehmen")) << window->MenuLabels().join(", ").toStdString();
 
     AddRecord("CompanyPage", "neuer Datensatz", "Name", "Nordlicht Service");
     Fill("City", "Oldenburg");
@@ -112,7 +117,7 @@ TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
     Pick("LegalHolidayCalendarId", "Niedersachsen");
     Click("btnCalculatePosition");
     Settle();
-    SaveScreenshot(window.shell.get(), "setup-employee-position");
+    SaveScreenshot(window->shell.get(), "setup-employee-position");
     Press(Qt::Key_Escape);
     Choose("flieView", "Qualifikationen");
     DoubleClickRow("qualificationShifter/listboxLeft", "Elektrofachkraft");
@@ -153,6 +158,51 @@ TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
     EXPECT_EQ(All<KorvaneQualification2Employee>().size(), 1);
     const auto type = All<KorvaneOrderType>().front();
     EXPECT_EQ(All<KorvaneOrderTypeForms>(Where(&KorvaneOrderTypeForms::OrderTypeId, type->Id)).size(), 2);
+
+    // A role for the office of the company: two modules, the employees' town to be read only.
+    AddRecord("RolePage", "neue Rolle", "Name", "Büro Nord");
+    Choose("flieView", "Module");
+    DoubleClickRow("moduleShifter/listboxLeft", "Mitarbeiter");
+    DoubleClickRow("moduleShifter/listboxLeft", "Qualifikationen");
+    Choose("flieView", "Spaltenrechte");
+    ClickRow("listboxTables", "Mitarbeiter");
+    Settle();
+    auto* columns = Find<QAbstractItemView>("listviewColumns");
+    for (int row = 0; row < columns->model()->rowCount(); ++row) {
+        const QModelIndex readOnly = columns->model()->index(row, 2);
+        if (columns->model()->index(row, 0).data().toString() == ColumnOf(&KorvaneEmployee::City).Caption()) {
+            columns->scrollTo(readOnly);
+            Click(columns->viewport(),
+                  {columns->visualRect(readOnly).left() + 15, columns->visualRect(readOnly).center().y()});
+        }
+    }
+    Settle();
+    Choose("flieView", "Mandanten");
+    DoubleClickRow("CompanyShifter/listboxLeft", "Nordlicht");
+    Settle();
+    ShootTabs("role");
+
+    AddRecord("UserPage", "neuer Datensatz", "UserName", "tina");
+    Click("Active");
+    Pick("RoleId", "Büro Nord");
+    ShootTabs("user");
+
+    EXPECT_EQ(server.Value("SELECT ColumnRight FROM KorvaneColumnRights WHERE TableName = 'KorvaneEmployee' AND "
+                           "ColumnName = 'City'"),
+              "1");
+
+    Await(RecordSaver::WhenIdle());
+    Settle();
+    window.reset();
+    window.emplace(server);
+    window->SignIn("tina");
+    EXPECT_EQ(window->MenuLabels(), (QStringList{"Mitarbeiter", "Qualifikationen", "über korvane"}));
+    window->Open("EmployeePage");
+    ClickRow("listView", "Hansen");
+    Settle();
+    SaveScreenshot(window->shell.get(), "setup-user-sees");
+    EXPECT_FALSE(Find<QLineEdit>("City")->isEnabled());
+    EXPECT_TRUE(Find<QLineEdit>("Zip")->isEnabled());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "AdministrationPage.h"
 #include "controls/editor/RecordSaver.h"
 #include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/orders/KorvaneOrderType.h"
@@ -167,16 +168,7 @@ TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
     Choose("flieView", "Spaltenrechte");
     ClickRow("listboxTables", "Mitarbeiter");
     Settle();
-    auto* columns = Find<QAbstractItemView>("listviewColumns");
-    for (int row = 0; row < columns->model()->rowCount(); ++row) {
-        const QModelIndex readOnly = columns->model()->index(row, 2);
-        if (columns->model()->index(row, 0).data().toString() == ColumnOf(&KorvaneEmployee::City).Caption()) {
-            columns->scrollTo(readOnly);
-            Click(columns->viewport(),
-                  {columns->visualRect(readOnly).left() + 15, columns->visualRect(readOnly).center().y()});
-        }
-    }
-    Settle();
+    TickReadOnly(ColumnOf(&KorvaneEmployee::City).Caption());
     Choose("flieView", "Mandanten");
     DoubleClickRow("CompanyShifter/listboxLeft", "Nordlicht");
     Settle();

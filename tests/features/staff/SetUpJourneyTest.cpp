@@ -13,6 +13,8 @@
 #include "support/WindowTest.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -56,6 +58,13 @@ public:
             Choose("flieView", tabs->tabText(tab));
             Settle();
             SaveScreenshot(window->shell.get(), QString("setup-%1-%2").arg(shot).arg(tab + 1));
+            // A long tab also from its end.
+            if (auto* scroll = qobject_cast<QScrollArea*>(tabs->currentWidget());
+                scroll && scroll->verticalScrollBar()->maximum() > 0) {
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                SaveScreenshot(window->shell.get(), QString("setup-%1-%2-end").arg(shot).arg(tab + 1));
+                scroll->verticalScrollBar()->setValue(0);
+            }
             const QString shown = VisibleText(tabs->currentWidget());
             EXPECT_FALSE(shown.contains("table_") || shown.contains("txt_")) << tabs->tabText(tab).toStdString();
         }

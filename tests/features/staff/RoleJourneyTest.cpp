@@ -1,4 +1,4 @@
-#include "AdministrationPage.h"
+#include "ColumnRightsDriving.h"
 #include "store/tables/staff/KorvaneServiceRegion.h"
 #include "support/WindowTest.h"
 

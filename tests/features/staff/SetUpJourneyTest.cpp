@@ -1,4 +1,4 @@
-#include "AdministrationPage.h"
+#include "ColumnRightsDriving.h"
 #include "controls/editor/RecordSaver.h"
 #include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/orders/KorvaneOrderType.h"

@@ -260,6 +260,7 @@ Field SliderField(const FieldColumn& column, int minimum, int maximum)
     slider->setMinimumWidth(160);
     auto* value = ui::Caption({});
     value->setMinimumWidth(QFontMetrics(value->font()).horizontalAdvance(QString::number(maximum)) + 8);
+    value->setNum(slider->value());
     QObject::connect(slider, &QSlider::valueChanged, value, [value](int number) { value->setNum(number); });
     const auto show = [slider](const QVariant& number) { slider->setValue(number.toInt()); };
     Field field = Bound(slider, column, show, [slider] { return slider->value(); });

@@ -19,6 +19,8 @@ TEST_F(AdministrationPage, ASliderIsStoredWhenLetGoAndNotWhileDragged)
     Open("CompanyPage", "Nordwerk");
     Choose("flieView", "Planung");
     auto* slider = Find<QSlider>("sliderLatestDate");
+    // The weight is shown beside its slider, a stored 0 too.
+    EXPECT_TRUE(VisibleText(slider->parentWidget()).split('\n').contains("0"));
     server.ClearRequests();
     slider->setSliderDown(true);
     for (const int value : {3, 6, 8})
@@ -30,6 +32,7 @@ TEST_F(AdministrationPage, ASliderIsStoredWhenLetGoAndNotWhileDragged)
     Settle();
     EXPECT_EQ(server.Requests(Command("UPDATE", "KorvaneCompany")).size(), 1);
     EXPECT_EQ(Stored(company)->RatingFaktorLatestDate, 8);
+    EXPECT_TRUE(VisibleText(slider->parentWidget()).split('\n').contains("8"));
 
     slider->setFocus();
     Press(Qt::Key_Left);

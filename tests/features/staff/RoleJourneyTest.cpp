@@ -1,3 +1,4 @@
+#include "ColumnRightsDriving.h"
 #include "store/tables/staff/KorvaneServiceRegion.h"
 #include "support/WindowTest.h"
 
@@ -27,15 +28,7 @@ TEST_F(DemoTest, ARoleWithTwoModulesAReadOnlyColumnAndOneCompanyIsAllThatItsUser
         Choose("flieView", "Spaltenrechte");
         ClickRow("listboxTables", "Serviceregionen");
         Settle();
-        auto* columns = Find<QAbstractItemView>("listviewColumns");
-        for (int row = 0; row < columns->model()->rowCount(); ++row) {
-            const QModelIndex readOnly = columns->model()->index(row, 2);
-            if (columns->model()->index(row, 0).data().toString() ==
-                ColumnOf(&KorvaneServiceRegion::Description).Caption())
-                Click(columns->viewport(),
-                      {columns->visualRect(readOnly).left() + 15, columns->visualRect(readOnly).center().y()});
-        }
-        Settle();
+        TickReadOnly(ColumnOf(&KorvaneServiceRegion::Description).Caption());
         EXPECT_EQ(server.Value("SELECT ColumnRight FROM KorvaneColumnRights WHERE TableName = 'KorvaneServiceRegion' "
                                "AND ColumnName = 'Description'"),
                   "1");

@@ -174,9 +174,22 @@ TEST_F(RoleViewTest, ACompanyIsAssignedAndRemovedAtOnce)
     EXPECT_EQ(RowsOf("CompanyShifter/listboxRight"), QStringList{"Nordwerk"});
     EXPECT_EQ(server.Value("SELECT CompanyId FROM KorvaneCompany2Role"), QString::number(company->Id));
 
+    // A refused removal is reported and leaves the company with the role.
+    {
+        ReportedErrors errors;
+        server.Refuse(Command("DELETE", "KorvaneCompany2Role"));
+        DoubleClickRow("CompanyShifter/listboxRight", "Nordwerk");
+        Settle();
+        EXPECT_EQ(errors.messages.size(), 1);
+        EXPECT_EQ(RowsOf("CompanyShifter/listboxRight"), QStringList{"Nordwerk"});
+        EXPECT_EQ(Count("KorvaneCompany2Role"), "1");
+        server.Behave();
+    }
+
     DoubleClickRow("CompanyShifter/listboxRight", "Nordwerk");
     Settle();
     EXPECT_EQ(Count("KorvaneCompany2Role"), "0");
+    EXPECT_THAT(RowsOf("CompanyShifter/listboxRight"), testing::IsEmpty());
 }
 
 } // namespace

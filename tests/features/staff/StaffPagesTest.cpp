@@ -61,6 +61,8 @@ TEST_F(StaffPagesTest, AGroupOfNoTypeShowsInternalUntilATypeIsChosen)
     Open("GroupPage");
     ClickRow("listView", "Partnerbetriebe");
     EXPECT_EQ(TextOf("comboGroupType"), "intern");
+    Await(RecordSaver::WhenIdle());
+    EXPECT_EQ(server.Value("SELECT quote(GroupType) FROM KorvaneGroup"), "NULL");
     Choose("comboGroupType", "Dienstleister");
     Await(RecordSaver::WhenIdle());
     EXPECT_EQ(server.Value("SELECT GroupType FROM KorvaneGroup"), "PROVIDER");

@@ -1,0 +1,211 @@
+#include "ColumnRightsDriving.h"
+#include "controls/editor/RecordSaver.h"
+#include "store/tables/forms/KorvaneForms.h"
+#include "store/tables/orders/KorvaneOrderType.h"
+#include "store/tables/orders/KorvaneOrderTypeForms.h"
+#include "store/tables/planning/KorvaneCalendar.h"
+#include "store/tables/planning/KorvaneCalendarEntry.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneGroup.h"
+#include "store/tables/staff/KorvaneQualification2Employee.h"
+#include "store/tables/staff/KorvaneWorkingTime.h"
+#include "support/WindowTest.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace korvane {
+
+namespace {
+
+class SetUpJourneyTest : public StoreTest
+{
+public:
+    SetUpJourneyTest()
+    {
+        ClientWindow::MarkTablesChecked();
+        window.emplace(server);
+    }
+
+    /// Adds a record on the page, picks it and names it in `field`.
+    void AddRecord(const QString& page, const QString& newName, const QString& field, const QString& name)
+    {
+        window->Open(page);
+        Click("listViewMain/btnAdd");
+        ClickRow("listView", newName);
+        Settle();
+        Activate();
+        Fill(field, name);
+        Settle();
+    }
+
+    /// Gives the window back the keyboard, which a closed popup may have kept.
+    void Activate()
+    {
+        window->shell->activateWindow();
+        EXPECT_TRUE(Eventually([this] { return window->shell->isActiveWindow(); }));
+    }
+
+    /// Every tab of the editor, as it stands.
+    void ShootTabs(const QString& shot)
+    {
+        auto* tabs = Find<QTabWidget>("flieView");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            Choose("flieView", tabs->tabText(tab));
+            Settle();
+            SaveScreenshot(window->shell.get(), QString("setup-%1-%2").arg(shot).arg(tab + 1));
+            // A long tab also from its end.
+            if (auto* scroll = qobject_cast<QScrollArea*>(tabs->currentWidget());
+                scroll && scroll->verticalScrollBar()->maximum() > 0) {
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                SaveScreenshot(window->shell.get(), QString("setup-%1-%2-end").arg(shot).arg(tab + 1));
+                scroll->verticalScrollBar()->setValue(0);
+            }
+            const QString shown = VisibleText(tabs->currentWidget());
+            EXPECT_FALSE(shown.contains("table_") || shown.contains("txt_")) << tabs->tabText(tab).toStdString();
+        }
+        Choose("flieView", tabs->tabText(0));
+    }
+
+    /// Opens the record box and picks a row of its list.
+    void Pick(const QString& box, const QString& row)
+    {
+        Click(box);
+        ClickRow("listview", row);
+        Settle();
+        Activate();
+    }
+
+    std::optional<ClientWindow> window;
+};
+
+// With nobody in the user table, the set-up login builds a company's master data with the mouse alone.
+TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
+{
+    window->SignIn("einrichtung");
+    ASSERT_TRUE(window->MenuLabels().contains("Unternehmen")) << window->MenuLabels().join(", ").toStdString();
+
+    AddRecord("CompanyPage", "neuer Datensatz", "Name", "Nordlicht Service");
+    Fill("City", "Oldenburg");
+    ShootTabs("company");
+
+    AddRecord("WorkingTimePage", "neuer Datensatz", "Name", "Vollzeit");
+    Fill("Begin01", "7:30");
+    Fill("End01", "16");
+    ShootTabs("working-time");
+
+    AddRecord("CalendarPage", "neuer Kalender", "Name", "Niedersachsen");
+    Choose("flieView", "Feiertage");
+    Click("btnImport");
+    Find<QSpinBox>("datePicker")->setValue(2027);
+    Choose("comboState", "Niedersachsen");
+    Click("btnOK");
+    Settle();
+    ShootTabs("calendar");
+
+    AddRecord("QualificationPage", "neuer Datensatz", "Name", "Elektrofachkraft");
+    ShootTabs("qualification");
+
+    AddRecord("GroupPage", "neuer Datensatz", "GroupName", "Team Nord");
+    Choose("comboGroupType", "Partner");
+    Activate();
+    Pick("CompanyId", "Nordlicht");
+    ShootTabs("group");
+
+    AddRecord("EmployeePage", "neuer Datensatz", "LastName", "Hansen");
+    Fill("FirstName", "Jana");
+    Fill("Address1", "Lange Straße 1");
+    Fill("Zip", "26122");
+    Fill("City", "Oldenburg");
+    Pick("CompanyId", "Nordlicht");
+    Pick("GroupId", "Team Nord");
+    Pick("WorkingTimeId", "Vollzeit");
+    Pick("LegalHolidayCalendarId", "Niedersachsen");
+    Click("btnCalculatePosition");
+    Settle();
+    SaveScreenshot(window->shell.get(), "setup-employee-position");
+    Press(Qt::Key_Escape);
+    Choose("flieView", "Qualifikationen");
+    DoubleClickRow("qualificationShifter/listboxLeft", "Elektrofachkraft");
+    Settle();
+    ShootTabs("employee");
+
+    // The form definitions are another page's; the order type only chooses among them.
+    Add<KorvaneForms>({{&KorvaneForms::Name, "Prüfprotokoll"}, {&KorvaneForms::IsSubForm, false}});
+    Add<KorvaneForms>({{&KorvaneForms::Name, "Fotos"}, {&KorvaneForms::IsSubForm, true}});
+    AddRecord("OrderTypePage", "neuer Datensatz", "Name", "E-Check");
+    Choose("flieView", "Formulare");
+    Click("btnMainForm");
+    DoubleClickRow("listView", "Prüfprotokoll");
+    Settle();
+    Click("btnSubForm");
+    ClickRow("listView", "Fotos");
+    Click("btnOk");
+    Settle();
+    ShootTabs("order-type");
+
+    Await(RecordSaver::WhenIdle());
+    Settle();
+    const auto company = All<KorvaneCompany>().front();
+    const auto employee = All<KorvaneEmployee>().front();
+    const auto group = All<KorvaneGroup>().front();
+    const auto time = All<KorvaneWorkingTime>().front();
+    const auto calendar = All<KorvaneCalendar>().front();
+    EXPECT_EQ(company->Name, "Nordlicht Service");
+    EXPECT_EQ(time->Begin01, "07:30");
+    EXPECT_GT(All<KorvaneCalendarEntry>(Where(&KorvaneCalendarEntry::CalendarId, calendar->Id)).size(), 8);
+    EXPECT_EQ(group->GroupType, "PARTNER");
+    EXPECT_EQ(group->CompanyId, company->Id);
+    EXPECT_EQ(employee->LastName, "Hansen");
+    EXPECT_EQ(employee->GroupId, group->Id);
+    EXPECT_EQ(employee->WorkingTimeId, time->Id);
+    EXPECT_EQ(employee->LegalHolidayCalendarId, calendar->Id);
+    EXPECT_NEAR(employee->Lat, 53.14, 0.1);
+    EXPECT_EQ(All<KorvaneQualification2Employee>().size(), 1);
+    const auto type = All<KorvaneOrderType>().front();
+    EXPECT_EQ(All<KorvaneOrderTypeForms>(Where(&KorvaneOrderTypeForms::OrderTypeId, type->Id)).size(), 2);
+
+    // A role for the office of the company: two modules, the employees' town to be read only.
+    AddRecord("RolePage", "neue Rolle", "Name", "Büro Nord");
+    Choose("flieView", "Module");
+    DoubleClickRow("moduleShifter/listboxLeft", "Mitarbeiter");
+    DoubleClickRow("moduleShifter/listboxLeft", "Qualifikationen");
+    Choose("flieView", "Spaltenrechte");
+    ClickRow("listboxTables", "Mitarbeiter");
+    Settle();
+    TickReadOnly(ColumnOf(&KorvaneEmployee::City).Caption());
+    Choose("flieView", "Mandanten");
+    DoubleClickRow("CompanyShifter/listboxLeft", "Nordlicht");
+    Settle();
+    ShootTabs("role");
+
+    AddRecord("UserPage", "neuer Datensatz", "UserName", "tina");
+    Click("Active");
+    Pick("RoleId", "Büro Nord");
+    ShootTabs("user");
+
+    EXPECT_EQ(server.Value("SELECT ColumnRight FROM KorvaneColumnRights WHERE TableName = 'KorvaneEmployee' AND "
+                           "ColumnName = 'City'"),
+              "1");
+
+    Await(RecordSaver::WhenIdle());
+    Settle();
+    window.reset();
+    window.emplace(server);
+    window->SignIn("tina");
+    EXPECT_EQ(window->MenuLabels(), (QStringList{"Mitarbeiter", "Qualifikationen", "über korvane"}));
+    window->Open("EmployeePage");
+    ClickRow("listView", "Hansen");
+    Settle();
+    SaveScreenshot(window->shell.get(), "setup-user-sees");
+    EXPECT_FALSE(Find<QLineEdit>("City")->isEnabled());
+    EXPECT_TRUE(Find<QLineEdit>("Zip")->isEnabled());
+}
+
+} // namespace
+
+} // namespace korvane

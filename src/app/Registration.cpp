@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/LandingPage.h"
+#include "features/catalogues/CataloguePages.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
@@ -17,6 +18,9 @@ ShellExtensions RegisterFeatures()
     PageRegistry::Add<LandingPage>("LandingPage");
 
     RegisterStaffPages();
+
+    // Catalogues
+    RegisterCataloguePages();
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

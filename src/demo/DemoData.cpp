@@ -22,7 +22,7 @@ struct Subject
 
 constexpr Subject Subjects[] = {
     {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff}, {"Benutzer", AddUsers}, {"Kunden", AddCustomers},
-    {"Aufträge", AddOrders},     {"Planung", AddPlan},      {"Chat", AddChat},
+    {"Aufträge", AddOrders},     {"Planung", AddPlan},      {"Chat", AddChat},      {"Kategorien", AddCategories},
 };
 
 Task<> PrepareEmptyDatabase()

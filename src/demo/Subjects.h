@@ -12,5 +12,6 @@ Task<> AddCustomers(DemoData* data);
 Task<> AddOrders(DemoData* data);
 Task<> AddPlan(DemoData* data);
 Task<> AddChat(DemoData* data);
+Task<> AddCategories(DemoData* data);
 
 } // namespace korvane::demo

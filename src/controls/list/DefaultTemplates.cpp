@@ -39,6 +39,8 @@ const QHash<QString, RowContent>& ChosenContents()
         {"KorvaneUser", {{{"UserName"}, {"Active"}, {"FirstName LastName", "Name"}}}},
         {"KorvaneServiceRegion", {{{"Name"}, {}, {"Description"}}}},
         {"KorvaneOrderState", {{{"Name"}}}},
+        {"KorvaneTableAdditionalFields",
+         {{{"ColumnName", "Spalte"}, {"ColumnType", "Typ"}, {"ColumnHeader", "Beschriftung"}}}},
     };
     return contents;
 }

@@ -1,7 +1,9 @@
 #include "features/catalogues/CataloguePages.h"
 
 #include "controls/editor/Fields.h"
+#include "controls/list/ListPage.h"
 #include "features/catalogues/CataloguePage.h"
+#include "features/catalogues/TableMainView.h"
 #include "store/tables/crm/KorvaneCategory.h"
 #include "store/tables/crm/KorvaneCategory2Object.h"
 #include "store/tables/crm/KorvaneCategoryValues.h"
@@ -102,6 +104,11 @@ void RegisterCataloguePages()
 {
     PageRegistry::Add("CategoryPage", [] { return new CataloguePage(Categories()); });
     PageRegistry::Add("ZipPage", [] { return new CataloguePage(ZipAreas()); });
+    ListPage::Register<TableMainView>({.pageName = "TableMainPage",
+                                       .table = &KorvaneTableMain::StaticInfo(),
+                                       .listKey = "TABLEMAINPAGE.LISTVIEW",
+                                       .newValues = {{&KorvaneTableMain::TableObject, "neuer Datensatz"}},
+                                       .keptAlive = false});
 }
 
 } // namespace korvane

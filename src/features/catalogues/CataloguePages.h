@@ -2,7 +2,7 @@
 
 namespace korvane {
 
-/// The categories of orders, customers and persons, and the zip areas.
+/// The categories of orders, customers and persons, the zip areas, and the registered tables.
 void RegisterCataloguePages();
 
 } // namespace korvane

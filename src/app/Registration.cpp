@@ -2,6 +2,7 @@
 
 #include "app/LandingPage.h"
 #include "features/catalogues/CataloguePages.h"
+#include "features/crm/CampaignViews.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
@@ -19,8 +20,9 @@ ShellExtensions RegisterFeatures()
 
     RegisterStaffPages();
 
-    // Catalogues
+    // Catalogues and campaigns
     RegisterCataloguePages();
+    RegisterCampaignPages();
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

@@ -21,8 +21,9 @@ struct Subject
 };
 
 constexpr Subject Subjects[] = {
-    {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff}, {"Benutzer", AddUsers}, {"Kunden", AddCustomers},
-    {"Aufträge", AddOrders},     {"Planung", AddPlan},      {"Chat", AddChat},      {"Kategorien", AddCategories},
+    {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff},     {"Benutzer", AddUsers},
+    {"Kunden", AddCustomers},    {"Aufträge", AddOrders},       {"Planung", AddPlan},
+    {"Chat", AddChat},           {"Kategorien", AddCategories}, {"Kampagnen", AddCampaigns},
 };
 
 Task<> PrepareEmptyDatabase()

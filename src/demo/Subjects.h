@@ -13,5 +13,6 @@ Task<> AddOrders(DemoData* data);
 Task<> AddPlan(DemoData* data);
 Task<> AddChat(DemoData* data);
 Task<> AddCategories(DemoData* data);
+Task<> AddCampaigns(DemoData* data);
 
 } // namespace korvane::demo

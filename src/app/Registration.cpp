@@ -3,6 +3,7 @@
 #include "app/LandingPage.h"
 #include "features/catalogues/CataloguePages.h"
 #include "features/crm/CampaignViews.h"
+#include "features/crm/SalesViews.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
 #include "features/settings/ServerSetting.h"
@@ -23,6 +24,7 @@ ShellExtensions RegisterFeatures()
     // Catalogues and campaigns
     RegisterCataloguePages();
     RegisterCampaignPages();
+    RegisterSalesPages();
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

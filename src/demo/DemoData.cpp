@@ -21,9 +21,9 @@ struct Subject
 };
 
 constexpr Subject Subjects[] = {
-    {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff},     {"Benutzer", AddUsers},
-    {"Kunden", AddCustomers},    {"Aufträge", AddOrders},       {"Planung", AddPlan},
-    {"Chat", AddChat},           {"Kategorien", AddCategories}, {"Kampagnen", AddCampaigns},
+    {"Unternehmen", AddCompany}, {"Mitarbeiter", AddStaff}, {"Benutzer", AddUsers}, {"Kunden", AddCustomers},
+    {"Aufträge", AddOrders},     {"Planung", AddPlan},      {"Chat", AddChat},      {"Kategorien", AddCategories},
+    {"Kampagnen", AddCampaigns}, {"Verkauf", AddSales},
 };
 
 Task<> PrepareEmptyDatabase()

@@ -14,5 +14,6 @@ Task<> AddPlan(DemoData* data);
 Task<> AddChat(DemoData* data);
 Task<> AddCategories(DemoData* data);
 Task<> AddCampaigns(DemoData* data);
+Task<> AddSales(DemoData* data);
 
 } // namespace korvane::demo

@@ -3,6 +3,7 @@
 #include "app/LandingPage.h"
 #include "features/catalogues/CataloguePages.h"
 #include "features/crm/CampaignViews.h"
+#include "features/crm/ContactViews.h"
 #include "features/crm/SalesViews.h"
 #include "features/routing/CheckGeoLocation.h"
 #include "features/settings/AboutPage.h"
@@ -25,6 +26,7 @@ ShellExtensions RegisterFeatures()
     RegisterCataloguePages();
     RegisterCampaignPages();
     RegisterSalesPages();
+    RegisterContactPages();
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

@@ -76,6 +76,22 @@ TEST_F(WindowTest, ACustomerGetsAPersonOnceAndShowsOnlyItsOwnResponses)
     EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneServiceObject WHERE SerialNumber = 'SN-2027-0042'"), "1");
 }
 
+TEST_F(WindowTest, AnAdministratorMergesTwoCustomersOnTheCustomerPage)
+{
+    client.Open("CustomerPage");
+    const QStringList rows = RowsOf("listView");
+    const QString kept = rows[0].section(" | ", 1, 1);
+    ClickRow("listView", kept);
+    auto* view = Find<QAbstractItemView>("listView");
+    QContextMenuEvent tap(QContextMenuEvent::Mouse, view->visualRect(view->model()->index(1, 0)).center(), {});
+    QApplication::sendEvent(view->viewport(), &tap);
+    SaveScreenshot(client.shell.get(), "customer-merge");
+    EXPECT_TRUE(AnswerMessage().contains(kept.section(' ', 0, 1)));
+    Settle();
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneCustomer"), QString::number(rows.size() - 1));
+    EXPECT_EQ(RowsOf("listView").size(), rows.size() - 1);
+}
+
 } // namespace
 
 } // namespace korvane

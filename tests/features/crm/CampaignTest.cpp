@@ -163,6 +163,21 @@ TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
               "0");
     EXPECT_GT(server.Value("SELECT count(*) FROM KorvaneCustomer2Campaign WHERE CampaignId = 1").toInt(), 14);
 
+    // A wave made in the window: one response per member, the members hidden by the search included.
+    ClickRow("listView", "Rauchmelder-Prüfung 2027");
+    Choose("flieView", "Wellen");
+    Settle();
+    Click("waveList/buttonAdd");
+    EXPECT_EQ(TextOf("textboxName"), "Rauchmelder-Prüfung 2027");
+    Click("checkboxResponse");
+    SaveScreenshot(client.shell.get(), "campaign-new-wave");
+    Click("btnOk");
+    Settle();
+    EXPECT_EQ(RowsOf("waveList/listview").size(), 1);
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneCampaignReponse WHERE CampaignId = 3"), "5");
+    EXPECT_EQ(server.Value("SELECT CustomerCount || '/' || PersonCount FROM KorvaneCampaignWave WHERE CampaignId = 3"),
+              "5/0");
+
     client.Open("CampaignWavePage");
     ClickRow("listView", "Erstes Anschreiben");
     Settle();

@@ -105,6 +105,18 @@ ResponseView::ResponseView()
                                            return static_cast<const KorvaneCampaignReponse&>(response).CustomerName;
                                        }),
                             NotesField(&R::Note)});
+    connect(this, &RecordEditor::RecordChanged, this, &ResponseView::TakeNewState);
+}
+
+/// Waves give persons the state "NEW"; once a response is opened it carries the editor's "neu".
+Handler ResponseView::TakeNewState()
+{
+    const auto response = Current();
+    if (!response || response->State != u"NEW")
+        co_return;
+    response->State = ResponseList::New;
+    response->NotifyPropertyChanged();
+    co_await UpdateRecord();
 }
 
 void RegisterCampaignPages()

@@ -26,6 +26,9 @@ class ResponseView : public EditorOf<KorvaneCampaignReponse>
 {
 public:
     ResponseView();
+
+private:
+    Handler TakeNewState();
 };
 
 /// The campaign and wave pages, and the editor of responses.

@@ -146,6 +146,14 @@ TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(written.readAll()).count("\r\n"), 1 + 2 * 18);
 
+    const QString person = server.Value("SELECT Description FROM KorvaneCampaignReponse WHERE State = 'NEW' "
+                                        "AND WaveId = 2 ORDER BY Id LIMIT 1");
+    DoubleClickRow("responseList/listview", person);
+    Settle();
+    EXPECT_EQ(TextOf("State"), "neu");
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse WHERE Description = '" + person + "'"), "neu");
     DoubleClickRow("responseList/listview", "Nachfassen");
     Settle();
     SaveScreenshot(client.shell.get(), "campaign-response-panel");

@@ -1,8 +1,10 @@
 #include "features/crm/SalesViews.h"
 
 #include "controls/list/ListPage.h"
+#include "features/crm/ActivityControl.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/system/KorvaneListOfValues.h"
+#include "ui/PageRegistry.h"
 
 namespace korvane {
 
@@ -80,6 +82,7 @@ OpportunityView::OpportunityView()
 
 void RegisterSalesPages()
 {
+    PageRegistry::Add<ActivityControl>("ActivityPage2");
     ListPage::Register<ActivityView>({.pageName = "ActivityPage",
                                       .table = &KorvaneActivity::StaticInfo(),
                                       .listKey = "ACTIVITYPAGE.LISTVIEW",

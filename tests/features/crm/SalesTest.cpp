@@ -41,3 +41,45 @@ TEST_F(WindowTest, AnActivityAndAnOpportunityAreEditedAndStoredAsTheirInputsAreL
 } // namespace
 
 } // namespace korvane
+
+namespace korvane {
+
+namespace {
+
+TEST_F(WindowTest, ActivitiesAreListedOnceAndAssignedToAnOpportunityThatOpensInItsEditor)
+{
+    // A second assignment must not list the activity twice.
+    server.Sql("INSERT INTO KorvaneActivityAssignment (ActivityId, ObjectName, ObjectId, Description) "
+               "SELECT 1, 'KorvaneEmployee', Id, FirstName || ' ' || LastName FROM KorvaneEmployee LIMIT 1");
+    client.Open("ActivityPage2");
+    Settle();
+    EXPECT_EQ(RowsOf("listViewActivity").size(), 8);
+    EXPECT_FALSE(Find("addLink")->isEnabled());
+
+    Click("addActivity");
+    Settle();
+    ASSERT_EQ(RowsOf("listViewActivity").size(), 9);
+    EXPECT_TRUE(RowsOf("listViewActivity").last().startsWith("neue Aktivität"));
+
+    ClickRow("listViewActivity", "Angebot Heizungstausch");
+    Click("addLink");
+    ChooseMenu("addOpportunity");
+    ClickRow("listView", "Lüftung Gastraum");
+    Click("btnOk");
+    Settle();
+    SaveScreenshot(client.shell.get(), "activity-list");
+    EXPECT_TRUE(RowsOf("listViewActivity")[1].contains("Lüftung Gastraum"));
+    EXPECT_EQ(server.Value("SELECT Description FROM KorvaneActivityAssignment WHERE ObjectName = "
+                           "'KorvaneOpportunity'"),
+              "Lüftung Gastraum");
+
+    DoubleClickRow("listViewActivity", "Angebot Heizungstausch");
+    ChooseMenu("Lüftung Gastraum");
+    Settle();
+    SaveScreenshot(client.shell.get(), "activity-list-opportunity");
+    EXPECT_EQ(TextOf("Name"), "Lüftung Gastraum");
+}
+
+} // namespace
+
+} // namespace korvane

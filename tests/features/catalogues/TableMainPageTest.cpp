@@ -1,5 +1,6 @@
 #include "controls/editor/RecordSaver.h"
 #include "features/catalogues/RelationLayout.h"
+#include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/system/KorvaneTableAdditionalFields.h"
 #include "store/tables/system/KorvaneTableMain.h"
 #include "store/tables/system/KorvaneTableRelations.h"
@@ -112,6 +113,28 @@ TEST_F(WindowTest, ATableGetsAColumnWithAPlainNameAndAViewWithItsLayout)
     EXPECT_EQ(relation->ViewFieldName, "KundeId");
     EXPECT_EQ(relation_layout::Apply({"KundeId", "Kunde", "PLZ"}, relation->LayoutDefinition).size(), 3);
     EXPECT_TRUE(relation->LayoutDefinition.contains(R"(ColumnName="PLZ")"));
+
+    // The next login gives customers the column; a value typed there is the only change, and is stored.
+    const auto customer = Await(Table::SelectFirst<KorvaneCustomer>({}, "Id"));
+    for (const QString& round : {"typed", "read"}) {
+        client.shell.reset();
+        server.Stop();
+        server.Start();
+        ClientWindow restarted(server);
+        restarted.SignIn();
+        restarted.Open("CustomerPage");
+        QApplication::setActiveWindow(restarted.shell.get());
+        ClickRow("listView", customer->Name);
+        Settle();
+        if (round == u"typed") {
+            Fill("Custom.Ausweis", "A-4711");
+            Await(RecordSaver::WhenIdle());
+            SaveScreenshot(restarted.shell.get(), "table-main-custom-field");
+        } else {
+            EXPECT_EQ(TextOf("Custom.Ausweis"), "A-4711");
+        }
+    }
+    EXPECT_EQ(server.Value(QString("SELECT Ausweis FROM KorvaneCustomer WHERE Id = %1").arg(customer->Id)), "A-4711");
 }
 
 } // namespace

@@ -82,6 +82,28 @@ TEST_F(CampaignTest, ANewWaveGivesEveryMemberOneResponseAndCountsBothKinds)
     EXPECT_TRUE(All<Response>(Where(&Response::WaveId, without->Id)).empty());
 }
 
+TEST_F(CampaignTest, AWaveWhoseDeleteIsRefusedStaysListedAndOneThatGoesLeavesItsResponses)
+{
+    const auto first = Add<Wave>({{&Wave::CampaignId, campaign->Id}, {&Wave::Name, "Anschreiben"}});
+    Add<Wave>({{&Wave::CampaignId, campaign->Id}, {&Wave::Name, "Nachfassen"}});
+    Add<Response>({{&Response::WaveId, first->Id}, {&Response::State, "neu"}});
+    auto* waves = new WaveList;
+    TestWindow window(waves);
+    waves->SetRecord(campaign);
+    Settle();
+    ReportedErrors errors;
+    server.Refuse(Nth(1, Command("DELETE")));
+    ClickRow("listview", "Anschreiben");
+    Click("buttonRemove");
+    Settle();
+    EXPECT_EQ(errors.messages.size(), 1);
+    EXPECT_EQ(RowsOf("listview").size(), 2);
+    Click("buttonRemove");
+    Settle();
+    EXPECT_EQ(RowsOf("listview").size(), 1);
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneCampaignReponse"), "1");
+}
+
 TEST_F(CampaignTest, TheCsvListQuotesOnlyAFieldThatWouldShiftItsLine)
 {
     const auto plain = Add<Response>({{&Response::Description, "Rückruf"}, {&Response::State, "neu"}});

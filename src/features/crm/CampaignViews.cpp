@@ -12,6 +12,9 @@
 #include "store/tables/crm/KorvanePerson.h"
 #include "store/tables/crm/KorvanePerson2Campaign.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "ui/Buttons.h"
+#include "ui/Layer.h"
+#include "ui/Navigator.h"
 
 namespace korvane {
 
@@ -105,7 +108,25 @@ ResponseView::ResponseView()
                                            return static_cast<const KorvaneCampaignReponse&>(response).CustomerName;
                                        }),
                             NotesField(&R::Note)});
+    AddAction(ui::OnClick(ui::QuietButton("textblockName", "Kunde öffnen", "open_in_new"), this,
+                          &ResponseView::OpenCustomer));
     connect(this, &RecordEditor::RecordChanged, this, &ResponseView::TakeNewState);
+}
+
+/// The customer's page takes the place of the panel.
+void ResponseView::OpenCustomer()
+{
+    const auto response = Current();
+    if (!response || response->CustomerId == 0)
+        return;
+    const int customerId = response->CustomerId;
+    for (QWidget* host = parentWidget(); host; host = host->parentWidget()) {
+        if (auto* layer = qobject_cast<Layer*>(host)) {
+            layer->Close();
+            break;
+        }
+    }
+    Navigator::Current().Navigate("CustomerPage", customerId);
 }
 
 /// Waves give persons the state "NEW"; once a response is opened it carries the editor's "neu".

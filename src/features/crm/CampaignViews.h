@@ -29,6 +29,7 @@ public:
 
 private:
     Handler TakeNewState();
+    void OpenCustomer();
 };
 
 /// The campaign and wave pages, and the editor of responses.

@@ -176,11 +176,19 @@ TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
     Press(Qt::Key_Escape);
     Settle();
     EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse WHERE Description = '" + person + "'"), "neu");
-    DoubleClickRow("responseList/listview", "Nachfassen");
+    const QString answered = server.Value("SELECT Description FROM KorvaneCampaignReponse WHERE State = 'neu' "
+                                          "AND CustomerId > 0 AND WaveId = 2 ORDER BY Id LIMIT 1");
+    DoubleClickRow("responseList/listview", answered);
     Settle();
     SaveScreenshot(client.shell.get(), "campaign-response-panel");
     Choose("State", "Erfolg");
-    Press(Qt::Key_Escape);
+    Click("textblockName");
+    Settle();
+    EXPECT_EQ(client.CurrentPageName(), "CustomerPage");
+    EXPECT_EQ(TextOf("Name"), answered.section("Kunde: ", 1));
+    EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse WHERE Description = '" + answered + "'"),
+              "Erfolg");
+    client.Open("CampaignPage");
     Settle();
 
     // Members hidden by the search are members all the same.

@@ -216,6 +216,17 @@ TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
     EXPECT_EQ(server.Value("SELECT CustomerCount || '/' || PersonCount FROM KorvaneCampaignWave WHERE CampaignId = 3"),
               "5/0");
 
+    Choose("flieView", "Personen");
+    Settle();
+    for (int round = 0; round < 2; ++round) {
+        Click("personList/buttonAdd");
+        ClickRow("listView", "Röben");
+        Click("btnOk");
+        Settle();
+    }
+    EXPECT_EQ(TextOf("personList/textblockHeader"), "teilnehmende Personen (1)");
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvanePerson2Campaign WHERE CampaignId = 3"), "1");
+
     client.Open("CampaignWavePage");
     ClickRow("listView", "Erstes Anschreiben");
     Settle();

@@ -161,6 +161,31 @@ TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
     EXPECT_LT(open, all);
     Click("chkClosed");
 
+    // Two responses at once get another state; "Abbruch" changes nothing.
+    const QStringList shown = RowsOf("responseList/listview");
+    ClickRow("responseList/listview", shown[0].section(" | ", 0, 0));
+    ClickRow("responseList/listview", shown[1].section(" | ", 0, 0), Qt::ControlModifier);
+    auto* responses = Find<QAbstractItemView>("responseList/listview");
+    const auto tap = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse,
+                                responses->visualRect(responses->model()->index(1, 0)).center(),
+                                responses->viewport()->mapToGlobal(QPoint(40, 40)));
+        QApplication::sendEvent(responses->viewport(), &event);
+    };
+    tap();
+    ChooseMenu("Abbruch");
+    Settle();
+    EXPECT_EQ(server.Requests(Command("UPDATE", "KorvaneCampaignReponse")).size(), 0);
+    tap();
+    ChooseMenu("geschlossen");
+    Settle();
+    EXPECT_EQ(server.Requests(Command("UPDATE", "KorvaneCampaignReponse")).size(), 2);
+    for (const QString& row : shown.mid(0, 2)) {
+        EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse WHERE Description = '" +
+                               row.section(" | ", 0, 0) + "'"),
+                  "geschlossen");
+    }
+
     desktop.picks << folder.filePath("reaktionen.csv");
     Click("responseList/buttonExport");
     Settle();

@@ -2,7 +2,11 @@
 
 #include "app/LandingPage.h"
 #include "features/board/OrderPlannerPage.h"
+#include "features/catalogues/CataloguePages.h"
 #include "features/chat/ChatControl.h"
+#include "features/crm/CampaignViews.h"
+#include "features/crm/ContactViews.h"
+#include "features/crm/SalesViews.h"
 #include "features/dashboards/DashboardHelper.h"
 #include "features/dashboards/DashboardPages.h"
 #include "features/exports/ExportPages.h"
@@ -40,6 +44,12 @@ ShellExtensions RegisterFeatures()
     // Planner
     PageRegistry::Add<OrderAutoPlannerPageVer2>("OrderAutoPlannerPageVer2");
     PageRegistry::Add<OrderSchedulerPage>("OrderSchedulerPage");
+
+    // Catalogues and campaigns
+    RegisterCataloguePages();
+    RegisterCampaignPages();
+    RegisterSalesPages();
+    RegisterContactPages();
 
     // Routing
     PageRegistry::Add<CheckGeoLocation>("CheckGeoLocation");

@@ -36,6 +36,9 @@ constexpr Subject Subjects[] = {
     {"Geräte", AddDevices},
     {"Zeitarten", AddTimeTypeNames},
     {"Dashboards", AddDashboards},
+    {"Kategorien", AddCategories},
+    {"Kampagnen", AddCampaigns},
+    {"Verkauf", AddSales},
 };
 
 Task<> PrepareEmptyDatabase()

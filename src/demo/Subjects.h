@@ -20,5 +20,8 @@ Task<> AddDirectories(DemoData* data);
 Task<> AddDevices(DemoData* data);
 Task<> AddTimeTypeNames(DemoData* data);
 Task<> AddDashboards(DemoData* data);
+Task<> AddCategories(DemoData* data);
+Task<> AddCampaigns(DemoData* data);
+Task<> AddSales(DemoData* data);
 
 } // namespace korvane::demo

@@ -29,6 +29,9 @@ TEST_F(SmallDialogsTest, AColumnIsStoredOnlyWithAPlainNameAndChangesOnlyOnceStor
     Type("ColumnName", "x; DROP TABLE y");
     Click("btnSave");
     SaveScreenshot(WaitForDialog("Unterstriche"), "dialog-column");
+    Type("ColumnName", "RECORD");
+    Click("btnSave");
+    WaitForDialog("RECORD ist vergeben");
 
     server.Refuse(Nth(1, AnyWrite()));
     Type("ColumnName", "Ausweis");

@@ -25,6 +25,7 @@ constexpr Entry Entries[] = {
     {"KorvaneActivity", "Aktivität", "Aktivitäten", "task_alt", "ActivityPage"},
     {"KorvaneCalendar", "Kalender", "Kalender", "calendar_month", "CalendarPage"},
     {"KorvaneCampaign", "Kampagne", "Kampagnen", "campaign", "CampaignPage"},
+    {"KorvaneCampaignReponse", "Reaktion", "Reaktionen", "forum", "", "Description"},
     {"KorvaneCampaignWave", "Kampagnenwelle", "Kampagnenwellen", "waves", "CampaignWavePage"},
     {"KorvaneCategory", "Kategorie", "Kategorien", "label", "CategoryPage"},
     {"KorvaneCompany", "Mandant", "Mandanten", "business", "CompanyPage"},

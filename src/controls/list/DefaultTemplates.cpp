@@ -39,6 +39,9 @@ const QHash<QString, RowContent>& ChosenContents()
         {"KorvaneUser", {{{"UserName"}, {"Active"}, {"FirstName LastName", "Name"}}}},
         {"KorvaneServiceRegion", {{{"Name"}, {}, {"Description"}}}},
         {"KorvaneOrderState", {{{"Name"}}}},
+        {"KorvaneOpportunity", {{{"Name"}, {"Planned", "Plandatum"}, {"Description"}}}},
+        {"KorvaneTableAdditionalFields",
+         {{{"ColumnName", "Spalte"}, {"ColumnType", "Typ"}, {"ColumnHeader", "Beschriftung"}}}},
     };
     return contents;
 }

@@ -39,6 +39,9 @@ QString CustomColumnDialog::Objection(const Table& draft) const
     if (!identifier.match(column.ColumnName).hasMatch())
         return "Der Spaltenname darf nur Buchstaben ohne Umlaute, Ziffern und Unterstriche enthalten und nicht mit "
                "einer Ziffer beginnen.";
+    // The server's answers name each row so.
+    if (column.ColumnName == u"RECORD")
+        return "Der Spaltenname RECORD ist vergeben.";
     if (std::ranges::none_of(ColumnTypes(), [&](const Choice& type) { return type.value.value == column.ColumnType; }))
         return "Bitte wählen Sie den Typ der Spalte.";
     return {};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "controls/editor/RecordEditor.h"
+#include "store/tables/system/KorvaneTableMain.h"
+
+namespace korvane {
+
+class RelatedList;
+
+/// Edits a registered table: whether its changes are logged, its user-defined columns, and its related views. New
+/// columns reach the client at the next login and the server's table at the next check of the tables.
+class TableMainView : public EditorOf<KorvaneTableMain>
+{
+public:
+    TableMainView();
+
+private:
+    Handler AddColumn();
+    Handler EditColumn();
+
+    RelatedList* m_columns;
+};
+
+} // namespace korvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/CsvWriter.h"
+#include "core/Task.h"
+#include "store/Table.h"
+
+namespace korvane {
+
+/// The CSV lists of campaigns: a header of the property names, then one line per record, with German values.
+/// User-defined and secret columns are left out.
+CsvWriter CrmCsv(const TableInfo& table, const Records<Table>& records);
+
+/// Asks for the file and writes the list there; false when the user cancelled.
+Task<bool> SaveCrmCsv(CsvWriter csv);
+
+} // namespace korvane

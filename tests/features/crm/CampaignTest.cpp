@@ -1,0 +1,267 @@
+#include "controls/editor/dialogs/NewCampaignWave.h"
+#include "features/crm/CampaignViews.h"
+#include "features/crm/CrmCsv.h"
+#include "features/crm/WaveList.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/crm/KorvaneCustomer2Campaign.h"
+#include "store/tables/crm/KorvanePerson.h"
+#include "store/tables/crm/KorvanePerson2Campaign.h"
+#include "support/Driving.h"
+#include "support/FakeDesktop.h"
+#include "support/StoreTest.h"
+#include "support/WindowTest.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace korvane {
+
+namespace {
+
+using Campaign = KorvaneCampaign;
+using Wave = KorvaneCampaignWave;
+using Response = KorvaneCampaignReponse;
+using CustomerLink = KorvaneCustomer2Campaign;
+using PersonLink = KorvanePerson2Campaign;
+
+struct CampaignTest : StoreTest
+{
+    CampaignTest()
+    {
+        for (const char* name : {"Bäckerei Hinrichs", "Autohaus Meyer", "Hotel Janssen"}) {
+            const auto customer = Add<KorvaneCustomer>({{&KorvaneCustomer::Name, name}});
+            Add<CustomerLink>({{&CustomerLink::CampaignId, campaign->Id}, {&CustomerLink::CustomerId, customer->Id}});
+            customers.push_back(customer);
+        }
+        for (const char* name : {"Eilers", "Gerdes"}) {
+            const auto person =
+                Add<KorvanePerson>({{&KorvanePerson::FirstName, "Anke"}, {&KorvanePerson::LastName, name}});
+            Add<PersonLink>({{&PersonLink::CampaignId, campaign->Id}, {&PersonLink::PersonId, person->Id}});
+        }
+    }
+
+    KorvaneCampaignPtr campaign = Add<Campaign>({{&Campaign::Name, "Frühjahrswartung"}});
+    Records<KorvaneCustomer> customers;
+};
+
+TEST_F(CampaignTest, ANewWaveGivesEveryMemberOneResponseAndCountsBothKinds)
+{
+    // A member linked twice is still one member.
+    Add<CustomerLink>({{&CustomerLink::CampaignId, campaign->Id}, {&CustomerLink::CustomerId, customers[0]->Id}});
+    const CampaignWaveInput input{.CampaignName = "Anschreiben",
+                                  .StartDate = LocalTime(2027, 3, 1, 9, 30),
+                                  .DueDate = LocalTime(2027, 3, 15, 17),
+                                  .EmployeeId = 7,
+                                  .CreateResponses = true};
+    int steps = 0;
+    const auto wave = Await(WaveList::CreateWave(campaign, input, [&](int, int total) {
+        ++steps;
+        EXPECT_EQ(total, 5);
+    }));
+    EXPECT_EQ(steps, 5);
+    const auto stored = Stored(wave);
+    EXPECT_EQ(stored->CustomerCount, 3);
+    EXPECT_EQ(stored->PersonCount, 2);
+    EXPECT_EQ(stored->StartDate, LocalTime(2027, 3, 1));
+    EXPECT_EQ(stored->EndDate, LocalTime(2027, 3, 15));
+    EXPECT_EQ(stored->State, "Neu");
+
+    const auto responses = All<Response>(Where(&Response::WaveId, wave->Id), "Id");
+    ASSERT_EQ(responses.size(), 5);
+    for (int index = 0; index < 5; ++index) {
+        const bool isCustomer = index < 3;
+        EXPECT_EQ(responses[index]->State, isCustomer ? "neu" : "NEW");
+        EXPECT_EQ(responses[index]->FollowUp, isCustomer ? input.DueDate : LocalTime());
+        EXPECT_EQ(responses[index]->EmployeeId, 7);
+        EXPECT_EQ(responses[index]->DueDate, input.DueDate);
+    }
+    EXPECT_EQ(responses[0]->Description, "Anschreiben / Kunde: Bäckerei Hinrichs");
+    EXPECT_EQ(responses[4]->Description, "Anschreiben / Person: Anke Gerdes");
+
+    const auto without = Await(WaveList::CreateWave(campaign, {.CampaignName = "Ohne"}, [](int, int) {}));
+    EXPECT_TRUE(All<Response>(Where(&Response::WaveId, without->Id)).empty());
+}
+
+TEST_F(CampaignTest, AWaveWhoseDeleteIsRefusedStaysListedAndOneThatGoesLeavesItsResponses)
+{
+    const auto first = Add<Wave>({{&Wave::CampaignId, campaign->Id}, {&Wave::Name, "Anschreiben"}});
+    Add<Wave>({{&Wave::CampaignId, campaign->Id}, {&Wave::Name, "Nachfassen"}});
+    Add<Response>({{&Response::WaveId, first->Id}, {&Response::State, "neu"}});
+    auto* waves = new WaveList;
+    TestWindow window(waves);
+    waves->SetRecord(campaign);
+    Settle();
+    ReportedErrors errors;
+    server.Refuse(Nth(1, Command("DELETE")));
+    ClickRow("listview", "Anschreiben");
+    Click("buttonRemove");
+    Settle();
+    EXPECT_EQ(errors.messages.size(), 1);
+    EXPECT_EQ(RowsOf("listview").size(), 2);
+    Click("buttonRemove");
+    Settle();
+    EXPECT_EQ(RowsOf("listview").size(), 1);
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneCampaignReponse"), "1");
+}
+
+TEST_F(CampaignTest, TheCsvListQuotesOnlyAFieldThatWouldShiftItsLine)
+{
+    const auto plain = Add<Response>({{&Response::Description, "Rückruf"}, {&Response::State, "neu"}});
+    const auto awkward = Add<Response>({{&Response::Description, "Preis; Termin\nnach Ostern"}});
+    const QStringList lines = CrmCsv(Response::StaticInfo(), {Stored(plain), Stored(awkward)}).Text().split("\r\n");
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0].section(';', 0, 7), "Id;Created;CreatedBy;Modified;ModifiedBy;CampaignId;WaveId;Description");
+    EXPECT_FALSE(lines[0].contains("customFields", Qt::CaseInsensitive));
+    EXPECT_EQ(lines[1].count(';'), lines[0].count(';'));
+    EXPECT_TRUE(lines[1].contains(";Rückruf;"));
+    EXPECT_FALSE(lines[1].contains('"'));
+    EXPECT_TRUE(lines[2].contains(";\"Preis; Termin\nnach Ostern\";"));
+}
+
+TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
+{
+    FakeDesktop desktop;
+    QTemporaryDir folder;
+    client.Open("CampaignPage");
+    QApplication::setActiveWindow(client.shell.get()); // an input is left only in the active window
+    ClickRow("listView", "Frühjahrswartung Heizung");
+    Settle();
+    SaveScreenshot(client.shell.get(), "campaign");
+
+    Choose("flieView", "Wellen");
+    Settle();
+    SaveScreenshot(client.shell.get(), "campaign-waves");
+    EXPECT_EQ(RowsOf("waveList/listview").size(), 2);
+
+    Choose("flieView", "Kunden");
+    Settle();
+    EXPECT_EQ(TextOf("customerList/textblockHeader"), "teilnehmende Kunden (14)");
+    const QString first = RowsOf("customerList/listview").first().section(" | ", 0, 0);
+    Type("autoSuggestBox", first.left(5).toLower() + "\n");
+    Settle();
+    SaveScreenshot(client.shell.get(), "campaign-customers");
+    EXPECT_LT(RowsOf("customerList/listview").size(), 14);
+    ClickRow("customerList/listview", first);
+    Click("customerList/buttonRemove");
+    EXPECT_EQ(AnswerMessage(), "Löschen ist nicht erlaubt, da schon Wellen existieren!");
+
+    Choose("flieView", "Personen");
+    Settle();
+    SaveScreenshot(client.shell.get(), "campaign-persons");
+    EXPECT_EQ(TextOf("personList/textblockHeader"), "teilnehmende Personen (4)");
+
+    Choose("flieView", "Reaktionen");
+    Settle();
+    SaveScreenshot(client.shell.get(), "campaign-responses");
+    const int all = RowsOf("responseList/listview").size();
+    EXPECT_EQ(TextOf("responseList/textblockHeader"), QString("Reaktionen (%1)").arg(all));
+    Click("chkClosed");
+    Settle();
+    const int open = RowsOf("responseList/listview").size();
+    EXPECT_LT(open, all);
+    Click("chkClosed");
+
+    // Two responses at once get another state; "Abbruch" changes nothing.
+    const QStringList shown = RowsOf("responseList/listview");
+    ClickRow("responseList/listview", shown[0].section(" | ", 0, 0));
+    ClickRow("responseList/listview", shown[1].section(" | ", 0, 0), Qt::ControlModifier);
+    auto* responses = Find<QAbstractItemView>("responseList/listview");
+    const auto tap = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse,
+                                responses->visualRect(responses->model()->index(1, 0)).center(),
+                                responses->viewport()->mapToGlobal(QPoint(40, 40)));
+        QApplication::sendEvent(responses->viewport(), &event);
+    };
+    tap();
+    ChooseMenu("Abbruch");
+    Settle();
+    EXPECT_EQ(server.Requests(Command("UPDATE", "KorvaneCampaignReponse")).size(), 0);
+    tap();
+    ChooseMenu("geschlossen");
+    Settle();
+    EXPECT_EQ(server.Requests(Command("UPDATE", "KorvaneCampaignReponse")).size(), 2);
+    for (const QString& row : shown.mid(0, 2)) {
+        EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse WHERE Description = '" +
+                               row.section(" | ", 0, 0) + "'"),
+                  "geschlossen");
+    }
+
+    desktop.picks << folder.filePath("reaktionen.csv");
+    Click("responseList/buttonExport");
+    Settle();
+    QFile written(folder.filePath("reaktionen.csv"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()).count("\r\n"), 1 + 2 * 18);
+
+    const QString person = server.Value("SELECT Description FROM KorvaneCampaignReponse WHERE State = 'NEW' "
+                                        "AND WaveId = 2 ORDER BY Id LIMIT 1");
+    DoubleClickRow("responseList/listview", person);
+    Settle();
+    EXPECT_EQ(TextOf("State"), "neu");
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse WHERE Description = '" + person + "'"), "neu");
+    const QString answered = server.Value("SELECT Description FROM KorvaneCampaignReponse WHERE State = 'neu' "
+                                          "AND CustomerId > 0 AND WaveId = 2 ORDER BY Id LIMIT 1");
+    DoubleClickRow("responseList/listview", answered);
+    Settle();
+    SaveScreenshot(client.shell.get(), "campaign-response-panel");
+    Choose("State", "Erfolg");
+    Click("textblockName");
+    Settle();
+    EXPECT_EQ(client.CurrentPageName(), "CustomerPage");
+    EXPECT_EQ(TextOf("Name"), answered.section("Kunde: ", 1));
+    EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse WHERE Description = '" + answered + "'"),
+              "Erfolg");
+    client.Open("CampaignPage");
+    Settle();
+
+    // Members hidden by the search are members all the same.
+    Choose("flieView", "Kunden");
+    Click("customerList/buttonAdd");
+    Click("btnOK");
+    Settle();
+    EXPECT_EQ(server.Value("SELECT count(*) - count(DISTINCT CustomerId) FROM KorvaneCustomer2Campaign "
+                           "WHERE CampaignId = 1"),
+              "0");
+    EXPECT_GT(server.Value("SELECT count(*) FROM KorvaneCustomer2Campaign WHERE CampaignId = 1").toInt(), 14);
+
+    // A wave made in the window: one response per member, the members hidden by the search included.
+    ClickRow("listView", "Rauchmelder-Prüfung 2027");
+    Choose("flieView", "Wellen");
+    Settle();
+    Click("waveList/buttonAdd");
+    EXPECT_EQ(TextOf("textboxName"), "Rauchmelder-Prüfung 2027");
+    Click("checkboxResponse");
+    SaveScreenshot(client.shell.get(), "campaign-new-wave");
+    Click("btnOk");
+    Settle();
+    EXPECT_EQ(RowsOf("waveList/listview").size(), 1);
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneCampaignReponse WHERE CampaignId = 3"), "5");
+    EXPECT_EQ(server.Value("SELECT CustomerCount || '/' || PersonCount FROM KorvaneCampaignWave WHERE CampaignId = 3"),
+              "5/0");
+
+    Choose("flieView", "Personen");
+    Settle();
+    for (int round = 0; round < 2; ++round) {
+        Click("personList/buttonAdd");
+        ClickRow("listView", "Röben");
+        Click("btnOk");
+        Settle();
+    }
+    EXPECT_EQ(TextOf("personList/textblockHeader"), "teilnehmende Personen (1)");
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvanePerson2Campaign WHERE CampaignId = 3"), "1");
+
+    client.Open("CampaignWavePage");
+    ClickRow("listView", "Erstes Anschreiben");
+    Settle();
+    SaveScreenshot(client.shell.get(), "campaign-wave");
+    Choose("flieView", "Reaktionen");
+    Settle();
+    SaveScreenshot(client.shell.get(), "campaign-wave-responses");
+    EXPECT_EQ(RowsOf("responseList/listview").size(), 18);
+}
+
+} // namespace
+
+} // namespace korvane

@@ -130,8 +130,9 @@ void RequestDialog::Prepare()
 
 Task<QStringList> RequestDialog::GetAccompanying(QString orderNumber)
 {
-    // The number goes into a mask for the server's files: it must not widen it or reach into other folders.
-    static const QRegularExpression unsafe(R"([*?\[\]/\\]|\.\.)");
+    // The number goes into a mask for the server's files: it must not widen it or reach into other folders. The
+    // server takes brackets literally.
+    static const QRegularExpression unsafe(R"([*?/\\]|\.\.)");
     if (orderNumber.contains(unsafe))
         co_return QStringList();
     co_return co_await FileService::GetAccompanyingDocuments("*_" + orderNumber + ".*");
@@ -187,7 +188,7 @@ Handler RequestDialog::SaveAsOffer()
 {
     FieldBinding::CommitAll(m_form);
     if (m_order->PP_Amount == 0) {
-        co_await ui::Tell("Bitte Angebotssumme eingeben!", "Pflichtfeld");
+        co_await ui::Tell("Bitte Angebotssumme eingeben!", "Pflichtfeld", "Ja, mach ich");
         co_return;
     }
     SetBusy(true);
@@ -235,7 +236,7 @@ Handler RequestDialog::SaveAsOrder()
         co_return;
     }
     if (IsBlank(m_order->CustomerNumber)) {
-        co_await ui::Tell("Bitte Kundennummer eingeben!", "Pflichtfeld");
+        co_await ui::Tell("Bitte Kundennummer eingeben!", "Pflichtfeld", "Alles klar");
         co_return;
     }
     SetBusy(true);

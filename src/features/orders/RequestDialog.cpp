@@ -105,8 +105,10 @@ QWidget* RequestDialog::BuildBody()
     m_form = holder;
     connect(m_form->findChild<QLineEdit*>("textBoxOrderNumber"), &QLineEdit::editingFinished, this,
             [this] { ListDocuments(m_form->findChild<QLineEdit*>("textBoxOrderNumber")->text()); });
-    return ui::Row{ui::Grow(ui::Scrolled(holder)),
-                   ui::Column{ui::Named("textBlockAttachment", ui::Heading("Unterlagen")), ui::Grow(m_documents)}}
+    // The dialog scrolls its body as a whole; the documents stay at the top beside the offer.
+    m_documents->setMinimumHeight(200);
+    return ui::Row{ui::Grow(holder),
+                   ui::Column{ui::Named("textBlockAttachment", ui::Heading("Unterlagen")), m_documents, ui::Stretch()}}
         .Margins(theme::Padding)
         .ToWidget();
 }

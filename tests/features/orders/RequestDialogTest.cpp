@@ -109,8 +109,10 @@ TEST_F(WindowTest, ARequestListsTheDocumentsOfItsNumberAndOpensThem)
     // Another number lists its own documents once the box is left.
     Fill("textBoxOrderNumber", "ANG-703");
     Click("textboxCustomeNumber");
-    EXPECT_TRUE(Eventually([] { return RowsOf("listViewAttachments").size() == 2; }));
-    EXPECT_TRUE(RowsOf("listViewAttachments").front().endsWith("_ANG-703.txt"));
+    EXPECT_TRUE(Eventually([] {
+        const QStringList rows = RowsOf("listViewAttachments");
+        return rows.size() == 2 && rows.filter("_ANG-703.txt").size() == 2;
+    })) << RowsOf("listViewAttachments").join(", ").toStdString();
 }
 
 TEST_F(WindowTest, TheMissingValuesOfAnOfferAndAnOrderAreAskedFor)

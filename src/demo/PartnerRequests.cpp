@@ -1,7 +1,12 @@
+#include "core/Error.h"
 #include "demo/Batch.h"
 #include "demo/Subjects.h"
+#include "store/files/FileService.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace korvane::demo {
 
@@ -31,6 +36,22 @@ constexpr Request Requests[] = {
      4},
 };
 
+/// A document that came with a request: the server lists those whose name ends in "_" and the offer number.
+Task<> AddDocument(const QString& name, const QString& text)
+{
+    QTemporaryDir folder;
+    QFile local(folder.filePath(name));
+    if (!local.open(QIODevice::WriteOnly))
+        throw Error("Das Dokument " + name + " konnte nicht angelegt werden.");
+    local.write(text.toUtf8());
+    local.close();
+    const QString answer = co_await FileService::SendFileToServer(local.fileName(), name);
+    if (answer != u"OK")
+        throw Error(answer);
+    if (!co_await FileService::CopyFile("attachments\\" + name, "documents"))
+        throw Error("Das Dokument " + name + " wurde nicht zu den Begleitdokumenten gelegt.");
+}
+
 } // namespace
 
 Task<> AddPartnerRequests(DemoData* data)
@@ -57,8 +78,7 @@ Task<> AddPartnerRequests(DemoData* data)
         order->CreationSource = "Partner";
         order->ShortDescription = request.damage;
         order->Description = QString("Anfrage über das Partnerportal: %1, %2").arg(request.damage, request.model);
-        order->OrderNumber =
-            request.state == OrderStateId::PartnerRequest ? QString("") : QString("ANG-%1").arg(700 + number);
+        order->OrderNumber = QString("ANG-%1").arg(700 + number);
         order->CustomerName = QString("%1 %2").arg(request.firstName, request.lastName);
         order->CustomerCity = place.CustomerCity;
         order->PP_FirstName = request.firstName;
@@ -79,6 +99,17 @@ Task<> AddPartnerRequests(DemoData* data)
         ++number;
     }
     co_await batch.Insert();
+
+    for (int number = 1; const Request& request : Requests) {
+        const QString suffix = QString("_ANG-%1.txt").arg(700 + number++);
+        co_await AddDocument("Schadenmeldung" + suffix, QString("Schadenmeldung über das Partnerportal\n\n%1 %2, %3\n"
+                                                                "Fahrzeug: %4, Kennzeichen %5\nSchaden: %6\n")
+                                                            .arg(request.firstName, request.lastName, request.city,
+                                                                 request.model, request.plate, request.damage));
+        co_await AddDocument("Versicherungsbestaetigung" + suffix,
+                             QString("Die Ostfriesische Landschaftliche bestätigt den Versicherungsschutz für %1.\n")
+                                 .arg(request.plate));
+    }
 }
 
 } // namespace korvane::demo

@@ -78,6 +78,12 @@ void Message::SetCourier(bool courier)
     SetPreferredSize(courier ? 640 : 460);
 }
 
+void Message::SetCloseText(const QString& text)
+{
+    m_close->setText(text);
+    m_close->setMinimumWidth(std::max(m_close->minimumWidth(), m_close->sizeHint().width()));
+}
+
 void Message::SetButtonTexts(const QString& yes, const QString& no)
 {
     for (const auto& [button, text] : {std::pair(m_yes, yes), std::pair(m_no, no)}) {
@@ -95,9 +101,12 @@ DatabaseErrorMessage::DatabaseErrorMessage(const QString& text, const QString& d
     SetButtonTexts("Weiter versuchen", "Anwendung beenden");
 }
 
-Task<> ui::Tell(QString text, QString title)
+Task<> ui::Tell(QString text, QString title, QString button)
 {
-    co_await (new Message(text, title))->ShowAsync();
+    auto* message = new Message(text, title);
+    if (!button.isEmpty())
+        message->SetCloseText(button);
+    co_await message->ShowAsync();
 }
 
 Task<> ui::TellError(QString text, QString details, QString title)

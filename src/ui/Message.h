@@ -20,6 +20,7 @@ public:
     /// Fixed-width text, for legends and tables.
     void SetCourier(bool courier);
     void SetButtonTexts(const QString& yes, const QString& no);
+    void SetCloseText(const QString& text);
 
 protected:
     void OnEnter() override { Accept(); }
@@ -47,7 +48,8 @@ public:
 /// The usual messages in one line. Each opens at once: await it, or `Detach` it to go on meanwhile.
 namespace ui {
 
-Task<> Tell(QString text, QString title = {});
+/// `button` names the close button, "OK" by default.
+Task<> Tell(QString text, QString title = {}, QString button = {});
 Task<> TellError(QString text, QString details = {}, QString title = "Fehler");
 /// True for "Ja".
 Task<bool> Ask(QString question, QString title = {});

@@ -138,7 +138,8 @@ Handler CategorySelectionControl::AddCategory()
         co_return;
     const auto assignment = std::make_shared<Assignment>();
     assignment->ObjectName = order->Info().Name();
-    assignment->CompanyId = Generell::CompanyId;
+    // Reads are restricted to the company; a user of all companies gives it the order's.
+    assignment->CompanyId = Generell::CompanyId != 0 ? Generell::CompanyId : OrderOf(order)->CompanyId;
     assignment->ObjectId = order->Id;
     assignment->CategoryName = "neu";
     assignment->CategoryValueName = "bitte wählen";

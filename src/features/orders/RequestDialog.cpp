@@ -105,8 +105,10 @@ QWidget* RequestDialog::BuildBody()
     m_form = holder;
     connect(m_form->findChild<QLineEdit*>("textBoxOrderNumber"), &QLineEdit::editingFinished, this,
             [this] { ListDocuments(m_form->findChild<QLineEdit*>("textBoxOrderNumber")->text()); });
-    return ui::Row{ui::Grow(ui::Scrolled(holder)),
-                   ui::Column{ui::Named("textBlockAttachment", ui::Heading("Unterlagen")), ui::Grow(m_documents)}}
+    // The dialog scrolls its body as a whole; the documents stay at the top beside the offer.
+    m_documents->setMinimumHeight(200);
+    return ui::Row{ui::Grow(holder),
+                   ui::Column{ui::Named("textBlockAttachment", ui::Heading("Unterlagen")), m_documents, ui::Stretch()}}
         .Margins(theme::Padding)
         .ToWidget();
 }
@@ -130,8 +132,9 @@ void RequestDialog::Prepare()
 
 Task<QStringList> RequestDialog::GetAccompanying(QString orderNumber)
 {
-    // The number goes into a mask for the server's files: it must not widen it or reach into other folders.
-    static const QRegularExpression unsafe(R"([*?\[\]/\\]|\.\.)");
+    // The number goes into a mask for the server's files: it must not widen it or reach into other folders. The
+    // server takes brackets literally.
+    static const QRegularExpression unsafe(R"([*?/\\]|\.\.)");
     if (orderNumber.contains(unsafe))
         co_return QStringList();
     co_return co_await FileService::GetAccompanyingDocuments("*_" + orderNumber + ".*");
@@ -187,7 +190,7 @@ Handler RequestDialog::SaveAsOffer()
 {
     FieldBinding::CommitAll(m_form);
     if (m_order->PP_Amount == 0) {
-        co_await ui::Tell("Bitte Angebotssumme eingeben!", "Pflichtfeld");
+        co_await ui::Tell("Bitte Angebotssumme eingeben!", "Pflichtfeld", "Ja, mach ich");
         co_return;
     }
     SetBusy(true);
@@ -235,7 +238,7 @@ Handler RequestDialog::SaveAsOrder()
         co_return;
     }
     if (IsBlank(m_order->CustomerNumber)) {
-        co_await ui::Tell("Bitte Kundennummer eingeben!", "Pflichtfeld");
+        co_await ui::Tell("Bitte Kundennummer eingeben!", "Pflichtfeld", "Alles klar");
         co_return;
     }
     SetBusy(true);

@@ -314,7 +314,10 @@ Handler WizardNewOrder::Store()
 
 Handler WizardNewOrder::Delete()
 {
-    if (!co_await ui::Ask("Wollen Sie diesen Auftrag wirklich löschen?", "Auftrag löschen"))
+    auto* question = new Message("Wollen Sie diesen Auftrag wirklich löschen?", "Auftrag löschen");
+    question->SetYesNo(true);
+    question->SetButtonTexts("OK", "Nein");
+    if (!co_await question->ShowAsync())
         co_return;
     SetBusy(true);
     const OnExit idle(this, [this] { SetBusy(false); });

@@ -95,8 +95,9 @@ Handler Category::Add(TablePtr record, int categoryId)
     if (category->Id == 0)
         throw Error("Die Kategorie ist inzwischen gelöscht worden.");
     const auto assignment = std::make_shared<Assignment>();
-    // Reads are restricted to the company, so an assignment without it would vanish at the next one.
-    assignment->CompanyId = Generell::CompanyId;
+    // Reads are restricted to the company, so an assignment without it would vanish at the next one. A user of all
+    // companies gives it the record's.
+    assignment->CompanyId = Generell::CompanyId != 0 ? Generell::CompanyId : record->GetField("CompanyId").toInt();
     assignment->ObjectName = record->Info().Name();
     assignment->ObjectId = record->Id;
     assignment->CategoryId = category->Id;

@@ -90,6 +90,9 @@ void OrderForms::OnTicked()
     if (const auto order = std::dynamic_pointer_cast<KorvaneOrders>(Record())) {
         order->AssignedFormsXml = m_model.GetXmlDocument();
         emit RecordEdited();
+    } else if (const auto type = std::dynamic_pointer_cast<KorvaneOrderType>(Record())) {
+        type->AssignedFormsXml = m_model.GetXmlDocument();
+        emit RecordEdited();
     }
     emit Changed();
 }

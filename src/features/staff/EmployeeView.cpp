@@ -4,6 +4,8 @@
 #include "core/Format.h"
 #include "core/Lang.h"
 #include "features/panels/AssignedForms.h"
+#include "features/panels/ObjectJoin.h"
+#include "features/panels/OrderList.h"
 #include "features/staff/AssignedDirectories.h"
 #include "features/staff/DeviceForms.h"
 #include "features/staff/MonthCalendar.h"
@@ -153,8 +155,10 @@ EmployeeView::EmployeeView()
     // Both go to the device; side by side they would leave too little room for their lists.
     AddTab("Zuordnungen",
            ui::Column{ui::Grow(new AssignedForms), ui::Grow(new AssignedDirectories)}.Spacing(theme::Padding));
-    AddTab("Gerätespeicher", new DeviceForms);
+    AddTab("Aufträge", ui::Named("ORDERVIEW", new OrderList));
     AddTab("Kalender", new MonthCalendar);
+    AddTab("Gerätespeicher", new DeviceForms);
+    AddTab("Verknüpfungen", ui::Named("pivotitemObjectJoin", new ObjectJoin));
     AddDashboardTabs();
 
     connect(this, &RecordEditor::RecordChanged, m_accessCode, &QLineEdit::clear);

@@ -2,12 +2,11 @@
 
 #include "controls/editor/dialogs/FormSelection.h"
 #include "core/Error.h"
-#include "features/staff/SelectedRowButton.h"
+#include "features/panels/OrderForms.h"
 #include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/orders/KorvaneOrderTypeForms.h"
 #include "ui/Buttons.h"
-#include "ui/Labels.h"
 #include "ui/Layout.h"
 
 namespace korvane {
@@ -36,53 +35,41 @@ Task<> SaveAssignedForms(std::optional<Task<>> previous, int orderTypeId, Ordert
     }
 }
 
-OrderTypeForms::OrderTypeForms()
-    : m_mainForm(ui::Label({}, theme::StrongFont())),
-      m_subForms(new ValueTable<KorvaneFormsPtr>(
-          "subForms", {{.title = "Verwendet",
-                        .width = 90,
-                        .checked = [](const KorvaneFormsPtr& form) { return bool(form->IsSelected); },
-                        .setChecked = [this](KorvaneFormsPtr& form, bool ticked) { Tick(form, ticked); }},
-                       {.title = "Unterformular", .text = [](const KorvaneFormsPtr& form) { return form->Name; }},
-                       {.title = "Datei", .text = [](const KorvaneFormsPtr& form) { return form->FileName; }}}))
+OrderTypeForms::OrderTypeForms() : m_forms(new OrderForms)
 {
-    m_mainForm->setObjectName("mainForm");
-    m_subForms->SetEmptyText("post_add", "Keine Unterformulare", "Fügen Sie Unterformulare hinzu.");
-    auto* remove = SelectedRowButton(m_subForms, "btnDeleteSubForm", "delete", "Unterformular entfernen", this,
-                                     &OrderTypeForms::RemoveSelected);
+    m_forms->SetAllowSelection(true);
+    auto* remove = ui::IconButton("btnDeleteSubForm", "delete", "Unterformular entfernen");
+    remove->setEnabled(false);
+    connect(m_forms, &OrderForms::SelectionChanged, remove,
+            [this, remove] { remove->setEnabled(m_forms->SelectedSubForm() != nullptr); });
+    // A tick changes the type's AssignedFormsXml, which the editor stores.
+    connect(m_forms, &RecordPanel::RecordEdited, this, &RecordPanel::RecordEdited);
 
     using namespace ui;
     ui::Column{
-        ui::Caption("Hauptformular"),
-        Row{m_mainForm, Stretch(),
+        Row{Stretch(),
             OnClick(Button("btnMainForm", "Hauptformular wählen", "description"), this,
-                    &OrderTypeForms::ChooseMainForm)},
-        Space(),
-        Row{ui::Caption("Unterformulare"), Stretch(),
+                    &OrderTypeForms::ChooseMainForm),
             OnClick(Button("btnSubForm", "Unterformulare hinzufügen", "add"), this, &OrderTypeForms::AddSubForms),
-            remove},
-        Grow(m_subForms)}
+            OnClick(remove, this, &OrderTypeForms::RemoveSelected)},
+        Grow(m_forms)}
         .AttachTo(this);
+}
+
+const OrdertypeViewModel& OrderTypeForms::Model() const
+{
+    return m_forms->Model();
 }
 
 Handler OrderTypeForms::Load(TablePtr record)
 {
-    OrdertypeViewModel model = co_await OrdertypeViewModel::Initialize(record->Id);
-    model.AssignSelectedSubForms(static_cast<const KorvaneOrderType&>(*record).AssignedFormsXml);
-    m_model = std::move(model);
-    Show();
+    m_forms->SetRecord(std::move(record));
+    co_return;
 }
 
 void OrderTypeForms::Clear()
 {
-    m_model = {};
-    Show();
-}
-
-void OrderTypeForms::Show()
-{
-    m_mainForm->setText(m_model.MainForm ? m_model.MainForm->Name : "Kein Hauptformular gewählt");
-    m_subForms->SetRows(m_model.SubForms);
+    m_forms->SetRecord(nullptr);
 }
 
 Handler OrderTypeForms::ChooseMainForm()
@@ -90,8 +77,9 @@ Handler OrderTypeForms::ChooseMainForm()
     const auto picked = co_await (new FormSelection(false))->ShowAsync();
     if (!picked || picked->size() != 1)
         co_return;
-    m_model.MainForm = picked->front();
-    Show();
+    OrdertypeViewModel model = Model();
+    model.MainForm = picked->front();
+    m_forms->SetModel(std::move(model));
     co_await Store();
 }
 
@@ -100,21 +88,18 @@ Handler OrderTypeForms::AddSubForms()
     const auto picked = co_await (new FormSelection(true))->ShowAsync();
     if (!picked)
         co_return;
+    OrdertypeViewModel model = Model();
     for (const KorvaneFormsPtr& form : *picked) {
-        if (std::ranges::find(m_model.SubForms, form->Id, &Table::Id) == m_model.SubForms.end())
-            m_model.SubForms.push_back(form);
+        if (std::ranges::find(model.SubForms, form->Id, &Table::Id) == model.SubForms.end())
+            model.SubForms.push_back(form);
     }
-    Show();
+    m_forms->SetModel(std::move(model));
     co_await Store();
 }
 
 Handler OrderTypeForms::RemoveSelected()
 {
-    const auto selected = m_subForms->Current();
-    if (!selected)
-        co_return;
-    std::erase(m_model.SubForms, *selected);
-    Show();
+    m_forms->RemoveSelectedItem();
     co_await Store();
 }
 
@@ -122,25 +107,15 @@ Handler OrderTypeForms::Store()
 {
     if (!Record())
         co_return;
-    const Task<> saving = SaveAssignedForms(m_saving, Record()->Id, m_model);
+    const Task<> saving = SaveAssignedForms(m_saving, Record()->Id, Model());
     m_saving = saving;
     try {
         co_await saving;
     } catch (const std::exception&) {
         // What is shown must be what is stored.
-        Reload();
+        m_forms->Reload();
         throw;
     }
-}
-
-void OrderTypeForms::Tick(const KorvaneFormsPtr& form, bool ticked)
-{
-    const auto type = std::static_pointer_cast<KorvaneOrderType>(Record());
-    if (!type)
-        return;
-    form->IsSelected = ticked;
-    type->AssignedFormsXml = m_model.GetXmlDocument();
-    emit RecordEdited();
 }
 
 } // namespace korvane

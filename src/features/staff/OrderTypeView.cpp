@@ -1,6 +1,8 @@
 #include "features/staff/OrderTypeView.h"
 
+#include "features/panels/OrderTaskView.h"
 #include "features/staff/OrderTypeForms.h"
+#include "ui/Labels.h"
 
 namespace korvane {
 
@@ -11,6 +13,7 @@ OrderTypeView::OrderTypeView()
                 Field(&R::HexColor).Caption("Farbe").Width(120), CompanyBox(&R::CompanyId).Caption("Mandant"),
                 NotesField(&R::Description).Caption("Beschreibung"), CustomRows()});
     AddTab("Formulare", new OrderTypeForms);
+    AddTab("Aufgaben", ui::Named("orderTaskView", new OrderTaskView));
 }
 
 } // namespace korvane

@@ -43,7 +43,7 @@ struct OrderJourney : WindowTest
     QStringList opened;
 };
 
-TEST_F(OrderJourney, ADroppedFileIsLinkedAndOpensAgain)
+TEST_F(OrderJourney, ANoteAndADroppedFileAreLinkedAndTheFileOpensAgain)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("Zählerstand.pdf");
@@ -57,6 +57,10 @@ TEST_F(OrderJourney, ADroppedFileIsLinkedAndOpensAgain)
     Settle();
     DropFile(Find<QAbstractItemView>("pivotitem_links/listView")->viewport(), path);
     ASSERT_TRUE(Eventually([&] { return RowsOf("pivotitem_links/listView").join('\n').contains("Zählerstand"); }));
+    Click("pivotitem_links/btnShowFolders");
+    Type("korRichEditBox", "Zähler hängt im Keller links.");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([&] { return RowsOf("pivotitem_links/listView").join('\n').contains("Keller links"); }));
     SaveScreenshot(client.shell.get(), "order-timeline");
 
     DoubleClickRow("pivotitem_links/listView", "Zählerstand");

@@ -56,13 +56,26 @@ TEST_F(WindowTest, AnOrderIsTakenInWithTheWizardAndGeocoded)
     EXPECT_EQ(taken.front()->OrderState, OrderStateId::New);
     EXPECT_EQ(TextOf("ShortDescription"), "Heizung entlüften");
 
+    // The test platform leaves the window inactive after the pick lists' popups, so that no input would lose focus.
+    client.shell->activateWindow();
+    ASSERT_TRUE(Eventually([&] { return client.shell->isActiveWindow(); }));
+
+    // The order is carried out in another town than the customer's, and its position follows the address.
+    const bool inLeer = customer->City == "Leer";
+    const QString town = inLeer ? "Emden" : "Leer";
+    const double customerLat = taken.front()->CustomerLat;
     Fill("CustomerAddress1", "Am Markt 1");
+    Fill("CustomerZip", inLeer ? "26721" : "26789");
+    Fill("CustomerCity", town);
     Choose("flieView", "Position");
     Click("btnCalculatePosition");
     Settle();
     SaveScreenshot(client.shell.get(), "order-position");
-    EXPECT_EQ(Stored(taken.front())->GeoVerified, 1);
-    EXPECT_NE(Stored(taken.front())->CustomerLat, 0);
+    const auto geocoded = Stored(taken.front());
+    EXPECT_EQ(geocoded->CustomerCity, town);
+    EXPECT_EQ(geocoded->GeoVerified, 1);
+    EXPECT_NE(geocoded->CustomerLat, customerLat);
+    EXPECT_NE(geocoded->CustomerLat, 0);
 
     // Another type brings its checklist into the order, which has none yet.
     Choose("flieView", "Auftrag");

@@ -2,9 +2,15 @@
 
 #include "controls/editor/RecordEditor.h"
 
+#include "store/files/FileLauncher.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrdersHistory.h"
 #include "support/WindowTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QScopeGuard>
 
 namespace korvane {
 
@@ -65,9 +71,70 @@ TEST_F(WindowTest, ARefusedOfferTakesItsVisitBackAndCancelLeavesTheOrderAlone)
 
 TEST_F(WindowTest, AnOrderNumberCannotWidenTheDocumentMask)
 {
-    for (const QString number : {"*", "1?", "../x", "a\\b", "[1]"})
+    for (const QString number : {"*", "1?", "../x", "a\\b"})
         EXPECT_TRUE(Await(RequestDialog::GetAccompanying(number)).isEmpty()) << number.toStdString();
     EXPECT_TRUE(server.Requests(Command("FILE_LIST")).empty());
+
+    // The server takes brackets as they stand, so such a number finds its own documents.
+    QDir().mkpath(server.Path("files/documents"));
+    QFile file(server.Path("files/documents/Foto_[1].txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QStringList found = Await(RequestDialog::GetAccompanying("[1]"));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_TRUE(found.front().endsWith("Foto_[1].txt"));
+}
+
+TEST_F(WindowTest, ARequestListsTheDocumentsOfItsNumberAndOpensThem)
+{
+    QStringList opened;
+    FileLauncher::SetOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    const auto restore = qScopeGuard([] { FileLauncher::SetOpener({}); });
+    const auto request = All<Order>(Where(&Order::OrderState, int(OrderStateId::PartnerRequest))).front();
+    client.Open("OrdersPage", request->Id);
+    Click("btnPartnerRequest");
+    const QString suffix = "_" + request->OrderNumber + ".txt";
+    EXPECT_TRUE(Eventually([&] {
+        return RowsOf("listViewAttachments") ==
+               QStringList{"Schadenmeldung" + suffix, "Versicherungsbestaetigung" + suffix};
+    })) << RowsOf("listViewAttachments").join(", ").toStdString();
+    DoubleClickRow("listViewAttachments", "Schadenmeldung" + suffix);
+    EXPECT_TRUE(Eventually([&] { return !opened.isEmpty(); }));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.front().endsWith("Schadenmeldung" + suffix));
+
+    // Another number lists its own documents once the box is left.
+    Fill("textBoxOrderNumber", "ANG-703");
+    Click("textboxCustomeNumber");
+    EXPECT_TRUE(Eventually([] {
+        const QStringList rows = RowsOf("listViewAttachments");
+        return rows.size() == 2 && rows.filter("_ANG-703.txt").size() == 2;
+    })) << RowsOf("listViewAttachments").join(", ").toStdString();
+}
+
+TEST_F(WindowTest, TheMissingValuesOfAnOfferAndAnOrderAreAskedFor)
+{
+    const auto request = All<Order>(Where(&Order::OrderState, int(OrderStateId::PartnerRequest))).front();
+    client.Open("OrdersPage", request->Id);
+    Click("btnPartnerRequest");
+    Click("btnSaveAsOffer");
+    ASSERT_TRUE(FindVisible("btn_close"));
+    EXPECT_EQ(static_cast<QPushButton*>(FindVisible("btn_close"))->text(), "Ja, mach ich");
+    EXPECT_EQ(AnswerMessage(), "Bitte Angebotssumme eingeben!");
+
+    const auto order = All<Order>(Where(&Order::OrderState, int(OrderStateId::PartnerOrder))).front();
+    Click("btnAbort");
+    client.Open("OrdersPage", order->Id);
+    Click("btnPartnerRequest");
+    Fill("textboxCustomeNumber", "");
+    Click("btnSaveAsOrder");
+    ASSERT_TRUE(FindVisible("btn_close"));
+    EXPECT_EQ(static_cast<QPushButton*>(FindVisible("btn_close"))->text(), "Alles klar");
+    EXPECT_EQ(AnswerMessage(), "Bitte Kundennummer eingeben!");
+    EXPECT_EQ(Stored(order)->OrderState, OrderStateId::PartnerOrder);
 }
 
 } // namespace

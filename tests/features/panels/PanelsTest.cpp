@@ -117,6 +117,17 @@ TEST_F(PanelsTest, ACategoryAssignmentKeepsTheCompanySoThatItIsReadAgain)
     Await(panel->Reload());
     Settle();
     EXPECT_EQ(RowsOf("listViewCategories").size(), 1);
+
+    // A user of all companies gives the assignment the customer's company.
+    Generell::CompanyId = 0;
+    customer->CompanyId = 3;
+    Await(customer->Save());
+    Click("btnAddCategory");
+    ChooseMenu("Branche");
+    Settle();
+    const auto both = All<KorvaneCategory2Object>();
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_EQ(both.back()->CompanyId, 3);
 }
 
 TEST_F(PanelsTest, TheVisitListKeepsTheNewestWhenItCutsOff)

@@ -66,17 +66,17 @@ TEST_F(OrderTypeFormsTest, ARefusedRewriteIsReportedAndTheStoredFormsAreShown)
     Settle();
     EXPECT_EQ(errors.messages.size(), 1);
     EXPECT_EQ(StoredForms(), Ids({report}));
-    EXPECT_TRUE(Eventually([] { return RowsOf("subForms").isEmpty(); }));
+    EXPECT_TRUE(Eventually([] { return RowsOf("listSubForms").isEmpty(); }));
 
     Click("btnSubForm");
     ClickRow("listView", "Messwerte");
     Click("btnOk");
     Settle();
     EXPECT_EQ(StoredForms(), Ids({report, readings}));
-    EXPECT_EQ(RowsOf("subForms").size(), 1);
+    EXPECT_EQ(RowsOf("listSubForms").size(), 1);
 
     // A new sub-form comes unticked; a tick lets new orders use it.
-    auto* list = Find<QAbstractItemView>("subForms");
+    auto* list = Find<QAbstractItemView>("listSubForms");
     list->model()->setData(list->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     Settle();
     EXPECT_EQ(Stored(type)->AssignedFormsXml,

@@ -55,6 +55,51 @@ void NewItem(Batch& batch, const KorvaneDashboardMain& dashboard, const QString&
     item->AllowPdfExport = type == "list";
 }
 
+// Dashboards that the company and employee editors show as tabs of their own.
+Task<> AddEditorTabs(DemoData* data, QString roles)
+{
+    Batch batch(*data);
+    const auto company = batch.New<KorvaneDashboardMain>();
+    company->DashboardName = "Kennzahlen des Unternehmens";
+    company->DashboardShortName = "Kennzahlen";
+    company->DashboardTableName = "KorvaneCompany";
+    company->GridRowCount = 1;
+    company->GridColumnCount = 2;
+    company->AssignedRoles = roles;
+    const auto employee = batch.New<KorvaneDashboardMain>();
+    employee->DashboardName = "Einsätze des Mitarbeiters";
+    employee->DashboardShortName = "Einsätze";
+    employee->DashboardTableName = "KorvaneEmployee";
+    employee->GridRowCount = 1;
+    employee->GridColumnCount = 1;
+    employee->AssignedRoles = roles;
+    co_await batch.Insert();
+
+    NewItem(batch, *company, "Aufträge je Typ", "chart", "AuftraegeNachTyp", "CompanyId", {1, 1},
+            Layout({{"CompanyId", "Unternehmen", "", false},
+                    {"Auftragstyp", "Auftragstyp", "Category"},
+                    {"Anzahl", "Aufträge", "Pie"},
+                    {"Stunden", "Stunden"}}));
+    NewItem(batch, *company, "Einsätze je Mitarbeiter", "chart", "StundenJeMitarbeiter", "CompanyId", {1, 2},
+            Layout({{"CompanyId", "Unternehmen", "", false},
+                    {"EmployeeId", "Mitarbeiter-Nr.", "", false},
+                    {"Mitarbeiter", "Mitarbeiter", "Category"},
+                    {"Einsätze", "Einsätze", "ColumnSeries"},
+                    {"Stunden", "Stunden", "LineSeries"}}));
+    NewItem(batch, *employee, "Einsätze", "list", "Einsatzplan", "EmployeeId", {1, 1},
+            Layout({{"CompanyId", "Unternehmen", "", false},
+                    {"EmployeeId", "Mitarbeiter", "", false},
+                    {"OrderId", "Auftrags-Id", "", false},
+                    {"Beginn", "Beginn", "", true, "left", "absteigend"},
+                    {"Ende", "Ende"},
+                    {"Auftragsnummer", "Auftrag"},
+                    {"Kunde", "Kunde"},
+                    {"Ort", "Ort"},
+                    {"Straße", "Straße", "", false},
+                    {"PLZ", "PLZ", "", false}}));
+    co_await batch.Insert();
+}
+
 } // namespace
 
 Task<> AddDashboards(DemoData* data)
@@ -116,6 +161,7 @@ Task<> AddDashboards(DemoData* data)
                     {"PLZ", "PLZ"},
                     {"Ort", "Ort"}}));
     co_await batch.Insert();
+    co_await AddEditorTabs(data, roles);
 }
 
 } // namespace korvane::demo

@@ -77,7 +77,7 @@ Task<CsvWriter> TimeAccountingExport::BuildCsv(LocalTime day)
     const auto bookings =
         co_await Table::Select<Booking>(Where(&Booking::StartTime, ">=", from).And(&Booking::StartTime, "<", to));
 
-    CsvWriter csv;
+    CsvWriter csv(CsvWriter::Quoting::Never); // the file has no quotes: Clean keeps the fields whole
     csv.AddLine(ColumnNames);
     for (const auto& booking : bookings) {
         const auto employee = employees.value(booking->EmployeeId);

@@ -265,11 +265,9 @@ private:
                 axis->setLinePenColor(theme::Hairline);
                 axis->setTruncateLabels(false);
             }
-            // Many categories under a column chart stand slanted, so that their names stay whole; a great many
-            // stand upright, as slanted ones would run into each other.
-            if (const int count = static_cast<QBarCategoryAxis*>(categories)->count();
-                categorySide == Qt::AlignBottom && count > 5)
-                categories->setLabelsAngle(count > 10 ? -90 : -45);
+            // Many categories under a column chart stand slanted, so that their names stay whole.
+            if (categorySide == Qt::AlignBottom && static_cast<QBarCategoryAxis*>(categories)->count() > 5)
+                categories->setLabelsAngle(-45);
             m_chart->addAxis(categories, categorySide);
             m_chart->addAxis(values, valueSide);
             for (QAbstractSeries* one : series) {

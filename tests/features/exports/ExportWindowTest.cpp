@@ -4,8 +4,13 @@
 #include "store/tables/exports/KorvaneImportDefinition.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneTimeAccounting.h"
+#include "store/tables/staff/KorvaneTimeType.h"
+#include "support/FakeDesktop.h"
 #include "support/WindowTest.h"
 
+#include <QDateEdit>
+#include <QTemporaryDir>
 #include <pugixml.hpp>
 
 namespace korvane {
@@ -82,6 +87,50 @@ TEST_F(ExportWindowTest, AnImportRunsItsJobsInOrderFromTheList)
     EXPECT_EQ(asked,
               QStringList({"ERPSYNC", "PROCEDURE PostleitzahlenErgaenzen", "PROCEDURE MailprotokollBereinigen"}));
     EXPECT_TRUE(Find<QWidget>("ImportButton")->isEnabled());
+}
+
+TEST_F(ExportWindowTest, AMonthsBookingsGoIntoThePickedFile)
+{
+    using B = KorvaneTimeAccounting;
+    const auto albers = Await(Table::SelectFirst<KorvaneEmployee>(Where(&KorvaneEmployee::LastName, "Albers")));
+    const auto type = Await(Table::SelectFirst<KorvaneTimeType>());
+    ASSERT_NE(type, nullptr);
+    const auto book = [&](LocalTime start, LocalTime end, const QString& note) {
+        return Add<B>({{&B::StartTime, start},
+                       {&B::EndTime, end},
+                       {&B::Minutes, int(start.MinutesTo(end))},
+                       {&B::EmployeeId, albers->Id},
+                       {&B::CompanyId, albers->CompanyId},
+                       {&B::TimeTypeId, type->Id},
+                       {&B::Note, note}});
+    };
+    const auto first = book({2026, 11, 2, 7, 30}, {2026, 11, 2, 12}, "Anfahrt; Stau");
+    const auto last = book({2026, 11, 30, 22}, {2026, 12, 1, 1}, "Notdienst");
+    book({2026, 12, 1, 8}, {2026, 12, 1, 9}, "Dezember");
+
+    FakeDesktop desktop;
+    QTemporaryDir folder;
+    desktop.picks = {folder.filePath("november.csv")};
+    client.Open("TimeAccountingExport");
+    Find<QDateEdit>("datepicker")->setDate({2026, 11, 17});
+    Click("btnOK");
+    Settle();
+    SaveScreenshot(client.shell.get(), "time-accounting-window");
+
+    QFile file(folder.filePath("november.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+    ASSERT_EQ(lines.size(), 4); // the header, two bookings, and nothing after the last line's end
+    EXPECT_EQ(lines.takeLast(), "");
+    for (const QString& line : lines)
+        EXPECT_EQ(line.split(';').size(), 17) << line.toStdString();
+    const QStringList november = lines[1].split(';');
+    EXPECT_EQ(november[0], QString::number(first->Id));
+    EXPECT_EQ(november[2], "02.11.2026 07:30:00");
+    EXPECT_EQ(november[9], "Anfahrt  Stau");
+    EXPECT_EQ(november[12], albers->FirstName);
+    EXPECT_EQ(november[13], type->Name);
+    EXPECT_TRUE(lines[2].startsWith(QString::number(last->Id) + ";")); // it began in November
 }
 
 } // namespace

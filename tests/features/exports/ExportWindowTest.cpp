@@ -2,8 +2,10 @@
 #include "store/tables/exports/KorvaneExport.h"
 #include "store/tables/exports/KorvaneExportColumn.h"
 #include "store/tables/exports/KorvaneImportDefinition.h"
+#include "store/tables/exports/KorvaneXmlExportHeader.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneGroup.h"
 #include "store/tables/staff/KorvaneTimeAccounting.h"
 #include "store/tables/staff/KorvaneTimeType.h"
 #include "support/FakeDesktop.h"
@@ -131,6 +133,46 @@ TEST_F(ExportWindowTest, AMonthsBookingsGoIntoThePickedFile)
     EXPECT_EQ(november[12], albers->FirstName);
     EXPECT_EQ(november[13], type->Name);
     EXPECT_TRUE(lines[2].startsWith(QString::number(last->Id) + ";")); // it began in November
+}
+
+TEST_F(ExportWindowTest, ASampleFileBecomesADefinitionThatIsRunForARecord)
+{
+    using H = KorvaneXmlExportHeader;
+    Add<H>({{&H::Name, "Gruppenblatt"},
+            {&H::TableName, "KorvaneGroup"},
+            {&H::RootName, "gruppe"},
+            {&H::DestinationDirectory, "xml"},
+            {&H::FilePrefix, "gruppe_"}});
+    const auto group = Await(Table::SelectFirst<KorvaneGroup>());
+    QTemporaryDir folder;
+    QFile sample(folder.filePath("gruppe.xml"));
+    ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+    sample.write(R"(<?xml version="1.0"?><gruppe><name>Muster</name><kurz>M</kurz></gruppe>)");
+    sample.close();
+
+    FakeDesktop desktop;
+    client.Open("ExportXmlPage");
+    ClickRow("listViewMain", "Gruppenblatt");
+    Choose("flieView", "Knoten");
+    desktop.picks = {sample.fileName()};
+    Click("btnImport");
+    ASSERT_TRUE(Eventually([&] { return RowsOf("listview").size() == 3; }));
+    ClickRow("listview", "name");
+    Settle(); // the columns of the node's table
+    Click("autoNodeTableField");
+    ClickRow("listview", "GroupName"); // the choice's list, over the page
+    Settle();
+    SaveScreenshot(client.shell.get(), "xml-export-window");
+
+    Choose("flieView", "Test");
+    Fill("textboxTestId", QString::number(group->Id));
+    Click("btnGo");
+    EXPECT_TRUE(AnswerMessage().contains("wurde erstellt"));
+    QFile written(server.Path(QString("files/xml/gruppe_%1.xml").arg(group->Id)));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray content = written.readAll();
+    EXPECT_TRUE(content.contains("<name>" + group->GroupName.toUtf8() + "</name>")) << content.toStdString();
+    EXPECT_TRUE(content.contains("<kurz>M</kurz>")) << content.toStdString(); // its sample text, as the default
 }
 
 } // namespace

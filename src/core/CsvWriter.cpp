@@ -23,7 +23,7 @@ void CsvWriter::AddLine(const QStringList& fields)
 {
     QStringList written;
     for (const QString& field : fields)
-        written << Quoted(field);
+        written << (m_quoting == Quoting::Never ? field : Quoted(field));
     m_text += written.join(u';') + "\r\n";
 }
 

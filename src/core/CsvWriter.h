@@ -9,6 +9,12 @@ namespace korvane {
 class CsvWriter
 {
 public:
+    /// `Never` writes the fields as they are, for files whose readers split at every ";"; their writer keeps ";" and
+    /// line breaks out of the fields.
+    enum class Quoting { AsNeeded, Never };
+
+    explicit CsvWriter(Quoting quoting = Quoting::AsNeeded) : m_quoting(quoting) {}
+
     void AddLine(const QStringList& fields);
 
     const QString& Text() const { return m_text; }
@@ -16,6 +22,7 @@ public:
     void Save(const QString& path) const;
 
 private:
+    Quoting m_quoting;
     QString m_text;
 };
 

@@ -55,27 +55,72 @@ void NewItem(Batch& batch, const KorvaneDashboardMain& dashboard, const QString&
     item->AllowPdfExport = type == "list";
 }
 
+struct Definition
+{
+    const char* name;
+    const char* shortName;
+    const char* table;
+    int rows, columns;
+    bool home = false;
+};
+
+KorvaneDashboardMainPtr NewDashboard(Batch& batch, const Definition& definition, const QString& roles)
+{
+    const auto dashboard = batch.New<KorvaneDashboardMain>();
+    dashboard->DashboardName = definition.name;
+    dashboard->DashboardShortName = definition.shortName;
+    dashboard->DashboardTableName = definition.table;
+    dashboard->GridRowCount = definition.rows;
+    dashboard->GridColumnCount = definition.columns;
+    dashboard->HomePage = definition.home;
+    dashboard->AssignedRoles = roles;
+    return dashboard;
+}
+
+// Dashboards that the company and employee editors show as tabs of their own.
+Task<> AddEditorTabs(DemoData* data, QString roles)
+{
+    Batch batch(*data);
+    const auto company =
+        NewDashboard(batch, {"Kennzahlen des Unternehmens", "Kennzahlen", "KorvaneCompany", 1, 2}, roles);
+    const auto employee =
+        NewDashboard(batch, {"Einsätze des Mitarbeiters", "Einsätze", "KorvaneEmployee", 1, 1}, roles);
+    co_await batch.Insert();
+
+    NewItem(batch, *company, "Aufträge je Typ", "chart", "AuftraegeNachTyp", "CompanyId", {1, 1},
+            Layout({{"CompanyId", "Unternehmen", "", false},
+                    {"Auftragstyp", "Auftragstyp", "Category"},
+                    {"Anzahl", "Aufträge", "Pie"},
+                    {"Stunden", "Stunden"}}));
+    NewItem(batch, *company, "Einsätze je Mitarbeiter", "chart", "StundenJeMitarbeiter", "CompanyId", {1, 2},
+            Layout({{"CompanyId", "Unternehmen", "", false},
+                    {"EmployeeId", "Mitarbeiter-Nr.", "", false},
+                    {"Mitarbeiter", "Mitarbeiter", "Category"},
+                    {"Einsätze", "Einsätze", "ColumnSeries"},
+                    {"Stunden", "Stunden", "LineSeries"}}));
+    NewItem(batch, *employee, "Einsätze", "list", "Einsatzplan", "EmployeeId", {1, 1},
+            Layout({{"CompanyId", "Unternehmen", "", false},
+                    {"EmployeeId", "Mitarbeiter", "", false},
+                    {"OrderId", "Auftrags-Id", "", false},
+                    {"Beginn", "Beginn", "", true, "left", "absteigend"},
+                    {"Ende", "Ende"},
+                    {"Auftragsnummer", "Auftrag"},
+                    {"Kunde", "Kunde"},
+                    {"Ort", "Ort"},
+                    {"Straße", "Straße", "", false},
+                    {"PLZ", "PLZ", "", false}}));
+    co_await batch.Insert();
+}
+
 } // namespace
 
 Task<> AddDashboards(DemoData* data)
 {
     const QString roles = QString("%1;%2").arg(data->administratorRole->Id).arg(data->dispatcherRole->Id);
     Batch batch(*data);
-    const auto company = batch.New<KorvaneDashboardMain>();
-    company->DashboardName = "Unternehmen auf einen Blick";
-    company->DashboardShortName = "Übersicht";
-    company->DashboardTableName = "KorvaneCompany";
-    company->GridRowCount = 2;
-    company->GridColumnCount = 3;
-    company->HomePage = true;
-    company->AssignedRoles = roles;
-    const auto employee = batch.New<KorvaneDashboardMain>();
-    employee->DashboardName = "Meine Einsätze";
-    employee->DashboardTableName = "KorvaneEmployee";
-    employee->GridRowCount = 1;
-    employee->GridColumnCount = 1;
-    employee->HomePage = true;
-    employee->AssignedRoles = roles;
+    const auto company =
+        NewDashboard(batch, {"Unternehmen auf einen Blick", "Übersicht", "KorvaneCompany", 2, 3, true}, roles);
+    const auto employee = NewDashboard(batch, {"Meine Einsätze", nullptr, "KorvaneEmployee", 1, 1, true}, roles);
     co_await batch.Insert();
 
     NewItem(batch, *company, "Aufträge je Status", "chart", "AuftraegeNachStatus", "CompanyId", {1, 1, 1, 2},
@@ -116,6 +161,7 @@ Task<> AddDashboards(DemoData* data)
                     {"PLZ", "PLZ"},
                     {"Ort", "Ort"}}));
     co_await batch.Insert();
+    co_await AddEditorTabs(data, roles);
 }
 
 } // namespace korvane::demo

@@ -1,6 +1,7 @@
 #include "ui/grid/DataGrid.h"
 #include "support/Driving.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <zip.h>
 
@@ -99,8 +100,27 @@ TEST(DataGrid, PagesAPdfWithItsHeaderOnEveryPage)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     EXPECT_EQ(pdf.count("/Type /Page\n"), 3);
-    if (const QString keep = qEnvironmentVariable("KORVANE_SCREENSHOTS"); !keep.isEmpty())
+
+    // Read back by a reader of its own: every page has the title, its number and the column headers.
+    QStringList pages;
+    for (int page = 1; page <= 3; ++page) {
+        QProcess reader;
+        reader.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+        ASSERT_TRUE(reader.waitForFinished(20000)) << "pdftotext (poppler-utils) is missing";
+        pages << QString::fromUtf8(reader.readAllStandardOutput());
+        EXPECT_TRUE(pages.back().contains(QString("Seite %1 von 3").arg(page))) << pages.back().toStdString();
+        EXPECT_TRUE(pages.back().contains("Aufträge")) << page;
+        EXPECT_TRUE(QRegularExpression(R"(Nr\.\s+Kunde\n)").match(pages.back()).hasMatch()) << page;
+    }
+    EXPECT_TRUE(pages.front().contains("Kunde 1\n"));
+    EXPECT_FALSE(pages.front().contains("Kunde 90"));
+    EXPECT_TRUE(pages.back().contains("Kunde 90\n"));
+
+    if (const QString keep = qEnvironmentVariable("KORVANE_SCREENSHOTS"); !keep.isEmpty()) {
+        QFile::remove(QDir(keep).filePath("grid-export.pdf"));
         QFile::copy(path, QDir(keep).filePath("grid-export.pdf"));
+        QProcess::execute("pdftoppm", {"-png", "-r", "60", path, QDir(keep).filePath("grid-export-page")});
+    }
 }
 
 } // namespace

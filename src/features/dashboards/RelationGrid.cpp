@@ -133,6 +133,9 @@ Guarded<> RelationGrid::OpenFileOfCurrentRow()
 {
     QString local;
     if (const std::optional<GridRow> row = m_grid->Current()) {
+        // Only the column "File" opens from here; a row without one has nothing to open.
+        if (std::ranges::none_of(row->members, [](const auto& member) { return member.first == "File"; }))
+            co_return;
         for (const auto& [name, value] : row->members) {
             if (name == "File")
                 local = co_await UpdateChecker::DownloadFile(value);

@@ -192,6 +192,11 @@ QColor SystemColorHelper::ColorFromText(const QString& text)
         if (trimmed.compare(name, Qt::CaseInsensitive) == 0)
             return NamedColor(name);
     }
+    // Named colours that the list leaves out are colours all the same.
+    for (const char* name : {"GreenYellow", "LawnGreen", "LightCyan"}) {
+        if (trimmed.compare(name, Qt::CaseInsensitive) == 0)
+            return NamedColor(name);
+    }
     throw Error(QString("„%1“ ist keine Farbe.").arg(text));
 }
 

@@ -78,9 +78,6 @@ Task<QStringList> DoMultiExport(KorvaneExportPtr definition)
     QString mainDirectory;
     std::vector<Member> members;
     const bool ofCompany = definition->ObjectName == "Unternehmen";
-    if (ofCompany && definition->ReplicationObjectName != "Gruppe" &&
-        definition->ReplicationObjectName != "Mitarbeiter")
-        co_return QStringList();
     if (ofCompany)
         mainDirectory = (co_await Table::Get<KorvaneCompany>(definition->ObjectId))->BaseDirectory;
     if (definition->ReplicationObjectName == "Gruppe" && ofCompany) {
@@ -109,6 +106,8 @@ Task<QStringList> DoMultiExport(KorvaneExportPtr definition)
                                              columns, compares ? definition->ViewColumnName : QString(), value);
         lines << Line(*definition, destination, done);
     }
+    if (lines.isEmpty()) // said, so that a run that reaches nobody does not look like one that never ran
+        lines << QString("%1: Kein Empfänger hat ein Verzeichnis, es wurde nichts exportiert.").arg(definition->Name);
     co_return lines;
 }
 

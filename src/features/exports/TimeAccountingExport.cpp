@@ -11,6 +11,7 @@
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Mouse.h"
+#include "ui/Theme.h"
 
 #include <QDateEdit>
 
@@ -59,6 +60,8 @@ TimeAccountingExport::TimeAccountingExport()
 {
     m_datepicker->setDate(LocalTime::Today().ToQDate());
     m_datepicker->setDisplayFormat("MMMM yyyy");
+    // Wide enough for the longest month with its year, beside the calendar button.
+    m_datepicker->setMinimumWidth(m_datepicker->fontMetrics().horizontalAdvance("September 0000") + 4 * theme::Gap);
     ui::OnClick(m_ok, this, &TimeAccountingExport::Export);
     SetContent(ui::Column{ui::Card(ui::Column{ui::Paragraph("Die Zeitbuchungen des gewählten Monats werden als "
                                                             "CSV-Datei gespeichert."),
@@ -77,7 +80,7 @@ Task<CsvWriter> TimeAccountingExport::BuildCsv(LocalTime day)
     const auto bookings =
         co_await Table::Select<Booking>(Where(&Booking::StartTime, ">=", from).And(&Booking::StartTime, "<", to));
 
-    CsvWriter csv;
+    CsvWriter csv(CsvWriter::Quoting::Never); // the file has no quotes: Clean keeps the fields whole
     csv.AddLine(ColumnNames);
     for (const auto& booking : bookings) {
         const auto employee = employees.value(booking->EmployeeId);

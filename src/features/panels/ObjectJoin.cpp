@@ -24,7 +24,6 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QMimeDatabase>
 
 namespace korvane {
 
@@ -278,7 +277,8 @@ Handler ObjectJoin::AddFile(QString path)
     if (!base)
         co_return;
     const QFileInfo file(path);
-    const QString fileType = QMimeDatabase().mimeTypeForFile(file).comment();
+    // A file's display type is its extension, which FileTypeFullName turns into "Bild" or "E-Mail".
+    const QString fileType = file.suffix().isEmpty() ? QString("Datei") : file.suffix().toUpper() + "-Datei";
     const auto attachment = std::make_shared<KorvaneAttachment>();
     attachment->Created = LocalTime::Now();
     attachment->CreatedBy = Generell::UserName;

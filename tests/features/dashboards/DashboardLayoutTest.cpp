@@ -161,6 +161,7 @@ TEST(SystemColors, ListsTheNamedColoursInTheirOrder)
 
     EXPECT_EQ(SystemColorHelper::ColorFromText("#80102030"), QColor(0x10, 0x20, 0x30, 0x80));
     EXPECT_EQ(SystemColorHelper::ColorFromText("steelblue"), QColor(70, 130, 180));
+    EXPECT_EQ(SystemColorHelper::ColorFromText("LawnGreen"), QColor(124, 252, 0)); // a colour, though not offered
     EXPECT_THROW(SystemColorHelper::ColorFromText("Blau"), Error);
     EXPECT_THROW(SystemColorHelper::ColorFromText("#12"), Error);
 }

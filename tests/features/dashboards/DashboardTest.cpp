@@ -199,6 +199,15 @@ TEST_F(DashboardTest, TheListFollowsTheLayoutAndOpensOnlyTheFileColumn)
     grid->Grid()->IconActivated();
     EXPECT_EQ(AnswerMessage(), "Die Datei kann leider nicht angezeigt werden!");
 
+    // A row without the column "File" has nothing to open there.
+    rows.load_string("<root><RECORD><Pfad>/srv/a.pdf</Pfad><Name>Süd</Name></RECORD></root>");
+    records = {rows.child("root").child("RECORD")};
+    grid->CreateGrid(item, records);
+    grid->Grid()->Table()->SelectRow(0);
+    grid->Grid()->IconActivated();
+    Settle();
+    EXPECT_EQ(TopDialog(), nullptr);
+
     // A workbook that cannot be written is said, not passed over: a click shows what the awaiter gets.
     desktop.picks = {"/no/such/folder/export.xlsx"};
     EXPECT_THROW(Await(grid->SaveAsExcel()), Error);

@@ -1,11 +1,15 @@
 #include "features/dashboards/CompanyDashboard.h"
 #include "features/dashboards/RelationGrid.h"
 #include "store/files/FileLauncher.h"
+#include "store/tables/exports/KorvaneDashboardMain.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneUserRole.h"
 #include "support/FakeDesktop.h"
 #include "support/WindowTest.h"
 #include "ui/grid/DataGrid.h"
 
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QtCharts>
 
 namespace korvane {
@@ -83,6 +87,98 @@ TEST_F(HomeDashboardTest, TheListExportsWhatItShows)
         QFile::copy(pdf, QDir(keep).filePath("home-export.pdf"));
     }
     EXPECT_GT(shown.rows.size(), 0);
+}
+
+TEST_F(HomeDashboardTest, TheCompanyAndEmployeeEditorsShowTheirDashboardTabs)
+{
+    const auto albers = Await(Table::SelectFirst<KorvaneEmployee>(Where(&KorvaneEmployee::LastName, "Albers")));
+    ASSERT_NE(albers, nullptr);
+    client.Open("EmployeePage");
+    ClickRow("listView", "Albers");
+    Settle();
+    Choose("flieView", "Einsätze");
+    auto* tabs = Find<QTabWidget>("flieView");
+    RelationGrid* visits = nullptr;
+    ASSERT_TRUE(Eventually([&] {
+        const auto grids = tabs->currentWidget()->findChildren<RelationGrid*>();
+        visits = grids.size() == 1 ? grids.front() : nullptr;
+        return visits && !visits->Grid()->Rows().empty();
+    }));
+    for (const GridRow& row : visits->Grid()->Rows())
+        EXPECT_EQ(row.Value("EmployeeId"), QString::number(albers->Id));
+    SaveScreenshot(client.shell.get(), "editor-dashboard-employee");
+
+    client.Open("CompanyPage");
+    ClickRow("listView", "");
+    Settle();
+    Choose("flieView", "Kennzahlen");
+    tabs = Find<QTabWidget>("flieView");
+    ASSERT_TRUE(Eventually([&] { return tabs->currentWidget()->findChildren<QChartView*>().size() == 2; }));
+    Settle();
+    SaveScreenshot(client.shell.get(), "editor-dashboard-company");
+}
+
+// Assigned on the definition page, the home dashboard greets that role at its next sign-in; taken away, it does not.
+class HomeDashboardRoleTest : public DemoTest
+{
+protected:
+    HomeDashboardRoleTest() { ClientWindow::MarkTablesChecked(); }
+
+    void SignIn(const QString& user)
+    {
+        window.reset();
+        window.emplace(server);
+        window->SignIn(user);
+    }
+
+    void TickRole(const QString& name)
+    {
+        auto* roles = Find<QAbstractItemView>("listBox");
+        for (int row = 0; row < roles->model()->rowCount(); ++row) {
+            if (!roles->model()->index(row, 0).data().toString().contains(name))
+                continue;
+            QTest::qWait(QApplication::doubleClickInterval() + 50); // two ticks are no double click
+            const QRect box = roles->visualRect(roles->model()->index(row, 0));
+            Click(roles->viewport(), QPoint(box.left() + 14, box.center().y()));
+            Settle();
+            return;
+        }
+        ADD_FAILURE() << "no role " << name.toStdString();
+    }
+
+    void AssignAsAdministrator(bool dispatchersToo)
+    {
+        SignIn("admin");
+        window->Open("DashboardPage");
+        ClickRow("listViewMain", "Unternehmen auf einen Blick");
+        Choose("flieView", "Rollen");
+        Settle();
+        const auto definition = Await(Table::SelectFirst<KorvaneDashboardMain>(
+            Where(&KorvaneDashboardMain::DashboardName, "Unternehmen auf einen Blick")));
+        const auto dispatchers =
+            Await(Table::SelectFirst<KorvaneUserRole>(Where(&KorvaneUserRole::Name, "Disposition")));
+        if (definition->AssignedRoles.split(';').contains(QString::number(dispatchers->Id)) != dispatchersToo)
+            TickRole("Disposition");
+        SaveScreenshot(window->shell.get(), dispatchersToo ? "home-dashboard-assigned" : "home-dashboard-unassigned");
+    }
+
+    std::optional<ClientWindow> window;
+};
+
+TEST_F(HomeDashboardRoleTest, TheAssignedRoleSeesTheHomeDashboardAtItsSignIn)
+{
+    AssignAsAdministrator(false);
+    SignIn("dispo");
+    EXPECT_EQ(window->CurrentPageName(), "LandingPage");
+
+    AssignAsAdministrator(true);
+    SignIn("dispo");
+    ASSERT_EQ(window->CurrentPageName(), "CompanyDashboard");
+    auto* page = Find<CompanyDashboard>("CompanyDashboard");
+    ASSERT_TRUE(Eventually([&] { return page->findChildren<QChartView*>().size() == 3; }));
+    EXPECT_EQ(page->findChildren<RelationGrid*>().size(), 2);
+    Settle();
+    SaveScreenshot(window->shell.get(), "home-dashboard-dispatcher");
 }
 
 } // namespace

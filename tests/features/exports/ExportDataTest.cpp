@@ -69,8 +69,9 @@ TEST_F(ExportDataTest, AnOwnerWithoutDirectorySaysSoAndSendsNothing)
     EXPECT_EQ(Await(ExportData::ExportXmlData(definition->Id)),
               QStringList({"Stunden: Der Besitzer hat kein Verzeichnis, es wurde nichts exportiert."}));
     const auto perGroup = Definition("Mitarbeiter", berg->Id, "Gruppe"); // an employee has no groups
-    EXPECT_TRUE(Await(ExportData::ExportXmlData(perGroup->Id)).isEmpty());
-    EXPECT_EQ(Await(ExportData::ExportXmlData(0)).size(), 1);
+    EXPECT_EQ(Await(ExportData::ExportXmlData(perGroup->Id)),
+              QStringList({"Stunden: Kein Empfänger hat ein Verzeichnis, es wurde nichts exportiert."}));
+    EXPECT_EQ(Await(ExportData::ExportXmlData(0)).size(), 2);
     EXPECT_TRUE(server.Requests(Command("EXPORT_DATA")).empty());
 }
 

@@ -43,7 +43,7 @@ TEST_F(TimeAccountingExportTest, AMonthHoldsTheBookingsThatStartInIt)
                            {&Booking::Minutes, 45},
                            {&Booking::OrderNumber, "A-1"},
                            {&Booking::KorId, "K7"},
-                           {&Booking::Note, "eins;zwei\r\ndrei\nvier\rfünf"}});
+                           {&Booking::Note, "eins;zwei\r\ndrei\nvier\rfünf \"sechs\""}});
     const auto overMidnight = Book({2019, 1, 31, 22}, {2019, 2, 1, 2});
     const auto toMidnight = Book({2019, 1, 31, 20}, {2019, 2, 1});
     Book({2019, 2, 1}, {2019, 2, 1, 1});
@@ -54,7 +54,7 @@ TEST_F(TimeAccountingExportTest, AMonthHoldsTheBookingsThatStartInIt)
     EXPECT_EQ(lines[0], "Id;KorId;StartTime;EndTime;Minutes;EmployeeId;CompanyId;OrderNumber;TimeTypeId;Note;"
                         "ShortName;LastName;FirstName;TimeTypeName;CompanyName;SourceIdentifier;Distance");
     EXPECT_EQ(lines[1], QString("%1;K7;15.01.2019 08:15:00;15.01.2019 09:00:00;45;%2;%3;A-1;%4;"
-                                "\"eins zwei drei vier\rfünf\";BE;Berg;Anna;Fahrt;Nord  Süd GmbH;F1;12,5")
+                                "eins zwei drei vier\rfünf \"sechs\";BE;Berg;Anna;Fahrt;Nord  Süd GmbH;F1;12,5")
                             .arg(mid->Id)
                             .arg(employee->Id)
                             .arg(company->Id)

@@ -98,6 +98,7 @@ TEST_F(PanelsTest, AFileThatDidNotReachTheServerGetsNoLinkAndTheUserIsTold)
     EXPECT_EQ(attachment->Filename, "KORFILE_" + QString::number(attachment->Id));
     EXPECT_EQ(attachment->Title, "foto");
     EXPECT_EQ(attachment->FileExtension, ".jpg");
+    EXPECT_EQ(attachment->FileType, "JPG-Datei");
     EXPECT_EQ(All<Link>(Where(&Link::ObjectId2, attachment->Id)).size(), 1);
 }
 

@@ -80,6 +80,7 @@ TEST_F(WindowTest, ACustomerGetsAPersonACategoryValueANoteAndAnActivityAndTheDri
     Settle();
     Click("btnShowFolders");
     Type("korRichEditBox", "Wartung im Frühjahr anbieten.");
+    SaveScreenshot(client.shell.get(), "journey-customer-note");
     Click("btnOk");
     Settle();
     EXPECT_TRUE(RowsOf("objectJoin/listView").join("\n").contains("Wartung im Frühjahr anbieten."));

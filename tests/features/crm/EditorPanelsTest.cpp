@@ -84,7 +84,7 @@ TEST_F(EditorPanelsTest, EveryTimelineShowsTheLatestRecordAlthoughAnEarlierOneAn
     }
 }
 
-TEST_F(EditorPanelsTest, TheCustomersVisitsAreReadOnRequestAndNeverShownForTheNextCustomer)
+TEST_F(EditorPanelsTest, HiddenTabsReadNothingAndVisitsAreReadOnRequestAndNeverShownForTheNextCustomer)
 {
     const auto visited = Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Bäckerei Lange"}});
     const auto other = Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Hotel Friesland"}});
@@ -100,7 +100,8 @@ TEST_F(EditorPanelsTest, TheCustomersVisitsAreReadOnRequestAndNeverShownForTheNe
     Choose("flieView", "Einsätze");
     Settle();
     EXPECT_TRUE(RowsOf("ORDERVIEW/listviewOrders").isEmpty());
-    EXPECT_TRUE(server.Requests(Command("QUERY", "KorvaneOrderItem")).isEmpty());
+    for (const char* table : {"KorvaneOrderItem", "KorvaneObjectJoin", "KorvaneCategory2Object"})
+        EXPECT_TRUE(server.Requests(Command("QUERY", table)).isEmpty()) << table;
 
     Click("ORDERVIEW/btnRefresh");
     Settle();

@@ -40,10 +40,11 @@ TEST_F(WindowTest, ACustomerGetsAPersonACategoryValueANoteAndAnActivityAndTheDri
                                .Value("SELECT min(Id) FROM KorvaneCustomer WHERE Id NOT IN (SELECT ObjectId FROM "
                                       "KorvaneCategory2Object WHERE CategoryName = 'Wartungsvertrag')")
                                .toInt();
-    const QString customer = server.Value("SELECT Name FROM KorvaneCustomer WHERE Id = " + QString::number(customerId));
+    const QString id = QString::number(customerId);
+    const QString customer = server.Value("SELECT Name FROM KorvaneCustomer WHERE Id = " + id);
     const QString person = server.Value("SELECT LastName FROM KorvanePerson WHERE Id NOT IN (SELECT PersonId FROM "
                                         "KorvanePerson2Customer WHERE CustomerId = " +
-                                        QString::number(customerId) + ") ORDER BY Id LIMIT 1");
+                                        id + ") ORDER BY Id LIMIT 1");
     client.Open("CustomerPage");
     QApplication::setActiveWindow(client.shell.get()); // an input is left only in the active window
     Type("autoSuggestBox", customer + "\n");
@@ -51,8 +52,7 @@ TEST_F(WindowTest, ACustomerGetsAPersonACategoryValueANoteAndAnActivityAndTheDri
     Settle();
     Fill("Name2", "Filiale Hafenstraße");
     Await(RecordSaver::WhenIdle());
-    EXPECT_EQ(server.Value("SELECT Name2 FROM KorvaneCustomer WHERE Id = " + QString::number(customerId)),
-              "Filiale Hafenstraße");
+    EXPECT_EQ(server.Value("SELECT Name2 FROM KorvaneCustomer WHERE Id = " + id), "Filiale Hafenstraße");
 
     Choose("flieView", "Personen");
     Click("addPerson");
@@ -73,7 +73,7 @@ TEST_F(WindowTest, ACustomerGetsAPersonACategoryValueANoteAndAnActivityAndTheDri
     EXPECT_THAT(RowsOf("category/listViewCategories"), testing::Contains("Wartungsvertrag | Premium"));
     EXPECT_EQ(server.Value("SELECT CategoryValueName FROM KorvaneCategory2Object WHERE ObjectName = "
                            "'KorvaneCustomer' AND CategoryName = 'Wartungsvertrag' AND ObjectId = " +
-                           QString::number(customerId)),
+                           id),
               "Premium");
 
     Choose("flieView", "Verknüpfungen");
@@ -95,6 +95,7 @@ TEST_F(WindowTest, ACustomerGetsAPersonACategoryValueANoteAndAnActivityAndTheDri
     const auto activity = Await(Table::Get<KorvaneActivity>(activityId));
     EXPECT_EQ(activity->CustomerId, customerId);
     EXPECT_EQ(activity->CustomerName, customer);
+    EXPECT_EQ(activity->CustomerCity, server.Value("SELECT City FROM KorvaneCustomer WHERE Id = " + id));
     EXPECT_EQ(TextOf("TypeName"), "unbekannt"); // it has no type yet
     QApplication::setActiveWindow(client.shell.get());
     Fill("Name", "Wartungsvertrag besprechen");

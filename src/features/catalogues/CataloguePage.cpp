@@ -3,6 +3,7 @@
 #include "controls/editor/FieldBinding.h"
 #include "controls/editor/RecordSaver.h"
 #include "core/Error.h"
+#include "features/panels/CategoryRow.h"
 #include "store/Generell.h"
 #include "ui/Buttons.h"
 #include "ui/EmptyState.h"
@@ -150,7 +151,9 @@ void CataloguePage::OnNavigatedTo(int)
 Task<> CataloguePage::OnLeaving()
 {
     FieldBinding::CommitAll(this);
-    return RecordSaver::WhenIdle();
+    co_await RecordSaver::WhenIdle();
+    // The order editors keep the orders' categories for the whole session; from now on they offer them as edited here.
+    co_await CategoryRow::RefreshCategories();
 }
 
 Handler CataloguePage::Load()

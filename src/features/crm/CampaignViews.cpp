@@ -7,12 +7,14 @@
 #include "features/crm/MemberList.h"
 #include "features/crm/ResponseList.h"
 #include "features/crm/WaveList.h"
+#include "features/panels/ObjectJoin.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/crm/KorvaneCustomer2Campaign.h"
 #include "store/tables/crm/KorvanePerson.h"
 #include "store/tables/crm/KorvanePerson2Campaign.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Buttons.h"
+#include "ui/Labels.h"
 #include "ui/Layer.h"
 #include "ui/Navigator.h"
 
@@ -84,6 +86,7 @@ CampaignView::CampaignView()
     AddTab("Kunden", MemberCustomers());
     AddTab("Personen", MemberPersons());
     AddTab("Reaktionen", new ResponseList("CampaignId"));
+    AddTab("Verknüpfungen", ui::Named("objectJoin", new ObjectJoin));
 }
 
 CampaignWaveView::CampaignWaveView()

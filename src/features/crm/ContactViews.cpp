@@ -3,6 +3,10 @@
 #include "controls/list/ListPage.h"
 #include "features/crm/PersonLinks.h"
 #include "features/crm/ResponseList.h"
+#include "features/panels/Category.h"
+#include "features/panels/ObjectJoin.h"
+#include "features/panels/OrderList.h"
+#include "ui/Labels.h"
 
 namespace korvane {
 
@@ -32,8 +36,11 @@ CustomerView::CustomerView()
                               DateField(&R::LastVisit),
                               NotesField(&R::EmployeeInformation, 3),
                               CustomRows()});
+    AddTab("Kategorien", ui::Named("category", new Category));
     AddTab("Personen", new PersonLinks(PersonLinks::Side::Customer));
     AddTab("Reaktionen", new ResponseList("CustomerId"));
+    AddTab("Verknüpfungen", ui::Named("objectJoin", new ObjectJoin));
+    AddTab("Einsätze", ui::Named("ORDERVIEW", new OrderList));
     AddDashboardTabs();
 }
 
@@ -47,6 +54,7 @@ PersonView::PersonView()
                 Field(&R::Country), RecordBox(&R::ServiceRegionId, "KorvaneServiceRegion"), Section("Kontakt"),
                 PhoneField(&R::Phone), PhoneField(&R::MobilePhone), EmailField(&R::EmailAddress), CustomRows()});
     AddTab("Kunden", new PersonLinks(PersonLinks::Side::Person));
+    AddTab("Verknüpfungen", ui::Named("objectJoin", new ObjectJoin));
 }
 
 ServiceObjectView::ServiceObjectView()

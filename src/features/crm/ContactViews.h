@@ -7,14 +7,15 @@
 
 namespace korvane {
 
-/// Edits a customer, its persons and its campaign responses; the dashboards of customers follow.
+/// Edits a customer: its categories, persons, campaign responses, linked records and visits; the dashboards of
+/// customers follow.
 class CustomerView : public EditorOf<KorvaneCustomer>
 {
 public:
     CustomerView();
 };
 
-/// Edits a contact person and the customers it belongs to.
+/// Edits a contact person, the customers it belongs to, and the records linked to it.
 class PersonView : public EditorOf<KorvanePerson>
 {
 public:

@@ -1,19 +1,23 @@
 #include "features/crm/SalesViews.h"
 
 #include "controls/list/ListPage.h"
+#include "core/Lang.h"
 #include "features/crm/ActivityControl.h"
+#include "features/panels/ObjectJoin.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/system/KorvaneListOfValues.h"
+#include "ui/Labels.h"
 #include "ui/PageRegistry.h"
 
 namespace korvane {
 
 namespace {
 
-/// The codes of a list of values, shown by their texts.
+/// The codes of a list of values, shown by their texts. An activity without a code, or with one that the list no longer
+/// has, shows the first entry, which must not pass for a choice.
 std::vector<Choice> ListOfValues(const QString& area)
 {
-    std::vector<Choice> choices;
+    std::vector<Choice> choices{{QString(""), Lang::GetString("unknown")}};
     for (const KorvaneListOfValuesPtr& entry : Table::GetListOfValues(area))
         choices.push_back({entry->Code, entry->Value.isEmpty() ? entry->Code : entry->Value});
     return choices;
@@ -30,6 +34,7 @@ ActivityView::ActivityView()
                 RecordBox(&R::CustomerId, "KorvaneCustomer").OnEdit([this] { TakeCustomer(); }), Section("Termine"),
                 PeriodField(&R::StartDateTime, &R::EndDateTime), DateTimeField(&R::DueDate),
                 NotesField(&R::Description, 6), CustomRows()});
+    AddTab("Verknüpfungen", ui::Named("objectJoin", new ObjectJoin));
 }
 
 /// The customer's name and town are kept with the activity, for lists that show it without reading the customer.
@@ -78,6 +83,7 @@ OpportunityView::OpportunityView()
                 EmailField(&R::EmailAddress), PhoneField(&R::Phone), PhoneField(&R::MobilePhone), Section("Umsatz"),
                 DateField(&R::Planned), NumberField(&R::PlannedRevenue), DateField(&R::Closed),
                 NumberField(&R::Revenue), NotesField(&R::Description), CustomRows()});
+    AddTab("Verknüpfungen", ui::Named("objectJoin", new ObjectJoin));
 }
 
 void RegisterSalesPages()

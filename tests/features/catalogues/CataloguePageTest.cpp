@@ -1,4 +1,5 @@
 #include "features/catalogues/CataloguePages.h"
+#include "features/panels/CategoryRow.h"
 #include "store/tables/crm/KorvaneCategory.h"
 #include "store/tables/crm/KorvaneCategory2Object.h"
 #include "store/tables/crm/KorvaneCategoryValues.h"
@@ -66,6 +67,23 @@ TEST_F(CataloguePageTest, ANewCategoryAndItsValueAreStoredAtOnceAndEditsGoToTheR
     Settle();
     EXPECT_EQ(Stored(key)->Value, "Schlüsseltresor");
     EXPECT_EQ(RowsOf("listViewValue"), QStringList{"neuer Wert"});
+}
+
+TEST_F(CataloguePageTest, OrdersOfferTheCategoriesAsTheCatalogueWasLeft)
+{
+    Add<Category>({{&Category::Name, "Zugang"}, {&Category::ObjectName, "KorvaneOrders"}});
+    Await(CategoryRow::RefreshCategories()); // as an order editor opened earlier has read them
+    Open("CategoryPage");
+    Click("btnAddCategory");
+    Settle();
+    Fill("TextBoxName", "Dringlichkeit");
+    Await(page->OnLeaving());
+    window.reset();
+
+    const TestWindow orderWindow(new CategoryRow(std::make_shared<KorvaneCategory2Object>()));
+    Click("TextBlockCategoryName");
+    ChooseMenu("Dringlichkeit");
+    EXPECT_EQ(TextOf("TextBlockCategoryName"), "Dringlichkeit");
 }
 
 TEST_F(CataloguePageTest, ACategoryInUseStaysAndAnUnusedOneGoesWithItsValuesFirst)

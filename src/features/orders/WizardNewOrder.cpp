@@ -2,6 +2,7 @@
 
 #include "controls/editor/Field.h"
 #include "controls/editor/Fields.h"
+#include "controls/inputs/TimeTextBox.h"
 #include "features/panels/OrderForms.h"
 #include "store/Generell.h"
 #include "store/tables/crm/KorvaneCustomer.h"
@@ -132,13 +133,15 @@ QWidget* WizardNewOrder::OrderStep()
             .widget;
     for (FieldBinding* binding : FieldBinding::Below(m_orderForm))
         connect(binding, &FieldBinding::Edited, this, &WizardNewOrder::Evaluate);
-    // The order is a copy until OK, so what is typed may go into it at once, and OK follows each key.
+    // The order is a copy until OK, so what is typed may go into it at once, and OK follows each key. A duration
+    // is taken when it is left: half typed it reads as nothing, and the commit would show the old one again.
     const auto typed = [this] {
         FieldBinding::CommitAll(m_orderForm);
         Evaluate();
     };
     for (QLineEdit* edit : m_orderForm->findChildren<QLineEdit*>())
-        connect(edit, &QLineEdit::textEdited, this, typed);
+        if (!qobject_cast<TimeTextBox*>(edit))
+            connect(edit, &QLineEdit::textEdited, this, typed);
     for (QPlainTextEdit* edit : m_orderForm->findChildren<QPlainTextEdit*>())
         connect(edit, &QPlainTextEdit::textChanged, this, typed);
     m_forms->setObjectName("GridForms");

@@ -1,8 +1,15 @@
 #include "ColumnRightsDriving.h"
 #include "controls/editor/RecordSaver.h"
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "features/board/OrderPlannerPage.h"
+#include "store/OrderStateId.h"
+#include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/forms/KorvaneForms.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/orders/KorvaneOrderTypeForms.h"
+#include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneCalendar.h"
 #include "store/tables/planning/KorvaneCalendarEntry.h"
 #include "store/tables/staff/KorvaneCompany.h"
@@ -12,6 +19,7 @@
 #include "store/tables/staff/KorvaneWorkingTime.h"
 #include "support/WindowTest.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -96,6 +104,9 @@ TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
     AddRecord("WorkingTimePage", "neuer Datensatz", "Name", "Vollzeit");
     Fill("Begin01", "7:30");
     Fill("End01", "16");
+    // The frame is the day the engine plans in, rides included.
+    Fill("FrameBegin01", "7");
+    Fill("FrameEnd01", "18");
     ShootTabs("working-time");
 
     AddRecord("CalendarPage", "neuer Kalender", "Name", "Niedersachsen");
@@ -168,6 +179,64 @@ TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
     EXPECT_EQ(All<KorvaneQualification2Employee>().size(), 1);
     const auto type = All<KorvaneOrderType>().front();
     EXPECT_EQ(All<KorvaneOrderTypeForms>(Where(&KorvaneOrderTypeForms::OrderTypeId, type->Id)).size(), 2);
+
+    // An order of the new type is taken in and planned onto the new employee on the board.
+    Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Stadtwerke Oldenburg"},
+                          {&KorvaneCustomer::Address1, "Alte Donnerschweer Straße 6"},
+                          {&KorvaneCustomer::Zip, "26123"},
+                          {&KorvaneCustomer::City, "Oldenburg"},
+                          {&KorvaneCustomer::Lat, 53.15},
+                          {&KorvaneCustomer::Lng, 8.23}});
+    window->Open("OrdersPage");
+    Click("btnWizardNewOrder");
+    WaitForWidget("WizardNewOrder");
+    Settle();
+    Choose("FlipViewWizard", "1 Kunde");
+    Type("TextBoxCustomerSearch", "Stadtwerke");
+    Click("btnSearchCustomer");
+    Settle();
+    ClickRow("ListViewCustomer", "Stadtwerke Oldenburg");
+    Settle();
+    Choose("FlipViewWizard", "3 Auftrag");
+    Choose("comboOrderType", "E-Check");
+    Settle();
+    Activate();
+    Fill("TimeNeeded", "1:30");
+    Fill("ShortDescription", "E-Check Verwaltung");
+    Fill("Description", "Ortsveränderliche Geräte im Verwaltungsbau prüfen");
+    SaveScreenshot(window->shell.get(), "setup-order-wizard");
+    Click("BtnOk");
+    ASSERT_TRUE(Eventually([] { return !All<KorvaneOrders>().empty(); }));
+    Settle();
+    Activate();
+    const auto order = All<KorvaneOrders>().front();
+    EXPECT_EQ(order->OrderTypeId, type->Id);
+    EXPECT_EQ(order->TimeNeeded, 90);
+    EXPECT_EQ(order->OrderState, OrderStateId::New);
+
+    auto* planner = dynamic_cast<OrderPlannerPage*>(window->Open("OrderPlannerPage"));
+    ASSERT_NE(planner, nullptr);
+    board::GantGrid* board = planner->Board();
+    // Two weeks in view, so that next Monday, a working day of the employee, is on the board.
+    Find<QComboBox>("comboPeriod")->setCurrentIndex(5);
+    ASSERT_TRUE(Eventually([&] { return board->View()->RowOf(employee->Id) && !board->IsLoading(); }));
+    EXPECT_TRUE(RowsOf("listViewOrders").join("\n").contains("E-Check Verwaltung"))
+        << RowsOf("listViewOrders").join("\n").toStdString();
+    const AutoAnswer answers;
+    emit board->View()->OrdersDropped({order->Id}, false, employee->Id,
+                                      LocalTime::Today().StartOfWeek().AddDays(7).AddHours(9));
+    ASSERT_TRUE(Eventually([&] { return Stored(order)->OrderState == OrderStateId::Planned; }))
+        << answers.messages.join("\n").toStdString();
+    const auto items = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id));
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->EmployeeId, employee->Id);
+    EXPECT_TRUE(Eventually([&] {
+        const auto* row = board->View()->RowOf(employee->Id);
+        return row && std::ranges::any_of(row->bars, [&](const auto& bar) { return bar.ItemId() == items[0]->Id; });
+    }));
+    Settle();
+    SaveScreenshot(window->shell.get(), "setup-board-planned");
+    Activate();
 
     // A role for the office of the company: two modules, the employees' town to be read only.
     AddRecord("RolePage", "neue Rolle", "Name", "Büro Nord");

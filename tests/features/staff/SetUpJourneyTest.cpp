@@ -223,19 +223,27 @@ TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
     EXPECT_TRUE(RowsOf("listViewOrders").join("\n").contains("E-Check Verwaltung"))
         << RowsOf("listViewOrders").join("\n").toStdString();
     const AutoAnswer answers;
-    emit board->View()->OrdersDropped({order->Id}, false, employee->Id,
-                                      LocalTime::Today().StartOfWeek().AddDays(7).AddHours(9));
+    const LocalTime monday = LocalTime::Today().StartOfWeek().AddDays(7);
+    emit board->View()->OrdersDropped({order->Id}, false, employee->Id, monday.AddHours(9));
     ASSERT_TRUE(Eventually([&] { return Stored(order)->OrderState == OrderStateId::Planned; }))
         << answers.messages.join("\n").toStdString();
     const auto items = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id));
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0]->EmployeeId, employee->Id);
-    EXPECT_TRUE(Eventually([&] {
+    const auto showsBar = [&] {
         const auto* row = board->View()->RowOf(employee->Id);
-        return row && std::ranges::any_of(row->bars, [&](const auto& bar) { return bar.ItemId() == items[0]->Id; });
-    }));
+        return !board->IsLoading() && row &&
+               std::ranges::any_of(row->bars, [&](const auto& bar) { return bar.ItemId() == items[0]->Id; });
+    };
+    EXPECT_TRUE(Eventually(showsBar));
     Settle();
     SaveScreenshot(window->shell.get(), "setup-board-planned");
+    // The day of the drop, where the bar has room for its text.
+    board->SetPeriodIndex(0);
+    Await(board->SetDate(monday));
+    EXPECT_TRUE(Eventually(showsBar));
+    Settle();
+    SaveScreenshot(window->shell.get(), "setup-board-planned-day");
     Activate();
 
     // A role for the office of the company: two modules, the employees' town to be read only.

@@ -26,6 +26,8 @@ protected:
 
     /// Opens the list below the box. Nothing when it is closed without a pick.
     Task<std::optional<NamedItems>> PickFrom(PickList* list);
+    /// The list that PickFrom has opened, while it is open.
+    PickList* OpenList() const { return m_list; }
     /// Shows the text, and the clear button if there is a value.
     void ShowName(const QString& name, bool hasValue);
 

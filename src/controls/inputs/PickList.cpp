@@ -36,6 +36,17 @@ Handler PickList::ReadData(const TableInfo* table, int currentId)
     Show(std::move(items), currentId);
 }
 
+void PickList::Replace(std::vector<NamedItems> items)
+{
+    m_list->clear();
+    Show(std::move(items), -1);
+}
+
+void PickList::SetBusy(bool busy)
+{
+    m_state->SetBusy(busy);
+}
+
 void PickList::Show(std::vector<NamedItems> items, int currentId)
 {
     m_items = std::move(items);

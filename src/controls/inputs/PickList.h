@@ -22,6 +22,11 @@ public:
     /// All rows of a table, read now. Employees are led by "kein Mitarbeiter", whose id is 0.
     explicit PickList(const TableInfo& table, int currentId = -1);
 
+    /// Shows these entries in place of the earlier ones, also while the list is open.
+    void Replace(std::vector<NamedItems> items);
+    /// While the entries are still being read.
+    void SetBusy(bool busy);
+
 signals:
     void Picked(const korvane::NamedItems& item);
 

@@ -15,14 +15,33 @@ void SelectBoxString::SetMenuItems(std::vector<DictItem> items)
         if (item.Header.isEmpty())
             item.Header = item.Value;
     }
+    m_loading = false;
+    if (PickList* list = OpenList()) {
+        list->SetBusy(false);
+        list->Replace(Entries());
+    }
 }
 
-Handler SelectBoxString::Pick()
+void SelectBoxString::SetLoading()
+{
+    m_loading = true;
+    if (PickList* list = OpenList())
+        list->SetBusy(true);
+}
+
+std::vector<NamedItems> SelectBoxString::Entries() const
 {
     std::vector<NamedItems> entries;
     for (const DictItem& item : m_items)
         entries.push_back({.Name = item.Header});
-    if (const auto entry = co_await PickFrom(new PickList(std::move(entries))))
+    return entries;
+}
+
+Handler SelectBoxString::Pick()
+{
+    auto* list = new PickList(m_loading ? std::vector<NamedItems>() : Entries());
+    list->SetBusy(m_loading);
+    if (const auto entry = co_await PickFrom(list))
         Take(entry->Name);
 }
 

@@ -23,7 +23,10 @@ public:
     SelectBoxString() = default;
     explicit SelectBoxString(const QStringList& values);
 
+    /// Also refreshes an open list, and ends the loading state.
     void SetMenuItems(std::vector<DictItem> items);
+    /// The entries are being read: a list opened meanwhile shows that it is busy, not that it is empty.
+    void SetLoading();
     const std::vector<DictItem>& MenuItems() const { return m_items; }
     QString Text() const { return text(); }
     void SetText(const QString& text) { ShowName(text, !text.isEmpty()); }
@@ -39,7 +42,10 @@ protected:
 private:
     void Take(const QString& text);
 
+    std::vector<NamedItems> Entries() const;
+
     std::vector<DictItem> m_items;
+    bool m_loading = false;
 };
 
 } // namespace korvane

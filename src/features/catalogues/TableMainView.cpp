@@ -5,6 +5,7 @@
 #include "controls/list/RecordListView.h"
 #include "controls/list/nListView.h"
 #include "features/catalogues/TableMainRelationView.h"
+#include "features/dashboards/TableMainDashboards.h"
 #include "store/tables/system/KorvaneTableAdditionalFields.h"
 #include "ui/StateOverlay.h"
 
@@ -21,7 +22,8 @@ const QStringList ManagedTables{"KorvaneAbsence", "KorvaneActivity",  "KorvaneCa
 } // namespace
 
 TableMainView::TableMainView()
-    : m_columns(new RelatedList(&KorvaneTableAdditionalFields::TableMainId, "TABLEMAINVIEW.DETAILVIEW"))
+    : m_columns(new RelatedList(&KorvaneTableAdditionalFields::TableMainId, "TABLEMAINVIEW.DETAILVIEW")),
+      m_dashboards(new TableMainDashboards)
 {
     AddTab("Tabelle",
            Form{Section("Tabelle"),
@@ -34,6 +36,16 @@ TableMainView::TableMainView()
     connect(m_columns->List()->View(), &RecordListView::RowActivated, this, &TableMainView::EditColumn);
     AddTab("Spalten", m_columns);
     AddTab("Sichten", new TableMainRelationView);
+    AddTab("Dashboards", m_dashboards);
+    connect(this, &RecordEditor::RecordChanged, this, &TableMainView::ShowDashboards);
+}
+
+void TableMainView::ShowDashboards()
+{
+    if (const auto table = Current()) {
+        m_dashboards->TableName = table->TableObject;
+        m_dashboards->Initialize(table->Id);
+    }
 }
 
 Handler TableMainView::AddColumn()

@@ -6,8 +6,10 @@
 namespace korvane {
 
 class RelatedList;
+class TableMainDashboards;
 
-/// Edits a registered table: whether its changes are logged, its user-defined columns, and its related views. New
+/// Edits a registered table: whether its changes are logged, its user-defined columns, its related views and its
+/// dashboards. New
 /// columns reach the client at the next login and the server's table at the next check of the tables.
 class TableMainView : public EditorOf<KorvaneTableMain>
 {
@@ -17,8 +19,10 @@ public:
 private:
     Handler AddColumn();
     Handler EditColumn();
+    void ShowDashboards();
 
     RelatedList* m_columns;
+    TableMainDashboards* m_dashboards;
 };
 
 } // namespace korvane

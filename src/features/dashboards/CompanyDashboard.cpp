@@ -8,19 +8,29 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Buttons.h"
 #include "ui/Labels.h"
+#include "ui/StateOverlay.h"
 
 #include <QStackedWidget>
 
 namespace korvane {
 
+namespace {
+
+const QString Title = "Übersicht";
+
+} // namespace
+
 CompanyDashboard::CompanyDashboard()
-    : Page("Übersicht"),
+    : Page(Title),
       m_flipView(new QStackedWidget),
+      m_state(new StateOverlay(m_flipView)),
       m_position(ui::Hint()),
       m_previous(ui::IconButton("btnPreviousDashboard", "chevron_left", "Voriges Dashboard")),
       m_next(ui::IconButton("btnNextDashboard", "chevron_right", "Nächstes Dashboard"))
 {
     m_flipView->setObjectName("flipView");
+    m_state->SetEmptyText("dashboard", "Kein Dashboard zugewiesen",
+                          "Ein Administrator kann Ihrer Rolle ein Dashboard für die Startseite zuweisen.");
     m_position->setObjectName("dashboardPosition");
     connect(m_previous, &QToolButton::clicked, this, [this] { Turn(-1); });
     connect(m_next, &QToolButton::clicked, this, [this] { Turn(1); });
@@ -44,9 +54,15 @@ void CompanyDashboard::OnNavigatedTo(int)
 Guarded<> CompanyDashboard::Fill()
 {
     co_await m_load.Begin();
-    Records<KorvaneDashboardMain> definitions = co_await DashboardHelper::GetDashboards("KorvaneCompany", true);
-    for (auto& definition : co_await DashboardHelper::GetDashboards("KorvaneEmployee", true))
-        definitions.push_back(std::move(definition));
+    Records<KorvaneDashboardMain> definitions;
+    {
+        // Only while the definitions are read: each dashboard shows its own loading.
+        const BusyScope busy(m_state);
+        definitions = co_await DashboardHelper::GetDashboards("KorvaneCompany", true);
+        for (auto& definition : co_await DashboardHelper::GetDashboards("KorvaneEmployee", true))
+            definitions.push_back(std::move(definition));
+    }
+    m_state->SetEmpty(definitions.empty());
 
     while (m_flipView->count() > 0) {
         QWidget* page = m_flipView->widget(0);
@@ -84,8 +100,8 @@ void CompanyDashboard::ShowPosition()
     m_position->setText(count > 1 ? QString("%1 von %2").arg(m_flipView->currentIndex() + 1).arg(count) : QString());
     m_previous->setVisible(count > 1);
     m_next->setVisible(count > 1);
-    if (auto* dashboard = qobject_cast<Dashboard*>(m_flipView->currentWidget()))
-        Header()->SetTitle(dashboard->Definition()->DashboardName);
+    const auto* dashboard = qobject_cast<Dashboard*>(m_flipView->currentWidget());
+    Header()->SetTitle(dashboard ? dashboard->Definition()->DashboardName : Title);
 }
 
 } // namespace korvane

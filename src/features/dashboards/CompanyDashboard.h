@@ -9,8 +9,10 @@ class QToolButton;
 
 namespace korvane {
 
+class StateOverlay;
+
 /// The home page of a role with a company home dashboard: the home dashboards of the signed-in company and then of
-/// the signed-in employee, one to a page.
+/// the signed-in employee, one to a page. Without any it says that none is assigned.
 class CompanyDashboard : public Page
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ private:
     void ShowPosition();
 
     QStackedWidget* m_flipView;
+    StateOverlay* m_state;
     QLabel* m_position;
     QToolButton* m_previous;
     QToolButton* m_next;

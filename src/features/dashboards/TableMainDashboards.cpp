@@ -43,18 +43,18 @@ TableMainDashboardsContent::TableMainDashboardsContent()
     m_list->SetColumns(
         {{.title = "Inhalt", .text = [](const KorvaneTableMainDashboardItemPtr& item) { return item->ContentName; }}});
     m_list->SetEmptyText("widgets", "Noch keine Inhalte");
-    ui::Column{Form{Field(&I::ContentName).Caption("Name"),
-                    NumberField(&I::RowSpan).Caption("Zeilen"),
-                    NumberField(&I::ColumnSpan).Caption("Spalten"),
-                    TextChoiceField(&I::RelationTableName).Caption("Sicht").Named("selectViewName").Keep(m_viewName),
-                    {"Feld der Tabelle", m_fieldName},
-                    {"Feld der Sicht", m_viewFieldName},
-                    Field(&I::FieldCategoryAxis).Caption("Kategorieachse").Named("categoryAxis"),
-                    Field(&I::FieldNumericalAxis).Caption("Werteachse").Named("numericalAxis")},
-               ui::Row{ui::OnClick(ui::PrimaryButton("btnContentSave", "Speichern", "save"), this,
-                                   &TableMainDashboardsContent::Save),
-                       ui::Stretch()},
-               ui::Stretch()}
+    ui::Column{
+        Form{Field(&I::ContentName).Caption("Name"),
+             NumberField(&I::RowSpan).Caption("Zeilen"),
+             NumberField(&I::ColumnSpan).Caption("Spalten"),
+             TextChoiceField(&I::RelationTableName).Caption("Sicht").Named("selectViewName").Keep(m_viewName),
+             {"Feld der Tabelle", m_fieldName},
+             {"Feld der Sicht", m_viewFieldName},
+             Field(&I::FieldCategoryAxis).Caption("Kategorieachse").Named("categoryAxis"),
+             Field(&I::FieldNumericalAxis).Caption("Werteachse").Named("numericalAxis")},
+        ui::Row{ui::OnClick(ui::Button("btnContentSave", "Speichern", "save"), this, &TableMainDashboardsContent::Save),
+                ui::Stretch()},
+        ui::Stretch()}
         .AttachTo(m_form);
     m_form->setObjectName("gridContent");
     m_form->setEnabled(false);

@@ -78,6 +78,7 @@ private:
         const QString table = m_record->FieldText("TableName");
         if (table == m_columnsOf)
             co_return;
+        m_value->SetLoading();
         // An empty entry first, so that a value can be taken back.
         ViewChooser::Offer(m_value, QStringList{""} + co_await ViewChooser::ColumnNames(table));
         m_columnsOf = table;
@@ -346,8 +347,11 @@ Handler ExportXmlView2::LoadTables()
 
 Handler ExportXmlView2::FillFields()
 {
-    if (const auto header = Current())
-        ViewChooser::Offer(m_field, QStringList{""} + co_await ViewChooser::ColumnNames(header->TableName));
+    const auto header = Current();
+    if (!header)
+        co_return;
+    m_field->SetLoading();
+    ViewChooser::Offer(m_field, QStringList{""} + co_await ViewChooser::ColumnNames(header->TableName));
 }
 
 void RegisterExportXmlPage()

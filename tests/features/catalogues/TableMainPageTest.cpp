@@ -1,12 +1,14 @@
 #include "controls/editor/RecordSaver.h"
 #include "features/catalogues/RelationLayout.h"
 #include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/exports/KorvaneTableMainDashboardMain.h"
 #include "store/tables/system/KorvaneTableAdditionalFields.h"
 #include "store/tables/system/KorvaneTableMain.h"
 #include "store/tables/system/KorvaneTableRelations.h"
 #include "support/Driving.h"
 #include "support/WindowTest.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 
@@ -135,6 +137,30 @@ TEST_F(WindowTest, ATableGetsAColumnWithAPlainNameAndAViewWithItsLayout)
         }
     }
     EXPECT_EQ(server.Value(QString("SELECT Ausweis FROM KorvaneCustomer WHERE Id = %1").arg(customer->Id)), "A-4711");
+}
+
+TEST_F(WindowTest, TheDashboardsTabShowsTheDashboardsOfTheBoundTable)
+{
+    using Dashboard = KorvaneTableMainDashboardMain;
+    const auto customers = Add<Main>({{&Main::TableObject, "KorvaneCustomer"}, {&Main::Description, "Kunden"}});
+    const auto groups = Add<Main>({{&Main::TableObject, "KorvaneGroup"}, {&Main::Description, "Gruppen"}});
+    Add<Dashboard>({{&Dashboard::TableMainId, customers->Id}, {&Dashboard::DashboardName, "Umsatz"}});
+    Add<Dashboard>({{&Dashboard::TableMainId, groups->Id}, {&Dashboard::DashboardName, "Besetzung"}});
+
+    client.Open("TableMainPage");
+    ClickRow("listView", "Kunden");
+    Settle();
+    Choose("flieView", "Dashboards");
+    ASSERT_TRUE(Eventually([] { return RowsOf("listViewRelation") == QStringList{"Umsatz"}; }));
+    ClickRow("listViewRelation", "Umsatz");
+    Settle();
+    // The content editor offers the bound table's own columns.
+    EXPECT_GE(Find<QComboBox>("comboFieldName")->findText("Zip"), 0);
+    SaveScreenshot(client.shell.get(), "table-main-dashboards");
+
+    ClickRow("listView", "Gruppen");
+    Settle();
+    EXPECT_TRUE(Eventually([] { return RowsOf("listViewRelation") == QStringList{"Besetzung"}; }));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "store/tables/staff/KorvaneUserRole.h"
 #include "support/FakeDesktop.h"
 #include "support/WindowTest.h"
+#include "ui/EmptyState.h"
+#include "ui/StateOverlay.h"
 #include "ui/grid/DataGrid.h"
 
 #include <QStandardPaths>
@@ -54,6 +56,29 @@ TEST_F(HomeDashboardTest, TheAdministratorsHomePageShowsTheCompanyAndThenTheEmpl
     page = Find<CompanyDashboard>("CompanyDashboard");
     ASSERT_TRUE(Eventually([&] { return page->findChildren<RelationGrid*>().size() == 2; }));
     EXPECT_EQ(page->PageCount(), 2);
+}
+
+TEST_F(HomeDashboardTest, WithoutAHomeDashboardThePageSaysSoOnceItHasRead)
+{
+    auto* page = Find<CompanyDashboard>("CompanyDashboard");
+    Settle();
+    server.Sql("UPDATE KorvaneDashboardMain SET HomePage = 0");
+    server.Hold(Nth(1, Command("QUERY", "KorvaneDashboardMain")));
+    page->OnNavigatedTo(0);
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    // The page's own states, not those of the dashboards' lists.
+    auto* state = Find("flipView")->findChild<StateOverlay*>({}, Qt::FindDirectChildrenOnly);
+    auto* empty = state->findChild<EmptyState*>("emptyState");
+    EXPECT_TRUE(state->IsBusy());
+    EXPECT_FALSE(empty->isVisible());
+
+    server.Release();
+    ASSERT_TRUE(Eventually([&] { return page->PageCount() == 0 && !state->IsBusy(); }));
+    Settle();
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->Text(), "Kein Dashboard zugewiesen");
+    EXPECT_EQ(page->Header()->Title(), "Übersicht"); // not the name of a dashboard that has gone
+    SaveScreenshot(page, "home-dashboard-empty");
 }
 
 TEST_F(HomeDashboardTest, TheListExportsWhatItShows)

@@ -133,5 +133,34 @@ TEST_F(XmlExportTest, TheEditorMovesNodesAndBuildsTheFileOfARecord)
     EXPECT_TRUE(written.readAll().contains("<name>Nord</name>"));
 }
 
+TEST_F(XmlExportTest, TheColumnChooserShowsColumnsThatArriveWhileItIsOpen)
+{
+    N::Nodes nodes;
+    Await(N::AddNode(header, &nodes, -1, "gruppe", N::Element));
+    RegisterExportPages();
+    Page* page = PageRegistry::Create("ExportXmlPage");
+    const TestWindow window(page);
+    page->OnNavigatedTo(0);
+    Settle();
+    ClickRow("listViewMain", "Gruppen");
+    Choose("flieView", "Knoten");
+    server.Hold(Command("VIEWCOLUMNS"));
+    ClickRow("listview", "gruppe");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Click("autoNodeTableField");
+    EXPECT_TRUE(VisibleText(Find("listview")).contains("Wird geladen"));
+    EXPECT_FALSE(VisibleText(Find("listview")).contains("Keine Einträge"));
+    SaveScreenshot(page, "xml-export-columns-loading");
+
+    server.Release();
+    ASSERT_TRUE(Eventually([&] { return RowsOf("listview").contains("GroupName"); }));
+    EXPECT_FALSE(VisibleText(Find("listview")).contains("Wird geladen"));
+    Settle();
+    SaveScreenshot(page, "xml-export-columns-read");
+    ClickRow("listview", "GroupName");
+    Settle();
+    EXPECT_EQ(All<Node>(Where(&Node::Name, "gruppe"))[0]->Value, "GroupName");
+}
+
 } // namespace
 } // namespace korvane

@@ -78,6 +78,8 @@ public:
     using Distributor =
         std::function<Task<>(std::vector<KorvaneEmployeePtr> employees, std::vector<KorvaneOrdersPtr> orders)>;
     static void SetDistributor(Distributor distributor);
+    /// For the result of an automatic run: the commands that act on stored plans or change the display go.
+    void SetAutoPlannerMode(bool on);
     /// The orders of the host's list, which the distribution spreads over the board's employees.
     void SetLocalOrders(std::function<std::vector<KorvaneOrdersPtr>()> orders);
 

@@ -86,6 +86,16 @@ QWidget* GantGrid::BuildMapPanel()
     return m_pages;
 }
 
+void GantGrid::SetAutoPlannerMode(bool on)
+{
+    if (!on)
+        return;
+    for (const char* name :
+         {"send", "redo", "btnSearch", "toggleNight", "btnFindNearesOrder", "btnOldOrders", "workingweek"})
+        if (auto* button = m_commandBar->findChild<QWidget*>(name))
+            button->hide();
+}
+
 bool GantGrid::ShowsMap() const
 {
     return m_showMap->isChecked();

@@ -169,6 +169,7 @@ QWidget* OrderAutoPlannerPageVer2::BuildResultView()
     connect(m_resultList, &ValueTableBase::CurrentChanged, this, &OrderAutoPlannerPageVer2::ShowCard);
     auto* card = ui::Row{ui::Grow(m_card), m_btnLockOrder}.ToWidget();
 
+    m_board->SetAutoPlannerMode(true);
     // The board shows the result's orders over the employees' rows from the filter's start; a bar's click shows its
     // order's card, and a change on the board asks for a new run.
     connect(m_board, &board::GantGrid::GantItemClicked, this, [this](KorvaneOrdersPtr order, KorvaneOrderItemPtr) {

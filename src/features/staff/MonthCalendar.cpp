@@ -236,10 +236,11 @@ Handler MonthCalendar::ShowEntry(CalendarEntry entry)
         co_return;
     // The planning board's panel of the item, only to look at: the calendar changes no plan.
     auto* panel = new board::PlannedItemPanel(board::BoardPrompts::Make());
-    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Einsatz " + entry.item->OrderNumber);
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Einsatz");
     flyout->SetContent(ui::Scrolled(panel, 0));
     flyout->SetWidth(420);
-    if (!co_await panel->SetDataSource(Copy(entry.item))) {
+    const auto item = Copy(entry.item);
+    if (!co_await panel->SetDataSource(item)) {
         if (flyout)
             flyout->Close();
         co_return;

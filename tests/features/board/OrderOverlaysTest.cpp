@@ -202,5 +202,22 @@ TEST_F(OrderOverlaysTest, TheMapTakesTheListsRoomAndAReferenceColoursTheBarsByDi
     EXPECT_EQ(distanceColours(), 0);
 }
 
+TEST_F(OrderOverlaysTest, TheDistributionGetsTheBoardsEmployeesAndTheListedOrders)
+{
+    OrderPlannerPage* page = OpenBoard();
+    Click("btnDistribute");
+    WaitForDialog("Aufträge auf Tage verteilen");
+    Click("btnDist");
+    ASSERT_TRUE(Eventually([] { return !RowsOf("MainGrid").isEmpty(); }, std::chrono::seconds(30)));
+    SaveScreenshot(page, "board-distribution");
+    // Only orders of the page's list are distributed.
+    for (const QString& row : RowsOf("MainGrid"))
+        EXPECT_TRUE(std::ranges::any_of(page->OrderActions()->Shown(), [&](const auto& order) {
+            return row.contains(order->OrderNumber);
+        })) << row.toStdString();
+    Click("btnAbort");
+    EXPECT_TRUE(Eventually([] { return !FindVisible("MainGrid"); }));
+}
+
 } // namespace
 } // namespace korvane

@@ -491,7 +491,7 @@ Handler GantGrid::OnDatePicked()
 void GantGrid::OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers)
 {
     if (!(modifiers & Qt::ShiftModifier))
-        return ShowEmployeeTotals(employeeId);
+        return m_timeLines.empty() ? ShowEmployeeTotals(employeeId) : ShowPlanningEmployee(employeeId);
     RowData* row = m_view->RowOf(employeeId);
     if (!row)
         return;

@@ -3,6 +3,7 @@
 #include "core/Handler.h"
 #include "features/board/BoardData.h"
 #include "planning/engine/PlanningOptions.h"
+#include "planning/engine/TimeLine.h"
 #include "planning/operations/Prompts.h"
 
 #include <QHash>
@@ -80,6 +81,8 @@ public:
     static void SetDistributor(Distributor distributor);
     /// For the result of an automatic run: the commands that act on stored plans or change the display go.
     void SetAutoPlannerMode(bool on);
+    /// The timelines of an automatic run; a click on an employee's name then lists his quarters.
+    void SetTimeLines(std::vector<TimeLinePtr> timeLines) { m_timeLines = std::move(timeLines); }
     /// The orders of the host's list, which the distribution spreads over the board's employees.
     void SetLocalOrders(std::function<std::vector<KorvaneOrdersPtr>()> orders);
 
@@ -127,6 +130,7 @@ private:
     void SetDistanceMode();
     std::optional<Position> DistanceFrom() const;
     Handler Distribute();
+    void ShowPlanningEmployee(int employeeId);
 
     BoardView* m_view;
     QWidget* m_commandBar;
@@ -149,6 +153,7 @@ private:
     LatestLoad m_geocoding;
     QToolButton* m_distribute;
     std::function<std::vector<KorvaneOrdersPtr>()> m_localOrders;
+    std::vector<TimeLinePtr> m_timeLines;
     PlanningOptions m_options;
 
     std::vector<KorvaneEmployeePtr> m_employees;

@@ -1,5 +1,7 @@
-// The board's map view, the reference position of the distance display, and the day distribution.
+// The board's map view, the reference position of the distance display, the day distribution, and the quarters of
+// an automatic run.
 
+#include "controls/editor/PropertyGrid.h"
 #include "core/Format.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
@@ -12,6 +14,7 @@
 #include "ui/Labels.h"
 #include "ui/Layout.h"
 #include "ui/Mouse.h"
+#include "ui/PropertyFlyout.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -167,6 +170,20 @@ Handler GantGrid::Distribute()
     co_await distributor(m_employees, m_localOrders());
     emit RebuildLeftOrderList();
     co_await CreateGrid();
+}
+
+void GantGrid::ShowPlanningEmployee(int employeeId)
+{
+    const auto timeLine = std::ranges::find_if(
+        m_timeLines, [&](const TimeLinePtr& line) { return line->employee && line->employee->Id == employeeId; });
+    if (timeLine == m_timeLines.end())
+        return;
+    auto* grid = new PropertyGrid;
+    for (const Quarter& quarter : (*timeLine)->quarters)
+        grid->AddContent("Quarter", quarter.ToString());
+    auto* panel = new PropertyFlyout(this, (*timeLine)->employee->FullName());
+    panel->SetContent(grid);
+    panel->ShowWindow();
 }
 
 } // namespace korvane::board

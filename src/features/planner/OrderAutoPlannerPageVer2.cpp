@@ -351,6 +351,7 @@ void OrderAutoPlannerPageVer2::ShowResult()
     m_resultList->SetRows(m_resultOrders);
     m_board->SetEmployees(m_employeesCollection, false);
     m_board->SetPlanningOrders(m_resultOrders);
+    m_board->SetTimeLines(m_timeLines);
     m_board->SetDate(m_filterForm->PlanningStart().Date());
     m_btnProperties->setEnabled(!m_resultOrders.empty());
     m_map->ClearPins();

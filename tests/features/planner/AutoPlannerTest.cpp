@@ -162,6 +162,11 @@ TEST_F(AutoPlannerTest, TheResultLiesOnABoardWhoseBarsShowTheirOrdersCard)
     ASSERT_NE(order, page->ResultOrders().end());
     EXPECT_TRUE(TextOf("employeeFullName").startsWith((*order)->Employee->FirstName));
     EXPECT_TRUE(FindVisible("btnLockOrder")->isEnabled());
+
+    // The name lists the quarters of the employee's timeline in this run.
+    emit board->View()->CaptionClicked(employeeId, {});
+    Settle();
+    EXPECT_TRUE(VisibleText(client.shell.get()).contains("Quarter"));
 }
 
 TEST_F(AutoPlannerTest, WhileARunIsUnderWayNothingElseStarts)

@@ -21,7 +21,8 @@ class QToolButton;
 
 namespace korvane {
 class BoardMap;
-}
+class PageOrders;
+} // namespace korvane
 
 namespace korvane::board {
 
@@ -81,6 +82,9 @@ public:
     static void SetDistributor(Distributor distributor);
     /// For the result of an automatic run: the commands that act on stored plans or change the display go.
     void SetAutoPlannerMode(bool on);
+    /// The host page's order handlers, through which bars open an order's editor over the page; null without.
+    void SetOrderActions(PageOrders* actions) { m_orderActions = actions; }
+    PageOrders* OrderActions() const { return m_orderActions; }
     /// The timelines of an automatic run; a click on an employee's name then lists his quarters.
     void SetTimeLines(std::vector<TimeLinePtr> timeLines) { m_timeLines = std::move(timeLines); }
     /// The orders of the host's list, which the distribution spreads over the board's employees.
@@ -154,6 +158,7 @@ private:
     QToolButton* m_distribute;
     std::function<std::vector<KorvaneOrdersPtr>()> m_localOrders;
     std::vector<TimeLinePtr> m_timeLines;
+    PageOrders* m_orderActions = nullptr; // a child of the host page, as the board is
     PlanningOptions m_options;
 
     std::vector<KorvaneEmployeePtr> m_employees;

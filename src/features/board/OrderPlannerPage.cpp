@@ -101,6 +101,7 @@ OrderPlannerPage::OrderPlannerPage()
     });
     connect(m_board, &board::GantGrid::RebuildLeftOrderList, m_orders, &ListView4Selection::Refresh);
     m_board->SetLocalOrders([this] { return m_pageOrders->Shown(); });
+    m_board->SetOrderActions(m_pageOrders);
     connect(m_orders, &ListView4Selection::ListViewItemRightClick, this, &OrderPlannerPage::OpenOrderMenu);
     connect(m_timer, &QToolButton::clicked, this, [this](bool checked) {
         if (checked)

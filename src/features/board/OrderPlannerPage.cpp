@@ -165,7 +165,13 @@ Handler OrderPlannerPage::OnOrderSelected(int orderId)
 {
     if (orderId <= 0)
         co_return;
-    const auto order = co_await Table::Get<KorvaneOrders>(orderId);
+    // The list's own record, read again, so that what the partner dialog stores shows in the list.
+    const auto& listed = m_pageOrders->Original();
+    const auto found =
+        std::ranges::find_if(listed, [&](const KorvaneOrdersPtr& order) { return order->Id == orderId; });
+    KorvaneOrdersPtr order = found != listed.end() ? *found : nullptr;
+    if (!order || !co_await order->ReGet())
+        order = co_await Table::Get<KorvaneOrders>(orderId);
     if (order->Id == 0)
         co_return;
     if (order->IsPartnerOrder)

@@ -156,6 +156,34 @@ TEST_F(OrderOverlaysTest, ANewWizardOrderHeadsTheListAndStaysAfterASearch)
     EXPECT_EQ(page->Orders()->Items().front(), added);
 }
 
+TEST_F(OrderOverlaysTest, TheWizardOnAListedOrderShowsTheServerValuesAfterCancelAndDropsADeletedOrder)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const auto order = ShownOrder(page, OrderStateId::New);
+    ASSERT_TRUE(order);
+    Await(order->SaveValues({{&KorvaneOrders::CreationSource, "Wizard"}}));
+    EXPECT_TRUE(MenuOf(page, order)["menuOrderProperties"]);
+
+    // A colleague's change meanwhile shows once the wizard is cancelled.
+    Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::ShortDescription, "Vom Kollegen"}}));
+    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+    ChooseMenu("menuOrderProperties");
+    WaitForWidget("WizardNewOrder");
+    Click("BtnAbort");
+    EXPECT_TRUE(Eventually([&] { return order->ShortDescription == "Vom Kollegen"; }));
+
+    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+    ChooseMenu("menuOrderProperties");
+    WaitForWidget("WizardNewOrder/BtnDelete");
+    Click("BtnDelete");
+    AnswerMessage(true);
+    ASSERT_TRUE(Eventually([] { return !FindVisible("WizardNewOrder"); }));
+    EXPECT_TRUE(Eventually(
+        [&] { return std::ranges::find(page->OriginalCollection(), order) == page->OriginalCollection().end(); }));
+    EXPECT_EQ(std::ranges::find(page->OrderActions()->Shown(), order), page->OrderActions()->Shown().end());
+    EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->Id, 0);
+}
+
 TEST_F(OrderOverlaysTest, ThePartnerDialogOpensForAPartnerOrder)
 {
     OrderPlannerPage* page = OpenBoard();

@@ -238,33 +238,25 @@ Handler OrderPlannerPage::OpenOrderMenu(QPoint globalPosition, TablePtr record)
     if (!several && !co_await order->ReGet())
         co_return;
     const bool isNew = order->OrderState == OrderStateId::New;
-    ui::ShowMenu(
-        this, globalPosition,
-        {{"menuPlanningOnBord", "Auf der Plantafel zeigen", "event", [this, order] { ShowOnBoard(order); },
-          !several && !isNew},
-         {"menuProperties", "Eigenschaften", "info", [this, order] { m_pageOrders->ShowProperties(order, true); },
-          !several},
-         {.name = "menuRawProperties",
-          .text = "Alle Felder",
-          .icon = "data_object",
-          .action = [this, order] { m_pageOrders->ShowProperties(order, false); },
-          .enabled = !several,
-          .visible = Generell::UserIsAdministrator},
-         {"menuOrderBaseData", "Auftrag bearbeiten", "edit", [this, order] { m_pageOrders->ShowEditor(order); },
-          !several},
-         {"menuOrderProperties", "Im Auftragsassistenten öffnen", "auto_awesome",
-          [this, order] { m_pageOrders->EditInWizard(order); }, !several && PageOrders::MadeByWizard(*order)},
-         {"menuShowChat", "Chat zum Auftrag", "chat",
-          [order] { Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber})); },
-          !several},
-         {"menuDrova58", "Touren optimieren", "route",
-          [this] {
-              if (!m_board->Employees().empty())
-                  OrderRouteOptimization::ShowTours(this, m_orders->SelectedIds(), m_board->Employees());
-          },
-          several},
-         {"menuAutoPlan", "Mitarbeiter vorschlagen", "person_search", [this, order] { Suggest(order); },
-          !several && isNew}});
+    // The planned items first, then the handlers that the planning pages share, then this page's own.
+    MenuEntries own{
+        {"menuPlanningOnBord", "Auf der Plantafel zeigen", "event", [this, order] { ShowOnBoard(order); },
+         !several && !isNew},
+        {"menuShowChat", "Chat zum Auftrag", "chat",
+         [order] { Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber})); },
+         !several},
+        {"menuDrova58", "Touren optimieren", "route",
+         [this] {
+             if (!m_board->Employees().empty())
+                 OrderRouteOptimization::ShowTours(this, m_orders->SelectedIds(), m_board->Employees());
+         },
+         several},
+        {"menuAutoPlan", "Mitarbeiter vorschlagen", "person_search", [this, order] { Suggest(order); },
+         !several && isNew}};
+    MenuEntries entries{own.front()};
+    std::ranges::move(m_pageOrders->OrderEntries(order, several), std::back_inserter(entries));
+    entries.insert(entries.end(), own.begin() + 1, own.end());
+    ui::ShowMenu(this, globalPosition, entries);
 }
 
 Handler OrderPlannerPage::ShowOnBoard(KorvaneOrdersPtr order)

@@ -5,6 +5,7 @@
 #include "controls/list/RecordSearch.h"
 #include "features/orders/OrdersView.h"
 #include "features/orders/WizardNewOrder.h"
+#include "store/Generell.h"
 #include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "ui/Buttons.h"
@@ -42,6 +43,20 @@ void PageOrders::Show()
 bool PageOrders::MadeByWizard(const KorvaneOrders& order)
 {
     return order.CreationSource == "Wizard";
+}
+
+MenuEntries PageOrders::OrderEntries(KorvaneOrdersPtr order, bool several)
+{
+    return {{"menuProperties", "Eigenschaften", "info", [this, order] { ShowProperties(order, true); }, !several},
+            {.name = "menuRawProperties",
+             .text = "Alle Felder",
+             .icon = "data_object",
+             .action = [this, order] { ShowProperties(order, false); },
+             .enabled = !several,
+             .visible = Generell::UserIsAdministrator},
+            {"menuOrderBaseData", "Auftrag bearbeiten", "edit", [this, order] { ShowEditor(order); }, !several},
+            {"menuOrderProperties", "Im Auftragsassistenten öffnen", "auto_awesome",
+             [this, order] { EditInWizard(order); }, !several && MadeByWizard(*order)}};
 }
 
 void PageOrders::ShowProperties(KorvaneOrdersPtr order, bool speakingLabels)

@@ -2,6 +2,7 @@
 
 #include "core/Handler.h"
 #include "store/Table.h"
+#include "ui/Menus.h"
 
 #include <QObject>
 
@@ -36,6 +37,9 @@ public:
     Handler NewOrder();
     /// The wizard on an existing order; a deleted order leaves the list.
     Handler EditInWizard(KorvaneOrdersPtr order);
+
+    /// The menu entries of these handlers; with several orders selected they are disabled, since they act on one.
+    MenuEntries OrderEntries(KorvaneOrdersPtr order, bool several);
 
     /// Whether an order may be opened in the wizard.
     static bool MadeByWizard(const KorvaneOrders& order);

@@ -152,32 +152,24 @@ void OrderSchedulerPage::ShowContextMenu(const QPoint& globalPosition, const Tab
     const std::vector<int> selected = m_listViewOrders->SelectedIds();
     // With several orders selected, only what works on all of them is offered.
     const bool several = selected.size() > 1;
-    ui::ShowMenu(
-        this, globalPosition,
-        {{"menuPlanningOnBord", "Geplante Einsätze", "event", [this, order] { menuPlanningOnBord_Click(order); },
-          !several},
-         {"menuProperties", "Eigenschaften", "info", [this, order] { m_pageOrders->ShowProperties(order, true); },
-          !several},
-         {.name = "menuRawProperties",
-          .text = "Alle Felder",
-          .icon = "data_object",
-          .action = [this, order] { m_pageOrders->ShowProperties(order, false); },
-          .enabled = !several,
-          .visible = Generell::UserIsAdministrator},
-         {"menuOrderBaseData", "Auftrag bearbeiten", "edit", [this, order] { m_pageOrders->ShowEditor(order); },
-          !several},
-         {"menuOrderProperties", "Im Auftragsassistenten öffnen", "auto_awesome",
-          [this, order] { m_pageOrders->EditInWizard(order); }, !several && PageOrders::MadeByWizard(*order)},
-         {"menuShowChat", "Chat", "chat",
-          [order] {
-              Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumberOrId()}));
-          },
-          !several},
-         {"menuAutoPlan", "Mitarbeiter vorschlagen", "auto_fix_high", [this, order] { menuAutoPlan_Click(order); },
-          !several && order->OrderState == OrderStateId::New && !m_employeeCollection.empty()},
-         {"menuDrova58", "Touren vorschlagen", "route",
-          [this, selected] { OrderRouteOptimization::ShowTours(this, selected, m_employeeCollection); },
-          selected.size() > 1 && !m_employeeCollection.empty()}});
+    // The planned items first, then the handlers that the planning pages share, then this page's own.
+    MenuEntries own{
+        {"menuPlanningOnBord", "Geplante Einsätze", "event", [this, order] { menuPlanningOnBord_Click(order); },
+         !several},
+        {"menuShowChat", "Chat", "chat",
+         [order] {
+             Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumberOrId()}));
+         },
+         !several},
+        {"menuAutoPlan", "Mitarbeiter vorschlagen", "auto_fix_high", [this, order] { menuAutoPlan_Click(order); },
+         !several && order->OrderState == OrderStateId::New && !m_employeeCollection.empty()},
+        {"menuDrova58", "Touren vorschlagen", "route",
+         [this, selected] { OrderRouteOptimization::ShowTours(this, selected, m_employeeCollection); },
+         selected.size() > 1 && !m_employeeCollection.empty()}};
+    MenuEntries entries{own.front()};
+    std::ranges::move(m_pageOrders->OrderEntries(order, several), std::back_inserter(entries));
+    entries.insert(entries.end(), own.begin() + 1, own.end());
+    ui::ShowMenu(this, globalPosition, entries);
 }
 
 Handler OrderSchedulerPage::menuAutoPlan_Click(KorvaneOrdersPtr order)

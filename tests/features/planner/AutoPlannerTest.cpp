@@ -66,6 +66,8 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
     WaitForTheResult();
     EXPECT_EQ(HeldBy(Generell::UserId), selected);
     ASSERT_FALSE(page->ResultOrders().empty());
+    auto* board = Find<board::GantGrid>("board");
+    ASSERT_TRUE(Eventually([&] { return !board->IsLoading() && !board->View()->Content().rows.empty(); }));
     SaveScreenshot(client.shell.get(), "autoplanner-result");
     Choose("flipView", "Karte");
     SaveScreenshot(client.shell.get(), "autoplanner-map");

@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/LandingPage.h"
+#include "features/board/GantGrid.h"
 #include "features/board/OrderPlannerPage.h"
 #include "features/catalogues/CataloguePages.h"
 #include "features/chat/ChatControl.h"
@@ -12,6 +13,7 @@
 #include "features/exports/ExportPages.h"
 #include "features/forms/FormPages.h"
 #include "features/orders/OrderPages.h"
+#include "features/planner/DistDialog.h"
 #include "features/planner/OrderAutoPlannerPageVer2.h"
 #include "features/planner/OrderSchedulerPage.h"
 #include "features/routing/CheckGeoLocation.h"
@@ -44,6 +46,7 @@ ShellExtensions RegisterFeatures()
     // Planner
     PageRegistry::Add<OrderAutoPlannerPageVer2>("OrderAutoPlannerPageVer2");
     PageRegistry::Add<OrderSchedulerPage>("OrderSchedulerPage");
+    board::GantGrid::SetDistributor(&DistDialog::Show);
 
     // Catalogues and campaigns
     RegisterCataloguePages();

@@ -152,7 +152,6 @@ Task<BoardContent> BoardContent::Load(std::vector<KorvaneEmployeePtr> employees,
         chatMarks = ChatMarks(co_await std::move(chats));
     }
 
-    const DistanceBands bands = DistanceBands::Of(sources.company.get());
     for (const auto& employee : employees) {
         RowData row{employee, ScheduleOf(*employee, sources)};
         for (const auto& reservation : reservationRows)
@@ -172,8 +171,6 @@ Task<BoardContent> BoardContent::Load(std::vector<KorvaneEmployeePtr> employees,
                                                            item->CustomerLat, item->CustomerLng);
             Bar bar = OrderBar(item, sources.company.get());
             bar.extra = sources.barMarkup;
-            if (sources.customer)
-                bar.distanceColour = bands.ColourOf(item->Distance);
             row.bars.push_back(std::move(bar));
             content.infos.push_back(InfoOf(item, *employee));
             if (planning::NeedsEndCorrection(*item, row.schedule))
@@ -183,10 +180,28 @@ Task<BoardContent> BoardContent::Load(std::vector<KorvaneEmployeePtr> employees,
             if (order->Employee && order->Employee->Id == employee->Id && order->PlanningStart < to &&
                 order->PlanningEnd >= from)
                 row.bars.push_back(SimulationBar(order));
+        ShowDistances(row, sources);
         Arrange(row, scale);
         content.rows.push_back(std::move(row));
     }
     co_return content;
+}
+
+void ShowDistances(RowData& row, const BoardSources& sources)
+{
+    const DistanceBands bands = DistanceBands::Of(sources.company.get());
+    for (Bar& bar : row.bars) {
+        if (bar.kind != Bar::Kind::Order || !bar.item)
+            continue;
+        const KorvaneOrderItem& item = *bar.item;
+        if (sources.distanceFrom)
+            bar.distanceColour = bands.ColourOf(GeoCoordinate::DistanceKM(
+                sources.distanceFrom->lat, sources.distanceFrom->lng, item.CustomerLat, item.CustomerLng));
+        else if (sources.customer)
+            bar.distanceColour = bands.ColourOf(item.Distance);
+        else
+            bar.distanceColour.reset();
+    }
 }
 
 void Arrange(RowData& row, const TimeScale& scale)

@@ -3,6 +3,7 @@
 #include "core/Task.h"
 #include "features/board/Bar.h"
 #include "features/board/TimeScale.h"
+#include "geo/Position.h"
 #include "planning/calendar/WorkSchedule.h"
 #include "ui/map/OrderInfo.h"
 #include "ui/markup/Markup.h"
@@ -32,6 +33,8 @@ struct BoardSources
     std::shared_ptr<const Markup> barMarkup;
     /// The distance of each bar is measured from this customer when it is set.
     KorvaneCustomerPtr customer;
+    /// While the distance display is on, the distances are measured from here instead.
+    std::optional<Position> distanceFrom;
 
     /// Reads the working times, the holidays and the company; the settings go into `Generell::KorvaneSettings`.
     static Task<BoardSources> Load();
@@ -48,6 +51,9 @@ struct BoardContent
 
     static Task<BoardContent> Load(std::vector<KorvaneEmployeePtr> employees, TimeScale scale, BoardSources sources);
 };
+
+/// Colours the order bars by their distance from the sources' reference or customer, or by their state without one.
+void ShowDistances(RowData& row, const BoardSources& sources);
 
 /// Gives the bars their places on the scale and their lanes.
 void Arrange(RowData& row, const TimeScale& scale);

@@ -531,6 +531,8 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
         emit AbsenceClicked(hit->employeeId, hit->bar->absence->Id);
     else if (hit->bar->item)
         emit BarClicked(hit->employeeId, hit->bar->ItemId(), event->modifiers());
+    else if (hit->bar->kind == Bar::Kind::Simulation)
+        emit SimulationClicked(hit->employeeId, hit->bar->OrderId());
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event)

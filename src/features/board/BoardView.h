@@ -59,6 +59,8 @@ public:
 
 signals:
     void BarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
+    /// A bar of an automatic run's result; it has no item.
+    void SimulationClicked(int employeeId, int orderId);
     void AbsenceClicked(int employeeId, int absenceId);
     void AbsenceDoubleClicked(int employeeId, int absenceId);
     void CaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers);

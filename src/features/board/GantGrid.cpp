@@ -107,6 +107,10 @@ GantGrid::GantGrid(QWidget* parent)
       m_refresh(ui::IconButton("refresh", "refresh", "Neu laden")),
       m_night(Toggle("toggleNight", "bedtime", {}, "Nachtansicht merken; sie gilt beim nächsten Öffnen der Plantafel")),
       m_zipArea(Toggle("btnUseZipArea", "map", {}, "Nur in den PLZ-Gebieten der Mitarbeiter planen")),
+      m_showMap(Toggle("btnShowMap", "public", {}, "Die Einsätze auf der Karte zeigen")),
+      m_nearest(
+          Toggle("btnFindNearesOrder", "near_me", {},
+                 "Einsätze nach ihrer Entfernung vom Bezugsort färben; den Bezugsort geben Sie in der Karte ein")),
       m_prompts(BoardPrompts::Make())
 {
     setObjectName("GantGrid");
@@ -124,11 +128,17 @@ GantGrid::GantGrid(QWidget* parent)
     palette.setColor(QPalette::Window, theme::Hairline);
     line->setPalette(palette);
     layout->addWidget(line);
-    layout->addWidget(m_view, 1);
+    layout->addWidget(BuildMapPanel(), 1);
     RefreshStartDatePicker(m_startDate);
 
     connect(m_view, &BoardView::CaptionClicked, this, &GantGrid::OnCaptionClicked);
     connect(m_view, &BoardView::BarClicked, this, &GantGrid::OnBarClicked);
+    connect(m_view, &BoardView::SimulationClicked, this, [this](int employeeId, int orderId) {
+        if (const RowData* row = m_view->RowOf(employeeId))
+            for (const Bar& bar : row->bars)
+                if (bar.kind == Bar::Kind::Simulation && bar.order && bar.order->Id == orderId)
+                    return emit GantItemClicked(bar.order, nullptr);
+    });
     connect(m_view, &BoardView::CalendarClicked, this, [this](int employeeId) {
         for (const auto& employee : m_employees)
             if (employee->Id == employeeId) {
@@ -192,6 +202,8 @@ QWidget* GantGrid::BuildToolbar()
     row->addWidget(m_workingWeek);
     row->addWidget(m_night);
     row->addWidget(m_zipArea);
+    row->addWidget(m_nearest);
+    row->addWidget(m_showMap);
     row->addSpacing(theme::Gap);
     row->addWidget(new AbsenceToken);
     row->addStretch(1);
@@ -352,6 +364,7 @@ Handler GantGrid::CreateGrid()
     co_await EnsureSources();
     BoardSources sources = *m_sources;
     sources.planningOrders = m_planningOrders;
+    sources.distanceFrom = DistanceFrom();
     const TimeScale scale = Scale();
     BoardContent content = co_await BoardContent::Load(m_employees, scale, sources);
     auto ends = std::move(content.endCorrections);
@@ -389,6 +402,7 @@ Handler GantGrid::ReloadRows(std::set<int> employeeIds)
     });
     BoardSources sources = *m_sources;
     sources.planningOrders = m_planningOrders;
+    sources.distanceFrom = DistanceFrom();
     const TimeScale scale = m_view->Scale();
     BoardContent content = co_await BoardContent::Load(employees, scale, sources);
     if (build != m_buildGeneration)
@@ -477,7 +491,7 @@ Handler GantGrid::OnDatePicked()
 void GantGrid::OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers)
 {
     if (!(modifiers & Qt::ShiftModifier))
-        return ShowEmployeeTotals(employeeId);
+        return m_timeLines.empty() ? ShowEmployeeTotals(employeeId) : ShowPlanningEmployee(employeeId);
     RowData* row = m_view->RowOf(employeeId);
     if (!row)
         return;

@@ -3,17 +3,26 @@
 #include "core/Handler.h"
 #include "features/board/BoardData.h"
 #include "planning/engine/PlanningOptions.h"
+#include "planning/engine/TimeLine.h"
 #include "planning/operations/Prompts.h"
 
 #include <QHash>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <set>
 
 class QComboBox;
 class QDateEdit;
+class QLineEdit;
+class QStackedWidget;
 class QToolButton;
+
+namespace korvane {
+class BoardMap;
+class PageOrders;
+} // namespace korvane
 
 namespace korvane::board {
 
@@ -59,6 +68,28 @@ public:
     std::vector<KorvaneOrderItemPtr> SelectedOrderItems() const;
     void SetPrompts(planning::PromptsPtr prompts) { m_prompts = std::move(prompts); }
 
+    /// The map view: marks an employee's pins, or shows where an order's customer lives.
+    void SetEmployeeLocation(int employeeId);
+    Handler SetOrderLocation(KorvaneOrdersPtr order);
+    bool ShowsMap() const;
+    /// The position from which the bars' distances are measured while the distance toggle is on.
+    Position DistanceReference() const { return m_reference; }
+
+    /// How the board opens the day distribution of its employees and orders; it is set where the pages are
+    /// registered. Without it the board offers no distribution.
+    using Distributor =
+        std::function<Task<>(std::vector<KorvaneEmployeePtr> employees, std::vector<KorvaneOrdersPtr> orders)>;
+    static void SetDistributor(Distributor distributor);
+    /// For the result of an automatic run: the commands that act on stored plans or change the display go.
+    void SetAutoPlannerMode(bool on);
+    /// The host page's order handlers, through which bars open an order's editor over the page; null without.
+    void SetOrderActions(PageOrders* actions) { m_orderActions = actions; }
+    PageOrders* OrderActions() const { return m_orderActions; }
+    /// The timelines of an automatic run; a click on an employee's name then lists his quarters.
+    void SetTimeLines(std::vector<TimeLinePtr> timeLines) { m_timeLines = std::move(timeLines); }
+    /// The orders of the host's list, which the distribution spreads over the board's employees.
+    void SetLocalOrders(std::function<std::vector<KorvaneOrdersPtr>()> orders);
+
     /// Whether a build or a row load is running.
     bool IsLoading() const { return m_loading > 0; }
 
@@ -96,6 +127,14 @@ private:
     Handler Redo();
     void AfterChange(std::set<int> employeeIds, int changedRow);
     void RefreshStartDatePicker(LocalTime date);
+    QWidget* BuildMapPanel();
+    void ShowMap(bool show);
+    Handler CalculateCoordinates();
+    /// Colours the bars by their distance from the reference while the toggle is on.
+    void SetDistanceMode();
+    std::optional<Position> DistanceFrom() const;
+    Handler Distribute();
+    void ShowPlanningEmployee(int employeeId);
 
     BoardView* m_view;
     QWidget* m_commandBar;
@@ -105,6 +144,21 @@ private:
     QToolButton* m_refresh;
     QToolButton* m_night;
     QToolButton* m_zipArea;
+    QToolButton* m_showMap;
+    QToolButton* m_nearest;
+    QStackedWidget* m_pages;
+    BoardMap* m_map;
+    QLineEdit* m_address;
+    QLineEdit* m_zipCity;
+    QLineEdit* m_country;
+    QLineEdit* m_lat;
+    QLineEdit* m_lng;
+    Position m_reference;
+    LatestLoad m_geocoding;
+    QToolButton* m_distribute;
+    std::function<std::vector<KorvaneOrdersPtr>()> m_localOrders;
+    std::vector<TimeLinePtr> m_timeLines;
+    PageOrders* m_orderActions = nullptr; // a child of the host page, as the board is
     PlanningOptions m_options;
 
     std::vector<KorvaneEmployeePtr> m_employees;

@@ -10,6 +10,8 @@
 #include "features/board/BoardPrompts.h"
 #include "features/board/GantGrid.h"
 #include "features/board/OrderSuggestions.h"
+#include "features/board/PageOrders.h"
+#include "features/orders/RequestDialog.h"
 #include "features/routing/OrderRouteOptimization.h"
 #include "planning/operations/board/DropOrder.h"
 #include "store/Generell.h"
@@ -42,7 +44,8 @@ OrderPlannerPage::OrderPlannerPage()
     : m_orders(new ListView4Selection("listViewOrders")),
       m_employees(new ListView4Selection("listViewEmployee")),
       m_board(new board::GantGrid),
-      m_timer(new QToolButton)
+      m_timer(new QToolButton),
+      m_pageOrders(new PageOrders(this, m_orders))
 {
     setObjectName("OrderPlannerPage");
     m_orders->SetCaption("Aufträge");
@@ -62,10 +65,26 @@ OrderPlannerPage::OrderPlannerPage()
     Header()->AddAction(m_timer);
 
     auto* lists = ui::Split(ui::Card(m_orders, 0), ui::Card(m_employees, 0), 380, Qt::Vertical);
-    SetContent(ui::Split(lists, ui::Card(m_board, 0), 330), 12);
+    QSplitter* columns = ui::Split(lists, ui::Card(m_board, 0), 330);
+    SetContent(columns, 12);
+    // Folded lists give their room to the board; one open list keeps the column wide.
+    const auto fitColumn = [this, columns] {
+        const bool folded = m_orders->HamburgerButtonChecked() && m_employees->HamburgerButtonChecked();
+        const int width = folded ? ListView4Selection::CompactWidth + 2 : 330;
+        columns->setSizes({width, std::max(columns->width() - width, 0)});
+    };
+    connect(m_orders, &ListView4Selection::SetColumnWidth, this, fitColumn);
+    connect(m_employees, &ListView4Selection::SetColumnWidth, this, fitColumn);
 
     connect(m_orders, &ListView4Selection::DataRequested, this, &OrderPlannerPage::LoadOrders);
-    connect(m_orders, &ListView4Selection::QuerySubmitted, this, &OrderPlannerPage::SearchOrders);
+    connect(m_orders, &ListView4Selection::QuerySubmitted, m_pageOrders, &PageOrders::Search);
+    connect(m_orders, &ListView4Selection::AddNewRecord, m_pageOrders, &PageOrders::NewOrder);
+    connect(m_orders, &ListView4Selection::SelectionChanged, this, &OrderPlannerPage::OnOrderSelected);
+    connect(m_employees, &ListView4Selection::SelectionChanged, m_board, &board::GantGrid::SetEmployeeLocation);
+    connect(m_board, &board::GantGrid::GantItemClicked, this, [this](KorvaneOrdersPtr order, KorvaneOrderItemPtr) {
+        if (order && order->IsPartnerOrder)
+            ShowPartnerRequest(order);
+    });
     connect(m_orders, &ListView4Selection::CanSetDependingFilter, m_employees, &ListView4Selection::SetFilterId);
     connect(m_employees, &ListView4Selection::DataRequested, this, &OrderPlannerPage::LoadEmployees);
     connect(m_board, &board::GantGrid::RefreshStarted, this, [this] {
@@ -81,6 +100,8 @@ OrderPlannerPage::OrderPlannerPage()
         m_employees->SetHamburgerButtonChecked(hide);
     });
     connect(m_board, &board::GantGrid::RebuildLeftOrderList, m_orders, &ListView4Selection::Refresh);
+    m_board->SetLocalOrders([this] { return m_pageOrders->Shown(); });
+    m_board->SetOrderActions(m_pageOrders);
     connect(m_orders, &ListView4Selection::ListViewItemRightClick, this, &OrderPlannerPage::OpenOrderMenu);
     connect(m_timer, &QToolButton::clicked, this, [this](bool checked) {
         if (checked)
@@ -112,6 +133,7 @@ Handler OrderPlannerPage::Load()
     const auto settings = co_await Table::Get<KorvaneSettings>(1);
     if (settings->Id != 0 && settings->MaxRecords != 0)
         m_maxRecords = settings->MaxRecords;
+    m_orders->SetButtonAddVisible(settings->Id != 0 && settings->AllowNewOrderInPlanningMode);
     m_employees->FillList();
     m_orders->SetCurrenFilterId(co_await ListSettings::GetListViewSetting(FormName));
 }
@@ -128,18 +150,40 @@ Handler OrderPlannerPage::LoadOrders(ListRequest request)
     Detach(ListSettings::SaveListViewSetting(FormName, m_orders->CurrenFilterId()));
     const Records<Table> records =
         co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords);
-    m_originalOrders.clear();
+    Records<KorvaneOrders> orders;
     for (const TablePtr& record : records)
-        m_originalOrders.push_back(std::static_pointer_cast<KorvaneOrders>(record));
-    m_shownOrders = m_originalOrders;
-    m_orders->SetCollection(m_shownOrders);
+        orders.push_back(std::static_pointer_cast<KorvaneOrders>(record));
+    m_pageOrders->SetLoaded(std::move(orders));
 }
 
-void OrderPlannerPage::SearchOrders(const QString& text, const QString& column)
+const Records<KorvaneOrders>& OrderPlannerPage::OriginalCollection() const
 {
-    const WaitCursor waiting;
-    m_shownOrders = text.isEmpty() ? m_originalOrders : SearchRecords(m_originalOrders, text, column);
-    m_orders->SetCollection(m_shownOrders);
+    return m_pageOrders->Original();
+}
+
+Handler OrderPlannerPage::OnOrderSelected(int orderId)
+{
+    if (orderId <= 0)
+        co_return;
+    // The list's own record, read again, so that what the partner dialog stores shows in the list.
+    const auto& listed = m_pageOrders->Original();
+    const auto found =
+        std::ranges::find_if(listed, [&](const KorvaneOrdersPtr& order) { return order->Id == orderId; });
+    KorvaneOrdersPtr order = found != listed.end() ? *found : nullptr;
+    if (!order || !co_await order->ReGet())
+        order = co_await Table::Get<KorvaneOrders>(orderId);
+    if (order->Id == 0)
+        co_return;
+    if (order->IsPartnerOrder)
+        co_await ShowPartnerRequest(order);
+    co_await m_board->SetOrderLocation(order);
+}
+
+Handler OrderPlannerPage::ShowPartnerRequest(KorvaneOrdersPtr order)
+{
+    co_await (new RequestDialog(order))->ShowAsync();
+    if (order->PreferredEmployeeId != 0)
+        co_await m_board->ReloadRows({order->PreferredEmployeeId});
 }
 
 Handler OrderPlannerPage::LoadEmployees(ListRequest request)
@@ -194,28 +238,25 @@ Handler OrderPlannerPage::OpenOrderMenu(QPoint globalPosition, TablePtr record)
     if (!several && !co_await order->ReGet())
         co_return;
     const bool isNew = order->OrderState == OrderStateId::New;
-    ui::ShowMenu(
-        this, globalPosition,
-        {{"menuPlanningOnBord", "Auf der Plantafel zeigen", "event", [this, order] { ShowOnBoard(order); },
-          !several && !isNew},
-         {"menuProperties", "Eigenschaften", "info", [this, order] { ShowProperties(order, true); }, !several},
-         {.name = "menuRawProperties",
-          .text = "Alle Felder",
-          .icon = "data_object",
-          .action = [this, order] { ShowProperties(order, false); },
-          .enabled = !several,
-          .visible = Generell::UserIsAdministrator},
-         {"menuShowChat", "Chat zum Auftrag", "chat",
-          [order] { Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber})); },
-          !several},
-         {"menuDrova58", "Touren optimieren", "route",
-          [this] {
-              if (!m_board->Employees().empty())
-                  OrderRouteOptimization::ShowTours(this, m_orders->SelectedIds(), m_board->Employees());
-          },
-          several},
-         {"menuAutoPlan", "Mitarbeiter vorschlagen", "person_search", [this, order] { Suggest(order); },
-          !several && isNew}});
+    // The planned items first, then the handlers that the planning pages share, then this page's own.
+    MenuEntries own{
+        {"menuPlanningOnBord", "Auf der Plantafel zeigen", "event", [this, order] { ShowOnBoard(order); },
+         !several && !isNew},
+        {"menuShowChat", "Chat zum Auftrag", "chat",
+         [order] { Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber})); },
+         !several},
+        {"menuDrova58", "Touren optimieren", "route",
+         [this] {
+             if (!m_board->Employees().empty())
+                 OrderRouteOptimization::ShowTours(this, m_orders->SelectedIds(), m_board->Employees());
+         },
+         several},
+        {"menuAutoPlan", "Mitarbeiter vorschlagen", "person_search", [this, order] { Suggest(order); },
+         !several && isNew}};
+    MenuEntries entries{own.front()};
+    std::ranges::move(m_pageOrders->OrderEntries(order, several), std::back_inserter(entries));
+    entries.insert(entries.end(), own.begin() + 1, own.end());
+    ui::ShowMenu(this, globalPosition, entries);
 }
 
 Handler OrderPlannerPage::ShowOnBoard(KorvaneOrdersPtr order)
@@ -230,15 +271,6 @@ Handler OrderPlannerPage::ShowOnBoard(KorvaneOrdersPtr order)
         if (co_await ui::Ask(text))
             co_await m_board->SetDate(item->StartDateTime);
     }
-}
-
-void OrderPlannerPage::ShowProperties(KorvaneOrdersPtr order, bool speakingLabels)
-{
-    auto* grid = new PropertyGrid;
-    grid->AddObject(order, speakingLabels);
-    auto* flyout = new PropertyFlyout(this, "Auftrag " + order->OrderNumber);
-    flyout->SetContent(grid);
-    flyout->ShowWindow();
 }
 
 Handler OrderPlannerPage::Suggest(KorvaneOrdersPtr order)

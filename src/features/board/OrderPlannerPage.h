@@ -9,6 +9,7 @@ class QToolButton;
 namespace korvane {
 
 class ListView4Selection;
+class PageOrders;
 struct ListRequest;
 
 namespace board {
@@ -37,17 +38,19 @@ public:
     ListView4Selection* Orders() const { return m_orders; }
     ListView4Selection* Employees() const { return m_employees; }
     /// The orders of the last load, which a search filters.
-    const Records<KorvaneOrders>& OriginalCollection() const { return m_originalOrders; }
+    const Records<KorvaneOrders>& OriginalCollection() const;
+    /// The order handlers that the scheduler page shares.
+    PageOrders* OrderActions() const { return m_pageOrders; }
 
 private:
     Handler Load();
     Handler LoadOrders(ListRequest request);
     Handler LoadEmployees(ListRequest request);
-    void SearchOrders(const QString& text, const QString& column);
+    Handler OnOrderSelected(int orderId);
+    Handler ShowPartnerRequest(KorvaneOrdersPtr order);
     Handler RunTimer();
     Handler OpenOrderMenu(QPoint globalPosition, TablePtr record);
     Handler ShowOnBoard(KorvaneOrdersPtr order);
-    void ShowProperties(KorvaneOrdersPtr order, bool speakingLabels);
     Handler Suggest(KorvaneOrdersPtr order);
     Handler PlanSuggestion(board::ResultOrder row);
     void SetListsEnabled(bool enabled);
@@ -56,8 +59,7 @@ private:
     ListView4Selection* m_employees;
     board::GantGrid* m_board;
     QToolButton* m_timer;
-    Records<KorvaneOrders> m_originalOrders;
-    Records<KorvaneOrders> m_shownOrders;
+    PageOrders* m_pageOrders;
     int m_maxRecords = 1000;
     bool m_timerRuns = false;
 };

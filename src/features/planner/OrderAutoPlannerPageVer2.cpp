@@ -8,6 +8,7 @@
 #include "core/LocalSettings.h"
 #include "core/Log.h"
 #include "core/Rounding.h"
+#include "features/board/GantGrid.h"
 #include "features/planner/AutoPlannerFilter.h"
 #include "features/planner/DistributeOrdersDialog.h"
 #include "features/planner/SendAndRedoDialog.h"
@@ -100,6 +101,7 @@ OrderAutoPlannerPageVer2::OrderAutoPlannerPageVer2()
       m_filterForm(new AutoPlannerFilter),
       m_listViewOrders(new ListView4Selection("listViewOrders")),
       m_resultList(new ValueTable<KorvaneOrdersPtr>("resultList")),
+      m_board(ui::Named("board", new board::GantGrid)),
       m_map(ui::Named("map", new MapView)),
       m_tourCount(ui::Named("tourCount", ui::Caption())),
       m_progressBar(ui::Named("progressBar", new QProgressBar)),
@@ -167,11 +169,17 @@ QWidget* OrderAutoPlannerPageVer2::BuildResultView()
     connect(m_resultList, &ValueTableBase::CurrentChanged, this, &OrderAutoPlannerPageVer2::ShowCard);
     auto* card = ui::Row{ui::Grow(m_card), m_btnLockOrder}.ToWidget();
 
-    // The planning board of the result belongs in front of these tabs: it shows m_resultOrders over m_timeLines from
-    // the filter's start, and reports a bar's click to ShowCard and its wish for a new run to SetRefreshNeeded.
-    auto* tabs = ui::Tabs(
-        "flipView", {{"Ergebnis", ui::Column{ui::Grow(m_resultList), card}.Margins(0, 0, 0, 8)}, {"Karte", m_map}});
-    return ui::Column{ui::Row{m_tourCount, ui::Grow(m_progressBar)}, m_notice, ui::Grow(ui::Card(tabs, 0))}.ToWidget();
+    m_board->SetAutoPlannerMode(true);
+    // The board shows the result's orders over the employees' rows from the filter's start; a bar's click shows its
+    // order's card, and a change on the board asks for a new run.
+    connect(m_board, &board::GantGrid::GantItemClicked, this, [this](KorvaneOrdersPtr order, KorvaneOrderItemPtr) {
+        if (order)
+            m_resultList->Select([id = order->Id](const KorvaneOrdersPtr& row) { return row->Id == id; });
+    });
+    connect(m_board, &board::GantGrid::ParentFormRefreshRequired, this, [this] { SetRefreshNeeded(true); });
+    auto* tabs = ui::Tabs("flipView", {{"Plantafel", m_board}, {"Ergebnis", m_resultList}, {"Karte", m_map}});
+    return ui::Column{ui::Row{m_tourCount, ui::Grow(m_progressBar)}, m_notice, ui::Grow(ui::Card(tabs, 0)), card}
+        .ToWidget();
 }
 
 void OrderAutoPlannerPageVer2::OnNavigatedTo(int)
@@ -341,6 +349,10 @@ void OrderAutoPlannerPageVer2::ShowProgress(const QString& step, int done, int t
 void OrderAutoPlannerPageVer2::ShowResult()
 {
     m_resultList->SetRows(m_resultOrders);
+    m_board->SetEmployees(m_employeesCollection, false);
+    m_board->SetPlanningOrders(m_resultOrders);
+    m_board->SetTimeLines(m_timeLines);
+    m_board->SetDate(m_filterForm->PlanningStart().Date());
     m_btnProperties->setEnabled(!m_resultOrders.empty());
     m_map->ClearPins();
     m_map->ClearRoutes();

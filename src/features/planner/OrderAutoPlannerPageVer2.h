@@ -22,6 +22,10 @@ class Notice;
 class PropertyFlyout;
 struct ListRequest;
 
+namespace board {
+class GantGrid;
+}
+
 /// The page "autoplanung": the dispatcher chooses orders and employees, the page holds the orders for the user, lets
 /// the engine place them, shows the result in a list and on a map, and stores it as a plan.
 class OrderAutoPlannerPageVer2 : public Page
@@ -66,6 +70,7 @@ private:
     PropertyFlyout* m_flyout = nullptr;
     ListView4Selection* m_listViewOrders;
     ValueTable<KorvaneOrdersPtr>* m_resultList;
+    board::GantGrid* m_board;
     MapView* m_map;
     QLabel* m_tourCount;
     QProgressBar* m_progressBar;

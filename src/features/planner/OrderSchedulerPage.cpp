@@ -9,6 +9,7 @@
 #include "core/Lang.h"
 #include "core/LocalSettings.h"
 #include "core/Rounding.h"
+#include "features/board/PageOrders.h"
 #include "features/routing/OrderRouteOptimization.h"
 #include "planning/engine/Planning.h"
 #include "store/Generell.h"
@@ -46,7 +47,8 @@ OrderSchedulerPage::OrderSchedulerPage()
       m_listViewEmployee(new ListView4Selection("listViewEmployee")),
       m_schedule(new Scheduler("schedule")),
       m_dayView(ui::CheckBox("checkDayView", "Tagesansicht")),
-      m_viewModel(std::make_unique<OrderSchedulerViewModel>())
+      m_viewModel(std::make_unique<OrderSchedulerViewModel>()),
+      m_pageOrders(new PageOrders(this, m_listViewOrders))
 {
     m_listViewOrders->SetCaption("Aufträge");
     m_listViewOrders->SetMultiSelect(true);
@@ -63,6 +65,7 @@ OrderSchedulerPage::OrderSchedulerPage()
     connect(m_listViewEmployee, &ListView4Selection::DataRequested, this,
             &OrderSchedulerPage::listViewEmployee_DataRequested);
     connect(m_listViewOrders, &ListView4Selection::ListViewItemRightClick, this, &OrderSchedulerPage::ShowContextMenu);
+    connect(m_listViewOrders, &ListView4Selection::AddNewRecord, m_pageOrders, &PageOrders::NewOrder);
     connect(m_schedule, &Scheduler::VisibleDatesChanged, this, &OrderSchedulerPage::schedule_VisibleDatesChanged);
     connect(m_dayView, &QCheckBox::toggled, this,
             [this](bool day) { m_schedule->SetScheduleType(day ? ScheduleType::Day : ScheduleType::TimeLine); });
@@ -88,8 +91,10 @@ Handler OrderSchedulerPage::Load()
         m_listViewOrders->SetHamburgerButtonChecked(LocalSettings::Get(OrdersCollapsedKey).toBool());
     if (LocalSettings::Contains(EmployeesCollapsedKey))
         m_listViewEmployee->SetHamburgerButtonChecked(LocalSettings::Get(EmployeesCollapsedKey).toBool());
-    if (const auto settings = co_await Table::Get<KorvaneSettings>(1); settings->Id != 0 && settings->MaxRecords != 0)
+    const auto settings = co_await Table::Get<KorvaneSettings>(1);
+    if (settings->Id != 0 && settings->MaxRecords != 0)
         m_maxRecords = settings->MaxRecords;
+    m_listViewOrders->SetButtonAddVisible(settings->Id != 0 && settings->AllowNewOrderInPlanningMode);
     m_listViewOrders->SetCurrenFilterId(co_await ListSettings::GetListViewSetting(FormName));
     m_listViewEmployee->FillList();
 }
@@ -104,7 +109,12 @@ Task<> OrderSchedulerPage::OnLeaving()
 Handler OrderSchedulerPage::listViewOrders_DataRequested(ListRequest request)
 {
     const auto rows = co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords);
-    m_listViewOrders->SetCollection(SearchRecords(rows, request.searchText, request.column));
+    Records<KorvaneOrders> orders;
+    for (const TablePtr& row : rows)
+        orders.push_back(std::static_pointer_cast<KorvaneOrders>(row));
+    m_pageOrders->SetLoaded(std::move(orders));
+    if (!request.searchText.isEmpty())
+        m_pageOrders->Search(request.searchText, request.column);
 }
 
 Handler OrderSchedulerPage::listViewEmployee_DataRequested(ListRequest request)
@@ -140,24 +150,26 @@ void OrderSchedulerPage::ShowContextMenu(const QPoint& globalPosition, const Tab
     if (!order)
         return;
     const std::vector<int> selected = m_listViewOrders->SelectedIds();
-    ui::ShowMenu(
-        this, globalPosition,
-        {{"menuPlanningOnBord", "Geplante Einsätze", "event", [this, order] { menuPlanningOnBord_Click(order); }},
-         {"menuProperties", "Eigenschaften", "info",
-          [this, order] {
-              auto* grid = new PropertyGrid;
-              grid->AddObject(order);
-              grid->ShowInSidePanel(this);
-          }},
-         {"menuShowChat", "Chat", "chat",
-          [order] {
-              Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumberOrId()}));
-          }},
-         {"menuAutoPlan", "Mitarbeiter vorschlagen", "auto_fix_high", [this, order] { menuAutoPlan_Click(order); },
-          order->OrderState == OrderStateId::New && !m_employeeCollection.empty()},
-         {"menuDrova58", "Touren vorschlagen", "route",
-          [this, selected] { OrderRouteOptimization::ShowTours(this, selected, m_employeeCollection); },
-          selected.size() > 1 && !m_employeeCollection.empty()}});
+    // With several orders selected, only what works on all of them is offered.
+    const bool several = selected.size() > 1;
+    // The planned items first, then the handlers that the planning pages share, then this page's own.
+    MenuEntries own{
+        {"menuPlanningOnBord", "Geplante Einsätze", "event", [this, order] { menuPlanningOnBord_Click(order); },
+         !several},
+        {"menuShowChat", "Chat", "chat",
+         [order] {
+             Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumberOrId()}));
+         },
+         !several},
+        {"menuAutoPlan", "Mitarbeiter vorschlagen", "auto_fix_high", [this, order] { menuAutoPlan_Click(order); },
+         !several && order->OrderState == OrderStateId::New && !m_employeeCollection.empty()},
+        {"menuDrova58", "Touren vorschlagen", "route",
+         [this, selected] { OrderRouteOptimization::ShowTours(this, selected, m_employeeCollection); },
+         selected.size() > 1 && !m_employeeCollection.empty()}};
+    MenuEntries entries{own.front()};
+    std::ranges::move(m_pageOrders->OrderEntries(order, several), std::back_inserter(entries));
+    entries.insert(entries.end(), own.begin() + 1, own.end());
+    ui::ShowMenu(this, globalPosition, entries);
 }
 
 Handler OrderSchedulerPage::menuAutoPlan_Click(KorvaneOrdersPtr order)

@@ -9,6 +9,7 @@ class QCheckBox;
 namespace korvane {
 
 class ListView4Selection;
+class PageOrders;
 class Scheduler;
 struct ListRequest;
 
@@ -42,6 +43,7 @@ private:
     int m_maxRecords = 1000;
     bool m_loaded = false;
     LatestLoad m_appointmentLoad;
+    PageOrders* m_pageOrders;
 };
 
 } // namespace korvane

@@ -1,7 +1,8 @@
 #include "features/staff/MonthCalendar.h"
 
 #include "core/Format.h"
-#include "features/routing/OrderDetails.h"
+#include "features/board/BoardPrompts.h"
+#include "features/board/PlannedItemPanel.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneAbsence.h"
@@ -9,6 +10,7 @@
 #include "ui/Labels.h"
 #include "ui/Layout.h"
 #include "ui/Painting.h"
+#include "ui/PropertyFlyout.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -230,9 +232,22 @@ void MonthCalendar::Clear()
 
 Handler MonthCalendar::ShowEntry(CalendarEntry entry)
 {
-    if (entry.item)
-        co_await OrderDetails::ShowOrderInfos(this, entry.item->OrderId, entry.item->EmployeeId,
-                                              entry.item->StartDateTime);
+    if (!entry.item)
+        co_return;
+    // The planning board's panel of the item, only to look at: the calendar changes no plan.
+    auto* panel = new board::PlannedItemPanel(board::BoardPrompts::Make());
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Einsatz");
+    flyout->SetContent(ui::Scrolled(panel, 0));
+    flyout->SetWidth(420);
+    const auto item = Copy(entry.item);
+    if (!co_await panel->SetDataSource(item)) {
+        if (flyout)
+            flyout->Close();
+        co_return;
+    }
+    panel->setEnabled(false);
+    if (flyout)
+        flyout->ShowWindow();
 }
 
 } // namespace korvane

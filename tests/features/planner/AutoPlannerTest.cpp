@@ -1,6 +1,8 @@
 #include "features/planner/OrderAutoPlannerPageVer2.h"
 
 #include "core/Lang.h"
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
 #include "store/Generell.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -64,6 +66,8 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
     WaitForTheResult();
     EXPECT_EQ(HeldBy(Generell::UserId), selected);
     ASSERT_FALSE(page->ResultOrders().empty());
+    auto* board = Find<board::GantGrid>("board");
+    ASSERT_TRUE(Eventually([&] { return !board->IsLoading() && !board->View()->Content().rows.empty(); }));
     SaveScreenshot(client.shell.get(), "autoplanner-result");
     Choose("flipView", "Karte");
     SaveScreenshot(client.shell.get(), "autoplanner-map");
@@ -120,6 +124,51 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
 
     client.Open("LandingPage");
     EXPECT_TRUE(Eventually([] { return HeldBy(Generell::UserId) == 0; }));
+}
+
+TEST_F(AutoPlannerTest, TheResultLiesOnABoardWhoseBarsShowTheirOrdersCard)
+{
+    OrderAutoPlannerPageVer2* page = OpenPage();
+    StartWithFirstRegion();
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    ASSERT_FALSE(page->ResultOrders().empty());
+    auto* board = Find<board::GantGrid>("board");
+    ASSERT_TRUE(Eventually([&] { return !board->IsLoading() && !board->View()->Content().rows.empty(); }));
+    // Every placed order that starts in the shown period has its bar on its employee's row.
+    std::set<int> onBoard;
+    int employeeId = 0;
+    for (const auto& row : board->View()->Content().rows)
+        for (const auto& bar : row.bars)
+            if (bar.kind == board::Bar::Kind::Simulation) {
+                onBoard.insert(bar.OrderId());
+                employeeId = row.employee->Id;
+                EXPECT_EQ(bar.order->Employee->Id, row.employee->Id);
+            }
+    ASSERT_FALSE(onBoard.empty());
+    for (int id : onBoard)
+        EXPECT_TRUE(IdsOf(page->ResultOrders()).contains(id));
+    // The commands for stored plans and the display switches are not for a result.
+    EXPECT_FALSE(FindVisible("send"));
+    EXPECT_FALSE(FindVisible("workingweek"));
+    SaveScreenshot(client.shell.get(), "autoplanner-board");
+
+    const auto* row = board->View()->RowOf(employeeId);
+    ASSERT_TRUE(row);
+    const auto bar =
+        std::ranges::find_if(row->bars, [](const auto& bar) { return bar.kind == board::Bar::Kind::Simulation; });
+    emit board->View()->SimulationClicked(employeeId, bar->OrderId());
+    Settle();
+    const auto order =
+        std::ranges::find_if(page->ResultOrders(), [&](const auto& order) { return order->Id == bar->OrderId(); });
+    ASSERT_NE(order, page->ResultOrders().end());
+    EXPECT_TRUE(TextOf("employeeFullName").startsWith((*order)->Employee->FirstName));
+    EXPECT_TRUE(FindVisible("btnLockOrder")->isEnabled());
+
+    // The name lists the quarters of the employee's timeline in this run.
+    emit board->View()->CaptionClicked(employeeId, {});
+    Settle();
+    EXPECT_TRUE(VisibleText(client.shell.get()).contains("Quarter"));
 }
 
 TEST_F(AutoPlannerTest, WhileARunIsUnderWayNothingElseStarts)

@@ -79,6 +79,18 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     ASSERT_TRUE(Eventually([] { return FindVisible("suggestions") && !RowsOf("suggestions").isEmpty(); },
                            std::chrono::seconds(60)));
     SaveScreenshot(client.shell.get(), "scheduler-suggestions");
+    Press(Qt::Key_Escape);
+    Settle();
+
+    // The order editor of the board page, over this page.
+    Click(view->viewport(), view->visualRect(view->model()->index(row, 0)).center(), Qt::RightButton);
+    ChooseMenu("menuOrderBaseData");
+    WaitForWidget("WizardTemplateFixBorderTitle/ButtonOk");
+    EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/overlayTitle"), "Auftrag: " + fresh->OrderNumber);
+    Fill("WizardTemplateFixBorderTitle/ShortDescription", "Vom Planungsblatt");
+    Click("WizardTemplateFixBorderTitle/ButtonOk");
+    EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
+    EXPECT_EQ(Stored(fresh)->ShortDescription, "Vom Planungsblatt");
 }
 
 } // namespace

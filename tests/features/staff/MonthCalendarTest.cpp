@@ -81,13 +81,16 @@ TEST_F(MonthCalendarTest, AMonthShowsItsVisitsAndAbsencesAndAVisitWithoutItsOrde
     EXPECT_EQ(TextsOf(34), (Texts{{"Sonstige Abwesenheit", "08:00"}}));
     SaveScreenshot(&window, "employee-month-calendar");
 
-    // The visit without its order has nothing to open; the others show their order.
+    // The visit without its order has nothing to open; the others show the board's panel of their item, only to be
+    // looked at.
     Click(calendar->Grid(), calendar->Grid()->EntryRect(14, 0).center());
     Settle();
-    EXPECT_FALSE(VisibleText(&window).contains("Auftragsdetails"));
+    EXPECT_FALSE(FindVisible("flyoutPlannedItem"));
     Click(calendar->Grid(), calendar->Grid()->EntryRect(15, 0).center());
     Settle();
-    EXPECT_TRUE(VisibleText(&window).contains("Auftragsdetails"));
+    QWidget* panel = WaitForWidget("flyoutPlannedItem");
+    EXPECT_FALSE(panel->isEnabled());
+    EXPECT_TRUE(VisibleText(panel).contains("A-17"));
     SaveScreenshot(&window, "employee-month-calendar-order");
 }
 

@@ -1,0 +1,151 @@
+#include "features/board/PageOrders.h"
+
+#include "controls/editor/PropertyGrid.h"
+#include "controls/list/ListView4Selection.h"
+#include "controls/list/RecordSearch.h"
+#include "features/orders/OrdersView.h"
+#include "features/orders/WizardNewOrder.h"
+#include "store/Generell.h"
+#include "store/OrderStateId.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "ui/Buttons.h"
+#include "ui/Mouse.h"
+#include "ui/Overlay.h"
+#include "ui/PropertyFlyout.h"
+
+namespace korvane {
+
+namespace {
+constexpr char SavedProperty[] = "korvaneSaved";
+}
+
+PageOrders::PageOrders(QWidget* page, ListView4Selection* list) : QObject(page), m_page(page), m_list(list) {}
+
+void PageOrders::SetLoaded(Records<KorvaneOrders> orders)
+{
+    m_original = std::move(orders);
+    m_shown = m_original;
+    Show();
+}
+
+void PageOrders::Search(const QString& text, const QString& column)
+{
+    const WaitCursor waiting;
+    m_shown = text.isEmpty() ? m_original : SearchRecords(m_original, text, column);
+    Show();
+}
+
+void PageOrders::Show()
+{
+    m_list->SetCollection(m_shown);
+}
+
+bool PageOrders::MadeByWizard(const KorvaneOrders& order)
+{
+    return order.CreationSource == "Wizard";
+}
+
+MenuEntries PageOrders::OrderEntries(KorvaneOrdersPtr order, bool several)
+{
+    return {{"menuProperties", "Eigenschaften", "info", [this, order] { ShowProperties(order, true); }, !several},
+            {.name = "menuRawProperties",
+             .text = "Alle Felder",
+             .icon = "data_object",
+             .action = [this, order] { ShowProperties(order, false); },
+             .enabled = !several,
+             .visible = Generell::UserIsAdministrator},
+            {"menuOrderBaseData", "Auftrag bearbeiten", "edit", [this, order] { ShowEditor(order); }, !several},
+            {"menuOrderProperties", "Im Auftragsassistenten öffnen", "auto_awesome",
+             [this, order] { EditInWizard(order); }, !several && MadeByWizard(*order)}};
+}
+
+void PageOrders::ShowProperties(KorvaneOrdersPtr order, bool speakingLabels)
+{
+    auto* grid = new PropertyGrid;
+    grid->AddObject(order, speakingLabels);
+    auto* flyout = new PropertyFlyout(m_page, "Auftrag " + order->OrderNumberOrId());
+    flyout->SetContent(grid);
+    flyout->ShowWindow();
+}
+
+OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order)
+{
+    const bool editable = order->OrderState <= OrderStateId::Planned;
+    auto* editor = new OrdersView;
+    editor->SetSaveExplicit(true);
+    editor->SetControlsEnabled(editable);
+    editor->SetDataContext(order);
+
+    const QPointer<Overlay> sheet = new Overlay("Auftrag: " + order->OrderNumberOrId());
+    sheet->setObjectName("WizardTemplateFixBorderTitle");
+    const QPointer<OrdersView> bound = editor;
+    auto* cancel = ui::Button("ButtonCancel", "Abbrechen");
+    sheet->AddAction(cancel);
+    if (editable) {
+        auto* ok = ui::PrimaryButton("ButtonOk", "Speichern");
+        sheet->AddAction(ok);
+        ui::OnClick(ok, this, [this, sheet, bound, order] {
+            emit EditorOkPressed(order);
+            SaveEditor(sheet, bound);
+        });
+    }
+    ui::OnClick(cancel, this, [this, sheet] {
+        emit EditorCancelPressed();
+        if (sheet)
+            sheet->Close();
+    });
+    // Whatever closes the sheet unsaved (cancel, its close button, Escape) gives the order back its bound values.
+    connect(sheet, &Layer::Closed, this, [sheet, bound] {
+        if (bound && bound->Record() && !(sheet && sheet->property(SavedProperty).toBool()))
+            bound->DiscardChanges();
+    });
+    sheet->SetContent(editor);
+    sheet->ShowOver(m_page);
+    return editor;
+}
+
+Handler PageOrders::SaveEditor(QPointer<Overlay> sheet, QPointer<OrdersView> editor)
+{
+    if (!editor)
+        co_return;
+    // A refused save has been reported by the editor, and the sheet stays open with what was typed.
+    if (!co_await editor->UpdateRecord(true))
+        co_return;
+    if (sheet) {
+        sheet->setProperty(SavedProperty, true);
+        sheet->Close();
+    }
+}
+
+Handler PageOrders::NewOrder()
+{
+    const auto outcome = co_await WizardNewOrder::Run();
+    if (!outcome || outcome->kind != WizardOutcome::Kind::Stored || !outcome->order)
+        co_return;
+    const KorvaneOrdersPtr order = outcome->order;
+    co_await order->ReGet();
+    // Both collections, so that the order is still there after the next search.
+    m_original.insert(m_original.begin(), order);
+    m_shown.insert(m_shown.begin(), order);
+    Show();
+}
+
+Handler PageOrders::EditInWizard(KorvaneOrdersPtr order)
+{
+    const auto outcome = co_await WizardNewOrder::Run(order);
+    if (!outcome) {
+        // The wizard edited a copy; reading again shows what the server holds now.
+        co_await order->ReGet();
+        order->NotifyPropertyChanged();
+        co_return;
+    }
+    if (outcome->kind == WizardOutcome::Kind::Stored) {
+        order->NotifyPropertyChanged();
+        co_return;
+    }
+    std::erase(m_original, order);
+    std::erase(m_shown, order);
+    Show();
+}
+
+} // namespace korvane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/Handler.h"
+#include "store/Table.h"
+#include "ui/Menus.h"
+
+#include <QObject>
+
+namespace korvane {
+
+class ListView4Selection;
+class OrdersView;
+class Overlay;
+
+/// The order list of a planning page and what the page does with one of its orders: the fields in a side panel, the
+/// editor over the page, and the wizard for a new or an existing order. The board page and the scheduler page share
+/// it. It keeps the loaded orders and the shown (searched) ones in step, so that a new order stays after a search.
+class PageOrders : public QObject
+{
+    Q_OBJECT
+
+public:
+    PageOrders(QWidget* page, ListView4Selection* list);
+
+    /// The orders of the last load, which a search filters.
+    const Records<KorvaneOrders>& Original() const { return m_original; }
+    const Records<KorvaneOrders>& Shown() const { return m_shown; }
+    void SetLoaded(Records<KorvaneOrders> orders);
+    /// An empty text shows all loaded orders.
+    void Search(const QString& text, const QString& column);
+
+    /// Field captions, or the raw column names.
+    void ShowProperties(KorvaneOrdersPtr order, bool speakingLabels);
+    /// The editor in a titled sheet over the page. An order beyond "planned" is shown read-only, without OK.
+    OrdersView* ShowEditor(KorvaneOrdersPtr order);
+    /// The wizard for a new order, which then heads the list.
+    Handler NewOrder();
+    /// The wizard on an existing order; a deleted order leaves the list.
+    Handler EditInWizard(KorvaneOrdersPtr order);
+
+    /// The menu entries of these handlers; with several orders selected they are disabled, since they act on one.
+    MenuEntries OrderEntries(KorvaneOrdersPtr order, bool several);
+
+    /// Whether an order may be opened in the wizard.
+    static bool MadeByWizard(const KorvaneOrders& order);
+
+signals:
+    /// The editor's OK was pressed, before it saves.
+    void EditorOkPressed(KorvaneOrdersPtr order);
+    /// The editor was cancelled; nothing was saved.
+    void EditorCancelPressed();
+
+private:
+    Handler SaveEditor(QPointer<Overlay> sheet, QPointer<OrdersView> editor);
+    void Show();
+
+    QWidget* m_page;
+    ListView4Selection* m_list;
+    Records<KorvaneOrders> m_original;
+    Records<KorvaneOrders> m_shown;
+};
+
+} // namespace korvane

@@ -1,0 +1,251 @@
+#include "controls/list/ListView4Selection.h"
+#include "controls/list/RecordListView.h"
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "features/board/OrderPlannerPage.h"
+#include "features/board/PageOrders.h"
+#include "store/OrderStateId.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "support/Testing.h"
+#include "support/WindowTest.h"
+
+#include <QComboBox>
+#include <QMenu>
+
+namespace korvane {
+namespace {
+
+using board::GantGrid;
+
+class OrderOverlaysTest : public WindowTest
+{
+public:
+    OrderPlannerPage* OpenBoard()
+    {
+        auto* page = dynamic_cast<OrderPlannerPage*>(client.Open("OrderPlannerPage"));
+        EXPECT_NE(page, nullptr);
+        EXPECT_TRUE(Eventually([&] {
+            return !page->Board()->View()->Content().rows.empty() && !page->Board()->IsLoading() &&
+                   !page->OriginalCollection().empty();
+        }));
+        return page;
+    }
+
+    KorvaneOrdersPtr ShownOrder(OrderPlannerPage* page, int state)
+    {
+        for (const auto& order : page->OrderActions()->Shown())
+            if (order->OrderState == state)
+                return order;
+        return nullptr;
+    }
+
+    /// Opens the order menu and returns whether each entry is enabled; the menu is closed again.
+    std::map<QString, bool> MenuOf(OrderPlannerPage* page, KorvaneOrdersPtr order)
+    {
+        emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+        QMenu* menu = nullptr;
+        EXPECT_TRUE(Eventually([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+        std::map<QString, bool> entries;
+        if (!menu)
+            return entries;
+        for (const QAction* action : menu->actions())
+            if (!action->objectName().isEmpty())
+                entries[action->objectName()] = action->isEnabled();
+        menu->close();
+        SettleWidgets();
+        return entries;
+    }
+};
+
+TEST_F(OrderOverlaysTest, TheEditorSavesOnOkKeepsARefusedSaveOpenAndCancelChangesNothing)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const auto order = ShownOrder(page, OrderStateId::New);
+    ASSERT_TRUE(order);
+    const QString before = order->ShortDescription;
+
+    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+    ChooseMenu("menuOrderBaseData");
+    WaitForWidget("WizardTemplateFixBorderTitle/ButtonOk");
+    EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/overlayTitle"), "Auftrag: " + order->OrderNumberOrId());
+    Fill("WizardTemplateFixBorderTitle/ShortDescription", "Nur angesehen");
+    Click("WizardTemplateFixBorderTitle/ButtonCancel");
+    EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
+    EXPECT_EQ(order->ShortDescription, before);
+    EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->ShortDescription, before);
+
+    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+    ChooseMenu("menuOrderBaseData");
+    Fill("WizardTemplateFixBorderTitle/ShortDescription", "Filter tauschen");
+    SaveScreenshot(page, "board-editor-overlay");
+    {
+        server.Refuse(Nth(1, Command("UPDATE", "KorvaneOrders")));
+        const AutoAnswer answers;
+        Click("WizardTemplateFixBorderTitle/ButtonOk");
+        ASSERT_TRUE(Eventually([&] { return !answers.messages.isEmpty(); }));
+    }
+    EXPECT_TRUE(FindVisible("WizardTemplateFixBorderTitle"));
+    Click("WizardTemplateFixBorderTitle/ButtonOk");
+    EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
+    EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->ShortDescription, "Filter tauschen");
+}
+
+TEST_F(OrderOverlaysTest, AnOrderBeyondPlannedOpensReadOnlyWithoutOk)
+{
+    OrderPlannerPage* page = OpenBoard();
+    KorvaneOrdersPtr order;
+    for (int state : {int(OrderStateId::Clearance), int(OrderStateId::Submitted), int(OrderStateId::Processed)})
+        if (!order)
+            order = ShownOrder(page, state);
+    ASSERT_TRUE(order);
+    page->OrderActions()->ShowEditor(order);
+    WaitForWidget("WizardTemplateFixBorderTitle/ButtonCancel");
+    EXPECT_FALSE(FindVisible("WizardTemplateFixBorderTitle/ButtonOk"));
+    Click("WizardTemplateFixBorderTitle/ButtonCancel");
+}
+
+TEST_F(OrderOverlaysTest, SeveralSelectedOrdersOfferOnlyTheTourProposal)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const auto order = ShownOrder(page, OrderStateId::New);
+    ASSERT_TRUE(order);
+    auto single = MenuOf(page, order);
+    EXPECT_TRUE(single["menuOrderBaseData"]);
+    EXPECT_TRUE(single["menuAutoPlan"]);
+    EXPECT_EQ(single["menuOrderProperties"], PageOrders::MadeByWizard(*order));
+    EXPECT_FALSE(single["menuDrova58"]);
+
+    page->Orders()->View()->selectAll();
+    ASSERT_GT(page->Orders()->SelectedIds().size(), 1u);
+    auto several = MenuOf(page, order);
+    for (const char* entry : {"menuOrderBaseData", "menuOrderProperties", "menuAutoPlan", "menuProperties",
+                              "menuShowChat", "menuPlanningOnBord"})
+        EXPECT_FALSE(several[entry]) << entry;
+    EXPECT_TRUE(several["menuDrova58"]);
+}
+
+TEST_F(OrderOverlaysTest, ANewWizardOrderHeadsTheListAndStaysAfterASearch)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const size_t loaded = page->OriginalCollection().size();
+    emit page->Orders()->AddNewRecord();
+    WaitForWidget("WizardNewOrder");
+    SettleWidgets();
+    Type("TextBoxCustomerSearch", "a");
+    Click("btnSearchCustomer");
+    ASSERT_TRUE(Eventually([] { return !RowsOf("ListViewCustomer").isEmpty(); }));
+    ClickRow("ListViewCustomer", RowsOf("ListViewCustomer").front().split(" | ").front());
+    SettleWidgets();
+    Choose("FlipViewWizard", "3 Auftrag");
+    auto* types = Find<QComboBox>("comboOrderType");
+    ASSERT_GT(types->count(), 1);
+    Choose("comboOrderType", types->itemText(types->count() - 1));
+    Fill("ShortDescription", "Neu vom Assistenten");
+    Fill("Description", "Vom Assistenten angelegt");
+    SaveScreenshot(page, "board-wizard-overlay");
+    Click("BtnOk");
+    ASSERT_TRUE(Eventually([&] { return page->OriginalCollection().size() == loaded + 1; }));
+    const KorvaneOrdersPtr added = page->OriginalCollection().front();
+    EXPECT_EQ(added->ShortDescription, "Neu vom Assistenten");
+    EXPECT_EQ(page->OrderActions()->Shown().front(), added);
+
+    emit page->Orders()->QuerySubmitted("zzz-nichts", {});
+    emit page->Orders()->QuerySubmitted({}, {});
+    ASSERT_FALSE(page->OrderActions()->Shown().empty());
+    EXPECT_EQ(page->OrderActions()->Shown().front(), added);
+    EXPECT_EQ(page->Orders()->Items().front(), added);
+}
+
+TEST_F(OrderOverlaysTest, TheWizardOnAListedOrderShowsTheServerValuesAfterCancelAndDropsADeletedOrder)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const auto order = ShownOrder(page, OrderStateId::New);
+    ASSERT_TRUE(order);
+    Await(order->SaveValues({{&KorvaneOrders::CreationSource, "Wizard"}}));
+    EXPECT_TRUE(MenuOf(page, order)["menuOrderProperties"]);
+
+    // A colleague's change meanwhile shows once the wizard is cancelled.
+    Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::ShortDescription, "Vom Kollegen"}}));
+    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+    ChooseMenu("menuOrderProperties");
+    WaitForWidget("WizardNewOrder");
+    Click("BtnAbort");
+    EXPECT_TRUE(Eventually([&] { return order->ShortDescription == "Vom Kollegen"; }));
+
+    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+    ChooseMenu("menuOrderProperties");
+    WaitForWidget("WizardNewOrder/BtnDelete");
+    Click("BtnDelete");
+    AnswerMessage(true);
+    ASSERT_TRUE(Eventually([] { return !FindVisible("WizardNewOrder"); }));
+    EXPECT_TRUE(Eventually(
+        [&] { return std::ranges::find(page->OriginalCollection(), order) == page->OriginalCollection().end(); }));
+    EXPECT_EQ(std::ranges::find(page->OrderActions()->Shown(), order), page->OrderActions()->Shown().end());
+    EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->Id, 0);
+}
+
+TEST_F(OrderOverlaysTest, ThePartnerDialogOpensForAPartnerOrder)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const auto order = ShownOrder(page, OrderStateId::New);
+    ASSERT_TRUE(order);
+    Await(order->SaveValues({{&KorvaneOrders::IsPartnerOrder, true}}));
+    emit page->Orders()->SelectionChanged(order->Id);
+    WaitForWidget("RequestDialog");
+    TopDialog()->Reject();
+    SettleWidgets();
+}
+
+TEST_F(OrderOverlaysTest, TheMapTakesTheListsRoomAndAReferenceColoursTheBarsByDistance)
+{
+    OrderPlannerPage* page = OpenBoard();
+    GantGrid* board = page->Board();
+    const auto distanceColours = [&] {
+        int coloured = 0;
+        for (const auto& row : board->View()->Content().rows)
+            for (const auto& bar : row.bars)
+                coloured += bar.distanceColour.has_value();
+        return coloured;
+    };
+    ASSERT_EQ(distanceColours(), 0);
+
+    Click("btnShowMap");
+    WaitForWidget("mapGrid");
+    EXPECT_TRUE(page->Orders()->HamburgerButtonChecked());
+    EXPECT_TRUE(page->Employees()->HamburgerButtonChecked());
+    Fill("txtPlzOrt", "50667 Köln");
+    ASSERT_TRUE(Eventually([] { return !TextOf("txtLat").isEmpty(); }));
+    EXPECT_NEAR(board->DistanceReference().lat, 50.9, 0.2);
+    SaveScreenshot(page, "board-map");
+    Click("btnShowMap");
+    EXPECT_FALSE(FindVisible("mapGrid"));
+    EXPECT_FALSE(page->Orders()->HamburgerButtonChecked());
+
+    Click("btnFindNearesOrder");
+    EXPECT_GT(distanceColours(), 0);
+    // A rebuild keeps the display on.
+    Await(board->CreateGrid());
+    EXPECT_GT(distanceColours(), 0);
+    Click("btnFindNearesOrder");
+    EXPECT_EQ(distanceColours(), 0);
+}
+
+TEST_F(OrderOverlaysTest, TheDistributionGetsTheBoardsEmployeesAndTheListedOrders)
+{
+    OrderPlannerPage* page = OpenBoard();
+    Click("btnDistribute");
+    WaitForDialog("Aufträge auf Tage verteilen");
+    Click("btnDist");
+    ASSERT_TRUE(Eventually([] { return !RowsOf("MainGrid").isEmpty(); }, std::chrono::seconds(30)));
+    SaveScreenshot(page, "board-distribution");
+    // Only orders of the page's list are distributed.
+    for (const QString& row : RowsOf("MainGrid"))
+        EXPECT_TRUE(std::ranges::any_of(page->OrderActions()->Shown(), [&](const auto& order) {
+            return row.contains(order->OrderNumber);
+        })) << row.toStdString();
+    Click("btnAbort");
+    EXPECT_TRUE(Eventually([] { return !FindVisible("MainGrid"); }));
+}
+
+} // namespace
+} // namespace korvane

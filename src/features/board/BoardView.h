@@ -69,6 +69,8 @@ signals:
     void OrdersDropped(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time);
     void BarDropped(int itemId, int employeeId, LocalTime time);
     void AbsenceTokenDropped(int employeeId, LocalTime time);
+    /// A right click on a row outside its bars.
+    void RowMenuRequested(int employeeId, LocalTime time, QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -143,6 +143,7 @@ GantGrid::GantGrid(QWidget* parent)
     connect(m_view, &BoardView::AbsenceClicked, this,
             [this](int /*employeeId*/, int absenceId) { OpenAbsencePanel(absenceId, 0, {}); });
     connect(m_view, &BoardView::AbsenceDoubleClicked, this, &GantGrid::OpenAbsenceDialog);
+    connect(m_view, &BoardView::RowMenuRequested, this, &GantGrid::ShowRowMenu);
     connect(m_view, &BoardView::AbsenceTokenDropped, this,
             [this](int employeeId, LocalTime time) { OpenAbsencePanel(0, employeeId, time); });
 }

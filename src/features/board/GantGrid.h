@@ -59,6 +59,9 @@ public:
     std::vector<KorvaneOrderItemPtr> SelectedOrderItems() const;
     void SetPrompts(planning::PromptsPtr prompts) { m_prompts = std::move(prompts); }
 
+    /// The board of the automatic planner shows a run's orders and offers no row menu.
+    bool IsAutoPlannerMode() const { return !m_planningOrders.empty(); }
+
     /// Whether a build or a row load is running.
     bool IsLoading() const { return m_loading > 0; }
 
@@ -96,6 +99,9 @@ private:
     Handler Redo();
     void AfterChange(std::set<int> employeeIds, int changedRow);
     void RefreshStartDatePicker(LocalTime date);
+    /// The right click on a row; in RowMenu.cpp.
+    void ShowRowMenu(int employeeId, LocalTime time, QPoint globalPosition);
+    Handler RunRowAction(int action, int employeeId, LocalTime time);
 
     BoardView* m_view;
     QWidget* m_commandBar;

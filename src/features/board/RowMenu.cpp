@@ -1,0 +1,218 @@
+#include "features/board/RowMenu.h"
+
+#include "core/Lang.h"
+#include "features/board/BoardData.h"
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "features/board/RowPanels.h"
+#include "features/routing/NearestOrderWizard.h"
+#include "planning/operations/board/RowFills.h"
+#include "store/Generell.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/planning/KorvaneAbsence.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/system/KorvaneSettings.h"
+#include "ui/Mouse.h"
+#include "ui/PropertyFlyout.h"
+
+#include <QPointer>
+
+namespace korvane::board {
+
+std::vector<std::optional<RowMenuRules::Line>> RowMenuRules::Lines() const
+{
+    if (autoPlannerMode)
+        return {};
+    const auto caption = [](const char* key) { return Lang::GetString(key); };
+    const bool zipAreaMissing = useZipArea && employeeZipMainId == 0;
+    std::vector<std::optional<Line>> lines{
+        Line{RowAction::Reservation, "reservation", caption("reservation")},
+        Line{RowAction::Absence, "new_abscence", caption("new_abscence")},
+        Line{RowAction::NewOrder, "new_order", caption("new_order"), allowNewOrders},
+        std::nullopt,
+        Line{RowAction::FillWithBestOrders, "board_fill_empty_time", caption("board_fill_empty_time"), !zipAreaMissing},
+        Line{RowAction::ChooseBestOrders, "board_find_nextOrder", caption("board_find_nextOrder"), !zipAreaMissing},
+    };
+    if (!distributionDialog) {
+        lines.push_back(std::nullopt);
+        lines.push_back(
+            Line{RowAction::FillWithNearestOrders, "board_find_nearestOrder", caption("board_find_nearestOrder")});
+        lines.push_back(Line{RowAction::FillWithNearestOrdersAsTeam, "board_find_nearestOrder_multi",
+                             caption("board_find_nearestOrder_multi")});
+        lines.push_back(Line{RowAction::CreateRoute, "createroute", "Route erstellen"});
+        lines.push_back(std::nullopt);
+    }
+    lines.push_back(Line{RowAction::FillAsTeam, "board_find_multi",
+                         caption("board_FillForMultiEmployeeWithoutOrderDialog"), !useZipArea});
+    lines.push_back(Line{RowAction::ChooseAsTeam, "board_find_nextOrder_multi",
+                         caption("board_FillForMultiEmployeeWithOrderDialog"), !useZipArea});
+    return lines;
+}
+
+MenuEntries RowMenuRules::Entries(const std::function<void(RowAction)>& run) const
+{
+    MenuEntries entries;
+    for (const auto& line : Lines()) {
+        if (!line) {
+            entries.push_back({});
+            continue;
+        }
+        entries.push_back({.name = line->name,
+                           .text = line->text,
+                           .action = [run, action = line->action] { run(action); },
+                           .enabled = line->enabled});
+    }
+    return entries;
+}
+
+LocalTime GetEndDate(const RowData& row, LocalTime moment, LocalTime periodEnd)
+{
+    LocalTime end = periodEnd;
+    for (const Bar& bar : row.bars) {
+        const LocalTime start = bar.absence ? bar.absence->StartDateTime
+                                : bar.item  ? bar.item->StartDateTime
+                                            : LocalTime();
+        if (start.IsSet() && start > moment && start < end)
+            end = start;
+    }
+    return std::max(end, moment);
+}
+
+RowGap FindGap(const RowData& row, LocalTime tapped, LocalTime periodEnd)
+{
+    RowGap gap;
+    gap.start = tapped;
+    const KorvaneOrderItem* previous = nullptr;
+    for (const Bar& bar : row.bars) {
+        if (!bar.item)
+            continue;
+        if (bar.item->EndDateTime < tapped && (!previous || bar.item->EndDateTime > previous->EndDateTime))
+            previous = bar.item.get();
+        if (bar.item->StartDateTime > tapped)
+            gap.closedByLaterItem = true;
+    }
+    if (previous) {
+        gap.start = previous->EndDateTime.AddMinutes(1);
+        gap.lat = previous->CustomerLat;
+        gap.lng = previous->CustomerLng;
+        gap.street = previous->CustomerAddress1.isNull() ? "" : previous->CustomerAddress1;
+        gap.zip = previous->CustomerZip.isNull() ? "" : previous->CustomerZip;
+        gap.city = previous->CustomerCity.isNull() ? "" : previous->CustomerCity;
+        gap.startFromHome = false;
+        gap.previousItemId = previous->Id;
+    } else if (row.employee) {
+        gap.lat = row.employee->Lat;
+        gap.lng = row.employee->Lng;
+        gap.street = row.employee->Address1;
+        gap.zip = row.employee->Zip;
+        gap.city = row.employee->City;
+    }
+    // An item that runs through the tapped time ends the gap before it begins.
+    gap.minutes = std::max<int>(0, gap.start.MinutesTo(GetEndDate(row, gap.start, periodEnd)));
+    return gap;
+}
+
+void GantGrid::ShowRowMenu(int employeeId, LocalTime time, QPoint globalPosition)
+{
+    const RowData* row = m_view->RowOf(employeeId);
+    if (!row || !row->employee)
+        return;
+    const auto& settings = Generell::KorvaneSettings;
+    const auto login = Generell::PlanningSettings();
+    const RowMenuRules rules{.autoPlannerMode = IsAutoPlannerMode(),
+                             .allowNewOrders = login && login->AllowNewOrdersInPlanningBoard,
+                             .useZipArea = m_options.UseZipArea,
+                             .employeeZipMainId = row->employee->ZipMainId,
+                             .distributionDialog = settings && settings->DistributionDialog};
+    MenuEntries entries =
+        rules.Entries([this, employeeId, time](RowAction action) { RunRowAction(int(action), employeeId, time); });
+    // These are not offered yet.
+    for (MenuEntry& entry : entries)
+        if (QStringList{"board_find_nextOrder", "board_find_nearestOrder", "board_find_nearestOrder_multi",
+                        "board_find_multi", "board_find_nextOrder_multi"}
+                .contains(entry.name))
+            entry.enabled = false;
+    if (!entries.empty())
+        ui::ShowMenu(this, globalPosition, entries);
+}
+
+Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
+{
+    const RowData* row = m_view->RowOf(employeeId);
+    if (!row || !row->employee)
+        co_return;
+    const KorvaneEmployeePtr employee = row->employee;
+    const LocalTime periodEnd = m_startDate.Date().AddDays(m_days);
+    switch (RowAction(actionNumber)) {
+    case RowAction::Reservation: {
+        auto* panel = new ReservationPanel(employee, row->reservations, time);
+        auto* flyout = new PropertyFlyout(this, "Reservierungen");
+        flyout->SetContent(panel);
+        connect(panel, &ReservationPanel::Changed, this, [this](int id) { ReloadRows({id}); });
+        flyout->ShowWindow();
+        co_return;
+    }
+    case RowAction::Absence:
+        OpenAbsencePanel(0, employeeId, time);
+        co_return;
+    case RowAction::NewOrder: {
+        auto* panel = new NewOrderPanel(employee, time);
+        const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Neuer Auftrag");
+        flyout->SetContent(panel);
+        connect(panel, &NewOrderPanel::Saved, this, [this, flyout](int id) {
+            ReloadRows({id});
+            if (flyout)
+                flyout->Close();
+        });
+        flyout->ShowWindow();
+        panel->Initialize();
+        co_return;
+    }
+    case RowAction::FillWithBestOrders: {
+        const LocalTime from = std::max(time, LocalTime::Now());
+        const WaitCursor waiting;
+        const planning::PlanResult result = co_await planning::FillWithBestOrders(
+            {.employee = employee, .start = from, .stop = GetEndDate(*row, from, periodEnd), .options = m_options},
+            m_prompts);
+        co_await ReloadRows(result.employeeIds);
+        co_return;
+    }
+    case RowAction::CreateRoute: {
+        const RowGap gap = FindGap(*row, time, periodEnd);
+        if (gap.minutes <= 0) {
+            co_await m_prompts->TellWithTitle("Route erstellen", "Zu dieser Zeit ist der Mitarbeiter nicht frei.");
+            co_return;
+        }
+        NearestOrderRequest request{.MaxMinutes = gap.minutes,
+                                    .Street = gap.street,
+                                    .Zip = gap.zip,
+                                    .City = gap.city,
+                                    .Country = "Deutschland",
+                                    .EarliestDate = gap.start,
+                                    .Lat = gap.lat,
+                                    .Lng = gap.lng,
+                                    .GetShortestOrder = gap.closedByLaterItem,
+                                    .UseZipArea = m_options.UseZipArea};
+        QWidget* host = parentWidget() ? parentWidget() : this;
+        const auto chosen = co_await NearestOrderWizard::Choose(host, employee, request, gap.startFromHome);
+        if (!chosen || chosen->Orders.empty())
+            co_return;
+        const WaitCursor waiting;
+        const planning::PlanResult result = co_await planning::PlanRoute({.employee = employee,
+                                                                          .orders = chosen->Orders,
+                                                                          .start = chosen->Start,
+                                                                          .fromLat = chosen->From.lat,
+                                                                          .fromLng = chosen->From.lng,
+                                                                          .overnightStay = chosen->OvernightStay,
+                                                                          .previousItemId = gap.previousItemId,
+                                                                          .options = m_options},
+                                                                         m_prompts);
+        co_await ReloadRows(result.employeeIds);
+        co_return;
+    }
+    default:
+        co_return;
+    }
+}
+
+} // namespace korvane::board

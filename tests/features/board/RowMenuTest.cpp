@@ -1,0 +1,145 @@
+#include "features/board/RowMenu.h"
+#include "controls/inputs/SelectBox.h"
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "store/Generell.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/orders/KorvaneOrderType.h"
+#include "store/tables/planning/KorvaneAbsence.h"
+#include "store/tables/planning/KorvaneEmployeeReservation.h"
+#include "store/tables/system/KorvaneSettings.h"
+#include "support/BoardCommandTest.h"
+#include "support/Driving.h"
+#include "support/Testing.h"
+
+#include <QMenu>
+
+namespace korvane::board {
+namespace {
+
+QStringList Names(const RowMenuRules& rules)
+{
+    QStringList names;
+    for (const auto& line : rules.Lines())
+        names << (!line ? "-" : line->enabled ? line->name : "(" + line->name + ")");
+    return names;
+}
+
+TEST(RowMenuRulesTest, EntriesFollowTheSettings)
+{
+    struct Case
+    {
+        RowMenuRules rules;
+        QString names;
+    };
+    const Case cases[] = {
+        {{.allowNewOrders = true},
+         "reservation new_abscence new_order - board_fill_empty_time board_find_nextOrder - board_find_nearestOrder "
+         "board_find_nearestOrder_multi createroute - board_find_multi board_find_nextOrder_multi"},
+        {{.distributionDialog = true},
+         "reservation new_abscence (new_order) - board_fill_empty_time board_find_nextOrder board_find_multi "
+         "board_find_nextOrder_multi"},
+        // Zip areas: the team fills are off, the single ones only for an employee without an area.
+        {{.allowNewOrders = true, .useZipArea = true, .distributionDialog = true},
+         "reservation new_abscence new_order - (board_fill_empty_time) (board_find_nextOrder) (board_find_multi) "
+         "(board_find_nextOrder_multi)"},
+        {{.allowNewOrders = true, .useZipArea = true, .employeeZipMainId = 4, .distributionDialog = true},
+         "reservation new_abscence new_order - board_fill_empty_time board_find_nextOrder (board_find_multi) "
+         "(board_find_nextOrder_multi)"},
+        {{.autoPlannerMode = true, .allowNewOrders = true}, ""},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(Names(test.rules).join(" "), test.names);
+}
+
+class RowMenuTest : public BoardCommandTest
+{
+public:
+    RowMenuTest()
+    {
+        Await(Table::SaveValues<KorvaneSettings>(1, {{&KorvaneSettings::AllowNewOrdersInPlanningBoard, true}}));
+        board->SetPrompts(prompts);
+        board->SetPeriodIndex(3); // five days
+        window.show();
+        Await(board->SetDate(Monday));
+        Settle();
+    }
+
+    void Settle()
+    {
+        EXPECT_TRUE(Eventually([&] { return !board->IsLoading(); }));
+        SettleWidgets();
+    }
+
+    /// Right-clicks Anna's row at the time that lies there, and answers it.
+    LocalTime OpenMenuAt(double share)
+    {
+        const QRect row = board->View()->RowRect(anna->Id);
+        const QPoint point(row.left() + int(row.width() * share), row.top() + 10);
+        const auto hit = board->View()->HitAt(point, false);
+        QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {}, point);
+        EXPECT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+        return hit ? hit->time : LocalTime();
+    }
+
+    GantGrid* board = [this] {
+        auto* grid = new GantGrid;
+        grid->SetEmployees({anna, bert}, false);
+        return grid;
+    }();
+    TestWindow window{board};
+};
+
+TEST_F(RowMenuTest, TheRowMenuEntersAnAbsenceAReservationAndANewOrder)
+{
+    const LocalTime tapped = OpenMenuAt(0.5);
+    SaveScreenshot(QApplication::activePopupWidget(), "board-row-menu");
+    ChooseMenu("new_abscence");
+    WaitForWidget("AbscenceFlyout");
+    EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
+    Choose("comboReason", Generell::GetAbsenceReason(0));
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneAbsence>().size() == 1; }));
+    EXPECT_EQ(All<KorvaneAbsence>().at(0)->StartDateTime, tapped);
+    Settle();
+
+    OpenMenuAt(0.9);
+    ChooseMenu("reservation");
+    WaitForWidget("ReservationFlyout");
+    Click("btnAdd");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneEmployeeReservation>().size() == 1; }));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(anna->Id)->reservations.size() == 1; }));
+    Fill("textboxReason", "Schulung");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneEmployeeReservation>().at(0)->Reason == "Schulung"; }));
+    SaveScreenshot(board, "board-reservation-panel");
+    Settle();
+
+    using C = KorvaneCustomer;
+    const auto customer = Add<C>({{&C::Name, "Kunde Süd"}, {&C::Lat, 51.1}, {&C::Lng, 7.0}});
+    Add<KorvaneOrderType>({{&KorvaneOrderType::Name, "Wartung"}});
+    const LocalTime start = OpenMenuAt(0.3);
+    ChooseMenu("new_order");
+    WaitForWidget("NewOrderFlyout");
+    EXPECT_FALSE(Find<QWidget>("BtnSave")->isEnabled());
+    Find<SelectBox>("selectBoxCustomer")->SetId(customer->Id);
+    emit Find<SelectBox>("selectBoxCustomer")->IdChanged(customer->Id);
+    Fill("TimeNeededInput", "1:30");
+    Fill("textboxShortDescription", "Filter wechseln");
+    Fill("TextBoxNote", "Schlüssel beim Nachbarn");
+    EXPECT_TRUE(Eventually([&] { return Find<QWidget>("BtnSave")->isEnabled(); }));
+    SaveScreenshot(board, "board-new-order-panel");
+    Click("BtnSave");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 1; }));
+    const auto item = All<KorvaneOrderItem>().at(0);
+    EXPECT_EQ(item->EmployeeId, anna->Id);
+    EXPECT_EQ(item->OrderItemNote, "Schlüssel beim Nachbarn");
+    EXPECT_EQ(item->SubItem_TimeNeeded, 90);
+    EXPECT_EQ(item->StartDateTime, LocalTime(start.ToQDate(), QTime(start.ToQTime().hour(), start.ToQTime().minute())));
+    EXPECT_EQ(All<KorvaneOrders>().at(0)->ShortDescription, "Filter wechseln");
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return !board->View()->RowOf(anna->Id)->bars.empty(); }));
+}
+
+} // namespace
+} // namespace korvane::board

@@ -144,6 +144,7 @@ GantGrid::GantGrid(QWidget* parent)
             [this](int /*employeeId*/, int absenceId) { OpenAbsencePanel(absenceId, 0, {}); });
     connect(m_view, &BoardView::AbsenceDoubleClicked, this, &GantGrid::OpenAbsenceDialog);
     connect(m_view, &BoardView::RowMenuRequested, this, &GantGrid::ShowRowMenu);
+    connect(m_view, &BoardView::BarMenuRequested, this, &GantGrid::ShowItemMenu);
     connect(m_view, &BoardView::AbsenceTokenDropped, this,
             [this](int employeeId, LocalTime time) { OpenAbsencePanel(0, employeeId, time); });
 }

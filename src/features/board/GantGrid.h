@@ -102,6 +102,10 @@ private:
     /// The right click on a row; in RowMenu.cpp.
     void ShowRowMenu(int employeeId, LocalTime time, QPoint globalPosition);
     Handler RunRowAction(int action, int employeeId, LocalTime time);
+    /// The right click on a bar; in ItemMenuActions.cpp.
+    Handler ShowItemMenu(int employeeId, int itemId, int orderId, QPoint globalPosition);
+    Handler RunItemAction(int action, int employeeId, int itemId, KorvaneOrderItemPtr item, KorvaneOrdersPtr order);
+    Handler ShareWith(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee);
 
     BoardView* m_view;
     QWidget* m_commandBar;

@@ -2,7 +2,9 @@
 #include "controls/inputs/SelectBox.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
+#include "features/board/ItemMenu.h"
 #include "store/Generell.h"
+#include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/planning/KorvaneAbsence.h"
@@ -47,6 +49,56 @@ TEST(RowMenuRulesTest, EntriesFollowTheSettings)
          "reservation new_abscence new_order - board_fill_empty_time board_find_nextOrder (board_find_multi) "
          "(board_find_nextOrder_multi)"},
         {{.autoPlannerMode = true, .allowNewOrders = true}, ""},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(Names(test.rules).join(" "), test.names);
+}
+
+QStringList Names(const ItemMenuRules& rules)
+{
+    QStringList names;
+    for (const auto& line : rules.Lines())
+        if (line && line->action != ItemAction::MarkAllOrders && line->action != ItemAction::DeMarkAllOrders &&
+            line->action != ItemAction::DeleteAllMarkedOrders && line->action != ItemAction::ShowOrderProperties &&
+            line->action != ItemAction::ShowChat && line->action != ItemAction::ShareOrder)
+            names << (line->enabled ? line->name : "(" + line->name + ")");
+    return names;
+}
+
+TEST(ItemMenuRulesTest, EntriesFollowTheItem)
+{
+    struct Case
+    {
+        ItemMenuRules rules;
+        QString names;
+    };
+    const QString parts = "ShowOrderParts";
+    const Case cases[] = {
+        {{.hasItem = true, .orderState = 2},
+         "SendAllOrder SendOrder ShowOrderParts ShareWith ShowOrderPosition SetFixedDate"},
+        {{.hasItem = true, .orderState = 2, .isSubItem = true},
+         "(SendAllOrder) (SendOrder) ShowOrderParts (ShareWith) ShowOrderPosition SetFixedDate"},
+        {{.hasItem = true, .orderState = 2, .distributedId = 5},
+         "SendAllOrder SendOrder ShowOrderParts (ShareWith) ShowOrderPosition SetFixedDate"},
+        {{.hasItem = true, .orderState = 2, .isChildOrder = true},
+         "SendAllOrder SendOrder ShowOrderParts (ShareWith) ShowOrderPosition SetFixedDate"},
+        {{.hasItem = true, .orderState = 3, .hasDueDate = true},
+         "(SendAllOrder) (SendOrder) ShowOrderParts (ShareWith) ShowOrderPosition RemoveFixedDate"},
+        {{.hasItem = true, .orderState = 1}, "SendAllOrder (SendOrder) ShowOrderParts ShareWith ShowOrderPosition"},
+        // A part of a split order goes by its own state.
+        {{.hasItem = true, .orderState = 22, .itemState = 4, .isSplit = true},
+         "(SendAllOrder) (SendOrder) ShowOrderParts (ShareWith) ShowOrderPosition SetFixedDate"},
+        {{.hasItem = true, .orderState = 23, .itemState = 2, .isSplit = true},
+         "SendAllOrder SendOrder ShowOrderParts ShareWith ShowOrderPosition"},
+        {{.hasItem = true, .orderState = 2, .planningWithoutAutomatic = true},
+         "SendAllOrder SendOrder ShowOrderParts ShowOrderPosition SetFixedDate"},
+        {{.simulation = true, .orderState = 1},
+         "DeletePlanningOrder (UndoDeletePlanningOrder) (SendAllOrder) (SendOrder) (ShowOrderParts) ShareWith "
+         "(ShowOrderPosition)"},
+        {{.simulation = true, .removedFromPlanning = true},
+         "(DeletePlanningOrder) UndoDeletePlanningOrder (SendAllOrder) (SendOrder) (ShowOrderParts) ShareWith "
+         "(ShowOrderPosition)"},
+        {{}, ""}, // an absence
     };
     for (const Case& test : cases)
         EXPECT_EQ(Names(test.rules).join(" "), test.names);
@@ -139,6 +191,36 @@ TEST_F(RowMenuTest, TheRowMenuEntersAnAbsenceAReservationAndANewOrder)
     EXPECT_EQ(All<KorvaneOrders>().at(0)->ShortDescription, "Filter wechseln");
     Settle();
     EXPECT_TRUE(Eventually([&] { return !board->View()->RowOf(anna->Id)->bars.empty(); }));
+}
+
+TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
+{
+    const auto order = AddOrder(12.5, 120, {{&O::OrderNumber, "A-1"}});
+    const auto item = DropOn(anna, order, At(0, 8));
+    Await(board->CreateGrid());
+    Settle();
+
+    QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
+                      board->View()->BarRect(anna->Id, item->Id).center());
+    ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    SaveScreenshot(QApplication::activePopupWidget(), "board-item-menu");
+    ChooseMenu("ShareWith");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    SettleWidgets();
+    ChooseMenu("share" + QString::number(bert->Id));
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 2; }));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(bert->Id)->bars.size() == 1; }));
+
+    QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
+                      board->View()->BarRect(anna->Id, item->Id).center());
+    ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    ChooseMenu("SetFixedDate");
+    EXPECT_TRUE(Eventually([&] { return Stored(order)->DueDate == At(0, 8); }));
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneChat>().size() == 1; }));
+    EXPECT_EQ(All<KorvaneChat>().at(0)->ChatText, "Fixtermin auf 07.01.2030 gesetzt");
+    Settle();
+    SaveScreenshot(board, "board-shared-fixed");
 }
 
 } // namespace

@@ -106,6 +106,10 @@ private:
     Handler ShowItemMenu(int employeeId, int itemId, int orderId, QPoint globalPosition);
     Handler RunItemAction(int action, int employeeId, int itemId, KorvaneOrderItemPtr item, KorvaneOrdersPtr order);
     Handler ShareWith(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee);
+    /// The best-order fill of a row, automatic or with a choice each time; `team` joins the row's employee.
+    Handler FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTime stop, std::vector<KorvaneEmployeePtr> team,
+                    bool withChoice);
+    void ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool withChoice);
 
     BoardView* m_view;
     QWidget* m_commandBar;
@@ -130,6 +134,8 @@ private:
     int m_loading = 0;
     int m_rowLoading = 0;
     bool m_settingDate = false;
+    /// By employee: orders that the fills of the row do not offer again, as their child orders did not fit.
+    QHash<int, std::vector<int>> m_excludedOrders;
 };
 
 } // namespace korvane::board

@@ -5,6 +5,7 @@
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/RowPanels.h"
+#include "features/board/TeamPanels.h"
 #include "features/routing/NearestOrderWizard.h"
 #include "planning/operations/board/RowFills.h"
 #include "store/Generell.h"
@@ -112,6 +113,69 @@ RowGap FindGap(const RowData& row, LocalTime tapped, LocalTime periodEnd)
     return gap;
 }
 
+void GantGrid::ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool withChoice)
+{
+    const RowData* row = m_view->RowOf(employee->Id);
+    if (!row)
+        return;
+    const LocalTime end = GetEndDate(*row, time, m_startDate.Date().AddDays(m_days));
+    auto* selection = new MultiEmployeeSelection(employee, m_employees, time.Date(), end);
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Team wählen");
+    flyout->SetContent(selection);
+    connect(
+        selection, &MultiEmployeeSelection::RunDistribution, this,
+        [this, employee, flyout, withChoice](LocalTime begin, LocalTime stop, std::vector<KorvaneEmployeePtr> team) {
+            if (flyout)
+                flyout->Close();
+            FillRow(employee, begin, stop, team, withChoice);
+        });
+    flyout->ShowWindow();
+    selection->Initialize();
+}
+
+Handler GantGrid::FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTime stop,
+                          std::vector<KorvaneEmployeePtr> team, bool withChoice)
+{
+    planning::BestOrderFill fill{.employee = employee,
+                                 .start = start,
+                                 .stop = stop,
+                                 .team = team,
+                                 .excluded = m_excludedOrders.value(employee->Id),
+                                 .options = m_options};
+    planning::EmployeeIds rows{employee->Id};
+    const OnExit store(this, [this, &fill, &rows] {
+        m_excludedOrders[fill.employee->Id] = fill.excluded;
+        ReloadRows(rows);
+    });
+    if (!withChoice) {
+        const WaitCursor waiting;
+        const planning::PlanResult result = co_await planning::FillWithBestOrders(fill, m_prompts);
+        rows = result.employeeIds;
+        co_return;
+    }
+    // One choice after the other, a loop rather than a chain of calls.
+    for (;;) {
+        bool none = false;
+        const auto best = co_await planning::BestOrdersFor(fill, &none);
+        if (none)
+            co_await m_prompts->Tell("Keine passenden Aufträge vorhanden!");
+        if (best.empty())
+            co_return;
+        const auto choice = co_await SelectBestOrder::Choose(this, best);
+        if (!choice)
+            co_return;
+        const size_t excluded = fill.excluded.size();
+        const auto item = co_await planning::PlaceBestOrder(&fill, choice->order, m_prompts, &rows);
+        ReloadRows(rows);
+        if (item)
+            fill.start = item->EndDateTime;
+        else if (fill.excluded.size() == excluded)
+            co_return;
+        if (!choice->goOn)
+            co_return;
+    }
+}
+
 void GantGrid::ShowRowMenu(int employeeId, LocalTime time, QPoint globalPosition)
 {
     const RowData* row = m_view->RowOf(employeeId);
@@ -128,9 +192,7 @@ void GantGrid::ShowRowMenu(int employeeId, LocalTime time, QPoint globalPosition
         rules.Entries([this, employeeId, time](RowAction action) { RunRowAction(int(action), employeeId, time); });
     // These are not offered yet.
     for (MenuEntry& entry : entries)
-        if (QStringList{"board_find_nextOrder", "board_find_nearestOrder", "board_find_nearestOrder_multi",
-                        "board_find_multi", "board_find_nextOrder_multi"}
-                .contains(entry.name))
+        if (QStringList{"board_find_nearestOrder", "board_find_nearestOrder_multi"}.contains(entry.name))
             entry.enabled = false;
     if (!entries.empty())
         ui::ShowMenu(this, globalPosition, entries);
@@ -170,13 +232,17 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
     }
     case RowAction::FillWithBestOrders: {
         const LocalTime from = std::max(time, LocalTime::Now());
-        const WaitCursor waiting;
-        const planning::PlanResult result = co_await planning::FillWithBestOrders(
-            {.employee = employee, .start = from, .stop = GetEndDate(*row, from, periodEnd), .options = m_options},
-            m_prompts);
-        co_await ReloadRows(result.employeeIds);
+        m_excludedOrders.remove(employeeId);
+        co_await FillRow(employee, from, GetEndDate(*row, from, periodEnd), {}, false);
         co_return;
     }
+    case RowAction::ChooseBestOrders:
+        co_await FillRow(employee, time, GetEndDate(*row, time, periodEnd), {}, true);
+        co_return;
+    case RowAction::FillAsTeam:
+    case RowAction::ChooseAsTeam:
+        ChooseTeam(employee, time, RowAction(actionNumber) == RowAction::ChooseAsTeam);
+        co_return;
     case RowAction::CreateRoute: {
         const RowGap gap = FindGap(*row, time, periodEnd);
         if (gap.minutes <= 0) {

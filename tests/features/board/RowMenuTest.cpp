@@ -3,6 +3,7 @@
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemMenu.h"
+#include "features/board/TeamPanels.h"
 #include "store/Generell.h"
 #include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/crm/KorvaneCustomer.h"
@@ -221,6 +222,64 @@ TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
     EXPECT_EQ(All<KorvaneChat>().at(0)->ChatText, "Fixtermin auf 07.01.2030 gesetzt");
     Settle();
     SaveScreenshot(board, "board-shared-fixed");
+}
+
+TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheBestOrders)
+{
+    const auto first = AddOrder(12.5, 120, {{&O::GeoVerified, 1}});
+    const auto second = AddOrder(25, 60, {{&O::GeoVerified, 1}});
+    // Bert is busy on Tuesday, when Anna is free.
+    DropOn(bert, AddOrder(12.5, 60), At(1, 9));
+    Await(board->CreateGrid());
+    Settle();
+
+    OpenMenuAt(0.02);
+    SaveScreenshot(QApplication::activePopupWidget(), "board-row-menu-team");
+    ChooseMenu("board_find_multi");
+    WaitForWidget("MultiEmployeeSelection");
+    EXPECT_TRUE(Eventually([] { return Find<QLabel>("TextBlockAvailable")->text() == "Bereich ist verfügbar"; }));
+    auto* list = Find<QAbstractItemView>("ListViewEmployees");
+    list->model()->setData(list->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    SettleWidgets();
+    EXPECT_EQ(Find<QLabel>("TextBlockAvailable")->text(), "Bereich ist nicht verfügbar");
+    EXPECT_FALSE(Find<QWidget>("ButtonRun")->isEnabled());
+    // Only Monday: free for both, and counted again at once.
+    Find<QDateEdit>("DatePickerAvailEnd")->setDate(QDate(2030, 1, 8));
+    SettleWidgets();
+    EXPECT_EQ(Find<QLabel>("TextBlockAvailable")->text(), "Bereich ist verfügbar");
+    EXPECT_EQ(Find<QPushButton>("ButtonRun")->text(), "Auftrag zuweisen (2)");
+    SaveScreenshot(board, "board-team-selection");
+    Click("ButtonRun");
+
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>(Where(&KorvaneOrderItem::IsSubItem, true)).size() == 2; },
+                           std::chrono::seconds(10)));
+    Settle();
+    for (const auto& order : {first, second}) {
+        const auto items = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id), "Id");
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_EQ(items[0]->EmployeeId, anna->Id);
+        EXPECT_EQ(items[1]->EmployeeId, bert->Id);
+        EXPECT_EQ(Stored(order)->TimeNeeded, order->TimeNeeded);
+    }
+    SaveScreenshot(board, "board-team-filled");
+}
+
+TEST_F(RowMenuTest, TheBestOrdersAreOfferedOneAfterTheOther)
+{
+    AddOrder(12.5, 60, {{&O::GeoVerified, 1}, {&O::OrderNumber, "B-1"}});
+    AddOrder(25, 60, {{&O::GeoVerified, 1}, {&O::OrderNumber, "B-2"}});
+    OpenMenuAt(0.02);
+    ChooseMenu("board_find_nextOrder");
+    WaitForWidget("SelectBestOrder");
+    EXPECT_EQ(RowsOf("listview").size(), 2);
+    SaveScreenshot(board, "board-best-orders");
+    Click("ButtonOK");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 1; }));
+    EXPECT_TRUE(Eventually([] { return FindVisible("SelectBestOrder") && RowsOf("listview").size() == 1; }));
+    Click("ButtonOKEnd");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 2; }));
+    Settle();
+    EXPECT_FALSE(FindVisible("SelectBestOrder"));
 }
 
 } // namespace

@@ -109,7 +109,9 @@ private:
     /// The best-order fill of a row, automatic or with a choice each time; `team` joins the row's employee.
     Handler FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTime stop, std::vector<KorvaneEmployeePtr> team,
                     bool withChoice);
-    void ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool withChoice);
+    /// `nearest`: the team then fills with the nearest orders rather than the best.
+    void ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool withChoice, bool nearest = false);
+    Handler FillWithNearestOrders(KorvaneEmployeePtr employee, LocalTime time, std::vector<KorvaneEmployeePtr> team);
 
     BoardView* m_view;
     QWidget* m_commandBar;

@@ -7,6 +7,7 @@
 #include "features/board/RowPanels.h"
 #include "features/board/TeamPanels.h"
 #include "features/routing/NearestOrderWizard.h"
+#include "planning/operations/OrderItems.h"
 #include "planning/operations/board/RowFills.h"
 #include "store/Generell.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -113,7 +114,7 @@ RowGap FindGap(const RowData& row, LocalTime tapped, LocalTime periodEnd)
     return gap;
 }
 
-void GantGrid::ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool withChoice)
+void GantGrid::ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool withChoice, bool nearest)
 {
     const RowData* row = m_view->RowOf(employee->Id);
     if (!row)
@@ -122,13 +123,16 @@ void GantGrid::ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool with
     auto* selection = new MultiEmployeeSelection(employee, m_employees, time.Date(), end);
     const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Team wählen");
     flyout->SetContent(selection);
-    connect(
-        selection, &MultiEmployeeSelection::RunDistribution, this,
-        [this, employee, flyout, withChoice](LocalTime begin, LocalTime stop, std::vector<KorvaneEmployeePtr> team) {
-            if (flyout)
-                flyout->Close();
-            FillRow(employee, begin, stop, team, withChoice);
-        });
+    connect(selection, &MultiEmployeeSelection::RunDistribution, this,
+            [this, employee, flyout, withChoice, nearest](LocalTime begin, LocalTime stop,
+                                                          std::vector<KorvaneEmployeePtr> team) {
+                if (flyout)
+                    flyout->Close();
+                if (nearest)
+                    FillWithNearestOrders(employee, begin, team);
+                else
+                    FillRow(employee, begin, stop, team, withChoice);
+            });
     flyout->ShowWindow();
     selection->Initialize();
 }
@@ -176,6 +180,76 @@ Handler GantGrid::FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTim
     }
 }
 
+Handler GantGrid::FillWithNearestOrders(KorvaneEmployeePtr employee, LocalTime time,
+                                        std::vector<KorvaneEmployeePtr> team)
+{
+    const RowData* row = m_view->RowOf(employee->Id);
+    if (!row)
+        co_return;
+    const RowGap gap = FindGap(*row, time, m_startDate.Date().AddDays(m_days));
+    if (gap.minutes <= 0) {
+        co_await m_prompts->Tell("Zu dieser Zeit ist der Mitarbeiter nicht frei.");
+        co_return;
+    }
+    auto* panel = new SelectNearestOrder({.EmployeeId = employee->Id,
+                                          .CompanyId = Generell::CompanyId,
+                                          .MaxMinutes = gap.minutes,
+                                          .Street = gap.street,
+                                          .Zip = gap.zip,
+                                          .City = gap.city,
+                                          .Country = "Deutschland",
+                                          .EarliestDate = gap.start,
+                                          .Lat = gap.lat,
+                                          .Lng = gap.lng,
+                                          .GetShortestOrder = gap.closedByLaterItem,
+                                          .UseZipArea = m_options.UseZipArea},
+                                         gap.startFromHome);
+    const QPointer<SelectNearestOrder> alive = panel;
+    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Nächstgelegene Aufträge");
+    flyout->SetContent(panel);
+    flyout->ShowWindow();
+    // Each choice is planned and the search begins again from it, until the panel is closed.
+    for (;;) {
+        struct Pick
+        {
+            int orderId;
+            LocalTime start;
+            double lat;
+            double lng;
+            bool supress;
+        };
+        const Deferred<std::optional<Pick>> next;
+        connect(
+            panel, &SelectNearestOrder::OrderSelected, this,
+            [next](int orderId, LocalTime start, double lat, double lng, bool supress) {
+                next.Resolve(Pick{orderId, start, lat, lng, supress});
+            },
+            Qt::SingleShotConnection);
+        connect(panel, &QObject::destroyed, this, [next] { next.Resolve(std::nullopt); }, Qt::SingleShotConnection);
+        panel->Search();
+        const std::optional<Pick> pick = co_await next.Result();
+        if (!pick || !alive)
+            co_return;
+        planning::EmployeeIds rows{employee->Id};
+        const auto item = co_await planning::PlaceNearestOrder({.employee = employee,
+                                                                .orderId = pick->orderId,
+                                                                .start = pick->start,
+                                                                .fromLat = pick->lat,
+                                                                .fromLng = pick->lng,
+                                                                .supressHomeRide = pick->supress,
+                                                                .team = team,
+                                                                .previousItemId = gap.previousItemId,
+                                                                .options = m_options},
+                                                               m_prompts, &rows);
+        ReloadRows(rows);
+        if (!alive)
+            co_return;
+        if (item)
+            if (const auto order = co_await planning::FindOrder(pick->orderId); order && alive)
+                panel->ContinueFrom(*order, item->EndDateTime);
+    }
+}
+
 void GantGrid::ShowRowMenu(int employeeId, LocalTime time, QPoint globalPosition)
 {
     const RowData* row = m_view->RowOf(employeeId);
@@ -190,10 +264,6 @@ void GantGrid::ShowRowMenu(int employeeId, LocalTime time, QPoint globalPosition
                              .distributionDialog = settings && settings->DistributionDialog};
     MenuEntries entries =
         rules.Entries([this, employeeId, time](RowAction action) { RunRowAction(int(action), employeeId, time); });
-    // These are not offered yet.
-    for (MenuEntry& entry : entries)
-        if (QStringList{"board_find_nearestOrder", "board_find_nearestOrder_multi"}.contains(entry.name))
-            entry.enabled = false;
     if (!entries.empty())
         ui::ShowMenu(this, globalPosition, entries);
 }
@@ -238,6 +308,12 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
     }
     case RowAction::ChooseBestOrders:
         co_await FillRow(employee, time, GetEndDate(*row, time, periodEnd), {}, true);
+        co_return;
+    case RowAction::FillWithNearestOrders:
+        co_await FillWithNearestOrders(employee, time, {});
+        co_return;
+    case RowAction::FillWithNearestOrdersAsTeam:
+        ChooseTeam(employee, time, false, true);
         co_return;
     case RowAction::FillAsTeam:
     case RowAction::ChooseAsTeam:

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "planning/engine/Planning.h"
 #include "planning/engine/TimeLine.h"
+#include "store/files/FileService.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Buttons.h"
@@ -11,6 +12,7 @@
 #include "ui/PropertyFlyout.h"
 #include "ui/Theme.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
@@ -208,6 +210,78 @@ Task<std::optional<SelectBestOrder::Choice>> SelectBestOrder::Choose(QWidget* ho
     if (panel)
         panel->Close();
     co_return choice;
+}
+
+} // namespace korvane::board
+
+namespace korvane::board {
+
+SelectNearestOrder::SelectNearestOrder(NearestOrderRequest request, bool startFromHome)
+    : m_request(std::move(request)),
+      m_list(new ValueTable<NearestOrder>(
+          "listview", {{"Auftrag", [](const NearestOrder& o) { return o.OrderNumber; }, 70},
+                       {"Kunde", [](const NearestOrder& o) { return o.CustomerName + " " + o.CustomerCity; }},
+                       {"Dauer", [](const NearestOrder& o) { return o.DurationH(); }, 70},
+                       {"km", [](const NearestOrder& o) { return o.DistanceKM(); }, 80, Qt::AlignRight}})),
+      m_status(ui::Label()),
+      m_startFromHome(ui::CheckBox("CheckStartFromHome", "Fahrt beginnt zu Hause")),
+      m_supressHomeRide(ui::CheckBox("CheckSupressHomeRide", "Ohne Heimfahrt")),
+      m_ok(ui::PrimaryButton("ButtonOK", "Einplanen", "playlist_add"))
+{
+    setObjectName("SelectNearestOrder");
+    m_status->setObjectName("TextBlockSelectOrder");
+    m_startFromHome->setChecked(startFromHome);
+    m_supressHomeRide->setChecked(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_status);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_startFromHome);
+    layout->addWidget(m_supressHomeRide);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    layout->addLayout(buttons);
+    m_ok->setEnabled(false);
+    connect(m_ok, &QPushButton::clicked, this, &SelectNearestOrder::Choose);
+}
+
+void SelectNearestOrder::ContinueFrom(const KorvaneOrders& order, LocalTime end)
+{
+    m_request.Street = order.CustomerAddress1.isNull() ? "" : order.CustomerAddress1;
+    m_request.Zip = order.CustomerZip.isNull() ? "" : order.CustomerZip;
+    m_request.City = order.CustomerCity.isNull() ? "" : order.CustomerCity;
+    m_request.Lat = order.CustomerLat;
+    m_request.Lng = order.CustomerLng;
+    m_request.Country = "Deutschland";
+    m_request.EarliestDate = end;
+    m_startFromHome->setChecked(false);
+}
+
+Handler SelectNearestOrder::Search()
+{
+    m_list->SetRows({});
+    m_ok->setEnabled(false);
+    std::vector<NearestOrder> rows = NearestOrder::ReadAll(co_await FileService::GetNearestOrders(m_request));
+    if (m_request.GetShortestOrder)
+        std::ranges::stable_sort(rows, std::greater<>(), &NearestOrder::TimeNeeded);
+    m_status->setText(rows.empty() ? "kein passender Auftrag vorhanden" : "Bitte wählen Sie einen Auftrag aus");
+    m_list->SetRows(std::move(rows));
+    if (!m_list->Rows().empty()) {
+        m_list->Select([](const NearestOrder&) { return true; });
+        m_ok->setEnabled(true);
+    }
+}
+
+void SelectNearestOrder::Choose()
+{
+    const auto current = m_list->Current();
+    if (!current)
+        return;
+    m_ok->setEnabled(false);
+    const bool home = m_startFromHome->isChecked();
+    emit OrderSelected(current->OrderId, m_request.EarliestDate, home ? 0.0 : m_request.Lat, home ? 0.0 : m_request.Lng,
+                       m_supressHomeRide->isChecked());
 }
 
 } // namespace korvane::board

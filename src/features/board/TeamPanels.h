@@ -3,6 +3,7 @@
 #include "core/Handler.h"
 #include "core/LocalTime.h"
 #include "store/RecordPtrs.h"
+#include "store/files/NearestOrder.h"
 #include "ui/ValueTable.h"
 
 #include <QWidget>
@@ -101,6 +102,40 @@ private:
     ValueTable<KorvaneOrdersPtr>* m_list;
     QPushButton* m_ok;
     QPushButton* m_okEnd;
+};
+
+} // namespace korvane::board
+
+class QCheckBox;
+
+namespace korvane::board {
+
+/// The open orders nearest to where the employee is, that fit the free time; OK hands the chosen one back.
+class SelectNearestOrder : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SelectNearestOrder(NearestOrderRequest request, bool startFromHome);
+
+    const NearestOrderRequest& Request() const { return m_request; }
+    /// The next search begins where the order just planned ends.
+    void ContinueFrom(const KorvaneOrders& order, LocalTime end);
+    Handler Search();
+
+signals:
+    /// `fromLat` and `fromLng` are 0 when the ride begins at home.
+    void OrderSelected(int orderId, korvane::LocalTime start, double fromLat, double fromLng, bool supressHomeRide);
+
+private:
+    void Choose();
+
+    NearestOrderRequest m_request;
+    ValueTable<NearestOrder>* m_list;
+    QLabel* m_status;
+    QCheckBox* m_startFromHome;
+    QCheckBox* m_supressHomeRide;
+    QPushButton* m_ok;
 };
 
 } // namespace korvane::board

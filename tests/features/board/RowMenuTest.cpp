@@ -282,5 +282,41 @@ TEST_F(RowMenuTest, TheBestOrdersAreOfferedOneAfterTheOther)
     EXPECT_FALSE(FindVisible("SelectBestOrder"));
 }
 
+TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheNearestOrders)
+{
+    const auto near = AddOrder(12.5, 120, {{&O::OrderNumber, "N-1"}});
+    const auto further = AddOrder(25, 60, {{&O::OrderNumber, "N-2"}});
+    OpenMenuAt(0.02);
+    ChooseMenu("board_find_nearestOrder_multi");
+    WaitForWidget("MultiEmployeeSelection");
+    EXPECT_TRUE(Eventually([] { return Find<QLabel>("TextBlockAvailable")->text() == "Bereich ist verfügbar"; }));
+    auto* list = Find<QAbstractItemView>("ListViewEmployees");
+    list->model()->setData(list->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    SettleWidgets();
+    Click("ButtonRun");
+    WaitForWidget("SelectNearestOrder");
+    EXPECT_TRUE(Eventually([] { return RowsOf("listview").size() == 2; }));
+    SaveScreenshot(board, "board-nearest-orders");
+    EXPECT_TRUE(RowsOf("listview").at(0).startsWith("N-1"));
+    Click("ButtonOK");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 2; }));
+    // The next search begins at the order just planned.
+    EXPECT_TRUE(Eventually([] { return RowsOf("listview").size() == 1; }));
+    Click("ButtonOK");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 4; }));
+    Settle();
+    const auto first = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, near->Id), "Id");
+    const auto second = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, further->Id), "Id");
+    ASSERT_EQ(first.size(), 2);
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_EQ(first[1]->EmployeeId, bert->Id);
+    EXPECT_TRUE(first[1]->IsSubItem);
+    EXPECT_GE(second[0]->StartDateTime, first[0]->StartDateTime);
+    EXPECT_EQ(first[0]->SubItem_TimeNeeded, 60);
+    EXPECT_EQ(Stored(near)->TimeNeeded, 120);
+    EXPECT_THAT(History(), testing::ElementsAre("PLANNED eingeplant", "PLANNED eingeplant"));
+    SaveScreenshot(board, "board-nearest-team-filled");
+}
+
 } // namespace
 } // namespace korvane::board

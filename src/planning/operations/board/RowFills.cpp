@@ -88,6 +88,53 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
     co_return total;
 }
 
+namespace {
+
+/// A copy of the order with one person's share of the minutes, for the engine; the stored order keeps its total.
+KorvaneOrdersPtr ShareOf(const KorvaneOrdersPtr& order, const std::vector<KorvaneEmployeePtr>& team)
+{
+    const auto share = std::make_shared<KorvaneOrders>();
+    Table::CopyProperties(*order, *share);
+    share->Id = order->Id;
+    share->TimeNeeded = RoundToEven(double(order->TimeNeeded) / PersonCount(team));
+    return share;
+}
+
+} // namespace
+
+Task<KorvaneOrderItemPtr> PlaceNearestOrder(NearestOrderChoice choice, PromptsPtr prompts, EmployeeIds* rows)
+{
+    const KorvaneOrdersPtr order = co_await FindOrder(choice.orderId);
+    if (!order || order->Locked4SimulationBy != 0 || order->OrderState == OrderStateId::Planned)
+        co_return nullptr;
+    PlanningOptions options = choice.options;
+    options.SupressHomeRide = choice.supressHomeRide;
+    options.AlternativeLat = choice.fromLat;
+    options.AlternativeLng = choice.fromLng;
+    KorvaneOrderItemPtr placed;
+    co_await Atomically(
+        [&](Transaction* change) -> Task<> {
+            const KorvaneOrdersPtr share = ShareOf(order, choice.team);
+            KorvaneOrderItemPtr item = co_await FindPlace(share, choice.employee, choice.start, false, options);
+            if (!item)
+                item = co_await FindPlace(share, choice.employee, choice.start.AddDays(1), false, options);
+            if (!item)
+                co_return;
+            co_await StorePlannedOrder(change, order, item);
+            co_await ChainToPrevious(change, item);
+            if (choice.previousItemId != 0)
+                co_await SetSupressHomeRide(change, choice.previousItemId, true);
+            change->AddHistory(HistoryEntry::Planned(order->Id, choice.employee->Id));
+            if (!order->ChildOrderNumber.isEmpty())
+                co_await InsertChildOrderOrTell(change, order, item, options);
+            co_await AddTeamShares(change, item, choice.team);
+            placed = item;
+            rows->insert(change->Employees().begin(), change->Employees().end());
+        },
+        prompts);
+    co_return placed;
+}
+
 Task<std::vector<KorvaneOrdersPtr>> BestOrdersFor(const BestOrderFill& fill, bool* none)
 {
     using O = KorvaneOrders;
@@ -139,10 +186,7 @@ Task<KorvaneOrderItemPtr> PlaceBestOrder(BestOrderFill* fill, KorvaneOrdersPtr c
         co_await Atomically(
             [&](Transaction* change) -> Task<> {
                 // The team shares the minutes: the engine plans one person's share, the order keeps its total.
-                const auto share = std::make_shared<KorvaneOrders>();
-                Table::CopyProperties(*order, *share);
-                share->Id = order->Id;
-                share->TimeNeeded = RoundToEven(double(order->TimeNeeded) / PersonCount(fill->team));
+                const KorvaneOrdersPtr share = ShareOf(order, fill->team);
                 KorvaneOrderItemPtr item = co_await FindPlace(share, fill->employee, start, fill->snap, fill->options);
                 if (!item)
                     item =

@@ -38,6 +38,26 @@ struct RouteToPlan
 /// by itself, so a refusal keeps those before it, and stops the route with a message.
 Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts);
 
+struct NearestOrderChoice
+{
+    KorvaneEmployeePtr employee;
+    int orderId = 0;
+    LocalTime start;
+    /// Where the ride begins; 0/0 for home.
+    double fromLat = 0;
+    double fromLng = 0;
+    bool supressHomeRide = true;
+    std::vector<KorvaneEmployeePtr> team;
+    /// The item before the gap, which loses its ride home once an order follows it.
+    int previousItemId = 0;
+    PlanningOptions options;
+};
+
+/// Plans one chosen order from the start, or failing that a day later at the same time, with the team's shares, its
+/// child order and a history row. The team shares the minutes; the order keeps its total. Null when it does not fit
+/// or is no longer open; then nothing is written.
+Task<KorvaneOrderItemPtr> PlaceNearestOrder(NearestOrderChoice choice, PromptsPtr prompts, EmployeeIds* rows);
+
 struct BestOrderFill
 {
     KorvaneEmployeePtr employee;

@@ -170,4 +170,29 @@ TEST_F(RowFillsTest, AnOrderWhoseChildDoesNotFitIsUndoneAndExcluded)
     EXPECT_FALSE(Stored(before)->SupressHomeRide);
 }
 
+TEST_F(RowFillsTest, ANearestOrderIsPlannedAsATeamAndTheItemBeforeDrivesOn)
+{
+    const auto before = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto order = AddOrder(25, 90);
+    const auto locked = AddOrder(25, 90, {{&O::Locked4SimulationBy, 3}});
+    EmployeeIds rows;
+    NearestOrderChoice choice{.employee = anna,
+                              .orderId = locked->Id,
+                              .start = Stored(before)->EndDateTime,
+                              .team = {bert},
+                              .previousItemId = before->Id};
+    EXPECT_FALSE(Await(PlaceNearestOrder(choice, prompts, &rows)));
+    EXPECT_FALSE(Stored(before)->SupressHomeRide);
+
+    choice.orderId = order->Id;
+    const auto item = Await(PlaceNearestOrder(choice, prompts, &rows));
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(Stored(before)->SupressHomeRide);
+    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 45);
+    EXPECT_EQ(Stored(order)->TimeNeeded, 90);
+    EXPECT_EQ(ItemsOf(bert).size(), 1);
+    EXPECT_EQ(rows, (EmployeeIds{anna->Id, bert->Id}));
+    EXPECT_THAT(History(), ElementsAre("PLANNED eingeplant", "PLANNED eingeplant"));
+}
+
 } // namespace korvane

@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateEdit>
 #include <QDrag>
 #include <QFormLayout>
@@ -519,7 +520,11 @@ void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers mo
         return;
     for (Bar& bar : row->bars)
         if (bar.ItemId() == itemId) {
-            if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
+            if (modifiers & Qt::ControlModifier) {
+                ShowItemMenu(employeeId, itemId, bar.OrderId(), QCursor::pos());
+                return;
+            }
+            if (modifiers & Qt::ShiftModifier) {
                 bar.selected = !bar.selected;
                 m_view->repaintRows();
                 return;

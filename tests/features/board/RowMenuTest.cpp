@@ -201,6 +201,13 @@ TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
     Await(board->CreateGrid());
     Settle();
 
+    // Ctrl with a click opens the same menu.
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      board->View()->BarRect(anna->Id, item->Id).center());
+    ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    QApplication::activePopupWidget()->close();
+    SettleWidgets();
+
     QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
                       board->View()->BarRect(anna->Id, item->Id).center());
     ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));

@@ -195,4 +195,18 @@ TEST_F(RowFillsTest, ANearestOrderIsPlannedAsATeamAndTheItemBeforeDrivesOn)
     EXPECT_THAT(History(), ElementsAre("PLANNED eingeplant", "PLANNED eingeplant"));
 }
 
+TEST_F(RowFillsTest, TheFreeRunOfAGapIsTheWorkingTimeAfterWhatIsPlanned)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto free = Await(FirstFreeRun(anna, Stored(item)->EndDateTime.AddMinutes(1)));
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->start, Stored(item)->EndDateTime.AddMinutes(1));
+    EXPECT_EQ(free->start.AddMinutes(free->minutes), At(0, 16));
+    // Before work on a free day, the run begins with the working time.
+    const auto tuesday = Await(FirstFreeRun(anna, At(1, 0)));
+    ASSERT_TRUE(tuesday);
+    EXPECT_EQ(tuesday->start, At(1, 8));
+    EXPECT_EQ(tuesday->minutes, 8 * 60);
+}
+
 } // namespace korvane

@@ -186,11 +186,15 @@ Handler GantGrid::FillWithNearestOrders(KorvaneEmployeePtr employee, LocalTime t
     const RowData* row = m_view->RowOf(employee->Id);
     if (!row)
         co_return;
-    const RowGap gap = FindGap(*row, time, m_startDate.Date().AddDays(m_days));
-    if (gap.minutes <= 0) {
-        co_await m_prompts->Tell("Zu dieser Zeit ist der Mitarbeiter nicht frei.");
+    RowGap gap = FindGap(*row, time, m_startDate.Date().AddDays(m_days));
+    const auto free = co_await planning::FirstFreeRun(employee, gap.start);
+    if (!free || free->minutes <= 0) {
+        co_await m_prompts->Tell("Der Mitarbeiter hat keine freie Zeit mehr.");
         co_return;
     }
+    // The search begins at the first free working quarter and may use the whole free run.
+    gap.start = free->start;
+    gap.minutes = free->minutes;
     auto* panel = new SelectNearestOrder({.EmployeeId = employee->Id,
                                           .CompanyId = Generell::CompanyId,
                                           .MaxMinutes = gap.minutes,
@@ -320,11 +324,14 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
         ChooseTeam(employee, time, RowAction(actionNumber) == RowAction::ChooseAsTeam);
         co_return;
     case RowAction::CreateRoute: {
-        const RowGap gap = FindGap(*row, time, periodEnd);
-        if (gap.minutes <= 0) {
-            co_await m_prompts->TellWithTitle("Route erstellen", "Zu dieser Zeit ist der Mitarbeiter nicht frei.");
+        RowGap gap = FindGap(*row, time, periodEnd);
+        const auto free = co_await planning::FirstFreeRun(employee, gap.start);
+        if (!free || free->minutes <= 0) {
+            co_await m_prompts->TellWithTitle("Route erstellen", "Der Mitarbeiter hat keine freie Zeit mehr.");
             co_return;
         }
+        gap.start = free->start;
+        gap.minutes = free->minutes;
         NearestOrderRequest request{.MaxMinutes = gap.minutes,
                                     .Street = gap.street,
                                     .Zip = gap.zip,

@@ -2,6 +2,7 @@
 
 #include "core/Rounding.h"
 #include "planning/engine/Planning.h"
+#include "planning/engine/TimeLine.h"
 #include "planning/operations/ChildOrders.h"
 #include "planning/operations/PlanningHelper.h"
 #include "planning/operations/SharedItems.h"
@@ -49,6 +50,26 @@ Task<> AddTeamShares(Transaction* change, KorvaneOrderItemPtr mainItem,
 {
     for (const auto& employee : additionalEmployees)
         co_await AddShare(change, mainItem, employee->Id);
+}
+
+Task<std::optional<FreeRun>> FirstFreeRun(KorvaneEmployeePtr employee, LocalTime from)
+{
+    Planning run;
+    run.employees = {employee};
+    co_await run.CreateTimeLines(from.Date(), from.Date().AddDays(30), 0, true);
+    if (run.timeLines.empty())
+        co_return std::nullopt;
+    const auto& quarters = run.timeLines.front()->quarters;
+    size_t index = 0;
+    // Free time that lies before something already planned that day does not count.
+    while (index < quarters.size() && (quarters[index].start < from || !quarters[index].IsFreeRegular()))
+        ++index;
+    if (index == quarters.size())
+        co_return std::nullopt;
+    FreeRun free{quarters[index].start, 0};
+    for (; index < quarters.size() && quarters[index].IsFreeRegular(); ++index)
+        free.minutes += MinutesPerQuarter;
+    co_return free;
 }
 
 Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)

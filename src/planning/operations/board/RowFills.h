@@ -3,6 +3,7 @@
 #include "planning/engine/PlanningOptions.h"
 #include "planning/operations/Transaction.h"
 
+#include <optional>
 #include <vector>
 
 // Filling an employee's free time with orders, one after the other.
@@ -18,6 +19,14 @@ Task<KorvaneOrderItemPtr> PlaceWithRetry(Transaction* change, KorvaneOrdersPtr o
 /// The team's synchronous shares of a new main item, each a copy of it.
 Task<> AddTeamShares(Transaction* change, KorvaneOrderItemPtr mainItem,
                      const std::vector<KorvaneEmployeePtr>& additionalEmployees);
+
+/// The first run of free working quarters of the employee from `from` on, within 30 days. None without any.
+struct FreeRun
+{
+    LocalTime start;
+    int minutes = 0;
+};
+Task<std::optional<FreeRun>> FirstFreeRun(KorvaneEmployeePtr employee, LocalTime from);
 
 struct RouteToPlan
 {

@@ -209,4 +209,15 @@ TEST_F(RowFillsTest, TheFreeRunOfAGapIsTheWorkingTimeAfterWhatIsPlanned)
     EXPECT_EQ(tuesday->minutes, 8 * 60);
 }
 
+TEST_F(RowFillsTest, ARouteFromHomeChainsItsOrders)
+{
+    const auto first = AddOpenOrder(12.5, 60);
+    const auto second = AddOpenOrder(25, 60);
+    Await(PlanRoute({.employee = anna, .orders = {first, second}, .start = At(0, 8)}, prompts));
+    const auto items = ItemsOf(anna);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[1]->PreviousOrderItemId, items[0]->Id);
+    EXPECT_TRUE(items[0]->SupressHomeRide);
+}
+
 } // namespace korvane

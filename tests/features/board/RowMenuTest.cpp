@@ -310,7 +310,7 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheNearestOrders)
     // The next search begins at the order just planned.
     EXPECT_TRUE(Eventually([] { return RowsOf("listview").size() == 1; }));
     Click("ButtonOK");
-    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 4; }));
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 4 && History().size() == 2; }));
     Settle();
     const auto first = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, near->Id), "Id");
     const auto second = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, further->Id), "Id");
@@ -323,6 +323,27 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheNearestOrders)
     EXPECT_EQ(Stored(near)->TimeNeeded, 120);
     EXPECT_THAT(History(), testing::ElementsAre("PLANNED eingeplant", "PLANNED eingeplant"));
     SaveScreenshot(board, "board-nearest-team-filled");
+}
+
+TEST_F(RowMenuTest, ARouteIsPlannedInItsOrder)
+{
+    AddOrder(12.5, 60, {{&O::OrderNumber, "R-1"}, {&O::CustomerName, "Kunde 1"}});
+    AddOrder(25, 60, {{&O::OrderNumber, "R-2"}, {&O::CustomerName, "Kunde 2"}});
+    OpenMenuAt(0.02);
+    ChooseMenu("createroute");
+    ASSERT_TRUE(
+        Eventually([] { return TextOf("TextBlockSelectOrder").contains("Bitte wählen Sie einen Auftrag aus"); }));
+    Click("ButtonCalculateRoute");
+    ASSERT_TRUE(Eventually([] { return TextOf("TextBlockSelectOrder").contains("Die Route ist berechnet"); }));
+    SaveScreenshot(&window, "board-route-wizard");
+    Click("ButtonOK");
+    // The second order follows the first, which then drives on instead of going home.
+    EXPECT_TRUE(Eventually([&] {
+        const auto items = All<KorvaneOrderItem>({}, "StartDateTime");
+        return items.size() == 2 && items[1]->PreviousOrderItemId == items[0]->Id && items[0]->SupressHomeRide;
+    }));
+    Settle();
+    SaveScreenshot(board, "board-route-planned");
 }
 
 } // namespace

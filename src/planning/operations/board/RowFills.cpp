@@ -95,8 +95,12 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
                 if (!item)
                     co_return false;
                 // Only now does the employee drive on from the item before instead of going home.
-                if (previousId != 0)
+                if (previousId != 0 && item->PreviousOrderItemId == 0) {
+                    co_await change->SaveValues(item, {{&KorvaneOrderItem::PreviousOrderItemId, previousId}});
+                    co_await ChainToPrevious(change, item);
+                } else if (previousId != 0) {
                     co_await SetSupressHomeRide(change, previousId, true);
+                }
                 start = item->EndDateTime;
                 previousId = item->Id;
                 lat = order->CustomerLat;

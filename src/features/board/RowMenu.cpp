@@ -114,6 +114,22 @@ RowGap FindGap(const RowData& row, LocalTime tapped, LocalTime periodEnd)
     return gap;
 }
 
+NearestOrderRequest RowGap::Request(int employeeId, bool useZipArea) const
+{
+    return {.EmployeeId = employeeId,
+            .CompanyId = Generell::CompanyId,
+            .MaxMinutes = minutes,
+            .Street = street,
+            .Zip = zip,
+            .City = city,
+            .Country = "Deutschland",
+            .EarliestDate = start,
+            .Lat = lat,
+            .Lng = lng,
+            .GetShortestOrder = closedByLaterItem,
+            .UseZipArea = useZipArea};
+}
+
 void GantGrid::ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool withChoice, bool nearest)
 {
     const RowData* row = m_view->RowOf(employee->Id);
@@ -195,19 +211,7 @@ Handler GantGrid::FillWithNearestOrders(KorvaneEmployeePtr employee, LocalTime t
     // The search begins at the first free working quarter and may use the whole free run.
     gap.start = free->start;
     gap.minutes = free->minutes;
-    auto* panel = new SelectNearestOrder({.EmployeeId = employee->Id,
-                                          .CompanyId = Generell::CompanyId,
-                                          .MaxMinutes = gap.minutes,
-                                          .Street = gap.street,
-                                          .Zip = gap.zip,
-                                          .City = gap.city,
-                                          .Country = "Deutschland",
-                                          .EarliestDate = gap.start,
-                                          .Lat = gap.lat,
-                                          .Lng = gap.lng,
-                                          .GetShortestOrder = gap.closedByLaterItem,
-                                          .UseZipArea = m_options.UseZipArea},
-                                         gap.startFromHome);
+    auto* panel = new SelectNearestOrder(gap.Request(employee->Id, m_options.UseZipArea), gap.startFromHome);
     const QPointer<SelectNearestOrder> alive = panel;
     const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Nächstgelegene Aufträge");
     flyout->SetContent(panel);
@@ -332,18 +336,9 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
         }
         gap.start = free->start;
         gap.minutes = free->minutes;
-        NearestOrderRequest request{.MaxMinutes = gap.minutes,
-                                    .Street = gap.street,
-                                    .Zip = gap.zip,
-                                    .City = gap.city,
-                                    .Country = "Deutschland",
-                                    .EarliestDate = gap.start,
-                                    .Lat = gap.lat,
-                                    .Lng = gap.lng,
-                                    .GetShortestOrder = gap.closedByLaterItem,
-                                    .UseZipArea = m_options.UseZipArea};
         QWidget* host = parentWidget() ? parentWidget() : this;
-        const auto chosen = co_await NearestOrderWizard::Choose(host, employee, request, gap.startFromHome);
+        const auto chosen = co_await NearestOrderWizard::Choose(
+            host, employee, gap.Request(employee->Id, m_options.UseZipArea), gap.startFromHome);
         if (!chosen || chosen->Orders.empty())
             co_return;
         const WaitCursor waiting;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LocalTime.h"
+#include "store/files/NearestOrder.h"
 #include "ui/Menus.h"
 
 #include <functional>
@@ -71,6 +72,9 @@ struct RowGap
     bool closedByLaterItem = false;
     /// The item before the gap, whose ride home goes once an order follows it; 0 at home.
     int previousItemId = 0;
+
+    /// The search for orders near the start that fit the gap.
+    NearestOrderRequest Request(int employeeId, bool useZipArea) const;
 };
 RowGap FindGap(const RowData& row, LocalTime tapped, LocalTime periodEnd);
 

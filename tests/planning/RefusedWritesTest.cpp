@@ -1,6 +1,7 @@
 #include "planning/operations/SharedItems.h"
 #include "planning/operations/board/ItemCommands.h"
 #include "planning/operations/board/MoveOrderItem.h"
+#include "planning/operations/board/RowFills.h"
 #include "support/BoardCommandTest.h"
 
 namespace korvane {
@@ -76,6 +77,19 @@ const Case Cases[] = {
     {"UnplanShare", [](T& t) { return Await(UnplanItem(t.Share(), t.prompts)); }},
     {"Cancel", [](T& t) { return Await(CancelItem(T::ItemOf(t.parent), t.prompts)); }},
     {"TakeBackAndUnplan", [](T& t) { return Await(TakeBackAndUnplanItem(T::ItemOf(t.parent), t.prompts)); }},
+    {"Route",
+     [](T& t) {
+         const int before = T::ItemOf(t.parent)->Id;
+         return Await(PlanRoute(
+             {.employee = t.anna, .orders = {t.open}, .start = T::At(1, 8), .previousItemId = before}, t.prompts));
+     }},
+    {"BestOrderAsTeam",
+     [](T& t) {
+         BestOrderFill fill{.employee = t.anna, .start = T::At(1, 8), .stop = T::At(1, 16), .team = {t.bert}};
+         EmployeeIds rows;
+         const bool placed = Await(PlaceBestOrder(&fill, t.open, t.prompts, &rows)) != nullptr;
+         return PlanResult{placed, rows};
+     }},
 };
 
 } // namespace

@@ -478,6 +478,13 @@ void BoardView::mousePressEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     m_pressPoint.reset();
     m_pressedItemId = 0;
+    if (event->button() == Qt::RightButton) {
+        if (const auto hit = HitAt(point, false); hit && !hit->bar)
+            return emit RowMenuRequested(hit->employeeId, hit->time, event->globalPosition().toPoint());
+        else if (hit)
+            return emit BarMenuRequested(hit->employeeId, hit->bar->ItemId(), hit->bar->OrderId(),
+                                         event->globalPosition().toPoint());
+    }
     if (event->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(event);
     if (point.y() < HeaderHeight && point.x() >= CaptionWidth) {

@@ -71,6 +71,10 @@ signals:
     void OrdersDropped(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time);
     void BarDropped(int itemId, int employeeId, LocalTime time);
     void AbsenceTokenDropped(int employeeId, LocalTime time);
+    /// A right click on a row outside its bars.
+    void RowMenuRequested(int employeeId, LocalTime time, QPoint globalPosition);
+    /// A right click on a bar; a simulated one has no item.
+    void BarMenuRequested(int employeeId, int itemId, int orderId, QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

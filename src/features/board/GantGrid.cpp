@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateEdit>
 #include <QDrag>
 #include <QFormLayout>
@@ -153,6 +154,8 @@ GantGrid::GantGrid(QWidget* parent)
     connect(m_view, &BoardView::AbsenceClicked, this,
             [this](int /*employeeId*/, int absenceId) { OpenAbsencePanel(absenceId, 0, {}); });
     connect(m_view, &BoardView::AbsenceDoubleClicked, this, &GantGrid::OpenAbsenceDialog);
+    connect(m_view, &BoardView::RowMenuRequested, this, &GantGrid::ShowRowMenu);
+    connect(m_view, &BoardView::BarMenuRequested, this, &GantGrid::ShowItemMenu);
     connect(m_view, &BoardView::AbsenceTokenDropped, this,
             [this](int employeeId, LocalTime time) { OpenAbsencePanel(0, employeeId, time); });
 }
@@ -531,7 +534,11 @@ void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers mo
         return;
     for (Bar& bar : row->bars)
         if (bar.ItemId() == itemId) {
-            if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
+            if (modifiers & Qt::ControlModifier) {
+                ShowItemMenu(employeeId, itemId, bar.OrderId(), QCursor::pos());
+                return;
+            }
+            if (modifiers & Qt::ShiftModifier) {
                 bar.selected = !bar.selected;
                 m_view->repaintRows();
                 return;

@@ -89,6 +89,8 @@ public:
     void SetTimeLines(std::vector<TimeLinePtr> timeLines) { m_timeLines = std::move(timeLines); }
     /// The orders of the host's list, which the distribution spreads over the board's employees.
     void SetLocalOrders(std::function<std::vector<KorvaneOrdersPtr>()> orders);
+    /// The board of the automatic planner shows a run's orders and offers no row menu.
+    bool IsAutoPlannerMode() const { return !m_planningOrders.empty(); }
 
     /// Whether a build or a row load is running.
     bool IsLoading() const { return m_loading > 0; }
@@ -135,6 +137,19 @@ private:
     std::optional<Position> DistanceFrom() const;
     Handler Distribute();
     void ShowPlanningEmployee(int employeeId);
+    /// The right click on a row; in RowMenu.cpp.
+    void ShowRowMenu(int employeeId, LocalTime time, QPoint globalPosition);
+    Handler RunRowAction(int action, int employeeId, LocalTime time);
+    /// The right click on a bar; in ItemMenuActions.cpp.
+    Handler ShowItemMenu(int employeeId, int itemId, int orderId, QPoint globalPosition);
+    Handler RunItemAction(int action, int employeeId, int itemId, KorvaneOrderItemPtr item, KorvaneOrdersPtr order);
+    Handler ShareWith(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee);
+    /// The best-order fill of a row, automatic or with a choice each time; `team` joins the row's employee.
+    Handler FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTime stop, std::vector<KorvaneEmployeePtr> team,
+                    bool withChoice);
+    /// `nearest`: the team then fills with the nearest orders rather than the best.
+    void ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool withChoice, bool nearest = false);
+    Handler FillWithNearestOrders(KorvaneEmployeePtr employee, LocalTime time, std::vector<KorvaneEmployeePtr> team);
 
     BoardView* m_view;
     QWidget* m_commandBar;
@@ -174,6 +189,8 @@ private:
     int m_loading = 0;
     int m_rowLoading = 0;
     bool m_settingDate = false;
+    /// By employee: orders that the fills of the row do not offer again, as their child orders did not fit.
+    QHash<int, std::vector<int>> m_excludedOrders;
 };
 
 } // namespace korvane::board

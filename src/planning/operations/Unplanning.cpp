@@ -105,9 +105,14 @@ private:
         if (heir->PlannedAsEmergency && !m_item->IsSplittedOrder) {
             heir->EndDateTime = heir->StartDateTime.AddMinutes(heir->SubItem_TimeNeeded);
         } else {
+            // The engine gives the end; the minutes stay whole, not rounded to quarters, so that the team's add up.
+            const int minutes = heir->SubItem_TimeNeeded;
             const KorvaneEmployeePtr employee = co_await FindEmployee(heir->EmployeeId);
-            if (co_await CalculateOrderItem(m_change, heir, employee, heir->StartDateTime, false, m_options))
-                co_return;
+            if (co_await CalculateOrderItem(m_change, heir, employee, heir->StartDateTime, false, m_options)) {
+                if (heir->SubItem_TimeNeeded == minutes)
+                    co_return;
+                heir->SubItem_TimeNeeded = minutes;
+            }
         }
         co_await m_change->Save(heir);
     }

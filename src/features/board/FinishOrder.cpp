@@ -1,0 +1,127 @@
+#include "features/board/FinishOrder.h"
+
+#include "core/Format.h"
+#include "core/Task.h"
+#include "features/orders/CategorySelectionControl.h"
+#include "store/Generell.h"
+#include "store/Table.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "ui/Buttons.h"
+#include "ui/Desktop.h"
+#include "ui/Labels.h"
+#include "ui/PropertyFlyout.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korvane::board {
+
+namespace {
+constexpr int Completed = 9;
+}
+
+QString ParseTemplate(const QString& text, const Table& record)
+{
+    QString result;
+    qsizetype position = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(u"{{", position);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u"}}", open + 2);
+        if (close < 0) {
+            result += text.mid(position);
+            return result;
+        }
+        result += text.mid(position, open - position);
+        QString name = text.mid(open + 2, close - open - 2);
+        name.remove(u'{');
+        name.remove(u'}');
+        const QVariant value = record.GetField(name);
+        result += value.isValid() && !value.isNull() ? record.FieldText(name) : "!!Fehler:" + name + "!!";
+        position = close + 2;
+    }
+}
+
+std::optional<FinishMail> FinishMailFor(const KorvaneCompany& company, const KorvaneOrders& order)
+{
+    if (company.EmailTo4FinishedOrders.isEmpty())
+        return std::nullopt;
+    FinishMail mail{company.EmailTo4FinishedOrders, "Auftrag " + order.OrderNumber + " abgeschlossen", {}};
+    mail.body = company.FinalOrderText.isEmpty() ? "Hallo,\nDer Auftrag " + order.OrderNumber + " für " +
+                                                       order.CustomerName + " wurde soeben abgeschlossen.\n"
+                                                 : ParseTemplate(company.FinalOrderText, order);
+    return mail;
+}
+
+FlyoutOrder::FlyoutOrder()
+    : m_categories(new CategorySelectionControl),
+      m_items(new ValueTable<KorvaneOrderItemPtr>(
+          "listView",
+          {{"Beginn", [](const KorvaneOrderItemPtr& item) { return FormatDateTime(item->StartDateTime); }, 130},
+           {"Mitarbeiter", [](const KorvaneOrderItemPtr& item) { return item->EmployeeName(); }},
+           {"Erledigt",
+            [](const KorvaneOrderItemPtr& item) { return item->OrderItemState == Completed ? "ja" : "nein"; }, 70}})),
+      m_ok(ui::PrimaryButton("btnOK", "Abschließen", "task_alt")),
+      m_abort(ui::Button("btnAbort", "Abbrechen"))
+{
+    setObjectName("FlyoutOrder");
+    m_categories->setObjectName("categorySelectionControl");
+    m_categories->SetReadonly();
+    m_ok->setEnabled(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_categories);
+    layout->addWidget(ui::Label("Einsätze"));
+    layout->addWidget(m_items, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_abort);
+    buttons->addWidget(m_ok);
+    layout->addLayout(buttons);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        m_ok->setEnabled(false);
+        emit OkPressed(m_order);
+    });
+    connect(m_abort, &QPushButton::clicked, this, &FlyoutOrder::AbortPressed);
+}
+
+Handler FlyoutOrder::SetOrder(KorvaneOrdersPtr order)
+{
+    if (!order)
+        co_return;
+    m_order = order;
+    m_categories->SetRecord(order);
+    const auto items = co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id));
+    m_items->SetRows({items.begin(), items.end()});
+    const bool allDone = !items.empty() && std::ranges::all_of(items, [](const KorvaneOrderItemPtr& item) {
+        return item->OrderItemState == Completed;
+    });
+    m_ok->setEnabled(allDone && order->OrderState != Completed);
+}
+
+Task<bool> FinishOrder(QWidget* host, KorvaneOrdersPtr order, std::function<Task<bool>(KorvaneOrdersPtr)> record)
+{
+    auto* flyout = new FlyoutOrder;
+    const QPointer<PropertyFlyout> panel = new PropertyFlyout(host, "Auftrag abschließen");
+    panel->SetContent(flyout);
+    const Deferred<bool> chosen;
+    QObject::connect(flyout, &FlyoutOrder::OkPressed, panel, [chosen] { chosen.Resolve(true); });
+    QObject::connect(flyout, &FlyoutOrder::AbortPressed, panel, [chosen] { chosen.Resolve(false); });
+    QObject::connect(panel, &QObject::destroyed, [chosen] { chosen.Resolve(false); });
+    panel->ShowWindow();
+    flyout->SetOrder(order);
+    const bool ok = co_await chosen.Result();
+    if (panel)
+        panel->Close();
+    if (!ok || !co_await record(order))
+        co_return false;
+    const auto company = co_await Table::Get<KorvaneCompany>(Generell::CompanyId);
+    if (company->Id != 0)
+        if (const auto mail = FinishMailFor(*company, *order))
+            Desktop::Current().ComposeMail(mail->recipient, mail->subject, mail->body);
+    co_return true;
+}
+
+} // namespace korvane::board

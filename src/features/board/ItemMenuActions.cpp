@@ -1,0 +1,179 @@
+#include "controls/editor/RecordRegistry.h"
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "features/board/ItemMenu.h"
+#include "features/chat/ChatViewModel.h"
+#include "features/routing/OrderPosition.h"
+#include "planning/operations/ChangedByOther.h"
+#include "planning/operations/board/ItemCommands.h"
+#include "planning/operations/board/ItemSharing.h"
+#include "planning/operations/board/MarkedItems.h"
+#include "store/Generell.h"
+#include "store/Globals.h"
+#include "store/OrderStateId.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/system/KorvaneSettings.h"
+#include "ui/Navigator.h"
+
+namespace korvane::board {
+
+Handler GantGrid::ShowItemMenu(int employeeId, int itemId, int orderId, QPoint globalPosition)
+{
+    const RowData* row = m_view->RowOf(employeeId);
+    if (!row)
+        co_return;
+    const Bar* found = nullptr;
+    for (const Bar& bar : row->bars)
+        if (itemId != 0 ? bar.ItemId() == itemId : bar.kind == Bar::Kind::Simulation && bar.OrderId() == orderId)
+            found = &bar;
+    if (!found || (!found->item && found->kind != Bar::Kind::Simulation))
+        co_return;
+    const KorvaneOrderItemPtr item = found->item;
+    const KorvaneOrdersPtr order = found->order;
+    const bool simulation = found->kind == Bar::Kind::Simulation;
+
+    if (item) {
+        const KorvaneOrderItemPtr stored = co_await planning::FindItem(item->Id);
+        if (!stored) {
+            co_await planning::TellItemWasDeleted(m_prompts);
+            co_await CreateGrid();
+            co_return;
+        }
+        // What somebody else has changed is shown rather than offered.
+        if (planning::IsChangedByOther(*item, *stored)) {
+            if (const auto current = co_await planning::FindOrder(item->OrderId))
+                co_await RecordRegistry::OpenInDialog(current);
+            co_return;
+        }
+    }
+
+    const auto login = Globals::korvaneSettings;
+    const ItemMenuRules rules{
+        .simulation = simulation,
+        .hasItem = item != nullptr,
+        .orderState = item    ? item->OrderState
+                      : order ? order->OrderState
+                              : 0,
+        .itemState = item ? item->OrderItemState : 0,
+        .isSubItem = item && item->IsSubItem,
+        .isSplit = item && item->IsSplittedOrder,
+        .distributedId = item ? item->DistributedId : 0,
+        .isChildOrder = order && !order->ParentOrderNumber.isEmpty(),
+        .removedFromPlanning = order && order->RemoveFromPlanningBoard,
+        .planningWithoutAutomatic = login && login->PlanningWithoutAutomatic,
+        .hasDueDate = order && order->DueDate.Year() >= 2017,
+    };
+    MenuEntries shareWith;
+    if (item && !simulation)
+        for (const KorvaneEmployeePtr& employee : m_employees)
+            shareWith.push_back({.name = "share" + QString::number(employee->Id),
+                                 .text = employee->FirstName + " " + employee->LastName,
+                                 .action = [this, item, employee] { ShareWith(item, employee); }});
+    const MenuEntries entries = ItemMenuEntries(
+        rules,
+        [this, employeeId, itemId, item, order](ItemAction action) {
+            RunItemAction(int(action), employeeId, itemId, item, order);
+        },
+        shareWith);
+    if (!entries.empty())
+        ui::ShowMenu(this, globalPosition, entries);
+}
+
+Handler GantGrid::ShareWith(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee)
+{
+    const planning::PlanResult result = co_await planning::ShareItem(item, employee, m_prompts, m_options);
+    if (result.done)
+        co_await ReloadRows(result.employeeIds);
+}
+
+Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, KorvaneOrderItemPtr item,
+                                KorvaneOrdersPtr order)
+{
+    const auto markAll = [this](bool marked) {
+        for (RowData& row : m_view->Content().rows)
+            for (Bar& bar : row.bars)
+                if (bar.item)
+                    bar.marked = marked;
+        m_view->repaintRows();
+    };
+    switch (ItemAction(actionNumber)) {
+    case ItemAction::MarkAllOrders:
+        markAll(true);
+        co_return;
+    case ItemAction::DeMarkAllOrders:
+        markAll(false);
+        co_return;
+    case ItemAction::DeleteAllMarkedOrders: {
+        const auto items = SelectedOrderItems();
+        if (items.empty())
+            co_return;
+        const planning::PlanResult result = co_await planning::DeleteMarkedItems(items, m_prompts, m_options);
+        if (result.done)
+            co_await CreateGrid();
+        co_return;
+    }
+    case ItemAction::DeletePlanningOrder:
+    case ItemAction::UndoDeletePlanningOrder:
+        if (order) {
+            order->RemoveFromPlanningBoard = !order->RemoveFromPlanningBoard;
+            m_view->repaintRows();
+        }
+        co_return;
+    case ItemAction::SendAllOrder:
+        co_await SendAllMarkedItems();
+        co_return;
+    case ItemAction::SendOrder: {
+        const planning::PlanResult result = co_await planning::ReleaseItem(item, m_prompts, m_options);
+        co_await ReloadRows(result.employeeIds);
+        co_return;
+    }
+    case ItemAction::ShowOrderParts: {
+        for (RowData& row : m_view->Content().rows)
+            for (Bar& bar : row.bars) {
+                if (!bar.item)
+                    continue;
+                const KorvaneOrderItem& other = *bar.item;
+                bar.marked =
+                    item->IsSplittedOrder
+                        ? other.Id == item->Id || other.SubItemParentOrderItemId == item->Id ||
+                              (item->IsSubItem && (other.Id == item->SubItemParentOrderItemId ||
+                                                   other.SubItemParentOrderItemId == item->SubItemParentOrderItemId))
+                        : other.OrderId == item->OrderId;
+            }
+        m_view->repaintRows();
+        co_return;
+    }
+    case ItemAction::ShowOrderProperties:
+        if (const auto current = co_await planning::FindOrder(order ? order->Id : item->OrderId))
+            co_await RecordRegistry::OpenInDialog(current);
+        co_return;
+    case ItemAction::ShowOrderPosition:
+        if (order)
+            OrderPosition::ShowForOrder(this, order->Id);
+        co_return;
+    case ItemAction::ShowChat:
+        if (order)
+            co_await Navigator::Current().ShowChat(ChatTopicOf(*order));
+        co_return;
+    case ItemAction::SetFixedDate:
+    case ItemAction::RemoveFixedDate: {
+        const bool fixed = ItemAction(actionNumber) == ItemAction::SetFixedDate;
+        const KorvaneOrdersPtr stored = co_await planning::SetFixedDate(item, fixed, m_prompts);
+        if (!stored)
+            co_return;
+        // The chat tells of it only once it is stored.
+        co_await PostToOrderChat(stored, planning::FixedDateMessage(*stored));
+        co_await Navigator::Current().RebuildChat();
+        co_await ReloadRows({employeeId});
+        co_return;
+    }
+    case ItemAction::ShareOrder:
+    case ItemAction::ShareWith:
+        co_return;
+    }
+    (void)itemId;
+}
+
+} // namespace korvane::board

@@ -1,0 +1,261 @@
+#include "planning/operations/board/RowFills.h"
+
+#include "core/Rounding.h"
+#include "planning/engine/Planning.h"
+#include "planning/engine/TimeLine.h"
+#include "planning/operations/ChildOrders.h"
+#include "planning/operations/PlanningHelper.h"
+#include "planning/operations/SharedItems.h"
+#include "store/OrderStateId.h"
+#include "store/Table.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+
+#include <algorithm>
+
+namespace korvane::planning {
+namespace {
+
+/// Thrown inside a placement to undo it when the order's child orders do not fit.
+struct ChildDoesNotFit : std::exception
+{
+};
+
+} // namespace
+
+int PersonCount(const std::vector<KorvaneEmployeePtr>& additionalEmployees)
+{
+    int persons = 1;
+    for (const auto& employee : additionalEmployees)
+        persons += employee->HasOneAttendant ? 2 : 1;
+    return persons;
+}
+
+Task<KorvaneOrderItemPtr> PlaceWithRetry(Transaction* change, KorvaneOrdersPtr order, KorvaneEmployeePtr employee,
+                                         LocalTime start, LocalTime retry, bool snap, PlanningOptions options)
+{
+    KorvaneOrderItemPtr item = co_await FindPlace(order, employee, start, snap, options);
+    if (!item)
+        item = co_await FindPlace(order, employee, retry, snap, options);
+    if (item) {
+        co_await StorePlannedOrder(change, order, item);
+        co_await ChainToPrevious(change, item);
+    }
+    co_return item;
+}
+
+Task<> AddTeamShares(Transaction* change, KorvaneOrderItemPtr mainItem,
+                     const std::vector<KorvaneEmployeePtr>& additionalEmployees)
+{
+    for (const auto& employee : additionalEmployees)
+        co_await AddShare(change, mainItem, employee->Id);
+}
+
+Task<std::optional<FreeRun>> FirstFreeRun(KorvaneEmployeePtr employee, LocalTime from)
+{
+    Planning run;
+    run.employees = {employee};
+    co_await run.CreateTimeLines(from.Date(), from.Date().AddDays(30), 0, true);
+    if (run.timeLines.empty())
+        co_return std::nullopt;
+    const auto& quarters = run.timeLines.front()->quarters;
+    size_t index = 0;
+    // Free time that lies before something already planned that day does not count.
+    while (index < quarters.size() && (quarters[index].start < from || !quarters[index].IsFreeRegular()))
+        ++index;
+    if (index == quarters.size())
+        co_return std::nullopt;
+    FreeRun free{quarters[index].start, 0};
+    for (; index < quarters.size() && quarters[index].IsFreeRegular(); ++index)
+        free.minutes += MinutesPerQuarter;
+    co_return free;
+}
+
+Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
+{
+    PlanResult total{.done = true, .employeeIds = {route.employee->Id}};
+    LocalTime start = route.start;
+    double lat = route.fromLat;
+    double lng = route.fromLng;
+    int previousId = route.previousItemId;
+    for (const KorvaneOrdersPtr& chosen : route.orders) {
+        const KorvaneOrdersPtr order = co_await FindOrder(chosen->Id);
+        if (!order || order->Locked4SimulationBy != 0)
+            continue;
+        PlanningOptions options = route.options;
+        options.SupressHomeRide = true;
+        options.MustStayOvernight = route.overnightStay;
+        options.AlternativeLat = lat;
+        options.AlternativeLng = lng;
+        const PlanResult one = co_await RunCommand(
+            [&](Transaction* change) -> Task<bool> {
+                const auto item = co_await PlaceWithRetry(change, order, route.employee, start,
+                                                          start.Date().AddDays(1).AddHours(8), false, options);
+                if (!item)
+                    co_return false;
+                // Only now does the employee drive on from the item before instead of going home.
+                if (previousId != 0 && item->PreviousOrderItemId == 0) {
+                    co_await change->SaveValues(item, {{&KorvaneOrderItem::PreviousOrderItemId, previousId}});
+                    co_await ChainToPrevious(change, item);
+                } else if (previousId != 0) {
+                    co_await SetSupressHomeRide(change, previousId, true);
+                }
+                start = item->EndDateTime;
+                previousId = item->Id;
+                lat = order->CustomerLat;
+                lng = order->CustomerLng;
+                co_return true;
+            },
+            prompts);
+        total.employeeIds.insert(one.employeeIds.begin(), one.employeeIds.end());
+    }
+    co_return total;
+}
+
+namespace {
+
+/// A copy of the order with one person's share of the minutes, for the engine; the stored order keeps its total.
+KorvaneOrdersPtr ShareOf(const KorvaneOrdersPtr& order, const std::vector<KorvaneEmployeePtr>& team)
+{
+    const auto share = std::make_shared<KorvaneOrders>();
+    Table::CopyProperties(*order, *share);
+    share->Id = order->Id;
+    share->TimeNeeded = RoundToEven(double(order->TimeNeeded) / PersonCount(team));
+    return share;
+}
+
+} // namespace
+
+Task<KorvaneOrderItemPtr> PlaceNearestOrder(NearestOrderChoice choice, PromptsPtr prompts, EmployeeIds* rows)
+{
+    const KorvaneOrdersPtr order = co_await FindOrder(choice.orderId);
+    if (!order || order->Locked4SimulationBy != 0 || order->OrderState == OrderStateId::Planned)
+        co_return nullptr;
+    PlanningOptions options = choice.options;
+    options.SupressHomeRide = choice.supressHomeRide;
+    options.AlternativeLat = choice.fromLat;
+    options.AlternativeLng = choice.fromLng;
+    KorvaneOrderItemPtr placed;
+    co_await Atomically(
+        [&](Transaction* change) -> Task<> {
+            const KorvaneOrdersPtr share = ShareOf(order, choice.team);
+            KorvaneOrderItemPtr item = co_await FindPlace(share, choice.employee, choice.start, false, options);
+            if (!item)
+                item = co_await FindPlace(share, choice.employee, choice.start.AddDays(1), false, options);
+            if (!item)
+                co_return;
+            co_await StorePlannedOrder(change, order, item);
+            co_await ChainToPrevious(change, item);
+            if (choice.previousItemId != 0)
+                co_await SetSupressHomeRide(change, choice.previousItemId, true);
+            change->AddHistory(HistoryEntry::Planned(order->Id, choice.employee->Id));
+            if (!order->ChildOrderNumber.isEmpty())
+                co_await InsertChildOrderOrTell(change, order, item, options);
+            co_await AddTeamShares(change, item, choice.team);
+            placed = item;
+            rows->insert(change->Employees().begin(), change->Employees().end());
+        },
+        prompts);
+    co_return placed;
+}
+
+Task<std::vector<KorvaneOrdersPtr>> BestOrdersFor(const BestOrderFill& fill, bool* none)
+{
+    using O = KorvaneOrders;
+    const LocalTime searchStart = fill.start.Date() == LocalTime::Today() ? fill.start : fill.start.Date();
+    auto filter = Where(&O::OrderState, OrderStateId::New)
+                      .And(&O::EarliestDate, "<=", fill.stop.AddMinutes(-1))
+                      .And(&O::GeoVerified, 1);
+    if (!fill.options.UseZipArea)
+        filter.And(&O::ServiceRegionId, fill.employee->ServiceRegionId);
+    std::vector<KorvaneOrdersPtr> candidates;
+    for (const auto& order : co_await Table::Select<O>(filter)) {
+        if (!order->ParentOrderNumber.isEmpty() || order->Locked4SimulationBy != 0 ||
+            std::ranges::find(fill.excluded, order->Id) != fill.excluded.end())
+            continue;
+        order->MultiEmployeesCount = PersonCount(fill.team);
+        candidates.push_back(order);
+    }
+    if (none)
+        *none = candidates.empty();
+    if (candidates.empty())
+        co_return {};
+
+    Planning run(fill.options);
+    run.employees = {fill.employee};
+    run.orders = candidates;
+    co_await run.CreateTimeLines(searchStart.Date(), fill.stop.Date().AddDays(1));
+    co_await run.AssignAllOrders(true);
+    std::vector<KorvaneOrdersPtr> rated;
+    for (const auto& order : run.SuggestionList)
+        if (order->Rating() != 0)
+            rated.push_back(order);
+    std::ranges::stable_sort(rated, {}, [](const KorvaneOrdersPtr& order) { return order->Rating(); });
+    if (rated.size() > 5)
+        rated.resize(5);
+    if (!rated.empty() && rated.front()->RatingLastQuarterDate >= fill.stop)
+        rated.clear();
+    co_return rated;
+}
+
+Task<KorvaneOrderItemPtr> PlaceBestOrder(BestOrderFill* fill, KorvaneOrdersPtr chosen, PromptsPtr prompts,
+                                         EmployeeIds* rows)
+{
+    const KorvaneOrdersPtr order = co_await FindOrder(chosen->Id);
+    if (!order || order->OrderState != OrderStateId::New || order->Locked4SimulationBy != 0)
+        co_return nullptr;
+    const LocalTime start = fill->start.Date() == LocalTime::Today() ? fill->start : fill->start.Date();
+    KorvaneOrderItemPtr placed;
+    try {
+        co_await Atomically(
+            [&](Transaction* change) -> Task<> {
+                // The team shares the minutes: the engine plans one person's share, the order keeps its total.
+                const KorvaneOrdersPtr share = ShareOf(order, fill->team);
+                KorvaneOrderItemPtr item = co_await FindPlace(share, fill->employee, start, fill->snap, fill->options);
+                if (!item)
+                    item =
+                        co_await FindPlace(share, fill->employee, start.Date().AddDays(1), fill->snap, fill->options);
+                if (!item)
+                    co_return;
+                co_await StorePlannedOrder(change, order, item);
+                co_await ChainToPrevious(change, item);
+                co_await AddTeamShares(change, item, fill->team);
+                if (!order->ChildOrderNumber.isEmpty() && co_await InsertChildOrder(change, order, item, fill->options))
+                    throw ChildDoesNotFit();
+                change->AddHistory(HistoryEntry::Planned(order->Id, fill->employee->Id));
+                placed = item;
+                rows->insert(change->Employees().begin(), change->Employees().end());
+            },
+            prompts);
+    } catch (const ChildDoesNotFit&) {
+        // Undone, sub items and the ride home of the item before included.
+        fill->excluded.push_back(order->Id);
+        co_return nullptr;
+    }
+    co_return placed;
+}
+
+Task<PlanResult> FillWithBestOrders(BestOrderFill fill, PromptsPtr prompts)
+{
+    PlanResult result{.done = true, .employeeIds = {fill.employee->Id}};
+    bool first = true;
+    for (;;) {
+        bool none = false;
+        const auto best = co_await BestOrdersFor(fill, &none);
+        if (none && first && prompts)
+            co_await prompts->Tell("Keine passenden Aufträge vorhanden!");
+        first = false;
+        if (best.empty())
+            break;
+        const size_t excludedBefore = fill.excluded.size();
+        const auto item = co_await PlaceBestOrder(&fill, best.front(), prompts, &result.employeeIds);
+        if (item)
+            fill.start = item->EndDateTime;
+        else if (fill.excluded.size() == excludedBefore)
+            break; // fits neither on its day nor the next
+    }
+    co_return result;
+}
+
+} // namespace korvane::planning

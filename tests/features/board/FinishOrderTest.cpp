@@ -1,0 +1,84 @@
+#include "features/board/FinishOrder.h"
+#include "store/Generell.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "support/Driving.h"
+#include "support/FakeDesktop.h"
+#include "support/StoreTest.h"
+#include "support/Testing.h"
+
+namespace korvane::board {
+namespace {
+
+TEST(FinishOrderTest, TheTemplateIsFilledInOnePass)
+{
+    KorvaneOrders order;
+    order.OrderNumber = "A-7";
+    order.CustomerName = "{{OrderNumber}} GmbH";
+    EXPECT_EQ(ParseTemplate("{{OrderNumber}}: {{CustomerName}}, {{OrderNumber}}", order),
+              "A-7: {{OrderNumber}} GmbH, A-7");
+    EXPECT_EQ(ParseTemplate("Farbe {{Colour}}", order), "Farbe !!Fehler:Colour!!");
+    EXPECT_EQ(ParseTemplate("ohne", order), "ohne");
+    EXPECT_EQ(ParseTemplate("}} vor {{ und {{offen", order), "}} vor {{ und {{offen");
+    EXPECT_EQ(ParseTemplate("{{{{OrderNumber}}}}", order), "A-7}}");
+
+    KorvaneCompany company;
+    EXPECT_FALSE(FinishMailFor(company, order));
+    company.EmailTo4FinishedOrders = "buero@example.org";
+    order.CustomerName = "Kunde";
+    const auto mail = FinishMailFor(company, order);
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->subject, "Auftrag A-7 abgeschlossen");
+    EXPECT_EQ(mail->body, "Hallo,\nDer Auftrag A-7 für Kunde wurde soeben abgeschlossen.\n");
+    company.FinalOrderText = "Erledigt: {{OrderNumber}}";
+    EXPECT_EQ(FinishMailFor(company, order)->body, "Erledigt: A-7");
+}
+
+Task<bool> Count(int* recorded)
+{
+    ++*recorded;
+    co_return true;
+}
+
+class FinishOrderFlyoutTest : public StoreTest
+{
+public:
+    FinishOrderFlyoutTest() { window.show(); }
+
+    QWidget* page = new QWidget;
+    TestWindow window{page};
+    FakeDesktop desktop;
+};
+
+TEST_F(FinishOrderFlyoutTest, AFinishedOrderGivesItsMail)
+{
+    using C = KorvaneCompany;
+    Generell::CompanyId = Add<C>({{&C::EmailTo4FinishedOrders, "buero@example.org"}})->Id;
+    const auto order = Add<KorvaneOrders>({{&KorvaneOrders::OrderNumber, "A-9"}, {&KorvaneOrders::OrderState, 8}});
+    const auto item = Add<KorvaneOrderItem>({{&KorvaneOrderItem::OrderId, order->Id}});
+
+    // An item not done yet keeps OK off.
+    auto finished = FinishOrder(page, order, [](KorvaneOrdersPtr) -> Task<bool> { co_return true; });
+    WaitForWidget("FlyoutOrder");
+    SettleWidgets();
+    EXPECT_FALSE(Find<QWidget>("btnOK")->isEnabled());
+    Click("btnAbort");
+    EXPECT_FALSE(Await(std::move(finished)));
+
+    Await(Table::SaveValues<KorvaneOrderItem>(item->Id, {{&KorvaneOrderItem::OrderItemState, 9}}));
+    int recorded = 0;
+    finished = FinishOrder(page, order, [&recorded](KorvaneOrdersPtr) { return Count(&recorded); });
+    WaitForWidget("FlyoutOrder");
+    EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOK")->isEnabled(); }));
+    SaveScreenshot(&window, "board-finish-order");
+    Click("btnOK");
+    EXPECT_TRUE(Await(std::move(finished)));
+    EXPECT_EQ(recorded, 1);
+    ASSERT_EQ(desktop.mails.size(), 1);
+    EXPECT_EQ(desktop.mails[0].recipient, "buero@example.org");
+    EXPECT_EQ(desktop.mails[0].subject, "Auftrag A-9 abgeschlossen");
+}
+
+} // namespace
+} // namespace korvane::board

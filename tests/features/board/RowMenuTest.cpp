@@ -1,0 +1,350 @@
+#include "features/board/RowMenu.h"
+#include "controls/inputs/SelectBox.h"
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "features/board/ItemMenu.h"
+#include "features/board/TeamPanels.h"
+#include "store/Generell.h"
+#include "store/tables/crm/KorvaneChat.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/orders/KorvaneOrderType.h"
+#include "store/tables/planning/KorvaneAbsence.h"
+#include "store/tables/planning/KorvaneEmployeeReservation.h"
+#include "store/tables/system/KorvaneSettings.h"
+#include "support/BoardCommandTest.h"
+#include "support/Driving.h"
+#include "support/Testing.h"
+
+#include <QMenu>
+
+namespace korvane::board {
+namespace {
+
+QStringList Names(const RowMenuRules& rules)
+{
+    QStringList names;
+    for (const auto& line : rules.Lines())
+        names << (!line ? "-" : line->enabled ? line->name : "(" + line->name + ")");
+    return names;
+}
+
+TEST(RowMenuRulesTest, EntriesFollowTheSettings)
+{
+    struct Case
+    {
+        RowMenuRules rules;
+        QString names;
+    };
+    const Case cases[] = {
+        {{.allowNewOrders = true},
+         "reservation new_abscence new_order - board_fill_empty_time board_find_nextOrder - board_find_nearestOrder "
+         "board_find_nearestOrder_multi createroute - board_find_multi board_find_nextOrder_multi"},
+        {{.distributionDialog = true},
+         "reservation new_abscence (new_order) - board_fill_empty_time board_find_nextOrder board_find_multi "
+         "board_find_nextOrder_multi"},
+        // Zip areas: the team fills are off, the single ones only for an employee without an area.
+        {{.allowNewOrders = true, .useZipArea = true, .distributionDialog = true},
+         "reservation new_abscence new_order - (board_fill_empty_time) (board_find_nextOrder) (board_find_multi) "
+         "(board_find_nextOrder_multi)"},
+        {{.allowNewOrders = true, .useZipArea = true, .employeeZipMainId = 4, .distributionDialog = true},
+         "reservation new_abscence new_order - board_fill_empty_time board_find_nextOrder (board_find_multi) "
+         "(board_find_nextOrder_multi)"},
+        {{.autoPlannerMode = true, .allowNewOrders = true}, ""},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(Names(test.rules).join(" "), test.names);
+}
+
+QStringList Names(const ItemMenuRules& rules)
+{
+    QStringList names;
+    for (const auto& line : rules.Lines())
+        if (line && line->action != ItemAction::MarkAllOrders && line->action != ItemAction::DeMarkAllOrders &&
+            line->action != ItemAction::DeleteAllMarkedOrders && line->action != ItemAction::ShowOrderProperties &&
+            line->action != ItemAction::ShowChat && line->action != ItemAction::ShareOrder)
+            names << (line->enabled ? line->name : "(" + line->name + ")");
+    return names;
+}
+
+TEST(ItemMenuRulesTest, EntriesFollowTheItem)
+{
+    struct Case
+    {
+        ItemMenuRules rules;
+        QString names;
+    };
+    const QString parts = "ShowOrderParts";
+    const Case cases[] = {
+        {{.hasItem = true, .orderState = 2},
+         "SendAllOrder SendOrder ShowOrderParts ShareWith ShowOrderPosition SetFixedDate"},
+        {{.hasItem = true, .orderState = 2, .isSubItem = true},
+         "(SendAllOrder) (SendOrder) ShowOrderParts (ShareWith) ShowOrderPosition SetFixedDate"},
+        {{.hasItem = true, .orderState = 2, .distributedId = 5},
+         "SendAllOrder SendOrder ShowOrderParts (ShareWith) ShowOrderPosition SetFixedDate"},
+        {{.hasItem = true, .orderState = 2, .isChildOrder = true},
+         "SendAllOrder SendOrder ShowOrderParts (ShareWith) ShowOrderPosition SetFixedDate"},
+        {{.hasItem = true, .orderState = 3, .hasDueDate = true},
+         "(SendAllOrder) (SendOrder) ShowOrderParts (ShareWith) ShowOrderPosition RemoveFixedDate"},
+        {{.hasItem = true, .orderState = 1}, "SendAllOrder (SendOrder) ShowOrderParts ShareWith ShowOrderPosition"},
+        // A part of a split order goes by its own state.
+        {{.hasItem = true, .orderState = 22, .itemState = 4, .isSplit = true},
+         "(SendAllOrder) (SendOrder) ShowOrderParts (ShareWith) ShowOrderPosition SetFixedDate"},
+        {{.hasItem = true, .orderState = 23, .itemState = 2, .isSplit = true},
+         "SendAllOrder SendOrder ShowOrderParts ShareWith ShowOrderPosition"},
+        {{.hasItem = true, .orderState = 2, .planningWithoutAutomatic = true},
+         "SendAllOrder SendOrder ShowOrderParts ShowOrderPosition SetFixedDate"},
+        {{.simulation = true, .orderState = 1},
+         "DeletePlanningOrder (UndoDeletePlanningOrder) (SendAllOrder) (SendOrder) (ShowOrderParts) ShareWith "
+         "(ShowOrderPosition)"},
+        {{.simulation = true, .removedFromPlanning = true},
+         "(DeletePlanningOrder) UndoDeletePlanningOrder (SendAllOrder) (SendOrder) (ShowOrderParts) ShareWith "
+         "(ShowOrderPosition)"},
+        {{}, ""}, // an absence
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(Names(test.rules).join(" "), test.names);
+}
+
+class RowMenuTest : public BoardCommandTest
+{
+public:
+    RowMenuTest()
+    {
+        Await(Table::SaveValues<KorvaneSettings>(1, {{&KorvaneSettings::AllowNewOrdersInPlanningBoard, true}}));
+        board->SetPrompts(prompts);
+        board->SetPeriodIndex(3); // five days
+        window.show();
+        Await(board->SetDate(Monday));
+        Settle();
+    }
+
+    void Settle()
+    {
+        EXPECT_TRUE(Eventually([&] { return !board->IsLoading(); }));
+        SettleWidgets();
+    }
+
+    /// Right-clicks Anna's row at the time that lies there, and answers it.
+    LocalTime OpenMenuAt(double share)
+    {
+        const QRect row = board->View()->RowRect(anna->Id);
+        const QPoint point(row.left() + int(row.width() * share), row.top() + 10);
+        const auto hit = board->View()->HitAt(point, false);
+        QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {}, point);
+        EXPECT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+        return hit ? hit->time : LocalTime();
+    }
+
+    GantGrid* board = [this] {
+        auto* grid = new GantGrid;
+        grid->SetEmployees({anna, bert}, false);
+        return grid;
+    }();
+    TestWindow window{board};
+};
+
+TEST_F(RowMenuTest, TheRowMenuEntersAnAbsenceAReservationAndANewOrder)
+{
+    const LocalTime tapped = OpenMenuAt(0.5);
+    SaveScreenshot(QApplication::activePopupWidget(), "board-row-menu");
+    ChooseMenu("new_abscence");
+    WaitForWidget("AbscenceFlyout");
+    EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
+    Choose("comboReason", Generell::GetAbsenceReason(0));
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneAbsence>().size() == 1; }));
+    EXPECT_EQ(All<KorvaneAbsence>().at(0)->StartDateTime, tapped);
+    Settle();
+
+    OpenMenuAt(0.9);
+    ChooseMenu("reservation");
+    WaitForWidget("ReservationFlyout");
+    Click("btnAdd");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneEmployeeReservation>().size() == 1; }));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(anna->Id)->reservations.size() == 1; }));
+    Fill("textboxReason", "Schulung");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneEmployeeReservation>().at(0)->Reason == "Schulung"; }));
+    SaveScreenshot(board, "board-reservation-panel");
+    Settle();
+
+    using C = KorvaneCustomer;
+    const auto customer = Add<C>({{&C::Name, "Kunde Süd"}, {&C::Lat, 51.1}, {&C::Lng, 7.0}});
+    Add<KorvaneOrderType>({{&KorvaneOrderType::Name, "Wartung"}});
+    const LocalTime start = OpenMenuAt(0.3);
+    ChooseMenu("new_order");
+    WaitForWidget("NewOrderFlyout");
+    EXPECT_FALSE(Find<QWidget>("BtnSave")->isEnabled());
+    Find<SelectBox>("selectBoxCustomer")->SetId(customer->Id);
+    emit Find<SelectBox>("selectBoxCustomer")->IdChanged(customer->Id);
+    Fill("TimeNeededInput", "1:30");
+    Fill("textboxShortDescription", "Filter wechseln");
+    Fill("TextBoxNote", "Schlüssel beim Nachbarn");
+    EXPECT_TRUE(Eventually([&] { return Find<QWidget>("BtnSave")->isEnabled(); }));
+    SaveScreenshot(board, "board-new-order-panel");
+    Click("BtnSave");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 1; }));
+    const auto item = All<KorvaneOrderItem>().at(0);
+    EXPECT_EQ(item->EmployeeId, anna->Id);
+    EXPECT_EQ(item->OrderItemNote, "Schlüssel beim Nachbarn");
+    EXPECT_EQ(item->SubItem_TimeNeeded, 90);
+    EXPECT_EQ(item->StartDateTime, LocalTime(start.ToQDate(), QTime(start.ToQTime().hour(), start.ToQTime().minute())));
+    EXPECT_EQ(All<KorvaneOrders>().at(0)->ShortDescription, "Filter wechseln");
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return !board->View()->RowOf(anna->Id)->bars.empty(); }));
+}
+
+TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
+{
+    const auto order = AddOrder(12.5, 120, {{&O::OrderNumber, "A-1"}});
+    const auto item = DropOn(anna, order, At(0, 8));
+    Await(board->CreateGrid());
+    Settle();
+
+    // Ctrl with a click opens the same menu.
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      board->View()->BarRect(anna->Id, item->Id).center());
+    ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    QApplication::activePopupWidget()->close();
+    SettleWidgets();
+
+    QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
+                      board->View()->BarRect(anna->Id, item->Id).center());
+    ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    SaveScreenshot(QApplication::activePopupWidget(), "board-item-menu");
+    ChooseMenu("ShareWith");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    SettleWidgets();
+    ChooseMenu("share" + QString::number(bert->Id));
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 2; }));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(bert->Id)->bars.size() == 1; }));
+
+    QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
+                      board->View()->BarRect(anna->Id, item->Id).center());
+    ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    ChooseMenu("SetFixedDate");
+    EXPECT_TRUE(Eventually([&] { return Stored(order)->DueDate == At(0, 8); }));
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneChat>().size() == 1; }));
+    EXPECT_EQ(All<KorvaneChat>().at(0)->ChatText, "Fixtermin auf 07.01.2030 gesetzt");
+    Settle();
+    SaveScreenshot(board, "board-shared-fixed");
+}
+
+TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheBestOrders)
+{
+    const auto first = AddOrder(12.5, 120, {{&O::GeoVerified, 1}});
+    const auto second = AddOrder(25, 60, {{&O::GeoVerified, 1}});
+    // Bert is busy on Tuesday, when Anna is free.
+    DropOn(bert, AddOrder(12.5, 60), At(1, 9));
+    Await(board->CreateGrid());
+    Settle();
+
+    OpenMenuAt(0.02);
+    SaveScreenshot(QApplication::activePopupWidget(), "board-row-menu-team");
+    ChooseMenu("board_find_multi");
+    WaitForWidget("MultiEmployeeSelection");
+    EXPECT_TRUE(Eventually([] { return Find<QLabel>("TextBlockAvailable")->text() == "Bereich ist verfügbar"; }));
+    auto* list = Find<QAbstractItemView>("ListViewEmployees");
+    list->model()->setData(list->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    SettleWidgets();
+    EXPECT_EQ(Find<QLabel>("TextBlockAvailable")->text(), "Bereich ist nicht verfügbar");
+    EXPECT_FALSE(Find<QWidget>("ButtonRun")->isEnabled());
+    // Only Monday: free for both, and counted again at once.
+    Find<QDateEdit>("DatePickerAvailEnd")->setDate(QDate(2030, 1, 8));
+    SettleWidgets();
+    EXPECT_EQ(Find<QLabel>("TextBlockAvailable")->text(), "Bereich ist verfügbar");
+    EXPECT_EQ(Find<QPushButton>("ButtonRun")->text(), "Auftrag zuweisen (2)");
+    SaveScreenshot(board, "board-team-selection");
+    Click("ButtonRun");
+
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>(Where(&KorvaneOrderItem::IsSubItem, true)).size() == 2; },
+                           std::chrono::seconds(10)));
+    Settle();
+    for (const auto& order : {first, second}) {
+        const auto items = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id), "Id");
+        ASSERT_EQ(items.size(), 2);
+        EXPECT_EQ(items[0]->EmployeeId, anna->Id);
+        EXPECT_EQ(items[1]->EmployeeId, bert->Id);
+        EXPECT_EQ(Stored(order)->TimeNeeded, order->TimeNeeded);
+    }
+    SaveScreenshot(board, "board-team-filled");
+}
+
+TEST_F(RowMenuTest, TheBestOrdersAreOfferedOneAfterTheOther)
+{
+    AddOrder(12.5, 60, {{&O::GeoVerified, 1}, {&O::OrderNumber, "B-1"}});
+    AddOrder(25, 60, {{&O::GeoVerified, 1}, {&O::OrderNumber, "B-2"}});
+    OpenMenuAt(0.02);
+    ChooseMenu("board_find_nextOrder");
+    WaitForWidget("SelectBestOrder");
+    EXPECT_EQ(RowsOf("listview").size(), 2);
+    SaveScreenshot(board, "board-best-orders");
+    Click("ButtonOK");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 1; }));
+    EXPECT_TRUE(Eventually([] { return FindVisible("SelectBestOrder") && RowsOf("listview").size() == 1; }));
+    Click("ButtonOKEnd");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 2; }));
+    Settle();
+    EXPECT_FALSE(FindVisible("SelectBestOrder"));
+}
+
+TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheNearestOrders)
+{
+    const auto near = AddOrder(12.5, 120, {{&O::OrderNumber, "N-1"}});
+    const auto further = AddOrder(25, 60, {{&O::OrderNumber, "N-2"}});
+    OpenMenuAt(0.02);
+    ChooseMenu("board_find_nearestOrder_multi");
+    WaitForWidget("MultiEmployeeSelection");
+    EXPECT_TRUE(Eventually([] { return Find<QLabel>("TextBlockAvailable")->text() == "Bereich ist verfügbar"; }));
+    auto* list = Find<QAbstractItemView>("ListViewEmployees");
+    list->model()->setData(list->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    SettleWidgets();
+    Click("ButtonRun");
+    WaitForWidget("SelectNearestOrder");
+    EXPECT_TRUE(Eventually([] { return RowsOf("listview").size() == 2; }));
+    SaveScreenshot(board, "board-nearest-orders");
+    EXPECT_TRUE(RowsOf("listview").at(0).startsWith("N-1"));
+    Click("ButtonOK");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 2; }));
+    // The next search begins at the order just planned.
+    EXPECT_TRUE(Eventually([] { return RowsOf("listview").size() == 1; }));
+    Click("ButtonOK");
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 4 && History().size() == 2; }));
+    Settle();
+    const auto first = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, near->Id), "Id");
+    const auto second = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, further->Id), "Id");
+    ASSERT_EQ(first.size(), 2);
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_EQ(first[1]->EmployeeId, bert->Id);
+    EXPECT_TRUE(first[1]->IsSubItem);
+    EXPECT_GE(second[0]->StartDateTime, first[0]->StartDateTime);
+    EXPECT_EQ(first[0]->SubItem_TimeNeeded, 60);
+    EXPECT_EQ(Stored(near)->TimeNeeded, 120);
+    EXPECT_THAT(History(), testing::ElementsAre("PLANNED eingeplant", "PLANNED eingeplant"));
+    SaveScreenshot(board, "board-nearest-team-filled");
+}
+
+TEST_F(RowMenuTest, ARouteIsPlannedInItsOrder)
+{
+    AddOrder(12.5, 60, {{&O::OrderNumber, "R-1"}, {&O::CustomerName, "Kunde 1"}});
+    AddOrder(25, 60, {{&O::OrderNumber, "R-2"}, {&O::CustomerName, "Kunde 2"}});
+    OpenMenuAt(0.02);
+    ChooseMenu("createroute");
+    ASSERT_TRUE(
+        Eventually([] { return TextOf("TextBlockSelectOrder").contains("Bitte wählen Sie einen Auftrag aus"); }));
+    Click("ButtonCalculateRoute");
+    ASSERT_TRUE(Eventually([] { return TextOf("TextBlockSelectOrder").contains("Die Route ist berechnet"); }));
+    SaveScreenshot(&window, "board-route-wizard");
+    Click("ButtonOK");
+    // The second order follows the first, which then drives on instead of going home.
+    EXPECT_TRUE(Eventually([&] {
+        const auto items = All<KorvaneOrderItem>({}, "StartDateTime");
+        return items.size() == 2 && items[1]->PreviousOrderItemId == items[0]->Id && items[0]->SupressHomeRide;
+    }));
+    Settle();
+    SaveScreenshot(board, "board-route-planned");
+}
+
+} // namespace
+} // namespace korvane::board

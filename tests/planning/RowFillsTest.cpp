@@ -1,0 +1,223 @@
+#include "planning/operations/board/RowFills.h"
+#include "planning/operations/board/NewOrder.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/planning/KorvaneEmployeeReservation.h"
+#include "support/BoardCommandTest.h"
+
+namespace korvane {
+
+using namespace planning;
+using testing::ElementsAre;
+
+class RowFillsTest : public BoardCommandTest
+{
+public:
+    /// The items of the employee, by start.
+    std::vector<KorvaneOrderItemPtr> ItemsOf(const KorvaneEmployeePtr& employee)
+    {
+        return All<I>(Where(&I::EmployeeId, employee->Id), "StartDateTime");
+    }
+
+    std::vector<int> OrderIdsOn(const KorvaneEmployeePtr& employee)
+    {
+        std::vector<int> ids;
+        for (const auto& item : ItemsOf(employee))
+            ids.push_back(item->OrderId);
+        return ids;
+    }
+
+    KorvaneOrdersPtr AddOpenOrder(double kilometres, int minutes)
+    {
+        return AddOrder(kilometres, minutes, {{&O::GeoVerified, 1}});
+    }
+};
+
+TEST_F(RowFillsTest, ANewOrderOnARowKeepsItsTextsMinutesAndNote)
+{
+    using C = KorvaneCustomer;
+    const auto customer = Add<C>({{&C::Name, "Kunde"}, {&C::City, "Köln"}, {&C::Lat, 51.2}, {&C::Lng, 7.0}});
+    const PlanResult result = Await(CreateOrderOnRow({.employee = anna,
+                                                      .customerId = customer->Id,
+                                                      .orderTypeId = 3,
+                                                      .subState = 1,
+                                                      .start = At(0, 9),
+                                                      .timeNeeded = 90,
+                                                      .shortDescription = "kurz",
+                                                      .description = "lang",
+                                                      .note = "Notiz"},
+                                                     prompts));
+    ASSERT_TRUE(result.done);
+    EXPECT_EQ(result.employeeIds, EmployeeIds{anna->Id});
+    const auto order = All<O>().at(0);
+    EXPECT_EQ(order->ShortDescription, "kurz");
+    EXPECT_EQ(order->Description, "lang");
+    EXPECT_EQ(order->CustomerCity, "Köln");
+    EXPECT_EQ(order->TimeNeeded, 90);
+    EXPECT_EQ(order->OrderSubState, 1);
+    EXPECT_EQ(order->DueDate, At(0, 9));
+    EXPECT_EQ(order->OrderState, int(OrderStateId::Planned));
+    const auto item = ItemOf(order);
+    EXPECT_EQ(item->SubItem_TimeNeeded, 90);
+    EXPECT_EQ(item->OrderItemNote, "Notiz");
+    EXPECT_EQ(StoredTimes(item), "07. 09:00-10:29");
+
+    // A refused item leaves no order behind either.
+    server.Refuse(Command("INSERT", "KorvaneOrderItem"));
+    EXPECT_THROW(Await(CreateOrderOnRow(
+                     {.employee = anna, .customerId = customer->Id, .start = At(1, 9), .timeNeeded = 30}, prompts)),
+                 WriteError);
+    EXPECT_EQ(All<O>().size(), 1);
+    EXPECT_THROW(Await(CreateOrderOnRow({.employee = anna, .customerId = customer->Id, .start = At(1, 9)}, prompts)),
+                 Error);
+}
+
+TEST_F(RowFillsTest, AReservationCoversTheClickedDay)
+{
+    const auto reservation = Await(AddReservation(anna->Id, At(2, 14, 30)));
+    const auto stored = Stored(reservation);
+    EXPECT_EQ(stored->StartDate, At(2, 0));
+    EXPECT_EQ(stored->EndDate, At(3, 0));
+    EXPECT_EQ(stored->Reason, "unbekannt");
+    EXPECT_EQ(stored->ReasonColor, "Gelb");
+    Await(DeleteReservation(reservation));
+    EXPECT_TRUE(All<KorvaneEmployeeReservation>().empty());
+}
+
+TEST_F(RowFillsTest, ARoutePlansInItsOrderAndSkipsWhatCannotBePlanned)
+{
+    const auto before = DropOn(anna, AddOrder(25, 60), At(0, 8));
+    const auto first = AddOpenOrder(25, 60);
+    const auto locked = AddOrder(25, 60, {{&O::Locked4SimulationBy, 7}});
+    const auto third = AddOpenOrder(37.5, 60);
+
+    // Nothing planned: the item before keeps its ride home.
+    Await(PlanRoute(
+        {.employee = anna, .orders = {locked}, .start = Stored(before)->EndDateTime, .previousItemId = before->Id},
+        prompts));
+    EXPECT_FALSE(Stored(before)->SupressHomeRide);
+
+    const PlanResult result = Await(PlanRoute({.employee = anna,
+                                               .orders = {first, locked, third},
+                                               .start = Stored(before)->EndDateTime,
+                                               .fromLat = 51 + 25 / 111.25,
+                                               .fromLng = 7.0,
+                                               .previousItemId = before->Id},
+                                              prompts));
+    EXPECT_TRUE(result.done);
+    EXPECT_THAT(OrderIdsOn(anna), ElementsAre(before->OrderId, first->Id, third->Id));
+    const auto items = ItemsOf(anna);
+    EXPECT_GT(items[2]->StartDateTime, items[1]->EndDateTime);
+    EXPECT_TRUE(items[0]->SupressHomeRide);
+    EXPECT_TRUE(items[1]->SupressHomeRide);
+    EXPECT_EQ(Stored(locked)->OrderState, int(OrderStateId::New));
+}
+
+TEST_F(RowFillsTest, TheAutomaticFillPlacesTheBestOrdersOneBehindTheOther)
+{
+    const auto near = AddOpenOrder(12.5, 60);
+    const auto far = AddOpenOrder(50, 60);
+    AddOrder(25, 60, {{&O::GeoVerified, 1}, {&O::ParentOrderNumber, "P"}});
+    AddOrder(25, 60); // no verified position
+
+    const PlanResult result =
+        Await(FillWithBestOrders({.employee = anna, .start = At(0, 8), .stop = At(0, 16)}, prompts));
+    EXPECT_TRUE(result.done);
+    const auto ids = OrderIdsOn(anna);
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_THAT(ids, testing::UnorderedElementsAre(near->Id, far->Id));
+    const auto items = ItemsOf(anna);
+    EXPECT_EQ(items[1]->PreviousOrderItemId, items[0]->Id);
+    EXPECT_THAT(History(), ElementsAre("PLANNED eingeplant", "PLANNED eingeplant"));
+    EXPECT_TRUE(prompts->messages.isEmpty());
+
+    Await(FillWithBestOrders({.employee = anna, .start = At(0, 8), .stop = At(0, 16)}, prompts));
+    EXPECT_THAT(prompts->messages, ElementsAre("Keine passenden Aufträge vorhanden!"));
+}
+
+TEST_F(RowFillsTest, ATeamPlansTheShareAndTheOrderKeepsItsTotal)
+{
+    const auto order = AddOpenOrder(12.5, 120);
+    BestOrderFill fill{.employee = anna, .start = At(0, 8), .stop = At(0, 16), .team = {bert}};
+    EmployeeIds rows;
+    const auto item = Await(PlaceBestOrder(&fill, order, prompts, &rows));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(Stored(order)->TimeNeeded, 120);
+    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 60);
+    const auto shares = ItemsOf(bert);
+    ASSERT_EQ(shares.size(), 1);
+    EXPECT_TRUE(shares[0]->IsSubItem && shares[0]->SubItem_IsSychron);
+    EXPECT_EQ(shares[0]->SubItemParentOrderItemId, item->Id);
+    EXPECT_EQ(rows, (EmployeeIds{anna->Id, bert->Id}));
+    EXPECT_EQ(PersonCount({bert}), 2);
+    bert->HasOneAttendant = true;
+    EXPECT_EQ(PersonCount({bert}), 3);
+}
+
+TEST_F(RowFillsTest, AnOrderWhoseChildDoesNotFitIsUndoneAndExcluded)
+{
+    const auto before = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    DropOn(anna, AddOrder(12.5, 60), At(0, 12));
+    AddOrder(25, 300, {{&O::OrderNumber, "K"}});
+    const auto parent = AddOpenOrder(12.5, 60);
+    Await(Table::SaveValues<O>(parent->Id, {{&O::ChildOrderNumber, "K"}}));
+    BestOrderFill fill{.employee = anna, .start = Stored(before)->EndDateTime, .stop = At(0, 16), .team = {bert}};
+    EmployeeIds rows;
+    EXPECT_FALSE(Await(PlaceBestOrder(&fill, parent, prompts, &rows)));
+    EXPECT_THAT(fill.excluded, ElementsAre(parent->Id));
+    EXPECT_EQ(OrderIdsOn(anna).size(), 2);
+    EXPECT_TRUE(ItemsOf(bert).empty());
+    EXPECT_EQ(Stored(parent)->OrderState, int(OrderStateId::New));
+    EXPECT_FALSE(Stored(before)->SupressHomeRide);
+}
+
+TEST_F(RowFillsTest, ANearestOrderIsPlannedAsATeamAndTheItemBeforeDrivesOn)
+{
+    const auto before = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto order = AddOrder(25, 90);
+    const auto locked = AddOrder(25, 90, {{&O::Locked4SimulationBy, 3}});
+    EmployeeIds rows;
+    NearestOrderChoice choice{.employee = anna,
+                              .orderId = locked->Id,
+                              .start = Stored(before)->EndDateTime,
+                              .team = {bert},
+                              .previousItemId = before->Id};
+    EXPECT_FALSE(Await(PlaceNearestOrder(choice, prompts, &rows)));
+    EXPECT_FALSE(Stored(before)->SupressHomeRide);
+
+    choice.orderId = order->Id;
+    const auto item = Await(PlaceNearestOrder(choice, prompts, &rows));
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(Stored(before)->SupressHomeRide);
+    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 45);
+    EXPECT_EQ(Stored(order)->TimeNeeded, 90);
+    EXPECT_EQ(ItemsOf(bert).size(), 1);
+    EXPECT_EQ(rows, (EmployeeIds{anna->Id, bert->Id}));
+    EXPECT_THAT(History(), ElementsAre("PLANNED eingeplant", "PLANNED eingeplant"));
+}
+
+TEST_F(RowFillsTest, TheFreeRunOfAGapIsTheWorkingTimeAfterWhatIsPlanned)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto free = Await(FirstFreeRun(anna, Stored(item)->EndDateTime.AddMinutes(1)));
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->start, Stored(item)->EndDateTime.AddMinutes(1));
+    EXPECT_EQ(free->start.AddMinutes(free->minutes), At(0, 16));
+    // Before work on a free day, the run begins with the working time.
+    const auto tuesday = Await(FirstFreeRun(anna, At(1, 0)));
+    ASSERT_TRUE(tuesday);
+    EXPECT_EQ(tuesday->start, At(1, 8));
+    EXPECT_EQ(tuesday->minutes, 8 * 60);
+}
+
+TEST_F(RowFillsTest, ARouteFromHomeChainsItsOrders)
+{
+    const auto first = AddOpenOrder(12.5, 60);
+    const auto second = AddOpenOrder(25, 60);
+    Await(PlanRoute({.employee = anna, .orders = {first, second}, .start = At(0, 8)}, prompts));
+    const auto items = ItemsOf(anna);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[1]->PreviousOrderItemId, items[0]->Id);
+    EXPECT_TRUE(items[0]->SupressHomeRide);
+}
+
+} // namespace korvane

@@ -4,12 +4,18 @@
 
 namespace korvane {
 
-CsvWriter CrmCsv(const TableInfo& table, const Records<Table>& records)
+CsvWriter CrmCsv(const TableInfo& table, const Records<Table>& records, std::vector<QString> columns)
 {
-    std::vector<QString> columns;
-    for (const Column& column : table.Properties()) {
-        if (!column.secret)
-            columns.push_back(column.name);
+    if (columns.empty()) {
+        for (const Column& column : table.Properties()) {
+            if (!column.secret)
+                columns.push_back(column.name);
+        }
+        // The lists have always given the dates of a change before the users.
+        const auto createdBy = std::ranges::find(columns, QString("CreatedBy"));
+        const auto modified = std::ranges::find(columns, QString("Modified"));
+        if (createdBy != columns.end() && modified == createdBy + 1)
+            std::iter_swap(createdBy, modified);
     }
     CsvWriter csv;
     csv.AddLine(QStringList(columns.begin(), columns.end()));

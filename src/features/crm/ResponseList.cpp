@@ -43,6 +43,14 @@ ValueTable<KorvaneCampaignReponsePtr>::Columns Columns()
     };
 }
 
+/// Each looked-up name follows its id, as the readers of the list expect.
+std::vector<QString> ExportedColumns()
+{
+    return {"Id",           "Created",   "Modified",   "CreatedBy",    "ModifiedBy", "CampaignId", "WaveId",
+            "Description",  "Note",      "CustomerId", "CustomerName", "PersonId",   "PersonName", "EmployeeId",
+            "EmployeeName", "StartDate", "DueDate",    "FollowUp",     "State",      "StateName"};
+}
+
 } // namespace
 
 ResponseList::ResponseList(QString ownerColumn)
@@ -155,7 +163,7 @@ Handler ResponseList::Export()
 {
     m_export->setEnabled(false);
     const OnExit enable(m_export, [this] { m_export->setEnabled(true); });
-    co_await SaveCrmCsv(CrmCsv(Response::StaticInfo(), {m_source.begin(), m_source.end()}));
+    co_await SaveCrmCsv(CrmCsv(Response::StaticInfo(), {m_source.begin(), m_source.end()}, ExportedColumns()));
 }
 
 } // namespace korvane

@@ -110,7 +110,7 @@ TEST_F(CampaignTest, TheCsvListQuotesOnlyAFieldThatWouldShiftItsLine)
     const auto awkward = Add<Response>({{&Response::Description, "Preis; Termin\nnach Ostern"}});
     const QStringList lines = CrmCsv(Response::StaticInfo(), {Stored(plain), Stored(awkward)}).Text().split("\r\n");
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0].section(';', 0, 7), "Id;Created;CreatedBy;Modified;ModifiedBy;CampaignId;WaveId;Description");
+    EXPECT_EQ(lines[0].section(';', 0, 7), "Id;Created;Modified;CreatedBy;ModifiedBy;CampaignId;WaveId;Description");
     EXPECT_FALSE(lines[0].contains("customFields", Qt::CaseInsensitive));
     EXPECT_EQ(lines[1].count(';'), lines[0].count(';'));
     EXPECT_TRUE(lines[1].contains(";Rückruf;"));
@@ -191,7 +191,11 @@ TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
     Settle();
     QFile written(folder.filePath("reaktionen.csv"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(written.readAll()).count("\r\n"), 1 + 2 * 18);
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_EQ(text.count("\r\n"), 1 + 2 * 18);
+    EXPECT_EQ(text.section("\r\n", 0, 0),
+              "Id;Created;Modified;CreatedBy;ModifiedBy;CampaignId;WaveId;Description;Note;CustomerId;CustomerName;"
+              "PersonId;PersonName;EmployeeId;EmployeeName;StartDate;DueDate;FollowUp;State;StateName");
 
     const QString person = server.Value("SELECT Description FROM KorvaneCampaignReponse WHERE State = 'NEW' "
                                         "AND WaveId = 2 ORDER BY Id LIMIT 1");

@@ -4,6 +4,18 @@
 
 namespace korvane {
 
+namespace {
+
+/// Only a ";" or a line break would move the fields after it; any other text, quotes included, stays as it is.
+QString Field(QString text)
+{
+    if (!text.contains(u';') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    return u'"' + text.replace(u'"', "\"\"") + u'"';
+}
+
+} // namespace
+
 CsvWriter CrmCsv(const TableInfo& table, const Records<Table>& records, std::vector<QString> columns)
 {
     if (columns.empty()) {
@@ -17,12 +29,12 @@ CsvWriter CrmCsv(const TableInfo& table, const Records<Table>& records, std::vec
         if (createdBy != columns.end() && modified == createdBy + 1)
             std::iter_swap(createdBy, modified);
     }
-    CsvWriter csv;
+    CsvWriter csv(CsvWriter::Quoting::Never);
     csv.AddLine(QStringList(columns.begin(), columns.end()));
     for (const TablePtr& record : records) {
         QStringList fields;
         for (const QString& column : columns)
-            fields << record->FieldText(column);
+            fields << Field(record->FieldText(column));
         csv.AddLine(fields);
     }
     return csv;

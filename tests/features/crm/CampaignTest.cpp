@@ -1,6 +1,7 @@
 #include "controls/editor/dialogs/NewCampaignWave.h"
 #include "features/crm/CampaignViews.h"
 #include "features/crm/CrmCsv.h"
+#include "features/crm/MemberList.h"
 #include "features/crm/WaveList.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/crm/KorvaneCustomer2Campaign.h"
@@ -104,18 +105,44 @@ TEST_F(CampaignTest, AWaveWhoseDeleteIsRefusedStaysListedAndOneThatGoesLeavesIts
     EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneCampaignReponse"), "1");
 }
 
+TEST_F(CampaignTest, AddingMembersWhileASearchHidesSomeLinksOnlyTheNewOnes)
+{
+    const auto newcomer = Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Fleischerei Ahrens"}});
+    std::vector<int> offered{newcomer->Id};
+    for (const auto& customer : customers)
+        offered.push_back(customer->Id);
+    auto* members = new MemberList(
+        {.name = "customerList",
+         .heading = "teilnehmende Kunden",
+         .links = &CustomerLink::StaticInfo(),
+         .memberColumn = "CustomerId",
+         .members = &KorvaneCustomer::StaticInfo(),
+         .columns = {{.title = "Name", .text = [](const TablePtr& row) { return row->FieldText("Name"); }}},
+         .pick = [offered]() -> Task<std::vector<int>> { co_return offered; },
+         .searchable = true});
+    TestWindow window(members);
+    members->SetRecord(campaign);
+    Settle();
+    Type("autoSuggestBox", "hotel\n");
+    Settle();
+    ASSERT_EQ(RowsOf("listview").size(), 1);
+    Click("buttonAdd");
+    Settle();
+    EXPECT_EQ(All<CustomerLink>(Where(&CustomerLink::CampaignId, campaign->Id)).size(), 4);
+    EXPECT_EQ(TextOf("textblockHeader"), "teilnehmende Kunden (4)");
+}
+
 TEST_F(CampaignTest, TheCsvListQuotesOnlyAFieldThatWouldShiftItsLine)
 {
-    const auto plain = Add<Response>({{&Response::Description, "Rückruf"}, {&Response::State, "neu"}});
-    const auto awkward = Add<Response>({{&Response::Description, "Preis; Termin\nnach Ostern"}});
+    const auto plain = Add<Response>({{&Response::Description, "Rückruf \"dringend\""}, {&Response::State, "neu"}});
+    const auto awkward = Add<Response>({{&Response::Description, "Preis; \"Termin\"\nnach Ostern"}});
     const QStringList lines = CrmCsv(Response::StaticInfo(), {Stored(plain), Stored(awkward)}).Text().split("\r\n");
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0].section(';', 0, 7), "Id;Created;Modified;CreatedBy;ModifiedBy;CampaignId;WaveId;Description");
     EXPECT_FALSE(lines[0].contains("customFields", Qt::CaseInsensitive));
     EXPECT_EQ(lines[1].count(';'), lines[0].count(';'));
-    EXPECT_TRUE(lines[1].contains(";Rückruf;"));
-    EXPECT_FALSE(lines[1].contains('"'));
-    EXPECT_TRUE(lines[2].contains(";\"Preis; Termin\nnach Ostern\";"));
+    EXPECT_TRUE(lines[1].contains(";Rückruf \"dringend\";"));
+    EXPECT_TRUE(lines[2].contains(";\"Preis; \"\"Termin\"\"\nnach Ostern\";"));
 }
 
 TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)

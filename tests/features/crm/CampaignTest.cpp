@@ -47,8 +47,10 @@ struct CampaignTest : StoreTest
 
 TEST_F(CampaignTest, ANewWaveGivesEveryMemberOneResponseAndCountsBothKinds)
 {
-    // A member linked twice is still one member.
+    // A member linked twice is still one member, and a link to a record that is gone is none.
     Add<CustomerLink>({{&CustomerLink::CampaignId, campaign->Id}, {&CustomerLink::CustomerId, customers[0]->Id}});
+    Add<CustomerLink>({{&CustomerLink::CampaignId, campaign->Id}, {&CustomerLink::CustomerId, 9999}});
+    Add<PersonLink>({{&PersonLink::CampaignId, campaign->Id}, {&PersonLink::PersonId, 9999}});
     const CampaignWaveInput input{.CampaignName = "Anschreiben",
                                   .StartDate = LocalTime(2027, 3, 1, 9, 30),
                                   .DueDate = LocalTime(2027, 3, 15, 17),
@@ -105,10 +107,10 @@ TEST_F(CampaignTest, AWaveWhoseDeleteIsRefusedStaysListedAndOneThatGoesLeavesIts
     EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneCampaignReponse"), "1");
 }
 
-TEST_F(CampaignTest, AddingMembersWhileASearchHidesSomeLinksOnlyTheNewOnes)
+TEST_F(CampaignTest, AddingMembersWhileASearchHidesSomeLinksOnlyTheNewOnesThatExist)
 {
     const auto newcomer = Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Fleischerei Ahrens"}});
-    std::vector<int> offered{newcomer->Id};
+    std::vector<int> offered{newcomer->Id, 9999}; // the second is gone by the time it is added
     for (const auto& customer : customers)
         offered.push_back(customer->Id);
     auto* members = new MemberList(

@@ -2,6 +2,7 @@
 #include "features/crm/CampaignViews.h"
 #include "features/crm/CrmCsv.h"
 #include "features/crm/MemberList.h"
+#include "features/crm/ResponseList.h"
 #include "features/crm/WaveList.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/crm/KorvaneCustomer2Campaign.h"
@@ -12,7 +13,11 @@
 #include "support/StoreTest.h"
 #include "support/WindowTest.h"
 
+#include "core/LocalSettings.h"
+
+#include <QCheckBox>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace korvane {
@@ -132,6 +137,31 @@ TEST_F(CampaignTest, AddingMembersWhileASearchHidesSomeLinksOnlyTheNewOnesThatEx
     Settle();
     EXPECT_EQ(All<CustomerLink>(Where(&CustomerLink::CampaignId, campaign->Id)).size(), 4);
     EXPECT_EQ(TextOf("textblockHeader"), "teilnehmende Kunden (4)");
+}
+
+TEST_F(CampaignTest, AResponsePanelTakesTheFilterThatAnotherOneStoredWhenItShowsResponses)
+{
+    Add<Response>(
+        {{&Response::CampaignId, campaign->Id}, {&Response::Description, "offen"}, {&Response::State, "neu"}});
+    Add<Response>({{&Response::CampaignId, campaign->Id},
+                   {&Response::Description, "erledigt"},
+                   {&Response::State, "geschlossen"}});
+    const auto restore = qScopeGuard([] { LocalSettings::Set("response_list_filter_closed", true); });
+    auto* later = new ResponseList("CampaignId");
+    {
+        auto* first = new ResponseList("CampaignId");
+        TestWindow window(first);
+        first->SetRecord(campaign);
+        Settle();
+        Click("chkClosed");
+        Settle();
+        EXPECT_EQ(RowsOf("listview").size(), 1);
+    }
+    TestWindow window(later);
+    later->SetRecord(campaign);
+    Settle();
+    EXPECT_FALSE(Find<QCheckBox>("chkClosed")->isChecked());
+    EXPECT_EQ(TextOf("textblockHeader"), "Reaktionen (1)");
 }
 
 TEST_F(CampaignTest, TheCsvListQuotesOnlyAFieldThatWouldShiftItsLine)

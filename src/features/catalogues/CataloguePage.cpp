@@ -43,6 +43,8 @@ Task<TablePtr> InsertNew(const Level& level, std::vector<ColumnValue> extra)
 /// True when the user has been told that the row is still in use.
 Task<bool> IsInUse(CatalogueDefinition::Usage usage, QString title, int id)
 {
+    if (!usage.title.isEmpty())
+        title = usage.title;
     if (!usage.table)
         co_return false;
     const int uses = co_await Table::Count(*usage.table, Where(usage.column, id));

@@ -19,6 +19,8 @@ struct CatalogueDefinition
         const TableInfo* table = nullptr;
         QString column = {};
         QString message = {};
+        /// Of the message; the page's title when empty.
+        QString title = {};
     };
     /// One column of a list.
     struct Shown

@@ -77,7 +77,7 @@ CatalogueDefinition ZipAreas()
                     .form = [] { return new FormPanel{Field(&M::Name).Named("TextBoxName").Caption("Name")}; },
                     .newValues = {{&M::Name, "neues Gebiet"}},
                     .usage = {&KorvaneEmployee::StaticInfo(), "ZipMainId",
-                              "Bereich darf nicht gelöscht werden, da dieser verwendet wird"},
+                              "Bereich darf nicht gelöscht werden, da dieser verwendet wird", "Postleitzahlbereich"},
                     .emptyText = "Noch keine Gebiete"},
         .parts = {.table = &D::StaticInfo(),
                   .listName = "listViewValue",

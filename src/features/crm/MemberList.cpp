@@ -92,6 +92,13 @@ Handler MemberList::Add()
         if (!isMember && std::ranges::find(added, id) == added.end())
             added.push_back(id);
     }
+    // A record that was deleted meanwhile becomes no member.
+    if (!added.empty()) {
+        std::vector<int> found;
+        for (const TablePtr& member : co_await Table::GetByIds(*m_definition.members, added))
+            found.push_back(member->Id);
+        std::erase_if(added, [&found](int id) { return std::ranges::find(found, id) == found.end(); });
+    }
     if (added.empty())
         co_return;
     {

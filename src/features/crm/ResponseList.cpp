@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace korvane {
 
@@ -43,6 +44,14 @@ ValueTable<KorvaneCampaignReponsePtr>::Columns Columns()
     };
 }
 
+/// Each looked-up name follows its id, as the readers of the list expect.
+std::vector<QString> ExportedColumns()
+{
+    return {"Id",           "Created",   "Modified",   "CreatedBy",    "ModifiedBy", "CampaignId", "WaveId",
+            "Description",  "Note",      "CustomerId", "CustomerName", "PersonId",   "PersonName", "EmployeeId",
+            "EmployeeName", "StartDate", "DueDate",    "FollowUp",     "State",      "StateName"};
+}
+
 } // namespace
 
 ResponseList::ResponseList(QString ownerColumn)
@@ -65,7 +74,6 @@ ResponseList::ResponseList(QString ownerColumn)
                             "response_list_filter_closed"};
     for (size_t index = 0; index < std::size(boxes); ++index) {
         QCheckBox* box = ui::CheckBox(boxes[index].first, boxes[index].second);
-        box->setChecked(LocalSettings::Get(keys[index], true).toBool());
         connect(box, &QCheckBox::toggled, this, [this] {
             StoreFilter();
             RefreshList();
@@ -73,6 +81,7 @@ ResponseList::ResponseList(QString ownerColumn)
         m_filters.emplace_back(box, keys[index]);
         filters.Add(box);
     }
+    ReadFilter();
     filters.Add(ui::Stretch());
     filters.Add(ui::OnClick(m_export, this, &ResponseList::Export));
 
@@ -83,6 +92,8 @@ ResponseList::ResponseList(QString ownerColumn)
 
 Handler ResponseList::Load(TablePtr record)
 {
+    // Another response panel may have changed the filter since.
+    ReadFilter();
     const BusyScope busy(m_list->State());
     m_source = co_await Table::Select<Response>(Where(m_ownerColumn, record->Id));
     RefreshList();
@@ -92,6 +103,14 @@ void ResponseList::Clear()
 {
     m_source.clear();
     RefreshList();
+}
+
+void ResponseList::ReadFilter()
+{
+    for (const auto& [box, key] : m_filters) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(LocalSettings::Get(key, true).toBool());
+    }
 }
 
 void ResponseList::StoreFilter()
@@ -155,7 +174,7 @@ Handler ResponseList::Export()
 {
     m_export->setEnabled(false);
     const OnExit enable(m_export, [this] { m_export->setEnabled(true); });
-    co_await SaveCrmCsv(CrmCsv(Response::StaticInfo(), {m_source.begin(), m_source.end()}));
+    co_await SaveCrmCsv(CrmCsv(Response::StaticInfo(), {m_source.begin(), m_source.end()}, ExportedColumns()));
 }
 
 } // namespace korvane

@@ -34,6 +34,7 @@ protected:
 
 private:
     void RefreshList();
+    void ReadFilter();
     void StoreFilter();
     bool IsShown(const QString& state) const;
     void OfferStates(const QPoint& position);

@@ -84,10 +84,15 @@ void WaveList::Clear()
 
 Task<KorvaneCampaignWavePtr> WaveList::CreateWave(KorvaneCampaignPtr campaign, CampaignWaveInput input, Step step)
 {
-    const std::vector<int> customerIds =
+    std::vector<int> customerIds =
         co_await MemberList::MemberIds(KorvaneCustomer2Campaign::StaticInfo(), "CustomerId", campaign->Id);
-    const std::vector<int> personIds =
+    std::vector<int> personIds =
         co_await MemberList::MemberIds(KorvanePerson2Campaign::StaticInfo(), "PersonId", campaign->Id);
+    // Links to records that are gone are no members: they are neither counted nor given a response.
+    const auto customers = co_await Table::GetByIds<KorvaneCustomer>(customerIds);
+    const auto persons = co_await Table::GetByIds<KorvanePerson>(personIds);
+    std::erase_if(customerIds, [&customers](int id) { return !customers.value(id); });
+    std::erase_if(personIds, [&persons](int id) { return !persons.value(id); });
 
     auto wave = std::make_shared<Wave>();
     wave->CampaignId = campaign->Id;
@@ -105,15 +110,11 @@ Task<KorvaneCampaignWavePtr> WaveList::CreateWave(KorvaneCampaignPtr campaign, C
     if (!input.CreateResponses)
         co_return wave;
 
-    const auto customers = co_await Table::GetByIds<KorvaneCustomer>(customerIds);
-    const auto persons = co_await Table::GetByIds<KorvanePerson>(personIds);
     const int total = int(customerIds.size() + personIds.size());
     int done = 0;
     for (const int id : customerIds) {
         step(done++, total);
-        const KorvaneCustomerPtr customer = customers.value(id);
-        const auto response =
-            NewResponse(*wave, input, wave->Name + " / Kunde: " + (customer ? customer->Name : QString()));
+        const auto response = NewResponse(*wave, input, wave->Name + " / Kunde: " + customers.value(id)->Name);
         response->CustomerId = id;
         response->FollowUp = input.DueDate;
         response->State = ResponseList::New;
@@ -123,8 +124,7 @@ Task<KorvaneCampaignWavePtr> WaveList::CreateWave(KorvaneCampaignPtr campaign, C
         step(done++, total);
         const KorvanePersonPtr person = persons.value(id);
         const auto response =
-            NewResponse(*wave, input,
-                        wave->Name + " / Person: " + (person ? person->FirstName + " " + person->LastName : QString()));
+            NewResponse(*wave, input, wave->Name + " / Person: " + person->FirstName + " " + person->LastName);
         response->PersonId = id;
         response->State = "NEW";
         co_await response->Insert();

@@ -165,6 +165,7 @@ TEST_F(CataloguePageTest, ZipRangesAreTextsInTextOrderAndAnAreaInUseIsKept)
 
     ClickRow("MyListView", "Nord");
     Click("btnRemoveCategory");
+    EXPECT_EQ(WaitForDialog()->Title(), "Postleitzahlbereich");
     EXPECT_EQ(AnswerMessage(), "Bereich darf nicht gelöscht werden, da dieser verwendet wird");
     ClickRow("MyListView", "Moor");
     Click("btnRemoveCategory");

@@ -1,6 +1,8 @@
 #include "controls/editor/dialogs/NewCampaignWave.h"
 #include "features/crm/CampaignViews.h"
 #include "features/crm/CrmCsv.h"
+#include "features/crm/MemberList.h"
+#include "features/crm/ResponseList.h"
 #include "features/crm/WaveList.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/crm/KorvaneCustomer2Campaign.h"
@@ -11,7 +13,11 @@
 #include "support/StoreTest.h"
 #include "support/WindowTest.h"
 
+#include "core/LocalSettings.h"
+
+#include <QCheckBox>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace korvane {
@@ -46,8 +52,10 @@ struct CampaignTest : StoreTest
 
 TEST_F(CampaignTest, ANewWaveGivesEveryMemberOneResponseAndCountsBothKinds)
 {
-    // A member linked twice is still one member.
+    // A member linked twice is still one member, and a link to a record that is gone is none.
     Add<CustomerLink>({{&CustomerLink::CampaignId, campaign->Id}, {&CustomerLink::CustomerId, customers[0]->Id}});
+    Add<CustomerLink>({{&CustomerLink::CampaignId, campaign->Id}, {&CustomerLink::CustomerId, 9999}});
+    Add<PersonLink>({{&PersonLink::CampaignId, campaign->Id}, {&PersonLink::PersonId, 9999}});
     const CampaignWaveInput input{.CampaignName = "Anschreiben",
                                   .StartDate = LocalTime(2027, 3, 1, 9, 30),
                                   .DueDate = LocalTime(2027, 3, 15, 17),
@@ -104,18 +112,69 @@ TEST_F(CampaignTest, AWaveWhoseDeleteIsRefusedStaysListedAndOneThatGoesLeavesIts
     EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneCampaignReponse"), "1");
 }
 
+TEST_F(CampaignTest, AddingMembersWhileASearchHidesSomeLinksOnlyTheNewOnesThatExist)
+{
+    const auto newcomer = Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Fleischerei Ahrens"}});
+    std::vector<int> offered{newcomer->Id, 9999}; // the second is gone by the time it is added
+    for (const auto& customer : customers)
+        offered.push_back(customer->Id);
+    auto* members = new MemberList(
+        {.name = "customerList",
+         .heading = "teilnehmende Kunden",
+         .links = &CustomerLink::StaticInfo(),
+         .memberColumn = "CustomerId",
+         .members = &KorvaneCustomer::StaticInfo(),
+         .columns = {{.title = "Name", .text = [](const TablePtr& row) { return row->FieldText("Name"); }}},
+         .pick = [offered]() -> Task<std::vector<int>> { co_return offered; },
+         .searchable = true});
+    TestWindow window(members);
+    members->SetRecord(campaign);
+    Settle();
+    Type("autoSuggestBox", "hotel\n");
+    Settle();
+    ASSERT_EQ(RowsOf("listview").size(), 1);
+    Click("buttonAdd");
+    Settle();
+    EXPECT_EQ(All<CustomerLink>(Where(&CustomerLink::CampaignId, campaign->Id)).size(), 4);
+    EXPECT_EQ(TextOf("textblockHeader"), "teilnehmende Kunden (4)");
+}
+
+TEST_F(CampaignTest, AResponsePanelTakesTheFilterThatAnotherOneStoredWhenItShowsResponses)
+{
+    Add<Response>(
+        {{&Response::CampaignId, campaign->Id}, {&Response::Description, "offen"}, {&Response::State, "neu"}});
+    Add<Response>({{&Response::CampaignId, campaign->Id},
+                   {&Response::Description, "erledigt"},
+                   {&Response::State, "geschlossen"}});
+    const auto restore = qScopeGuard([] { LocalSettings::Set("response_list_filter_closed", true); });
+    auto* later = new ResponseList("CampaignId");
+    {
+        auto* first = new ResponseList("CampaignId");
+        TestWindow window(first);
+        first->SetRecord(campaign);
+        Settle();
+        Click("chkClosed");
+        Settle();
+        EXPECT_EQ(RowsOf("listview").size(), 1);
+    }
+    TestWindow window(later);
+    later->SetRecord(campaign);
+    Settle();
+    EXPECT_FALSE(Find<QCheckBox>("chkClosed")->isChecked());
+    EXPECT_EQ(TextOf("textblockHeader"), "Reaktionen (1)");
+}
+
 TEST_F(CampaignTest, TheCsvListQuotesOnlyAFieldThatWouldShiftItsLine)
 {
-    const auto plain = Add<Response>({{&Response::Description, "Rückruf"}, {&Response::State, "neu"}});
-    const auto awkward = Add<Response>({{&Response::Description, "Preis; Termin\nnach Ostern"}});
+    const auto plain = Add<Response>({{&Response::Description, "Rückruf \"dringend\""}, {&Response::State, "neu"}});
+    const auto awkward = Add<Response>({{&Response::Description, "Preis; \"Termin\"\nnach Ostern"}});
     const QStringList lines = CrmCsv(Response::StaticInfo(), {Stored(plain), Stored(awkward)}).Text().split("\r\n");
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0].section(';', 0, 7), "Id;Created;CreatedBy;Modified;ModifiedBy;CampaignId;WaveId;Description");
+    EXPECT_EQ(lines[0].section(';', 0, 7), "Id;Created;Modified;CreatedBy;ModifiedBy;CampaignId;WaveId;Description");
     EXPECT_FALSE(lines[0].contains("customFields", Qt::CaseInsensitive));
     EXPECT_EQ(lines[1].count(';'), lines[0].count(';'));
-    EXPECT_TRUE(lines[1].contains(";Rückruf;"));
-    EXPECT_FALSE(lines[1].contains('"'));
-    EXPECT_TRUE(lines[2].contains(";\"Preis; Termin\nnach Ostern\";"));
+    EXPECT_TRUE(lines[1].contains(";Rückruf \"dringend\";"));
+    EXPECT_TRUE(lines[2].contains(";\"Preis; \"\"Termin\"\"\nnach Ostern\";"));
 }
 
 TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
@@ -191,7 +250,11 @@ TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
     Settle();
     QFile written(folder.filePath("reaktionen.csv"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(written.readAll()).count("\r\n"), 1 + 2 * 18);
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_EQ(text.count("\r\n"), 1 + 2 * 18);
+    EXPECT_EQ(text.section("\r\n", 0, 0),
+              "Id;Created;Modified;CreatedBy;ModifiedBy;CampaignId;WaveId;Description;Note;CustomerId;CustomerName;"
+              "PersonId;PersonName;EmployeeId;EmployeeName;StartDate;DueDate;FollowUp;State;StateName");
 
     const QString person = server.Value("SELECT Description FROM KorvaneCampaignReponse WHERE State = 'NEW' "
                                         "AND WaveId = 2 ORDER BY Id LIMIT 1");

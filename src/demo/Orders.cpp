@@ -148,16 +148,8 @@ private:
 
     static void CopyAddress(const KorvaneCustomer& customer, KorvaneOrders& order)
     {
-        order.CustomerId = customer.Id;
+        order.TakeCustomer(customer);
         order.CustomerNumber = customer.OriginId;
-        order.CustomerName = customer.Name;
-        order.CustomerAddress1 = customer.Address1;
-        order.CustomerZip = customer.Zip;
-        order.CustomerCity = customer.City;
-        order.CustomerCountry = customer.Country;
-        order.CustomerLat = customer.Lat;
-        order.CustomerLng = customer.Lng;
-        order.ServiceRegionId = customer.ServiceRegionId;
         order.GeoVerified = GeoFound;
     }
 

@@ -212,15 +212,7 @@ Handler WizardNewOrder::ChooseCustomer()
         const KorvaneCustomer& customer = **chosen;
         ShowCustomer(&customer);
         m_order->CompanyId = Generell::CompanyId;
-        m_order->CustomerName = customer.Name;
-        m_order->CustomerAddress1 = customer.Address1;
-        m_order->CustomerZip = customer.Zip;
-        m_order->CustomerCity = customer.City;
-        m_order->CustomerCountry = customer.Country;
-        m_order->CustomerId = customer.Id;
-        m_order->ServiceRegionId = customer.ServiceRegionId;
-        m_order->CustomerLat = customer.Lat;
-        m_order->CustomerLng = customer.Lng;
+        m_order->TakeCustomer(customer);
         m_order->GeoVerified = customer.Lat != 0 && customer.Lng != 0 ? 1 : 0;
         // Only a new order starts from scratch; an existing one keeps its number, dates and team.
         if (m_isNew) {

@@ -25,15 +25,7 @@ Task<PlanResult> CreateOrderOnRow(NewOrderOnRow input, PromptsPtr prompts)
     co_return co_await RunCommand(
         [=](Transaction* change) -> Task<> {
             auto order = std::make_shared<KorvaneOrders>();
-            order->CustomerId = customer->Id;
-            order->CustomerName = customer->Name;
-            order->CustomerAddress1 = customer->Address1;
-            order->CustomerZip = customer->Zip;
-            order->CustomerCity = customer->City;
-            order->CustomerCountry = customer->Country;
-            order->CustomerLat = customer->Lat;
-            order->CustomerLng = customer->Lng;
-            order->ServiceRegionId = customer->ServiceRegionId;
+            order->TakeCustomer(*customer);
             order->CompanyId = customer->CompanyId;
             order->OrderTypeId = input.orderTypeId;
             order->OrderType = input.orderTypeId;

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Lang.h"
+#include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrderState.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 
@@ -206,6 +207,19 @@ bool KorvaneOrders::OrderMandatoryFieldsAreOk() const
 {
     return !IsBlank(ShortDescription) && !IsBlank(Description) && CustomerId != 0 && TimeNeeded != 0 &&
            OrderTypeId != 0;
+}
+
+void KorvaneOrders::TakeCustomer(const KorvaneCustomer& customer)
+{
+    CustomerId = customer.Id;
+    CustomerName = customer.Name;
+    CustomerAddress1 = customer.Address1;
+    CustomerZip = customer.Zip;
+    CustomerCity = customer.City;
+    CustomerCountry = customer.Country;
+    CustomerLat = customer.Lat;
+    CustomerLng = customer.Lng;
+    ServiceRegionId = customer.ServiceRegionId;
 }
 
 } // namespace korvane

@@ -218,6 +218,8 @@ class KorvaneOrders final : public Table
     /// What the rating is computed from. It refers to `timeParts`, so it must not outlive the record.
     OrderRating RatingInputs() const;
     void ResetRating();
+    /// Takes the customer's id, name, address, position and service region.
+    void TakeCustomer(const KorvaneCustomer& customer);
 };
 
 } // namespace korvane

@@ -8,6 +8,7 @@
 #include "core/LocalSettings.h"
 #include "core/Log.h"
 #include "features/board/BoardPrompts.h"
+#include "features/board/FinishOrder.h"
 #include "features/board/GantGrid.h"
 #include "features/board/OrderSuggestions.h"
 #include "features/board/PageOrders.h"
@@ -39,6 +40,17 @@
 using namespace std::chrono_literals;
 
 namespace korvane {
+
+namespace {
+
+/// A finished order is in its final state; a refusal reaches the user as an error.
+Task<bool> StoreFinished(KorvaneOrdersPtr order)
+{
+    co_await order->SaveValues({{&KorvaneOrders::OrderState, int(OrderStateId::Processed)}});
+    co_return true;
+}
+
+} // namespace
 
 OrderPlannerPage::OrderPlannerPage()
     : m_orders(new ListView4Selection("listViewOrders")),
@@ -242,6 +254,7 @@ Handler OrderPlannerPage::OpenOrderMenu(QPoint globalPosition, TablePtr record)
     MenuEntries own{
         {"menuPlanningOnBord", "Auf der Plantafel zeigen", "event", [this, order] { ShowOnBoard(order); },
          !several && !isNew},
+        {"menuFinishOrder", "Auftrag abschließen", "task_alt", [this, order] { Finish(order); }, !several},
         {"menuShowChat", "Chat zum Auftrag", "chat",
          [order] { Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber})); },
          !several},
@@ -271,6 +284,12 @@ Handler OrderPlannerPage::ShowOnBoard(KorvaneOrdersPtr order)
         if (co_await ui::Ask(text))
             co_await m_board->SetDate(item->StartDateTime);
     }
+}
+
+Handler OrderPlannerPage::Finish(KorvaneOrdersPtr order)
+{
+    if (co_await board::FinishOrder(this, order, &StoreFinished))
+        co_await m_board->CreateGrid();
 }
 
 Handler OrderPlannerPage::Suggest(KorvaneOrdersPtr order)

@@ -52,6 +52,7 @@ private:
     Handler OpenOrderMenu(QPoint globalPosition, TablePtr record);
     Handler ShowOnBoard(KorvaneOrdersPtr order);
     Handler Suggest(KorvaneOrdersPtr order);
+    Handler Finish(KorvaneOrdersPtr order);
     Handler PlanSuggestion(board::ResultOrder row);
     void SetListsEnabled(bool enabled);
 

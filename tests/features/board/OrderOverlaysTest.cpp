@@ -113,15 +113,34 @@ TEST_F(OrderOverlaysTest, SeveralSelectedOrdersOfferOnlyTheTourProposal)
     EXPECT_TRUE(single["menuOrderBaseData"]);
     EXPECT_TRUE(single["menuAutoPlan"]);
     EXPECT_EQ(single["menuOrderProperties"], PageOrders::MadeByWizard(*order));
+    EXPECT_TRUE(single["menuFinishOrder"]);
     EXPECT_FALSE(single["menuDrova58"]);
 
     page->Orders()->View()->selectAll();
     ASSERT_GT(page->Orders()->SelectedIds().size(), 1u);
     auto several = MenuOf(page, order);
     for (const char* entry : {"menuOrderBaseData", "menuOrderProperties", "menuAutoPlan", "menuProperties",
-                              "menuShowChat", "menuPlanningOnBord"})
+                              "menuShowChat", "menuPlanningOnBord", "menuFinishOrder"})
         EXPECT_FALSE(several[entry]) << entry;
     EXPECT_TRUE(several["menuDrova58"]);
+}
+
+TEST_F(OrderOverlaysTest, TheFinishEntryOpensTheFinishPanelAndCancelChangesNothing)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const auto order = ShownOrder(page, OrderStateId::New);
+    ASSERT_TRUE(order);
+    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    QAction* finish = menu->findChild<QAction*>("menuFinishOrder");
+    ASSERT_TRUE(finish);
+    finish->trigger();
+    menu->close();
+    WaitForWidget("FlyoutOrder");
+    Click("btnAbort");
+    SettleWidgets();
+    EXPECT_EQ(Stored(order)->OrderState, OrderStateId::New);
 }
 
 TEST_F(OrderOverlaysTest, ANewWizardOrderHeadsTheListAndStaysAfterASearch)

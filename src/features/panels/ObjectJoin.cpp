@@ -123,13 +123,14 @@ public:
     TimelineList()
         : ValueTable(
               "listView",
-              {{.title = "Zeitraum", .text = [](const auto& link) { return link->MonthName(); }, .width = 110},
+              {{.title = "Zeitraum", .text = [](const auto& link) { return link->MonthName(); }, .width = 100},
                {.title = "Eintrag",
                 .text = [](const auto& link) { return Entry(*link); },
                 .icon = [](const auto& link) { return ui::Icon(ui::IconNameOfGlyph(link->ObjectIcon())); },
                 .toolTip = [](const auto& link) { return link->JoinObjectContent; }},
-               {.title = "Datum", .text = [](const auto& link) { return FormatDate(link->Created); }, .width = 100},
-               {.title = "Verknüpfung", .text = [](const auto& link) { return link->Column1(); }}})
+               {.title = "Datum", .text = [](const auto& link) { return FormatDate(link->Created); }, .width = 90},
+               // Wide enough for "verknüpft durch" with a full name and the longest kind of record.
+               {.title = "Verknüpfung", .text = [](const auto& link) { return link->Column1(); }, .width = 300}})
     {
         setAcceptDrops(true);
         viewport()->setAcceptDrops(true);

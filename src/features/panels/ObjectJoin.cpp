@@ -129,7 +129,7 @@ public:
                 .icon = [](const auto& link) { return ui::Icon(ui::IconNameOfGlyph(link->ObjectIcon())); },
                 .toolTip = [](const auto& link) { return link->JoinObjectContent; }},
                {.title = "Datum", .text = [](const auto& link) { return FormatDate(link->Created); }, .width = 90},
-               // Wide enough for "verknüpft durch" with a full name and the longest kind of record.
+               // Room for "verknüpft durch", a full name and the kind of record; the entry takes the rest.
                {.title = "Verknüpfung", .text = [](const auto& link) { return link->Column1(); }, .width = 300}})
     {
         setAcceptDrops(true);

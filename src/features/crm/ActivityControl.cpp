@@ -112,9 +112,9 @@ Handler ActivityControl::AddActivity()
     co_await activity->Insert();
     auto anchor = std::make_shared<Assignment>();
     anchor->ActivityId = activity->Id;
-    anchor->ObjectName = "";
+    anchor->ObjectName = m_objectName;
     anchor->ObjectId = NoObject;
-    anchor->Description = "";
+    anchor->Description = co_await DisplayText(m_objectName, NoObject);
     co_await anchor->Insert();
     auto rows = m_list->Rows();
     rows.push_back({activity, {anchor}});

@@ -30,6 +30,10 @@ public:
 
     void OnNavigatedTo(int recordId) override;
 
+    /// The table of the record for which the list is shown; a new activity is assigned to it.
+    const QString& ObjectName() const { return m_objectName; }
+    void SetObjectName(const QString& objectName) { m_objectName = objectName; }
+
 private:
     Handler FillList();
     Handler AddActivity();
@@ -37,6 +41,7 @@ private:
     Handler Assign(QString tableName);
     void OfferAssigned();
 
+    QString m_objectName;
     ValueTable<Row>* m_list;
     QPushButton* m_addLink;
 };

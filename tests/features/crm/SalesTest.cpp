@@ -60,6 +60,10 @@ TEST_F(WindowTest, ActivitiesAreListedOnceAndAssignedToAnOpportunityThatOpensInI
     Settle();
     ASSERT_EQ(RowsOf("listViewActivity").size(), 9);
     EXPECT_TRUE(RowsOf("listViewActivity").last().startsWith("neue Aktivität"));
+    // The row that lists it names no record: no table, id -1, and the text that such a pair is given.
+    EXPECT_EQ(server.Value("SELECT coalesce(ObjectName, '') || '|' || ObjectId || '|' || Description FROM "
+                           "KorvaneActivityAssignment WHERE ActivityId = (SELECT max(Id) FROM KorvaneActivity)"),
+              "|-1| -1");
 
     ClickRow("listViewActivity", "Angebot Heizungstausch");
     Click("addLink");
@@ -68,6 +72,7 @@ TEST_F(WindowTest, ActivitiesAreListedOnceAndAssignedToAnOpportunityThatOpensInI
     Click("btnOk");
     Settle();
     SaveScreenshot(client.shell.get(), "activity-list");
+    EXPECT_EQ(RowsOf("listViewActivity").size(), 9); // assigning makes no activity
     EXPECT_TRUE(RowsOf("listViewActivity")[1].contains("Lüftung Gastraum"));
     EXPECT_EQ(server.Value("SELECT Description FROM KorvaneActivityAssignment WHERE ObjectName = "
                            "'KorvaneOpportunity'"),

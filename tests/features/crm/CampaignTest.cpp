@@ -261,6 +261,9 @@ TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
     DoubleClickRow("responseList/listview", person);
     Settle();
     EXPECT_EQ(TextOf("State"), "neu");
+    Click("textblockName"); // a person's response has no customer to open
+    Settle();
+    EXPECT_EQ(client.CurrentPageName(), "CampaignPage");
     Press(Qt::Key_Escape);
     Settle();
     EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse WHERE Description = '" + person + "'"), "neu");

@@ -3,7 +3,11 @@
 #include "store/tables/crm/KorvanePerson.h"
 #include "store/tables/crm/KorvanePerson2Customer.h"
 #include "support/Driving.h"
+#include "support/FakeDesktop.h"
 #include "support/WindowTest.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace korvane {
 
@@ -34,6 +38,14 @@ TEST_F(WindowTest, ACustomerGetsAPersonOnceAndShowsOnlyItsOwnResponses)
     Settle();
     EXPECT_TRUE(RowsOf("responseList/listview").isEmpty());
     EXPECT_EQ(TextOf("responseList/textblockHeader"), "Reaktionen (0)");
+    FakeDesktop desktop;
+    QTemporaryDir folder;
+    desktop.picks << folder.filePath("keine.csv");
+    Click("responseList/buttonExport");
+    Settle();
+    QFile written(folder.filePath("keine.csv"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()).count("\r\n"), 1); // the header, and none of the previous rows
 
     Choose("flieView", "Personen");
     Settle();
@@ -74,6 +86,14 @@ TEST_F(WindowTest, ACustomerGetsAPersonOnceAndShowsOnlyItsOwnResponses)
     Await(RecordSaver::WhenIdle());
     SaveScreenshot(client.shell.get(), "service-object");
     EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneServiceObject WHERE SerialNumber = 'SN-2027-0042'"), "1");
+    const QString serviceObject = "SELECT IsCustomerLocation || ' ' || date(ActiveSince) FROM KorvaneServiceObject "
+                                  "WHERE SerialNumber = 'SN-2027-0042'";
+    const QString located = server.Value(serviceObject);
+    Click("IsCustomerLocation");
+    Await(RecordSaver::WhenIdle());
+    Fill("ActiveSince/date", "1.4.2020");
+    Await(RecordSaver::WhenIdle());
+    EXPECT_EQ(server.Value(serviceObject), (located.startsWith('1') ? "0" : "1") + QString(" 2020-04-01"));
 }
 
 TEST_F(WindowTest, AnAdministratorMergesTwoCustomersOnTheCustomerPage)

@@ -15,6 +15,15 @@ TEST_F(WindowTest, AnActivityAndAnOpportunityAreEditedAndStoredAsTheirInputsAreL
     ClickRow("listView", "Angebot Heizungstausch");
     Settle();
     SaveScreenshot(client.shell.get(), "activity");
+    // Either date alone is a change of its own.
+    Fill("StartDateTime/end/date", "24.12.2027");
+    Await(RecordSaver::WhenIdle());
+    Fill("DueDate/date", "23.12.2027");
+    Await(RecordSaver::WhenIdle());
+    const auto dated =
+        Await(Table::SelectFirst<KorvaneActivity>(Where(&KorvaneActivity::Name, "Angebot Heizungstausch")));
+    EXPECT_EQ(dated->EndDateTime.Date(), LocalTime(2027, 12, 24));
+    EXPECT_EQ(dated->DueDate.Date(), LocalTime(2027, 12, 23));
     Choose("StateName", "Erledigt");
     QApplication::setActiveWindow(client.shell.get()); // the popup took it
     Fill("Description", "Angebot ist verschickt.");

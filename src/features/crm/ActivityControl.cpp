@@ -46,6 +46,7 @@ ActivityControl::ActivityControl()
            {.title = "Zugeordnet", .text = Assigned}})),
       m_addLink(ui::Button("addLink", "Zuordnen", "link"))
 {
+    m_list->SetKey([](const Row& row) { return row.activity->Id; });
     m_list->SetEmptyText("task_alt", "Keine Aktivitäten");
     m_list->setToolTip("Ein Doppelklick öffnet einen zugeordneten Datensatz.");
     m_addLink->setEnabled(false);

@@ -82,7 +82,7 @@ TEST_F(WindowTest, ActivitiesAreListedOnceAndAssignedToAnOpportunityThatOpensInI
     Settle();
     SaveScreenshot(client.shell.get(), "activity-list");
     EXPECT_EQ(RowsOf("listViewActivity").size(), 9); // assigning makes no activity
-    EXPECT_TRUE(Find("addLink")->isEnabled());          // and the activity stays chosen for the next
+    EXPECT_TRUE(Find("addLink")->isEnabled());       // and the activity stays chosen for the next
     EXPECT_TRUE(RowsOf("listViewActivity")[1].contains("Lüftung Gastraum"));
     EXPECT_EQ(server.Value("SELECT Description FROM KorvaneActivityAssignment WHERE ObjectName = "
                            "'KorvaneOpportunity'"),

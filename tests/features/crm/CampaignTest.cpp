@@ -191,6 +191,15 @@ TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
     Settle();
     SaveScreenshot(client.shell.get(), "campaign-waves");
     EXPECT_EQ(RowsOf("waveList/listview").size(), 2);
+    desktop.picks << folder.filePath("kunden.csv");
+    ClickRow("waveList/listview", RowsOf("waveList/listview").first().section(" | ", 0, 0));
+    Click("waveList/buttonExport");
+    Settle();
+    QFile members(folder.filePath("kunden.csv"));
+    ASSERT_TRUE(members.open(QIODevice::ReadOnly));
+    const QStringList memberLines = QString::fromUtf8(members.readAll()).split("\r\n");
+    EXPECT_EQ(memberLines.size(), 1 + 14 + 1); // the header, the members and the end of the last line
+    EXPECT_TRUE(memberLines.first().startsWith("Id;"));
 
     Choose("flieView", "Kunden");
     Settle();

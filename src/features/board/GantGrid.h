@@ -122,8 +122,8 @@ private:
     Handler OpenItemPanel(KorvaneOrderItemPtr item);
     void OpenAbsencePanel(int absenceId, int employeeId, LocalTime start);
     Handler OpenAbsenceDialog(int employeeId, int absenceId);
-    Handler DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time);
-    Handler MoveBar(int itemId, int employeeId, LocalTime time);
+    Handler DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time, bool snap);
+    Handler MoveBar(int itemId, int employeeId, LocalTime time, bool snap);
     /// Loads the rows of an operation's result; a change across rows rebuilds the board.
     Handler SendAllMarkedItems();
     Handler Redo();

@@ -1,3 +1,4 @@
+#include "controls/list/OrderDrag.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemButtons.h"
@@ -201,6 +202,98 @@ TEST_F(BoardTest, ForeignOrMalformedBarDataIsRefused)
     QMimeData plain;
     plain.setText("12");
     EXPECT_EQ(BoardView::BarIdOf(&plain), std::nullopt);
+}
+
+/// Drags data over a row of the board to a time, `height` pixels below the row's top, as the window system does.
+/// False when the row does not take it there.
+bool DragTo(BoardView* view, const QMimeData& data, int employeeId, LocalTime time, int height)
+{
+    const QRect row = view->RowRect(employeeId);
+    const double x = row.left() + view->Scale().Point(time) * view->Scale().MinuteWidth(row.width()) + 0.5;
+    const QPoint point(int(x), row.top() + height);
+    QWidget* viewport = view->viewport();
+    QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(point, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    return drop.isAccepted();
+}
+
+std::unique_ptr<QMimeData> OrdersData(std::vector<int> ids, bool shift = false)
+{
+    return OrderDrag{ids, std::vector<int>(ids.size(), OrderStateId::New), shift}.ToMimeData();
+}
+
+TEST_F(BoardTest, ADroppedOrderBeginsWhereThePointerShowsOrRightBehindTheItemBefore)
+{
+    LocalTime::FixNow(At(0, 12));
+    const auto before = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto child = AddOrder(12.5, 30, {{&KorvaneOrders::OrderNumber, "K-1"}});
+    const auto parent = AddOrder(12.5, 60, {{&KorvaneOrders::ChildOrderNumber, "K-1"}});
+    const auto high = AddOrder(12.5, 60);
+    const auto shifted = AddOrder(12.5, 50);
+    Build();
+    BoardView* view = board->View();
+
+    // Nothing lands in the past, whatever is dragged.
+    EXPECT_FALSE(DragTo(view, *OrdersData({high->Id}), anna->Id, At(0, 11), 50));
+    QMimeData token;
+    token.setData(BoardView::AbsenceMimeType, "1");
+    EXPECT_FALSE(DragTo(view, token, anna->Id, At(0, 11), 50));
+
+    // Low in the row the order begins at the shown time, even on a day that is free before it.
+    ASSERT_TRUE(DragTo(view, *OrdersData({parent->Id}), anna->Id, At(1, 13), 50));
+    EXPECT_TRUE(Eventually([&] { return Stored(parent)->OrderState == Planned; }));
+    Settle();
+    const auto parentItem = ItemOf(parent);
+    EXPECT_EQ(parentItem->StartDateTime, At(1, 13));
+    // Its child follows on the same row.
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).size() == 3; }));
+    const auto childItem = ItemOf(child);
+    EXPECT_EQ(childItem->ParentOrderItemId, parentItem->Id);
+    EXPECT_EQ(Stored(parentItem)->ChildOrderItemId, childItem->Id);
+    EXPECT_GE(childItem->StartDateTime, At(1, 13));
+
+    // High in the row it may begin right behind the item before.
+    ASSERT_TRUE(DragTo(view, *OrdersData({high->Id}), anna->Id, At(0, 15), 10));
+    EXPECT_TRUE(Eventually([&] { return Stored(high)->OrderState == Planned; }));
+    EXPECT_LT(ItemOf(high)->StartDateTime, At(0, 15));
+    EXPECT_GT(ItemOf(high)->StartDateTime, before->StartDateTime);
+    Settle();
+
+    // With Shift the order lies exactly where it was dropped, for its own minutes, and leaves no history.
+    ASSERT_TRUE(DragTo(view, *OrdersData({shifted->Id}, true), bert->Id, At(2, 10), 50));
+    EXPECT_TRUE(Eventually([&] { return Stored(shifted)->OrderState == Planned; }));
+    EXPECT_EQ(StoredTimes(ItemOf(shifted)), "09. 10:00-10:50");
+    EXPECT_TRUE(ItemOf(shifted)->PlannedAsEmergency);
+    EXPECT_EQ(History(), QStringList(4, "PLANNED eingeplant"));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(bert) == std::vector{ItemOf(shifted)->Id}; }));
+    EXPECT_EQ(ItemIdsOn(anna).size(), 4u);
+}
+
+TEST_F(BoardTest, ABarThatAColleagueHasChangedIsNotMoved)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Build();
+    server.Sql(QString("UPDATE KorvaneOrderItem SET ModifiedBy = 'kollege', Modified = '2099-01-01 00:00:00' "
+                       "WHERE Id = %1")
+                   .arg(item->Id));
+    server.ClearRequests();
+    QMimeData data;
+    data.setData(BoardView::BarMimeType, QByteArray::number(item->Id));
+    ASSERT_TRUE(DragTo(board->View(), data, bert->Id, At(1, 9), 50));
+    EXPECT_TRUE(Eventually([&] { return !prompts->messages.isEmpty(); }));
+    EXPECT_THAT(prompts->messages.join("\n").toStdString(), testing::HasSubstr("anderen Benutzer"));
+    Settle();
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    EXPECT_EQ(Stored(item)->EmployeeId, anna->Id);
+    EXPECT_EQ(ItemIdsOn(anna), std::vector{item->Id});
+    EXPECT_TRUE(ItemIdsOn(bert).empty());
 }
 
 TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)

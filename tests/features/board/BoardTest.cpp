@@ -296,6 +296,33 @@ TEST_F(BoardTest, ABarThatAColleagueHasChangedIsNotMoved)
     EXPECT_TRUE(ItemIdsOn(bert).empty());
 }
 
+TEST_F(BoardTest, HandlersThatWaitOnTheServerOutliveARebuildOfTheirRows)
+{
+    const auto moved = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto tapped = DropOn(bert, AddOrder(12.5, 60), At(1, 8));
+    Build();
+    const QRect bar = board->View()->BarRect(bert->Id, tapped->Id);
+
+    // The move and the tap have read their bars and wait for the server when the rows they came from are replaced.
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    server.Hold([reads](const SeenRequest& seen) {
+        return seen.word == "QUERY" && seen.table == "KorvaneOrderItem" && ++*reads <= 2;
+    });
+    QMimeData data;
+    data.setData(BoardView::BarMimeType, QByteArray::number(moved->Id));
+    ASSERT_TRUE(DragTo(board->View(), data, bert->Id, At(2, 9), 50));
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, bar.center());
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 2; }));
+    board->CreateGrid();
+    EXPECT_TRUE(Eventually([&] { return !board->IsLoading(); }));
+    server.Release();
+
+    WaitForWidget("flyoutPlannedItem");
+    EXPECT_TRUE(Eventually([&] { return Stored(moved)->EmployeeId == bert->Id; }));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(bert).size() == 2 && ItemIdsOn(anna).empty(); }));
+}
+
 TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)
 {
     const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));

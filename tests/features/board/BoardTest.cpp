@@ -490,8 +490,13 @@ TEST_F(BoardTest, TheAbsenceDialogStaysOpenWhenTheSaveIsRefusedAndCannotSaveWhat
     const auto absence = Add<A>(
         {{&A::EmployeeId, anna->Id}, {&A::StartDateTime, At(2, 8)}, {&A::EndDateTime, At(2, 12)}, {&A::ReasonId, 0}});
     Build();
+    // Until the absence has been read there is nothing to save.
+    server.Hold(Command("QUERY", "KorvaneAbsence"));
     QTest::mouseDClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(anna->Id, 0).center());
     WaitForDialog();
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    EXPECT_FALSE(Find<QWidget>("btnOk")->isEnabled());
+    server.Release();
     EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
     Fill("note", "Schulung");
     {

@@ -19,6 +19,30 @@
 namespace korvane::board {
 namespace {
 
+/// Drags data over a row of the board to a time, `height` pixels below the row's top, as the window system does.
+/// False when the row does not take it there.
+bool DragTo(BoardView* view, const QMimeData& data, int employeeId, LocalTime time, int height)
+{
+    const QRect row = view->RowRect(employeeId);
+    const double x = row.left() + view->Scale().Point(time) * view->Scale().MinuteWidth(row.width()) + 0.5;
+    const QPoint point(int(x), row.top() + height);
+    QWidget* viewport = view->viewport();
+    QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(point, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    return drop.isAccepted();
+}
+
+std::unique_ptr<QMimeData> OrdersData(std::vector<int> ids, bool shift = false)
+{
+    return OrderDrag{ids, std::vector<int>(ids.size(), OrderStateId::New), shift}.ToMimeData();
+}
+
 class BoardTest : public BoardCommandTest
 {
 public:
@@ -146,12 +170,14 @@ TEST_F(BoardTest, SeveralDroppedOrdersArePlannedByTheEngineAndLockedOnesAreSkipp
     const auto first = AddOrder(12.5, 60);
     const auto second = AddOrder(25, 60);
     const auto locked = AddOrder(12.5, 60, {{&KorvaneOrders::Locked4SimulationBy, 77}});
-    emit board->View()->OrdersDropped({first->Id, second->Id, locked->Id}, false, anna->Id, At(0, 8));
+    ASSERT_TRUE(DragTo(board->View(), *OrdersData({first->Id, second->Id, locked->Id}), anna->Id, At(0, 8), 50));
     EXPECT_TRUE(
         Eventually([&] { return Stored(first)->OrderState == Planned && Stored(second)->OrderState == Planned; }));
     Settle();
+    EXPECT_EQ(Stored(first)->SimulationId, -1);
     EXPECT_EQ(Stored(locked)->OrderState, OrderStateId::New);
     EXPECT_EQ(Stored(locked)->Locked4SimulationBy, 77);
+    EXPECT_TRUE(History().isEmpty());
     EXPECT_EQ(ItemIdsOn(anna).size() + ItemIdsOn(bert).size(), 2u);
 }
 
@@ -202,30 +228,6 @@ TEST_F(BoardTest, ForeignOrMalformedBarDataIsRefused)
     QMimeData plain;
     plain.setText("12");
     EXPECT_EQ(BoardView::BarIdOf(&plain), std::nullopt);
-}
-
-/// Drags data over a row of the board to a time, `height` pixels below the row's top, as the window system does.
-/// False when the row does not take it there.
-bool DragTo(BoardView* view, const QMimeData& data, int employeeId, LocalTime time, int height)
-{
-    const QRect row = view->RowRect(employeeId);
-    const double x = row.left() + view->Scale().Point(time) * view->Scale().MinuteWidth(row.width()) + 0.5;
-    const QPoint point(int(x), row.top() + height);
-    QWidget* viewport = view->viewport();
-    QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &enter);
-    QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &move);
-    if (!move.isAccepted())
-        return false;
-    QDropEvent drop(point, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &drop);
-    return drop.isAccepted();
-}
-
-std::unique_ptr<QMimeData> OrdersData(std::vector<int> ids, bool shift = false)
-{
-    return OrderDrag{ids, std::vector<int>(ids.size(), OrderStateId::New), shift}.ToMimeData();
 }
 
 TEST_F(BoardTest, ADroppedOrderBeginsWhereThePointerShowsOrRightBehindTheItemBefore)

@@ -12,6 +12,7 @@
 #include "features/board/SplitOrderPanel.h"
 #include "features/routing/EmployeeCalendarDialogSF.h"
 #include "features/routing/MapDialog.h"
+#include "features/routing/OrderDetails.h"
 #include "planning/operations/board/DropOrder.h"
 #include "planning/operations/board/ItemEnds.h"
 #include "planning/operations/board/MarkedItems.h"
@@ -138,8 +139,10 @@ GantGrid::GantGrid(QWidget* parent)
     connect(m_view, &BoardView::SimulationClicked, this, [this](int employeeId, int orderId) {
         if (const RowData* row = m_view->RowOf(employeeId))
             for (const Bar& bar : row->bars)
-                if (bar.kind == Bar::Kind::Simulation && bar.order && bar.order->Id == orderId)
+                if (bar.kind == Bar::Kind::Simulation && bar.order && bar.order->Id == orderId) {
+                    ShowSimulatedOrder(*bar.order, *row->employee);
                     return emit GantItemClicked(bar.order, nullptr);
+                }
     });
     connect(m_view, &BoardView::CalendarClicked, this, [this](int employeeId) {
         for (const auto& employee : m_employees)
@@ -526,6 +529,15 @@ void GantGrid::ShowEmployeeTotals(int employeeId)
     layout->addRow("Fahrzeit:", new QLabel(HoursAndMinutes(int(driving)) + " Std."));
     panel->SetContent(form);
     panel->ShowWindow();
+}
+
+void GantGrid::ShowSimulatedOrder(const KorvaneOrders& order, const KorvaneEmployee& employee)
+{
+    auto* details = new OrderDetails(order);
+    details->AddPlanning(employee.FirstName + " " + employee.LastName, order.PlanningStart);
+    details->AddLine("txt_end", order.PlanningEnd);
+    details->AddLine("txt_overnightstays", Lang::GetString(order.OverNightStayCount != 0 ? "txt_yes" : "txt_no"));
+    details->ShowInSidePanel(this, "Einsatz " + order.OrderNumber);
 }
 
 void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers)

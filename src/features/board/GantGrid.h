@@ -118,6 +118,8 @@ private:
     Handler ShowOldOrders();
     void OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers);
     void OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
+    /// An order of an automatic run's result: its customer, the order and where the run has put it.
+    void ShowSimulatedOrder(const KorvaneOrders& order, const KorvaneEmployee& employee);
     void ShowEmployeeTotals(int employeeId);
     Handler OpenItemPanel(KorvaneOrderItemPtr item);
     void OpenAbsencePanel(int absenceId, int employeeId, LocalTime start);

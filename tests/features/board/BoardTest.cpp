@@ -364,7 +364,20 @@ TEST_F(BoardTest, AnOrderIsPlannedInParts)
     settings->DistributionDialog = true;
     // The board has read the server's settings row, which this database lacks.
     Generell::KorvaneSettings = settings;
-    const auto order = AddOrder(12.5, 120);
+    // Anna lacks the qualification at first: the part does not fit, which is reported, closes the panel and writes
+    // nothing.
+    const auto order = AddOrder(12.5, 120, {{&KorvaneOrders::QualificationId, 5}});
+    emit board->View()->OrdersDropped({order->Id}, false, anna->Id, At(0, 8));
+    WaitForWidget("DistributeSplitOrder");
+    Fill("timetextboxSplitTime", "1:00");
+    server.ClearRequests();
+    Click("btnOK");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("DistributeSplitOrder"); }));
+    EXPECT_TRUE(prompts->messages.join("\n").contains("nicht eingeplant"));
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    Settle();
+
+    Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::QualificationId, 0}}));
     emit board->View()->OrdersDropped({order->Id}, false, anna->Id, At(0, 8));
     WaitForWidget("DistributeSplitOrder");
     SaveScreenshot(board, "board-split-panel");

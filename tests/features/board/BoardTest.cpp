@@ -413,8 +413,16 @@ TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
     Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::SimulationId, run->Id}}));
     Await(Table::SaveValues<KorvaneOrderItem>(item->Id, {{&KorvaneOrderItem::DistributedId, run->Id}}));
     Build();
+    // Cancelled, nothing is taken back; confirmed without a choice, the dialog stays open.
     Click("redo");
     WaitForDialog();
+    Click("btnAbort");
+    EXPECT_TRUE(Eventually([&] { return TopDialog() == nullptr; }));
+    EXPECT_EQ(Stored(run)->State, planning::RunState::Open);
+    Click("redo");
+    WaitForDialog();
+    Click("btnOk");
+    EXPECT_NE(TopDialog(), nullptr);
     ClickRow("listview", QString::number(run->Id));
     Click("btnOk");
     EXPECT_TRUE(Eventually([&] { return Stored(run)->State == planning::RunState::TakenBack; }));

@@ -415,6 +415,9 @@ TEST_F(Operations, TheChildOrderIsPlannedForTheWholeTeam)
     EXPECT_EQ(items[1]->SubItemParentOrderItemId, items[0]->Id);
     EXPECT_EQ(StoredTimes(items[1]), "07. 10:00-11:44");
     EXPECT_EQ(Stored(child)->TimeNeeded, 100);
+    // The parent points at the child's new item, so that a cancellation finds it.
+    EXPECT_EQ(Stored(item)->ChildOrderItemId, items[0]->Id);
+    EXPECT_EQ(items[0]->ParentOrderItemId, item->Id);
 
     Await(Table::SaveValues<O>(child->Id, {{&O::QualificationId, 5}}));
     EXPECT_FALSE(Await(CreateChildOrders(item)));

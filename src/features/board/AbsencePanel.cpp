@@ -1,5 +1,6 @@
 #include "features/board/AbsencePanel.h"
 
+#include "core/Lang.h"
 #include "planning/operations/board/Absences.h"
 #include "store/Generell.h"
 #include "store/Table.h"
@@ -121,7 +122,7 @@ Handler AbsencePanel::Save()
 {
     m_info->hide();
     if (TimeOf(m_end) < TimeOf(m_start) || (!m_allowEmpty && TimeOf(m_end) == TimeOf(m_start))) {
-        m_info->setText("Das Ende muss nach dem Beginn liegen.");
+        m_info->setText(Lang::GetString("end_lower_start"));
         m_info->show();
         co_return;
     }

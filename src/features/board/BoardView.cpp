@@ -209,14 +209,17 @@ void BoardView::paintEvent(QPaintEvent* event)
 
 void BoardView::PaintDropMark(QPainter& painter, QPoint point) const
 {
-    const auto hit = HitAt(point, false);
-    if (!hit)
+    const auto place = DropAt(point);
+    if (!place)
         return;
-    const QRect row = RowRect(hit->employeeId);
-    const double x = CaptionWidth + m_scale.Point(hit->time) * MinuteWidth();
+    const QRect row = RowRect(place->hit.employeeId);
+    const double x = CaptionWidth + m_scale.Point(place->hit.time) * MinuteWidth();
     painter.setPen(QPen(theme::Accent, 2));
     painter.drawLine(QPointF(x, row.top() + 2), QPointF(x, row.bottom() - 2));
-    const QString text = hit->time.ToString(u"ddd HH:mm");
+    // High in the row the order may begin earlier, right behind the item before, so no time is promised.
+    if (place->snap)
+        return;
+    const QString text = place->hit.time.ToString(u"ddd HH:mm");
     const QFont font = theme::SmallFont();
     const QRectF label(x + 4, row.top() + 2, QFontMetrics(font).horizontalAdvance(text) + 10, 18);
     ui::PaintBox(painter, label, theme::Accent);
@@ -583,10 +586,19 @@ void BoardView::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
 }
 
+std::optional<BoardView::DropPlace> BoardView::DropAt(QPoint point) const
+{
+    const int height = (point.y() + verticalScrollBar()->value() - HeaderHeight) % Lanes::RowHeight;
+    const auto hit = HitAt(point, height > 45);
+    if (!hit || hit->time < LocalTime::Now())
+        return std::nullopt;
+    return DropPlace{*hit, height <= 30};
+}
+
 void BoardView::dragMoveEvent(QDragMoveEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    if (!Accepts(event->mimeData()) || !HitAt(point, false)) {
+    if (!Accepts(event->mimeData()) || !DropAt(point)) {
         m_dropPoint.reset();
         viewport()->update();
         return event->ignore();
@@ -606,21 +618,20 @@ void BoardView::dropEvent(QDropEvent* event)
 {
     m_dropPoint.reset();
     viewport()->update();
-    const QPoint point = event->position().toPoint();
-    const auto hit = HitAt(
-        point, point.y() - RowTop((point.y() + verticalScrollBar()->value() - HeaderHeight) / Lanes::RowHeight) > 45);
-    if (!hit)
+    const auto place = DropAt(event->position().toPoint());
+    if (!place)
         return event->ignore();
+    const auto& [hit, snap] = *place;
     const QMimeData* data = event->mimeData();
     if (const auto orders = OrderDrag::FromMimeData(data)) {
         event->acceptProposedAction();
-        emit OrdersDropped(orders->orderIds, orders->shift, hit->employeeId, hit->time);
+        emit OrdersDropped(orders->orderIds, orders->shift, hit.employeeId, hit.time, snap);
     } else if (const auto itemId = BarIdOf(data)) {
         event->acceptProposedAction();
-        emit BarDropped(*itemId, hit->employeeId, hit->time);
+        emit BarDropped(*itemId, hit.employeeId, hit.time, snap);
     } else if (data->hasFormat(AbsenceMimeType)) {
         event->acceptProposedAction();
-        emit AbsenceTokenDropped(hit->employeeId, hit->time);
+        emit AbsenceTokenDropped(hit.employeeId, hit.time);
     } else {
         event->ignore();
     }

@@ -67,9 +67,10 @@ signals:
     void CalendarClicked(int employeeId);
     void MapClicked(int employeeId);
     void DateClicked(LocalTime date, Qt::KeyboardModifiers modifiers);
-    /// Orders of the order list were dropped; `shift` was down at the start of the drag.
-    void OrdersDropped(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time);
-    void BarDropped(int itemId, int employeeId, LocalTime time);
+    /// Orders of the order list were dropped; `shift` was down at the start of the drag. `snap`: on the upper part of
+    /// the row, where the order may begin right behind the item before.
+    void OrdersDropped(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time, bool snap = false);
+    void BarDropped(int itemId, int employeeId, LocalTime time, bool snap = false);
     void AbsenceTokenDropped(int employeeId, LocalTime time);
     /// A right click on a row outside its bars.
     void RowMenuRequested(int employeeId, LocalTime time, QPoint globalPosition);
@@ -98,6 +99,13 @@ private:
     QRect MapButton(size_t row) const;
     void UpdateScrollBars();
     bool Accepts(const QMimeData* data) const;
+    struct DropPlace
+    {
+        Hit hit;
+        bool snap = false;
+    };
+    /// Where a drag would drop: a half-hour grid low in a row, and snapping high in it. Nothing in the past.
+    std::optional<DropPlace> DropAt(QPoint point) const;
 
     void PaintHeader(QPainter& painter) const;
     void PaintRow(QPainter& painter, size_t row) const;

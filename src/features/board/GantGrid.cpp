@@ -1,6 +1,7 @@
 #include "features/board/GantGrid.h"
 
 #include "controls/pickers/FindTopOrders.h"
+#include "core/Lang.h"
 #include "core/LocalSettings.h"
 #include "features/board/AbsencePanel.h"
 #include "features/board/BoardFlyouts.h"
@@ -11,6 +12,7 @@
 #include "features/board/SplitOrderPanel.h"
 #include "features/routing/EmployeeCalendarDialogSF.h"
 #include "features/routing/MapDialog.h"
+#include "features/routing/OrderDetails.h"
 #include "planning/operations/board/DropOrder.h"
 #include "planning/operations/board/ItemEnds.h"
 #include "planning/operations/board/MarkedItems.h"
@@ -137,8 +139,10 @@ GantGrid::GantGrid(QWidget* parent)
     connect(m_view, &BoardView::SimulationClicked, this, [this](int employeeId, int orderId) {
         if (const RowData* row = m_view->RowOf(employeeId))
             for (const Bar& bar : row->bars)
-                if (bar.kind == Bar::Kind::Simulation && bar.order && bar.order->Id == orderId)
+                if (bar.kind == Bar::Kind::Simulation && bar.order && bar.order->Id == orderId) {
+                    ShowSimulatedOrder(*bar.order, *row->employee);
                     return emit GantItemClicked(bar.order, nullptr);
+                }
     });
     connect(m_view, &BoardView::CalendarClicked, this, [this](int employeeId) {
         for (const auto& employee : m_employees)
@@ -527,6 +531,15 @@ void GantGrid::ShowEmployeeTotals(int employeeId)
     panel->ShowWindow();
 }
 
+void GantGrid::ShowSimulatedOrder(const KorvaneOrders& order, const KorvaneEmployee& employee)
+{
+    auto* details = new OrderDetails(order);
+    details->AddPlanning(employee.FirstName + " " + employee.LastName, order.PlanningStart);
+    details->AddLine("txt_end", order.PlanningEnd);
+    details->AddLine("txt_overnightstays", Lang::GetString(order.OverNightStayCount != 0 ? "txt_yes" : "txt_no"));
+    details->ShowInSidePanel(this, "Einsatz " + order.OrderNumber);
+}
+
 void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers)
 {
     RowData* row = m_view->RowOf(employeeId);
@@ -544,7 +557,8 @@ void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers mo
                 return;
             }
             emit GantItemClicked(bar.order, bar.item);
-            if (!bar.order || !bar.order->IsPartnerOrder)
+            // Beside an automatic run's result the host shows the order; the item is not worked on there.
+            if (!IsAutoPlannerMode() && (!bar.order || !bar.order->IsPartnerOrder))
                 OpenItemPanel(bar.item);
             return;
         }
@@ -601,7 +615,7 @@ Handler GantGrid::OpenAbsenceDialog(int /*employeeId*/, int absenceId)
         co_await ReloadRows({*employeeId});
 }
 
-Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time)
+Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time, bool snap)
 {
     KorvaneEmployeePtr employee;
     for (const auto& candidate : m_employees)
@@ -611,19 +625,19 @@ Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employee
         co_return;
     const WaitCursor waiting;
     if (orderIds.size() > 1) {
-        const planning::PlanResult result =
-            co_await planning::AutoPlanOrders(orderIds, m_employees, m_startDate.Date(), m_days, m_options);
+        co_await planning::AutoPlanOrders(orderIds, m_employees, m_startDate.Date(), m_days, m_options);
         emit ParentFormRefreshRequired();
         emit RebuildLeftOrderList();
-        if (result.done)
-            co_await CreateGrid();
+        // Also when nothing fitted: the board then shows what others have planned meanwhile.
+        co_await CreateGrid();
         co_return;
     }
-    const planning::Drop drop{orderIds.front(), employee, time, true, shift, m_options};
+    const planning::Drop drop{orderIds.front(), employee, time, snap, shift, m_options};
     const planning::DropResult result = co_await planning::DropOrder(drop, m_prompts);
     if (result.orderToSplit) {
         auto* panel = new SplitOrderPanel(drop, result.orderToSplit, m_prompts);
-        const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Teilauftrag erzeugen");
+        const QPointer<PropertyFlyout> flyout =
+            new PropertyFlyout(this, shift ? "Teilauftrag erzeugen (Notfall)" : "Teilauftrag erzeugen");
         flyout->SetContent(panel);
         connect(panel, &SplitOrderPanel::Aborted, flyout, &PropertyFlyout::Close);
         connect(panel, &SplitOrderPanel::Planned, this, [this, flyout, employeeId](std::set<int> ids) {
@@ -647,7 +661,7 @@ Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employee
     AfterChange(result.employeeIds, employeeId);
 }
 
-Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time)
+Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time, bool snap)
 {
     KorvaneOrderItemPtr item;
     for (const RowData& row : m_view->Content().rows)
@@ -662,7 +676,7 @@ Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time)
     if (!item || !employee)
         co_return;
     const WaitCursor waiting;
-    const planning::PlanResult result = co_await planning::MoveOrderItem(item, employee, time, true, m_prompts);
+    const planning::PlanResult result = co_await planning::MoveOrderItem(item, employee, time, snap, m_prompts);
     if (result.done)
         emit ParentFormRefreshRequired();
     AfterChange(result.employeeIds, employeeId);
@@ -678,7 +692,7 @@ Handler GantGrid::SendAllMarkedItems()
             co_await CreateGrid();
         co_return;
     }
-    auto* dialog = new SendAndRedoDialog("Planungslauf freigeben", co_await planning::OpenRuns());
+    auto* dialog = new SendAndRedoDialog(Lang::GetString("Verteilungversenden"), co_await planning::OpenRuns());
     const auto run = co_await dialog->ShowAsync();
     if (!run)
         co_return;
@@ -689,7 +703,7 @@ Handler GantGrid::SendAllMarkedItems()
 
 Handler GantGrid::Redo()
 {
-    auto* dialog = new SendAndRedoDialog("Planungslauf zurücknehmen", co_await planning::OpenRuns(true));
+    auto* dialog = new SendAndRedoDialog(Lang::GetString("simulation_new"), co_await planning::OpenRuns(true));
     const auto run = co_await dialog->ShowAsync();
     if (!run)
         co_return;

@@ -118,12 +118,14 @@ private:
     Handler ShowOldOrders();
     void OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers);
     void OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
+    /// An order of an automatic run's result: its customer, the order and where the run has put it.
+    void ShowSimulatedOrder(const KorvaneOrders& order, const KorvaneEmployee& employee);
     void ShowEmployeeTotals(int employeeId);
     Handler OpenItemPanel(KorvaneOrderItemPtr item);
     void OpenAbsencePanel(int absenceId, int employeeId, LocalTime start);
     Handler OpenAbsenceDialog(int employeeId, int absenceId);
-    Handler DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time);
-    Handler MoveBar(int itemId, int employeeId, LocalTime time);
+    Handler DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time, bool snap);
+    Handler MoveBar(int itemId, int employeeId, LocalTime time, bool snap);
     /// Loads the rows of an operation's result; a change across rows rebuilds the board.
     Handler SendAllMarkedItems();
     Handler Redo();

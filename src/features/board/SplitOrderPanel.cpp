@@ -44,10 +44,10 @@ Handler SplitOrderPanel::Plan()
 {
     if (!m_part->Finish())
         co_return;
-    // The operation refuses a part below the minimum with its message; the panel stays open then.
+    // The input refuses a part below the minimum and keeps the panel open. Otherwise the drop is over once the
+    // operation has run, also when the part did not fit: the user has been told why.
     const planning::PlanResult result = co_await planning::PlanOrderPart(m_drop, m_part->Minutes(), m_prompts);
-    if (result.done)
-        emit Planned(result.employeeIds);
+    emit Planned(result.employeeIds);
 }
 
 } // namespace korvane::board

@@ -1,3 +1,4 @@
+#include "controls/list/OrderDrag.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemButtons.h"
@@ -17,6 +18,30 @@
 
 namespace korvane::board {
 namespace {
+
+/// Drags data over a row of the board to a time, `height` pixels below the row's top, as the window system does.
+/// False when the row does not take it there.
+bool DragTo(BoardView* view, const QMimeData& data, int employeeId, LocalTime time, int height)
+{
+    const QRect row = view->RowRect(employeeId);
+    const double x = row.left() + view->Scale().Point(time) * view->Scale().MinuteWidth(row.width()) + 0.5;
+    const QPoint point(int(x), row.top() + height);
+    QWidget* viewport = view->viewport();
+    QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(point, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    return drop.isAccepted();
+}
+
+std::unique_ptr<QMimeData> OrdersData(std::vector<int> ids, bool shift = false)
+{
+    return OrderDrag{ids, std::vector<int>(ids.size(), OrderStateId::New), shift}.ToMimeData();
+}
 
 class BoardTest : public BoardCommandTest
 {
@@ -145,12 +170,14 @@ TEST_F(BoardTest, SeveralDroppedOrdersArePlannedByTheEngineAndLockedOnesAreSkipp
     const auto first = AddOrder(12.5, 60);
     const auto second = AddOrder(25, 60);
     const auto locked = AddOrder(12.5, 60, {{&KorvaneOrders::Locked4SimulationBy, 77}});
-    emit board->View()->OrdersDropped({first->Id, second->Id, locked->Id}, false, anna->Id, At(0, 8));
+    ASSERT_TRUE(DragTo(board->View(), *OrdersData({first->Id, second->Id, locked->Id}), anna->Id, At(0, 8), 50));
     EXPECT_TRUE(
         Eventually([&] { return Stored(first)->OrderState == Planned && Stored(second)->OrderState == Planned; }));
     Settle();
+    EXPECT_EQ(Stored(first)->SimulationId, -1);
     EXPECT_EQ(Stored(locked)->OrderState, OrderStateId::New);
     EXPECT_EQ(Stored(locked)->Locked4SimulationBy, 77);
+    EXPECT_TRUE(History().isEmpty());
     EXPECT_EQ(ItemIdsOn(anna).size() + ItemIdsOn(bert).size(), 2u);
 }
 
@@ -203,6 +230,101 @@ TEST_F(BoardTest, ForeignOrMalformedBarDataIsRefused)
     EXPECT_EQ(BoardView::BarIdOf(&plain), std::nullopt);
 }
 
+TEST_F(BoardTest, ADroppedOrderBeginsWhereThePointerShowsOrRightBehindTheItemBefore)
+{
+    LocalTime::FixNow(At(0, 12));
+    const auto before = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto child = AddOrder(12.5, 30, {{&KorvaneOrders::OrderNumber, "K-1"}});
+    const auto parent = AddOrder(12.5, 60, {{&KorvaneOrders::ChildOrderNumber, "K-1"}});
+    const auto high = AddOrder(12.5, 60);
+    const auto shifted = AddOrder(12.5, 50);
+    Build();
+    BoardView* view = board->View();
+
+    // Nothing lands in the past, whatever is dragged.
+    EXPECT_FALSE(DragTo(view, *OrdersData({high->Id}), anna->Id, At(0, 11), 50));
+    QMimeData token;
+    token.setData(BoardView::AbsenceMimeType, "1");
+    EXPECT_FALSE(DragTo(view, token, anna->Id, At(0, 11), 50));
+
+    // Low in the row the order begins at the shown time, even on a day that is free before it.
+    ASSERT_TRUE(DragTo(view, *OrdersData({parent->Id}), anna->Id, At(1, 13), 50));
+    EXPECT_TRUE(Eventually([&] { return Stored(parent)->OrderState == Planned; }));
+    Settle();
+    const auto parentItem = ItemOf(parent);
+    EXPECT_EQ(parentItem->StartDateTime, At(1, 13));
+    // Its child follows on the same row.
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).size() == 3; }));
+    const auto childItem = ItemOf(child);
+    EXPECT_EQ(childItem->ParentOrderItemId, parentItem->Id);
+    EXPECT_EQ(Stored(parentItem)->ChildOrderItemId, childItem->Id);
+    EXPECT_GE(childItem->StartDateTime, At(1, 13));
+
+    // High in the row it may begin right behind the item before.
+    ASSERT_TRUE(DragTo(view, *OrdersData({high->Id}), anna->Id, At(0, 15), 10));
+    EXPECT_TRUE(Eventually([&] { return Stored(high)->OrderState == Planned; }));
+    EXPECT_LT(ItemOf(high)->StartDateTime, At(0, 15));
+    EXPECT_GT(ItemOf(high)->StartDateTime, before->StartDateTime);
+    Settle();
+
+    // With Shift the order lies exactly where it was dropped, for its own minutes, and leaves no history.
+    ASSERT_TRUE(DragTo(view, *OrdersData({shifted->Id}, true), bert->Id, At(2, 10), 50));
+    EXPECT_TRUE(Eventually([&] { return Stored(shifted)->OrderState == Planned; }));
+    EXPECT_EQ(StoredTimes(ItemOf(shifted)), "09. 10:00-10:50");
+    EXPECT_TRUE(ItemOf(shifted)->PlannedAsEmergency);
+    EXPECT_EQ(History(), QStringList(4, "PLANNED eingeplant"));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(bert) == std::vector{ItemOf(shifted)->Id}; }));
+    EXPECT_EQ(ItemIdsOn(anna).size(), 4u);
+}
+
+TEST_F(BoardTest, ABarThatAColleagueHasChangedIsNotMoved)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Build();
+    server.Sql(QString("UPDATE KorvaneOrderItem SET ModifiedBy = 'kollege', Modified = '2099-01-01 00:00:00' "
+                       "WHERE Id = %1")
+                   .arg(item->Id));
+    server.ClearRequests();
+    QMimeData data;
+    data.setData(BoardView::BarMimeType, QByteArray::number(item->Id));
+    ASSERT_TRUE(DragTo(board->View(), data, bert->Id, At(1, 9), 50));
+    EXPECT_TRUE(Eventually([&] { return !prompts->messages.isEmpty(); }));
+    EXPECT_THAT(prompts->messages.join("\n").toStdString(), testing::HasSubstr("anderen Benutzer"));
+    Settle();
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    EXPECT_EQ(Stored(item)->EmployeeId, anna->Id);
+    EXPECT_EQ(ItemIdsOn(anna), std::vector{item->Id});
+    EXPECT_TRUE(ItemIdsOn(bert).empty());
+}
+
+TEST_F(BoardTest, HandlersThatWaitOnTheServerOutliveARebuildOfTheirRows)
+{
+    const auto moved = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto tapped = DropOn(bert, AddOrder(12.5, 60), At(1, 8));
+    Build();
+    const QRect bar = board->View()->BarRect(bert->Id, tapped->Id);
+
+    // The move and the tap have read their bars and wait for the server when the rows they came from are replaced.
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    server.Hold([reads](const SeenRequest& seen) {
+        return seen.word == "QUERY" && seen.table == "KorvaneOrderItem" && ++*reads <= 2;
+    });
+    QMimeData data;
+    data.setData(BoardView::BarMimeType, QByteArray::number(moved->Id));
+    ASSERT_TRUE(DragTo(board->View(), data, bert->Id, At(2, 9), 50));
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, bar.center());
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 2; }));
+    board->CreateGrid();
+    EXPECT_TRUE(Eventually([&] { return !board->IsLoading(); }));
+    server.Release();
+
+    WaitForWidget("flyoutPlannedItem");
+    EXPECT_TRUE(Eventually([&] { return Stored(moved)->EmployeeId == bert->Id; }));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(bert).size() == 2 && ItemIdsOn(anna).empty(); }));
+}
+
 TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)
 {
     const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
@@ -242,7 +364,20 @@ TEST_F(BoardTest, AnOrderIsPlannedInParts)
     settings->DistributionDialog = true;
     // The board has read the server's settings row, which this database lacks.
     Generell::KorvaneSettings = settings;
-    const auto order = AddOrder(12.5, 120);
+    // Anna lacks the qualification at first: the part does not fit, which is reported, closes the panel and writes
+    // nothing.
+    const auto order = AddOrder(12.5, 120, {{&KorvaneOrders::QualificationId, 5}});
+    emit board->View()->OrdersDropped({order->Id}, false, anna->Id, At(0, 8));
+    WaitForWidget("DistributeSplitOrder");
+    Fill("timetextboxSplitTime", "1:00");
+    server.ClearRequests();
+    Click("btnOK");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("DistributeSplitOrder"); }));
+    EXPECT_TRUE(prompts->messages.join("\n").contains("nicht eingeplant"));
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    Settle();
+
+    Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::QualificationId, 0}}));
     emit board->View()->OrdersDropped({order->Id}, false, anna->Id, At(0, 8));
     WaitForWidget("DistributeSplitOrder");
     SaveScreenshot(board, "board-split-panel");
@@ -278,8 +413,16 @@ TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
     Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::SimulationId, run->Id}}));
     Await(Table::SaveValues<KorvaneOrderItem>(item->Id, {{&KorvaneOrderItem::DistributedId, run->Id}}));
     Build();
+    // Cancelled, nothing is taken back; confirmed without a choice, the dialog stays open.
     Click("redo");
     WaitForDialog();
+    Click("btnAbort");
+    EXPECT_TRUE(Eventually([&] { return TopDialog() == nullptr; }));
+    EXPECT_EQ(Stored(run)->State, planning::RunState::Open);
+    Click("redo");
+    WaitForDialog();
+    Click("btnOk");
+    EXPECT_NE(TopDialog(), nullptr);
     ClickRow("listview", QString::number(run->Id));
     Click("btnOk");
     EXPECT_TRUE(Eventually([&] { return Stored(run)->State == planning::RunState::TakenBack; }));
@@ -370,8 +513,13 @@ TEST_F(BoardTest, TheAbsenceDialogStaysOpenWhenTheSaveIsRefusedAndCannotSaveWhat
     const auto absence = Add<A>(
         {{&A::EmployeeId, anna->Id}, {&A::StartDateTime, At(2, 8)}, {&A::EndDateTime, At(2, 12)}, {&A::ReasonId, 0}});
     Build();
+    // Until the absence has been read there is nothing to save.
+    server.Hold(Command("QUERY", "KorvaneAbsence"));
     QTest::mouseDClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(anna->Id, 0).center());
     WaitForDialog();
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    EXPECT_FALSE(Find<QWidget>("btnOk")->isEnabled());
+    server.Release();
     EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
     Fill("note", "Schulung");
     {

@@ -153,6 +153,7 @@ private:
 
     BoardView* m_view;
     QWidget* m_commandBar;
+    QWidget* m_commands; // the right-hand group of the toolbar
     QComboBox* m_period;
     QDateEdit* m_datePicker;
     QToolButton* m_workingWeek;

@@ -11,6 +11,7 @@
 #include "support/WindowTest.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -46,6 +47,16 @@ TEST_F(PlannerPageTest, ShowsTheDemoPlanOverADayAWeekAndFourWeeks)
     OrderPlannerPage* page = OpenBoard();
     GantGrid* board = page->Board();
     EXPECT_GT(BarCount(board->View()), 0u);
+    // However narrow the board, no control of the toolbar covers another.
+    auto* toolbar = board->findChild<QWidget*>("commandBar");
+    std::vector<QRect> controls;
+    for (auto* control : toolbar->findChildren<QWidget*>())
+        if (control->isVisible() && (qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
+                                     qobject_cast<QDateEdit*>(control)))
+            controls.push_back(QRect(control->mapTo(toolbar, QPoint()), control->size()));
+    for (size_t a = 0; a < controls.size(); ++a)
+        for (size_t b = a + 1; b < controls.size(); ++b)
+            EXPECT_FALSE(controls[a].intersects(controls[b])) << a << " " << b;
     struct Period
     {
         QString name;

@@ -679,14 +679,11 @@ Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employee
         flyout->ShowWindow();
         co_return;
     }
-    if (!result.done) {
-        // The order list drops what it has handed over; it shows the order again.
-        emit RebuildLeftOrderList();
-        co_return AfterChange(result.employeeIds, employeeId);
-    }
-    emit ParentFormRefreshRequired();
+    if (result.done)
+        emit ParentFormRefreshRequired();
+    // The order list drops what it has handed over; when nothing was planned, it shows the order again.
     emit RebuildLeftOrderList();
-    AfterChange(result.employeeIds, employeeId);
+    ReloadRows(result.employeeIds);
 }
 
 Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time)
@@ -707,7 +704,7 @@ Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time)
     const planning::PlanResult result = co_await planning::MoveOrderItem(item, employee, time, true, m_prompts);
     if (result.done)
         emit ParentFormRefreshRequired();
-    AfterChange(result.employeeIds, employeeId);
+    ReloadRows(result.employeeIds);
 }
 
 Handler GantGrid::SendAllMarkedItems()
@@ -743,16 +740,6 @@ Handler GantGrid::Redo()
             dialog->Set(done, total);
     });
     co_await CreateGrid();
-}
-
-void GantGrid::AfterChange(std::set<int> employeeIds, int changedRow)
-{
-    if (employeeIds.empty())
-        return;
-    if (employeeIds.size() == 1 && employeeIds.contains(changedRow))
-        ReloadRows(employeeIds);
-    else
-        ReloadRows(std::move(employeeIds));
 }
 
 } // namespace korvane::board

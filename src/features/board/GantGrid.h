@@ -124,10 +124,8 @@ private:
     Handler OpenAbsenceDialog(int employeeId, int absenceId);
     Handler DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time);
     Handler MoveBar(int itemId, int employeeId, LocalTime time);
-    /// Loads the rows of an operation's result; a change across rows rebuilds the board.
     Handler SendAllMarkedItems();
     Handler Redo();
-    void AfterChange(std::set<int> employeeIds, int changedRow);
     void RefreshStartDatePicker(LocalTime date);
     QWidget* BuildMapPanel();
     void ShowMap(bool show);

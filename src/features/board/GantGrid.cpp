@@ -502,13 +502,14 @@ void GantGrid::MoveOneDay(int direction)
     CreateGrid();
 }
 
-void GantGrid::OnPeriodChosen(int index)
+Handler GantGrid::OnPeriodChosen(int index)
 {
     if (index < 0)
-        return;
+        co_return;
     LocalSettings::Set(PeriodKey, index);
     m_days = PeriodDays[index];
-    CreateGrid();
+    const WaitCursor waiting;
+    co_await CreateGrid();
 }
 
 Handler GantGrid::OnDisplayToggled(QToolButton* toggle)

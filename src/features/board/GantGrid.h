@@ -110,7 +110,7 @@ private:
     Task<> StoreEnds(std::vector<std::pair<int, LocalTime>> ends);
     void Move(int days);
     void MoveOneDay(int direction);
-    void OnPeriodChosen(int index);
+    Handler OnPeriodChosen(int index);
     Handler OnDisplayToggled(QToolButton* toggle);
     Handler OnDatePicked();
     Handler ShowPropertyFilter();

@@ -422,6 +422,12 @@ Handler GantGrid::CreateGrid()
         QMetaObject::invokeMethod(this, [this, pending] { ReloadRows(pending); }, Qt::QueuedConnection);
 }
 
+Handler GantGrid::Refresh()
+{
+    const WaitCursor waiting;
+    co_await CreateGrid();
+}
+
 Handler GantGrid::ReloadRows(std::set<int> employeeIds)
 {
     if (m_loading > m_rowLoading || !m_sources) {

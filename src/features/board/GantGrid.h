@@ -49,7 +49,8 @@ public:
     Handler SetDate(LocalTime date);
     /// Builds the whole board anew; an older build that is still loading is dropped.
     Handler CreateGrid();
-    Handler Refresh() { return CreateGrid(); }
+    /// Builds anew under the wait cursor.
+    Handler Refresh();
     /// Loads the rows of these employees again; a full build or a newer load of the same row wins.
     Handler ReloadRows(std::set<int> employeeIds);
 

@@ -51,15 +51,17 @@ QColor ReservationColour(const QString& reasonColour)
     return QColor(0xFF, 0x00, 0x00, 102);
 }
 
-/// The longest label of a day that fits the column.
-QString DayLabel(LocalTime date, int days, double width, const QFontMetrics& metrics)
+/// The longest form of the day labels in which the label of every column fits; one form for all, so that the
+/// labels of a period look alike.
+QString DayFormat(const std::vector<LocalTime>& columns, int days, double width, const QFontMetrics& metrics)
 {
-    const QStringList candidates = days == 1
-                                       ? QStringList{date.ToString(u"dddd, d. MMMM yyyy"), date.ToString(u"ddd d.M.")}
-                                       : QStringList{date.ToString(u"ddd d.M."), date.ToString(u"ddd d."),
-                                                     date.ToString(u"d."), date.ToString(u"d")};
+    const QStringList candidates =
+        days == 1 ? QStringList{QString("dddd, d. MMMM yyyy"), QString("ddd d.M.")}
+                  : QStringList{QString("ddd d.M."), QString("ddd d."), QString("d."), QString("d")};
     for (const QString& candidate : candidates)
-        if (metrics.horizontalAdvance(candidate) <= width - 6)
+        if (std::ranges::all_of(columns, [&](LocalTime date) {
+                return metrics.horizontalAdvance(date.ToString(candidate)) <= width - 3;
+            }))
             return candidate;
     return {};
 }
@@ -242,6 +244,7 @@ void BoardView::PaintHeader(QPainter& painter) const
     strong.setWeight(QFont::DemiBold);
     const QFontMetrics metrics(font);
     const int split = HeaderHeight / 2;
+    const QString dayFormat = DayFormat(m_scale.Columns(), m_scale.Days(), columnWidth, QFontMetrics(strong));
     // The upper line names the week over its columns, the lower one each day as far as its column allows.
     size_t weekStart = 0;
     for (size_t k = 1; k <= m_scale.Columns().size(); ++k) {
@@ -276,7 +279,7 @@ void BoardView::PaintHeader(QPainter& painter) const
         painter.setFont(isToday ? strong : font);
         painter.setPen(date.IsWeekend() ? WeekendLabel : isToday ? theme::Accent : theme::Text);
         painter.drawText(QRectF(x, split, columnWidth, split - 3), Qt::AlignCenter,
-                         DayLabel(date, m_scale.Days(), columnWidth, metrics));
+                         dayFormat.isEmpty() ? QString() : date.ToString(dayFormat));
     }
 }
 

@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QToolButton>
 
 namespace korvane::board {
@@ -48,18 +49,57 @@ namespace {
 const QStringList PeriodNames{"1 Tag",    "2 Tage",  "3 Tage",   "5 Tage",   "1 Woche", "2 Wochen",
                               "3 Wochen", "1 Monat", "2 Monate", "3 Monate", "4 Monate"};
 
-QToolButton* Toggle(const QString& name, const QString& icon, const QString& text, const QString& toolTip)
+QToolButton* Toggle(const QString& name, const QString& icon, const QString& toolTip)
 {
     auto* button = new QToolButton;
     button->setObjectName(name);
     button->setCheckable(true);
     button->setIcon(ui::Icon(icon));
-    button->setText(text);
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
 }
+
+/// The toolbar: the controls of the display and the commands side by side, or the commands in a line of their own
+/// when the board is too narrow for both.
+class CommandBar : public QWidget
+{
+public:
+    CommandBar(QWidget* display, QWidget* commands)
+        : m_display(display), m_commands(commands), m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    {
+        setObjectName("commandBar");
+        m_layout->setSizeConstraint(QLayout::SetNoConstraint);
+        m_layout->setContentsMargins(theme::Padding, theme::Gap, theme::Padding, theme::Gap);
+        m_layout->setSpacing(theme::Gap);
+        m_layout->addWidget(display, 0, Qt::AlignLeft);
+        m_layout->addWidget(commands, 1, Qt::AlignRight);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const int widest = std::max(m_display->minimumSizeHint().width(), m_commands->minimumSizeHint().width());
+        return {widest + 2 * theme::Padding, m_layout->minimumSize().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        const int needed = m_display->minimumSizeHint().width() + m_commands->minimumSizeHint().width() +
+                           2 * theme::Padding + theme::Gap;
+        const auto direction = event->size().width() >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() != direction) {
+            m_layout->setDirection(direction);
+            updateGeometry();
+        }
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QWidget* m_display;
+    QWidget* m_commands;
+    QBoxLayout* m_layout;
+};
 
 /// The toolbar's token that is dragged onto a row to enter an absence there.
 class AbsenceToken : public QLabel
@@ -106,13 +146,13 @@ GantGrid::GantGrid(QWidget* parent)
       m_view(new BoardView),
       m_period(ui::ComboBox("comboPeriod", PeriodNames)),
       m_datePicker(ui::DateEdit("datepickerStartDate")),
-      m_workingWeek(Toggle("workingweek", "work_outline", {}, "Arbeitswoche: nur Montag bis Freitag, 04:00 bis 20:00")),
+      m_workingWeek(Toggle("workingweek", "work_outline", "Arbeitswoche: nur Montag bis Freitag, 04:00 bis 20:00")),
       m_refresh(ui::IconButton("refresh", "refresh", "Neu laden")),
-      m_night(Toggle("toggleNight", "bedtime", {}, "Nachtansicht merken; sie gilt beim nächsten Öffnen der Plantafel")),
-      m_zipArea(Toggle("btnUseZipArea", "map", {}, "Nur in den PLZ-Gebieten der Mitarbeiter planen")),
-      m_showMap(Toggle("btnShowMap", "public", {}, "Die Einsätze auf der Karte zeigen")),
+      m_night(Toggle("toggleNight", "bedtime", "Nachtansicht merken; sie gilt beim nächsten Öffnen der Plantafel")),
+      m_zipArea(Toggle("btnUseZipArea", "map", "Nur in den PLZ-Gebieten der Mitarbeiter planen")),
+      m_showMap(Toggle("btnShowMap", "public", "Die Einsätze auf der Karte zeigen")),
       m_nearest(
-          Toggle("btnFindNearesOrder", "near_me", {},
+          Toggle("btnFindNearesOrder", "near_me",
                  "Einsätze nach ihrer Entfernung vom Bezugsort färben; den Bezugsort geben Sie in der Karte ein")),
       m_prompts(BoardPrompts::Make())
 {
@@ -190,16 +230,15 @@ QWidget* GantGrid::BuildToolbar()
     connect(m_datePicker, &QDateEdit::editingFinished, this, &GantGrid::OnDatePicked);
     connect(m_period, &QComboBox::currentIndexChanged, this, &GantGrid::OnPeriodChosen);
 
-    // They keep the room their texts need; the stretch between the groups gives way first.
+    // They keep the room their texts need; on a narrow board the commands move to a line of their own.
     const QFontMetrics metrics(m_period->font());
     m_period->setMinimumWidth(metrics.horizontalAdvance("4 Monate") + 48);
     m_datePicker->setMinimumWidth(metrics.horizontalAdvance("28.12.2026") + 56);
     for (QWidget* widget : std::initializer_list<QWidget*>{today, m_datePicker, m_period, m_workingWeek})
         widget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    auto* bar = new QWidget;
-    bar->setObjectName("commandBar");
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(theme::Padding, theme::Gap, theme::Padding, theme::Gap);
+    auto* display = new QWidget;
+    auto* row = new QHBoxLayout(display);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(theme::Gap / 2);
     for (QWidget* widget : std::initializer_list<QWidget*>{today, previous, back, m_datePicker, forward, next})
         row->addWidget(widget);
@@ -213,7 +252,6 @@ QWidget* GantGrid::BuildToolbar()
     row->addWidget(m_showMap);
     row->addSpacing(theme::Gap);
     row->addWidget(new AbsenceToken);
-    row->addStretch(1);
     auto* send = ui::IconButton(
         "send", "send", "Die markierten Einsätze oder einen gespeicherten Planungslauf an die Geräte freigeben");
     auto* redo = ui::IconButton("redo", "undo", "Einen gespeicherten Planungslauf zurücknehmen");
@@ -227,9 +265,13 @@ QWidget* GantGrid::BuildToolbar()
     ui::OnClick(old, this, &GantGrid::ShowOldOrders);
     connect(m_night, &QToolButton::clicked, this, [this] { OnDisplayToggled(m_night); });
     connect(m_zipArea, &QToolButton::toggled, this, [this](bool on) { m_options.UseZipArea = on; });
+    m_commands = new QWidget;
+    auto* commands = new QHBoxLayout(m_commands);
+    commands->setContentsMargins(0, 0, 0, 0);
+    commands->setSpacing(theme::Gap / 2);
     for (QWidget* widget : std::initializer_list<QWidget*>{search, filter, old, send, redo, m_refresh})
-        row->addWidget(widget);
-    return bar;
+        commands->addWidget(widget);
+    return new CommandBar(display, m_commands);
 }
 
 TimeScale GantGrid::Scale() const
@@ -384,6 +426,12 @@ Handler GantGrid::CreateGrid()
         QMetaObject::invokeMethod(this, [this, pending] { ReloadRows(pending); }, Qt::QueuedConnection);
 }
 
+Handler GantGrid::Refresh()
+{
+    const WaitCursor waiting;
+    co_await CreateGrid();
+}
+
 Handler GantGrid::ReloadRows(std::set<int> employeeIds)
 {
     if (m_loading > m_rowLoading || !m_sources) {
@@ -464,13 +512,14 @@ void GantGrid::MoveOneDay(int direction)
     CreateGrid();
 }
 
-void GantGrid::OnPeriodChosen(int index)
+Handler GantGrid::OnPeriodChosen(int index)
 {
     if (index < 0)
-        return;
+        co_return;
     LocalSettings::Set(PeriodKey, index);
     m_days = PeriodDays[index];
-    CreateGrid();
+    const WaitCursor waiting;
+    co_await CreateGrid();
 }
 
 Handler GantGrid::OnDisplayToggled(QToolButton* toggle)
@@ -651,14 +700,11 @@ Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employee
         flyout->ShowWindow();
         co_return;
     }
-    if (!result.done) {
-        // The order list drops what it has handed over; it shows the order again.
-        emit RebuildLeftOrderList();
-        co_return AfterChange(result.employeeIds, employeeId);
-    }
-    emit ParentFormRefreshRequired();
+    if (result.done)
+        emit ParentFormRefreshRequired();
+    // The order list drops what it has handed over; when nothing was planned, it shows the order again.
     emit RebuildLeftOrderList();
-    AfterChange(result.employeeIds, employeeId);
+    ReloadRows(result.employeeIds);
 }
 
 Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time, bool snap)
@@ -679,7 +725,7 @@ Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time, bool snap)
     const planning::PlanResult result = co_await planning::MoveOrderItem(item, employee, time, snap, m_prompts);
     if (result.done)
         emit ParentFormRefreshRequired();
-    AfterChange(result.employeeIds, employeeId);
+    ReloadRows(result.employeeIds);
 }
 
 Handler GantGrid::SendAllMarkedItems()
@@ -715,16 +761,6 @@ Handler GantGrid::Redo()
             dialog->Set(done, total);
     });
     co_await CreateGrid();
-}
-
-void GantGrid::AfterChange(std::set<int> employeeIds, int changedRow)
-{
-    if (employeeIds.empty())
-        return;
-    if (employeeIds.size() == 1 && employeeIds.contains(changedRow))
-        ReloadRows(employeeIds);
-    else
-        ReloadRows(std::move(employeeIds));
 }
 
 } // namespace korvane::board

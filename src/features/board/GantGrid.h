@@ -49,7 +49,8 @@ public:
     Handler SetDate(LocalTime date);
     /// Builds the whole board anew; an older build that is still loading is dropped.
     Handler CreateGrid();
-    Handler Refresh() { return CreateGrid(); }
+    /// Builds anew under the wait cursor.
+    Handler Refresh();
     /// Loads the rows of these employees again; a full build or a newer load of the same row wins.
     Handler ReloadRows(std::set<int> employeeIds);
 
@@ -110,7 +111,7 @@ private:
     Task<> StoreEnds(std::vector<std::pair<int, LocalTime>> ends);
     void Move(int days);
     void MoveOneDay(int direction);
-    void OnPeriodChosen(int index);
+    Handler OnPeriodChosen(int index);
     Handler OnDisplayToggled(QToolButton* toggle);
     Handler OnDatePicked();
     Handler ShowPropertyFilter();
@@ -126,10 +127,8 @@ private:
     Handler OpenAbsenceDialog(int employeeId, int absenceId);
     Handler DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time, bool snap);
     Handler MoveBar(int itemId, int employeeId, LocalTime time, bool snap);
-    /// Loads the rows of an operation's result; a change across rows rebuilds the board.
     Handler SendAllMarkedItems();
     Handler Redo();
-    void AfterChange(std::set<int> employeeIds, int changedRow);
     void RefreshStartDatePicker(LocalTime date);
     QWidget* BuildMapPanel();
     void ShowMap(bool show);
@@ -155,6 +154,7 @@ private:
 
     BoardView* m_view;
     QWidget* m_commandBar;
+    QWidget* m_commands; // the right-hand group of the toolbar
     QComboBox* m_period;
     QDateEdit* m_datePicker;
     QToolButton* m_workingWeek;

@@ -85,7 +85,7 @@ QWidget* GantGrid::BuildMapPanel()
                                   "Die Aufträge der Liste als Tagestouren auf die Mitarbeiter der Plantafel verteilen");
     m_distribute->setVisible(false);
     ui::OnClick(m_distribute, this, &GantGrid::Distribute);
-    m_commandBar->layout()->addWidget(m_distribute);
+    m_commands->layout()->addWidget(m_distribute);
     return m_pages;
 }
 

@@ -326,9 +326,10 @@ Handler OrderPlannerPage::Suggest(KorvaneOrdersPtr order)
 Handler OrderPlannerPage::PlanSuggestion(board::ResultOrder row)
 {
     const WaitCursor waiting;
-    // The row's own start: every row has its own copy of the order.
-    const planning::DropResult result =
-        co_await planning::DropOrder({row.OrderId, row.Employee, row.StartDateTime}, board::BoardPrompts::Make());
+    // The row's own start: every row has its own copy of the order. A suggestion is for the whole order.
+    planning::Drop drop{row.OrderId, row.Employee, row.StartDateTime};
+    drop.whole = true;
+    const planning::DropResult result = co_await planning::DropOrder(drop, board::BoardPrompts::Make());
     if (result.done) {
         m_orders->Refresh();
         co_await m_board->ReloadRows(result.employeeIds);

@@ -3,14 +3,17 @@
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/OrderPlannerPage.h"
+#include "store/Generell.h"
 #include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/system/KorvaneSettings.h"
 #include "support/Testing.h"
 #include "support/WindowTest.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -46,6 +49,16 @@ TEST_F(PlannerPageTest, ShowsTheDemoPlanOverADayAWeekAndFourWeeks)
     OrderPlannerPage* page = OpenBoard();
     GantGrid* board = page->Board();
     EXPECT_GT(BarCount(board->View()), 0u);
+    // However narrow the board, no control of the toolbar covers another.
+    auto* toolbar = board->findChild<QWidget*>("commandBar");
+    std::vector<QRect> controls;
+    for (auto* control : toolbar->findChildren<QWidget*>())
+        if (control->isVisible() && (qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
+                                     qobject_cast<QDateEdit*>(control)))
+            controls.push_back(QRect(control->mapTo(toolbar, QPoint()), control->size()));
+    for (size_t a = 0; a < controls.size(); ++a)
+        for (size_t b = a + 1; b < controls.size(); ++b)
+            EXPECT_FALSE(controls[a].intersects(controls[b])) << a << " " << b;
     struct Period
     {
         QString name;
@@ -116,7 +129,9 @@ TEST_F(PlannerPageTest, AChosenSuggestionIsPlannedAtItsOwnStart)
     WaitForWidget("Order2EmployeeSuggestion");
     const QStringList rows = RowsOf("Order2EmployeeSuggestion");
     ASSERT_GE(rows.size(), 1);
-    // The last row, which must not take the start of another.
+    // The last row, which must not take the start of another. A suggestion plans the whole order, also where the
+    // settings want orders dropped on the board planned in parts.
+    Generell::KorvaneSettings->DistributionDialog = true;
     const QStringList cells = rows.back().split(" | ");
     DoubleClickRow("Order2EmployeeSuggestion", cells[0]);
     EXPECT_TRUE(Eventually(
@@ -125,6 +140,16 @@ TEST_F(PlannerPageTest, AChosenSuggestionIsPlannedAtItsOwnStart)
     const auto employee = Await(Table::Get<KorvaneEmployee>(item->EmployeeId));
     EXPECT_EQ(employee->FirstName + " " + employee->LastName, cells[0]);
     EXPECT_EQ(item->StartDateTime.ToString(u"dd.MM.yy HH:mm"), cells[1]);
+}
+
+TEST_F(PlannerPageTest, TheRefreshToggleHoldsTheListsAndTheBoardUntilItIsSwitchedOff)
+{
+    OrderPlannerPage* page = OpenBoard();
+    Click("togglebuttonTimer");
+    EXPECT_FALSE(page->Board()->isEnabled());
+    EXPECT_FALSE(page->Orders()->isEnabled());
+    Click("togglebuttonTimer");
+    EXPECT_TRUE(Eventually([&] { return page->Board()->isEnabled() && page->Orders()->isEnabled(); }));
 }
 
 } // namespace

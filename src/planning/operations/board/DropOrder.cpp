@@ -165,7 +165,7 @@ Task<DropResult> DropOrder(Drop drop, PromptsPtr prompts)
     if (!order)
         co_return {};
     const KorvaneSettingsPtr settings = Generell::PlanningSettings();
-    if (settings->DistributionDialog && !settings->PlanningWithoutAutomatic)
+    if (!drop.whole && settings->DistributionDialog && !settings->PlanningWithoutAutomatic)
         co_return {{}, order};
     co_return {co_await RunCommand([=](Transaction* change) { return PlanWhole(change, order, drop); }, prompts)};
 }

@@ -17,6 +17,8 @@ struct Drop
     /// Shift was held: exactly at `start`, without rides or working times.
     bool emergency = false;
     PlanningOptions options;
+    /// The whole order, also where the settings want orders planned in parts.
+    bool whole = false;
 };
 
 struct DropResult : PlanResult

@@ -144,9 +144,10 @@ private:
     Handler ShowItemMenu(int employeeId, int itemId, int orderId, QPoint globalPosition);
     Handler RunItemAction(int action, int employeeId, int itemId, KorvaneOrderItemPtr item, KorvaneOrdersPtr order);
     Handler ShareWith(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee);
-    /// The best-order fill of a row, automatic or with a choice each time; `team` joins the row's employee.
+    /// The best-order fill of a row, automatic or with a choice each time; `team` joins the row's employee. With
+    /// settings that rate by distance only, the dispatcher reviews one proposed tour instead.
     Handler FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTime stop, std::vector<KorvaneEmployeePtr> team,
-                    bool withChoice);
+                    bool withChoice, bool showProgress);
     /// `nearest`: the team then fills with the nearest orders rather than the best.
     void ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool withChoice, bool nearest = false);
     Handler FillWithNearestOrders(KorvaneEmployeePtr employee, LocalTime time, std::vector<KorvaneEmployeePtr> team);

@@ -8,6 +8,7 @@
 #include "features/board/BoardView.h"
 #include "features/board/PlannedItemPanel.h"
 #include "features/board/SendAndRedoDialog.h"
+#include "features/board/SimulationViews.h"
 #include "features/board/SplitOrderPanel.h"
 #include "features/routing/EmployeeCalendarDialogSF.h"
 #include "features/routing/MapDialog.h"
@@ -25,6 +26,7 @@
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
 #include "ui/Mouse.h"
+#include "ui/Navigator.h"
 #include "ui/ProgressDialog.h"
 #include "ui/PropertyFlyout.h"
 #include "ui/Theme.h"
@@ -137,9 +139,13 @@ GantGrid::GantGrid(QWidget* parent)
     connect(m_view, &BoardView::SimulationClicked, this, [this](int employeeId, int orderId) {
         if (const RowData* row = m_view->RowOf(employeeId))
             for (const Bar& bar : row->bars)
-                if (bar.kind == Bar::Kind::Simulation && bar.order && bar.order->Id == orderId)
-                    return emit GantItemClicked(bar.order, nullptr);
+                if (bar.kind == Bar::Kind::Simulation && bar.order && bar.order->Id == orderId) {
+                    const KorvaneOrdersPtr order = bar.order;
+                    emit GantItemClicked(order, nullptr);
+                    return ShowSimulationProperties(this, order);
+                }
     });
+    connect(m_view, &BoardView::ChatMarkerPressed, this, &GantGrid::ShowItemChat);
     connect(m_view, &BoardView::CalendarClicked, this, [this](int employeeId) {
         for (const auto& employee : m_employees)
             if (employee->Id == employeeId) {
@@ -547,6 +553,20 @@ void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers mo
             if (!bar.order || !bar.order->IsPartnerOrder)
                 OpenItemPanel(bar.item);
             return;
+        }
+}
+
+Handler GantGrid::ShowItemChat(int employeeId, int itemId)
+{
+    const RowData* row = m_view->RowOf(employeeId);
+    if (!row)
+        co_return;
+    for (const Bar& bar : row->bars)
+        if (bar.item && bar.ItemId() == itemId) {
+            const KorvaneOrderItem& item = *bar.item;
+            co_await Navigator::Current().ShowChat(
+                ChatTopic{KorvaneOrders::StaticInfo().Name(), item.OrderId, item.OrderNumber});
+            co_return;
         }
 }
 

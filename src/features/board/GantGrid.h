@@ -120,6 +120,8 @@ private:
     void OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
     void ShowEmployeeTotals(int employeeId);
     Handler OpenItemPanel(KorvaneOrderItemPtr item);
+    /// The chat of the order of a planned item, opened from the bar's marker.
+    Handler ShowItemChat(int employeeId, int itemId);
     void OpenAbsencePanel(int absenceId, int employeeId, LocalTime start);
     Handler OpenAbsenceDialog(int employeeId, int absenceId);
     Handler DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time);

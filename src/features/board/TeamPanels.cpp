@@ -351,6 +351,7 @@ Handler SelectNearestOrder::Search()
 {
     m_request = Request();
     m_list->SetRows({});
+    m_status->setText("Aufträge werden gesucht …");
     m_ok->setEnabled(false);
     m_okEnd->setEnabled(false);
     const WaitCursor waiting;

@@ -1,10 +1,10 @@
 #include "planning/operations/board/RowFills.h"
 #include "planning/operations/board/NewOrder.h"
 #include "store/tables/crm/KorvaneCustomer.h"
-#include "store/tables/staff/KorvaneCompany.h"
-#include "support/FakeMapServer.h"
 #include "store/tables/planning/KorvaneEmployeeReservation.h"
+#include "store/tables/staff/KorvaneCompany.h"
 #include "support/BoardCommandTest.h"
+#include "support/FakeMapServer.h"
 
 namespace korvane {
 
@@ -249,10 +249,9 @@ TEST_F(RowFillsTest, CandidatesCarryTheCompanysWeightsAndTheTeamSize)
                                              {&C::RatingFaktorDrivingTime2TotalTime, 0},
                                              {&C::RatingFaktorLatestDate, 0}}));
     std::vector<LocalTime> searched;
-    const BestOrderFill fill{.employee = anna,
-                             .start = At(0, 8),
-                             .stop = At(0, 16),
-                             .searching = [&](LocalTime day) { searched.push_back(day); }};
+    const BestOrderFill fill{.employee = anna, .start = At(0, 8), .stop = At(0, 16), .searching = [&](LocalTime day) {
+                                 searched.push_back(day);
+                             }};
     const auto unweighted = Await(BestOrdersFor(fill));
     Await(Table::SaveValues<C>(company->Id, {{&C::RatingFaktorDriveTimeToHome, 1}}));
     const auto weighted = Await(BestOrdersFor(fill));
@@ -299,7 +298,8 @@ TEST_F(RowFillsTest, ARouteEndsWithTheRoutedRideHome)
     // Every drive takes 50 minutes on the road: more than three quarters, which the estimate would not give.
     router.respond = [](const QString&) {
         return MapService::Answer{
-            200, R"({"code":"Ok","routes":[{"legs":[{"duration":3000,"distance":20000}],"geometry":{"coordinates":[]}}]})"};
+            200,
+            R"({"code":"Ok","routes":[{"legs":[{"duration":3000,"distance":20000}],"geometry":{"coordinates":[]}}]})"};
     };
     const auto first = AddOpenOrder(12.5, 60);
     const auto last = AddOpenOrder(12.5, 60);

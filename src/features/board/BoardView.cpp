@@ -216,7 +216,8 @@ bool BoardView::OnChatMarker(QPoint point) const
         return false;
     const int row = (point.y() + verticalScrollBar()->value() - HeaderHeight) / Lanes::RowHeight;
     for (const Marker& marker : MarkersOf(BarRectF(row, *hit->bar), *hit->bar))
-        if ((marker.icon == u"chat_bubble" || marker.icon == u"flag") && marker.rect.adjusted(-1, -1, 1, 1).contains(point))
+        if ((marker.icon == u"chat_bubble" || marker.icon == u"flag") &&
+            marker.rect.adjusted(-1, -1, 1, 1).contains(point))
             return true;
     return false;
 }

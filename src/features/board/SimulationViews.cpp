@@ -68,7 +68,7 @@ void ShowSimulationProperties(QWidget* owner, const KorvaneOrdersPtr& order)
     }
     grid->AddTitle(Lang::GetString("txt_planning"));
     const KorvaneEmployeePtr& employee = order->Employee;
-    add("txt_employee", employee ? employee->FirstName + " " + employee->LastName : QString());
+    add("txt_employee", employee ? (employee->FirstName + " " + employee->LastName).trimmed() : QString());
     add("txt_start", order->PlanningStart);
     add("txt_end", order->PlanningEnd);
     add("txt_overnightstays", Lang::GetString(order->OverNightStayCount != 0 ? "txt_yes" : "txt_no"));

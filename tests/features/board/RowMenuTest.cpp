@@ -343,7 +343,8 @@ TEST_F(RowMenuTest, ATypedStartAddressIsLookedUpBeforeTheSearch)
     Fill("TextBoxCity", "Nirgendwohausen");
     EXPECT_EQ(TextOf("RunLat"), "0,000");
     Click("ButtonSearch");
-    EXPECT_TRUE(Eventually([] { return TextOf("TextBlockSelectOrder") == "Startpunkt konnte nicht identifiziert werden"; }));
+    EXPECT_TRUE(
+        Eventually([] { return TextOf("TextBlockSelectOrder") == "Startpunkt konnte nicht identifiziert werden"; }));
 
     Fill("TextBoxCity", "Köln");
     Click("ButtonSearch");

@@ -94,7 +94,7 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
         // The day ends with the routed ride home from the last stop, where the route service knows it.
         if (chosen == route.orders.back()) {
             const double home = co_await BingRouteHelper::CalculateRideTime(order->CustomerLat, order->CustomerLng,
-                                                                             route.employee->Lat, route.employee->Lng);
+                                                                            route.employee->Lat, route.employee->Lng);
             if (home > 0)
                 options.CalculatedHomeRideOnLastDay = home;
         }

@@ -83,11 +83,11 @@ const Case Cases[] = {
          return Await(PlanRoute(
              {.employee = t.anna, .orders = {t.open}, .start = T::At(1, 8), .previousItemId = before}, t.prompts));
      }},
-    {"ReviewedTour",
+    {"ReviewedTourAsTeam",
      [](T& t) {
          t.open->PlanningStart = T::At(1, 8);
          t.open->PlanningEnd = T::At(1, 8, 59);
-         return Await(PlanTour(t.anna, {t.open}, true, t.prompts));
+         return Await(PlanTour(t.anna, {t.open}, {t.bert}, true, t.prompts));
      }},
     {"BestOrderAsTeam",
      [](T& t) {

@@ -271,7 +271,7 @@ TEST_F(RowFillsTest, AReviewedTourIsStoredWhereTheEnginePutIt)
     // Meanwhile an automatic run has locked one of them.
     Await(Table::SaveValues<O>(taken->Id, {{&O::Locked4SimulationBy, 9}}));
 
-    const PlanResult result = Await(PlanTour(anna, tour, true, prompts));
+    const PlanResult result = Await(PlanTour(anna, tour, {}, true, prompts));
     EXPECT_TRUE(result.done);
     EXPECT_THAT(OrderIdsOn(anna), testing::UnorderedElementsAre(first->Id, second->Id));
     for (const auto& order : tour) {
@@ -290,6 +290,24 @@ TEST_F(RowFillsTest, AReviewedTourIsStoredWhereTheEnginePutIt)
     EXPECT_EQ(Stored(taken)->OrderState, int(OrderStateId::New));
     ASSERT_EQ(prompts->messages.size(), 1);
     EXPECT_THAT(prompts->messages[0].toStdString(), testing::HasSubstr("nicht eingeplant"));
+}
+
+TEST_F(RowFillsTest, AReviewedTourForATeamGivesEachTheShare)
+{
+    const auto order = AddOpenOrder(12.5, 120);
+    auto tour = Await(TourFor({.employee = anna, .start = At(0, 8), .stop = At(0, 16), .team = {bert}}));
+    ASSERT_EQ(tour.size(), 1);
+    tour[0]->RatingDrivingTime = 15;
+    const PlanResult result = Await(PlanTour(anna, tour, {bert}, false, prompts));
+    EXPECT_EQ(result.employeeIds, (EmployeeIds{anna->Id, bert->Id}));
+    const auto item = ItemOf(order);
+    EXPECT_EQ(item->SubItem_TimeNeeded, 75);
+    const auto shares = ItemsOf(bert);
+    ASSERT_EQ(shares.size(), 1);
+    EXPECT_TRUE(shares[0]->SubItem_IsSychron);
+    EXPECT_EQ(shares[0]->StartDateTime, item->StartDateTime);
+    EXPECT_EQ(Stored(order)->TimeNeeded, 120);
+    EXPECT_EQ(Stored(order)->OrderState, Planned);
 }
 
 TEST_F(RowFillsTest, ARouteEndsWithTheRoutedRideHome)

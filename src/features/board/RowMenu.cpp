@@ -196,7 +196,7 @@ Handler GantGrid::FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTim
             co_return;
         const WaitCursor waiting;
         const planning::PlanResult result =
-            co_await planning::PlanTour(employee, accepted->Orders, accepted->OkRelease, m_prompts);
+            co_await planning::PlanTour(employee, accepted->Orders, team, accepted->OkRelease, m_prompts);
         rows = result.employeeIds;
         emit ParentFormRefreshRequired();
         co_return;

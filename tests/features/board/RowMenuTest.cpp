@@ -348,7 +348,7 @@ TEST_F(RowMenuTest, ATypedStartAddressIsLookedUpBeforeTheSearch)
 
     Fill("TextBoxCity", "Köln");
     Click("ButtonSearch");
-    EXPECT_TRUE(Eventually([] { return TextOf("RunLat") == "50,938" || TextOf("RunLat").startsWith("50,9"); }));
+    EXPECT_TRUE(Eventually([] { return TextOf("RunLat").startsWith("50,9"); }));
     SaveScreenshot(board, "board-nearest-address");
     // Street, postcode and town all empty: there is nothing to look up.
     for (const char* box : {"TextBoxStreet", "TextBoxZip", "TextBoxCity"})
@@ -374,6 +374,21 @@ TEST_F(RowMenuTest, RatedByDistanceTheFillIsReviewedAsATour)
     }));
     EXPECT_EQ(All<KorvaneOrderItem>().size(), 2);
     EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(anna->Id)->bars.size() == 2; }));
+}
+
+TEST_F(RowMenuTest, TheAutomaticFillShowsTheDayItSearches)
+{
+    AddOrder(12.5, 60, {{&O::GeoVerified, 1}});
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    OpenMenuAt(0.25);
+    ChooseMenu("board_fill_empty_time");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    SettleWidgets();
+    EXPECT_EQ(TextOf("progressText"), "Datum: 08.01.30"); // the tapped Tuesday
+    server.Release();
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 1; }));
+    Settle();
+    EXPECT_TRUE(Eventually([] { return !TopDialog(); }));
 }
 
 TEST_F(RowMenuTest, ARouteIsPlannedInItsOrder)

@@ -259,8 +259,10 @@ Task<std::vector<KorvaneOrdersPtr>> TourFor(const BestOrderFill& fill, bool* non
 
 Task<KorvaneOrderItemPtr> InsertNewOrder(Transaction* change, KorvaneOrdersPtr order, int employeeId, bool release)
 {
+    // A team shares the minutes, as the engine has planned them.
+    const double minutes = double(order->TimeNeeded) / std::max(1, order->MultiEmployeesCount);
     const auto item = NewItemAt(order->Id, employeeId, order->PlanningStart, order->PlanningEnd,
-                                RoundToEven(order->TimeNeeded + order->RatingDrivingTime));
+                                RoundToEven(minutes + order->RatingDrivingTime));
     item->IsSplittedOrder = false;
     item->DistributedId = -1;
     item->DrivingTimeToCustomer = order->RatingDrivingTime;
@@ -270,8 +272,8 @@ Task<KorvaneOrderItemPtr> InsertNewOrder(Transaction* change, KorvaneOrdersPtr o
     co_return item;
 }
 
-Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrdersPtr> orders, bool release,
-                          PromptsPtr prompts)
+Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrdersPtr> orders,
+                          std::vector<KorvaneEmployeePtr> team, bool release, PromptsPtr prompts)
 {
     PlanResult total{.done = true, .employeeIds = {employee->Id}};
     QStringList passedOver;
@@ -281,9 +283,13 @@ Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrders
             passedOver << order->OrderNumberOrId();
             continue;
         }
-        co_await RunCommand(
-            [&](Transaction* change) -> Task<> { co_await InsertNewOrder(change, order, employee->Id, release); },
+        const PlanResult one = co_await RunCommand(
+            [&](Transaction* change) -> Task<> {
+                const KorvaneOrderItemPtr item = co_await InsertNewOrder(change, order, employee->Id, release);
+                co_await AddTeamShares(change, item, team);
+            },
             prompts);
+        total.employeeIds.insert(one.employeeIds.begin(), one.employeeIds.end());
     }
     if (!passedOver.isEmpty() && prompts)
         co_await prompts->Tell("Inzwischen anderweitig eingeplant oder gesperrt, daher nicht eingeplant: " +

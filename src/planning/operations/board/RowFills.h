@@ -99,10 +99,11 @@ Task<std::vector<KorvaneOrdersPtr>> TourFor(const BestOrderFill& fill, bool* non
 /// Stores an order of a reviewed tour where the engine put it, and releases it at once when `release`.
 Task<KorvaneOrderItemPtr> InsertNewOrder(Transaction* change, KorvaneOrdersPtr order, int employeeId, bool release);
 
-/// Plans the orders of a reviewed tour in its order, each by itself, so that a refusal keeps those before it and stops
-/// the rest. Orders that somebody has planned or locked for an automatic run meanwhile are passed over and named.
-Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrdersPtr> orders, bool release,
-                          PromptsPtr prompts);
+/// Plans the orders of a reviewed tour in its order, each by itself with the team's shares, so that a refusal keeps
+/// those before it and stops the rest. Orders that somebody has planned or locked for an automatic run meanwhile are
+/// passed over and named.
+Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrdersPtr> orders,
+                          std::vector<KorvaneEmployeePtr> team, bool release, PromptsPtr prompts);
 
 /// Places one chosen order at the fill's start, with the team's shares and a history row. When its child orders do not
 /// fit, everything is undone and the order goes into `fill->excluded`. Answers the new item or null.

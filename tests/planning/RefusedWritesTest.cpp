@@ -83,6 +83,12 @@ const Case Cases[] = {
          return Await(PlanRoute(
              {.employee = t.anna, .orders = {t.open}, .start = T::At(1, 8), .previousItemId = before}, t.prompts));
      }},
+    {"ReviewedTourAsTeam",
+     [](T& t) {
+         t.open->PlanningStart = T::At(1, 8);
+         t.open->PlanningEnd = T::At(1, 8, 59);
+         return Await(PlanTour(t.anna, {t.open}, {t.bert}, true, t.prompts));
+     }},
     {"BestOrderAsTeam",
      [](T& t) {
          BestOrderFill fill{.employee = t.anna, .start = T::At(1, 8), .stop = T::At(1, 16), .team = {t.bert}};

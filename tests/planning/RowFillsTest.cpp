@@ -2,7 +2,9 @@
 #include "planning/operations/board/NewOrder.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/planning/KorvaneEmployeeReservation.h"
+#include "store/tables/staff/KorvaneCompany.h"
 #include "support/BoardCommandTest.h"
+#include "support/FakeMapServer.h"
 
 namespace korvane {
 
@@ -218,6 +220,110 @@ TEST_F(RowFillsTest, ARouteFromHomeChainsItsOrders)
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[1]->PreviousOrderItemId, items[0]->Id);
     EXPECT_TRUE(items[0]->SupressHomeRide);
+}
+
+TEST_F(RowFillsTest, CandidatesCarryTheCompanysWeightsAndTheTeamSize)
+{
+    using C = KorvaneCompany;
+    const auto company = Add<C>({{&C::RatingFaktorDriveTimeToHome, 1},
+                                 {&C::RatingFaktorMinutesToFinishOfDay, 2},
+                                 {&C::RatingFaktorOrderEndsInSameWeek, 3},
+                                 {&C::RatingFaktorDrivingTime2TotalTime, 4},
+                                 {&C::RatingFaktorLatestDate, 5}});
+    anna->CompanyId = company->Id;
+    const auto order = AddOpenOrder(12.5, 60);
+    order->IsHandled = true;
+    Await(PrepareOrders({order}, anna, 3));
+    EXPECT_EQ(order->RatingFaktorDriveTimeToHome, 1);
+    EXPECT_EQ(order->RatingFaktorMinutesToFinishOfDay, 2);
+    EXPECT_EQ(order->RatingFaktorOrderEndsInSameWeek, 3);
+    EXPECT_EQ(order->RatingFaktorDrivingTime2TotalTime, 4);
+    EXPECT_EQ(order->RatingFaktorLatestDate, 5);
+    EXPECT_FALSE(order->IsHandled);
+    EXPECT_EQ(order->MultiEmployeesCount, 3);
+
+    // The weights steer the fill: without any the engine rates nothing, so nothing is offered.
+    Await(Table::SaveValues<C>(company->Id, {{&C::RatingFaktorDriveTimeToHome, 0},
+                                             {&C::RatingFaktorMinutesToFinishOfDay, 0},
+                                             {&C::RatingFaktorOrderEndsInSameWeek, 0},
+                                             {&C::RatingFaktorDrivingTime2TotalTime, 0},
+                                             {&C::RatingFaktorLatestDate, 0}}));
+    std::vector<LocalTime> searched;
+    const BestOrderFill fill{.employee = anna, .start = At(0, 8), .stop = At(0, 16), .searching = [&](LocalTime day) {
+                                 searched.push_back(day);
+                             }};
+    const auto unweighted = Await(BestOrdersFor(fill));
+    Await(Table::SaveValues<C>(company->Id, {{&C::RatingFaktorDriveTimeToHome, 1}}));
+    const auto weighted = Await(BestOrdersFor(fill));
+    EXPECT_NE(unweighted.empty() ? 0.0 : unweighted[0]->Rating(), weighted.at(0)->Rating());
+    EXPECT_THAT(searched, ElementsAre(At(0, 0), At(0, 0)));
+}
+
+TEST_F(RowFillsTest, AReviewedTourIsStoredWhereTheEnginePutIt)
+{
+    const auto first = AddOpenOrder(12.5, 60);
+    const auto second = AddOpenOrder(25, 60);
+    const auto taken = AddOpenOrder(37.5, 30);
+    auto tour = Await(TourFor({.employee = anna, .start = At(0, 8), .stop = At(0, 16)}));
+    ASSERT_EQ(tour.size(), 3);
+    for (const auto& order : tour)
+        order->RatingDrivingTime = 14.5; // as the route of the review has it
+    // Meanwhile an automatic run has locked one of them.
+    Await(Table::SaveValues<O>(taken->Id, {{&O::Locked4SimulationBy, 9}}));
+
+    const PlanResult result = Await(PlanTour(anna, tour, {}, true, prompts));
+    EXPECT_TRUE(result.done);
+    EXPECT_THAT(OrderIdsOn(anna), testing::UnorderedElementsAre(first->Id, second->Id));
+    for (const auto& order : tour) {
+        if (order->Id == taken->Id)
+            continue;
+        const auto item = ItemOf(order);
+        EXPECT_EQ(item->StartDateTime, order->PlanningStart);
+        EXPECT_EQ(item->EndDateTime, order->PlanningEnd);
+        EXPECT_EQ(item->SubItem_TimeNeeded, 74); // 60 + 14.5, the half to even
+        EXPECT_EQ(item->DrivingTimeToCustomer, 14.5);
+        EXPECT_EQ(item->DistributedId, -1);
+        const auto stored = Stored(order);
+        EXPECT_EQ(stored->OrderState, Released);
+        EXPECT_EQ(stored->SimulationId, -1);
+    }
+    EXPECT_EQ(Stored(taken)->OrderState, int(OrderStateId::New));
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_THAT(prompts->messages[0].toStdString(), testing::HasSubstr("nicht eingeplant"));
+}
+
+TEST_F(RowFillsTest, AReviewedTourForATeamGivesEachTheShare)
+{
+    const auto order = AddOpenOrder(12.5, 120);
+    auto tour = Await(TourFor({.employee = anna, .start = At(0, 8), .stop = At(0, 16), .team = {bert}}));
+    ASSERT_EQ(tour.size(), 1);
+    tour[0]->RatingDrivingTime = 15;
+    const PlanResult result = Await(PlanTour(anna, tour, {bert}, false, prompts));
+    EXPECT_EQ(result.employeeIds, (EmployeeIds{anna->Id, bert->Id}));
+    const auto item = ItemOf(order);
+    EXPECT_EQ(item->SubItem_TimeNeeded, 75);
+    const auto shares = ItemsOf(bert);
+    ASSERT_EQ(shares.size(), 1);
+    EXPECT_TRUE(shares[0]->SubItem_IsSychron);
+    EXPECT_EQ(shares[0]->StartDateTime, item->StartDateTime);
+    EXPECT_EQ(Stored(order)->TimeNeeded, 120);
+    EXPECT_EQ(Stored(order)->OrderState, Planned);
+}
+
+TEST_F(RowFillsTest, ARouteEndsWithTheRoutedRideHome)
+{
+    FakeMapServer router(MapService::Routing);
+    // Every drive takes 50 minutes on the road: more than three quarters, which the estimate would not give.
+    router.respond = [](const QString&) {
+        return MapService::Answer{
+            200,
+            R"({"code":"Ok","routes":[{"legs":[{"duration":3000,"distance":20000}],"geometry":{"coordinates":[]}}]})"};
+    };
+    const auto first = AddOpenOrder(12.5, 60);
+    const auto last = AddOpenOrder(12.5, 60);
+    Await(PlanRoute({.employee = anna, .orders = {first, last}, .start = At(0, 8)}, prompts));
+    EXPECT_THAT(Stored(ItemOf(last))->TimePartsInfo.toStdString(), testing::EndsWith("TimeToHome:3"));
+    EXPECT_THAT(Stored(ItemOf(first))->TimePartsInfo.toStdString(), testing::Not(testing::HasSubstr("TimeToHome:3")));
 }
 
 } // namespace korvane

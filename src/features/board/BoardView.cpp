@@ -186,6 +186,44 @@ std::optional<BoardView::Hit> BoardView::HitAt(QPoint point, bool coarse) const
     return hit;
 }
 
+std::vector<BoardView::Marker> BoardView::MarkersOf(const QRectF& rect, const Bar& bar)
+{
+    QStringList icons;
+    if (bar.hasDueDate)
+        icons << "event";
+    if (bar.newChats >= 0)
+        icons << "chat_bubble";
+    if (bar.hasFlags)
+        icons << "flag";
+    if (bar.needsTeam)
+        icons << "people";
+    if (bar.isParent || bar.isChild)
+        icons << "link";
+    std::vector<Marker> markers;
+    const double iconSize = std::min(12.0, rect.height() - 4);
+    if (rect.width() <= 60 || iconSize < 8 || rect.height() < 10)
+        return markers;
+    double x = rect.right() - 3 - iconSize;
+    for (const QString& icon : icons) {
+        markers.push_back({icon, QRectF(x, rect.top() + 2, iconSize, iconSize)});
+        x -= iconSize + 1;
+    }
+    return markers;
+}
+
+bool BoardView::OnChatMarker(QPoint point) const
+{
+    const auto hit = HitAt(point, false);
+    if (!hit || !hit->bar || !hit->bar->item)
+        return false;
+    const int row = (point.y() + verticalScrollBar()->value() - HeaderHeight) / Lanes::RowHeight;
+    for (const Marker& marker : MarkersOf(BarRectF(row, *hit->bar), *hit->bar))
+        if ((marker.icon == u"chat_bubble" || marker.icon == u"flag") &&
+            marker.rect.adjusted(-1, -1, 1, 1).contains(point))
+            return true;
+    return false;
+}
+
 // Painting
 
 void BoardView::paintEvent(QPaintEvent* event)
@@ -372,29 +410,14 @@ void BoardView::PaintBar(QPainter& painter, const QRectF& rect, const Bar& bar) 
     painter.setFont(font);
     painter.setPen(bar.redText ? QColor(0xC0, 0x00, 0x00) : theme::TextOn(fill));
     // Markers sit in the top right corner and keep the text away from them.
-    QStringList markers;
-    if (bar.hasDueDate)
-        markers << "event";
-    if (bar.newChats >= 0)
-        markers << "chat_bubble";
-    if (bar.hasFlags)
-        markers << "flag";
-    if (bar.needsTeam)
-        markers << "people";
-    if (bar.isParent || bar.isChild)
-        markers << "link";
-    const double iconSize = std::min(12.0, rect.height() - 4);
-    if (rect.width() > 60 && iconSize >= 8) {
-        double ix = rect.right() - 3 - iconSize;
-        for (const QString& marker : markers) {
-            const QColor colour =
-                marker == u"chat_bubble" && bar.newChats == 1 ? QColor(0xC2, 0x35, 0x2B) : theme::TextOn(fill);
-            ui::PaintIcon(painter, QRectF(ix, rect.top() + 2, iconSize, iconSize), marker, colour);
-            ix -= iconSize + 1;
-        }
-        if (!markers.isEmpty())
-            textRect.setRight(std::max(ix, textRect.left() + 10) - 1);
+    const std::vector<Marker> markers = MarkersOf(rect, bar);
+    for (const Marker& marker : markers) {
+        const QColor colour =
+            marker.icon == u"chat_bubble" && bar.newChats == 1 ? QColor(0xC2, 0x35, 0x2B) : theme::TextOn(fill);
+        ui::PaintIcon(painter, marker.rect, marker.icon, colour);
     }
+    if (!markers.empty())
+        textRect.setRight(std::max(markers.back().rect.left() - 1, textRect.left() + 10) - 1);
     const QFontMetricsF metrics(font);
     int lines = std::max(1, int(textRect.height() / metrics.lineSpacing()));
     if (bar.extra && bar.item && lines >= 2) {
@@ -508,6 +531,10 @@ void BoardView::mousePressEvent(QMouseEvent* event)
             point.y() >= HeaderHeight)
             return emit CaptionClicked(employeeId, event->modifiers());
     }
+    if (OnChatMarker(point)) {
+        const auto hit = HitAt(point, false);
+        return emit ChatMarkerPressed(hit->employeeId, hit->bar->ItemId());
+    }
     if (const auto hit = HitAt(point, false); hit && hit->bar) {
         m_pressPoint = point;
         m_pressedItemId = hit->bar->draggable ? hit->bar->ItemId() : 0;
@@ -544,7 +571,9 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
         emit AbsenceClicked(hit->employeeId, hit->bar->absence->Id);
     else if (hit->bar->item)
         emit BarClicked(hit->employeeId, hit->bar->ItemId(), event->modifiers());
-    else if (hit->bar->kind == Bar::Kind::Simulation)
+    else if (hit->bar->kind == Bar::Kind::Simulation && event->modifiers() & Qt::ControlModifier)
+        emit BarMenuRequested(hit->employeeId, 0, hit->bar->OrderId(), event->globalPosition().toPoint());
+    else if (hit->bar->kind == Bar::Kind::Simulation && !(event->modifiers() & Qt::ShiftModifier))
         emit SimulationClicked(hit->employeeId, hit->bar->OrderId());
 }
 

@@ -74,6 +74,8 @@ signals:
     void AbsenceTokenDropped(int employeeId, LocalTime time);
     /// A right click on a row outside its bars.
     void RowMenuRequested(int employeeId, LocalTime time, QPoint globalPosition);
+    /// A press on the chat or the flag marker of a planned item's bar.
+    void ChatMarkerPressed(int employeeId, int itemId);
     /// A right click on a bar; a simulated one has no item.
     void BarMenuRequested(int employeeId, int itemId, int orderId, QPoint globalPosition);
 
@@ -91,6 +93,14 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    struct Marker
+    {
+        QString icon;
+        QRectF rect;
+    };
+    /// The small icons in the top right corner of a bar, from the right.
+    static std::vector<Marker> MarkersOf(const QRectF& rect, const Bar& bar);
+    bool OnChatMarker(QPoint point) const;
     double TimeWidth() const;
     double MinuteWidth() const { return m_scale.MinuteWidth(TimeWidth()); }
     int RowTop(size_t row) const;

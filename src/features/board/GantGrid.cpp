@@ -9,10 +9,10 @@
 #include "features/board/BoardView.h"
 #include "features/board/PlannedItemPanel.h"
 #include "features/board/SendAndRedoDialog.h"
+#include "features/board/SimulationViews.h"
 #include "features/board/SplitOrderPanel.h"
 #include "features/routing/EmployeeCalendarDialogSF.h"
 #include "features/routing/MapDialog.h"
-#include "features/routing/OrderDetails.h"
 #include "planning/operations/board/DropOrder.h"
 #include "planning/operations/board/ItemEnds.h"
 #include "planning/operations/board/MarkedItems.h"
@@ -27,6 +27,7 @@
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
 #include "ui/Mouse.h"
+#include "ui/Navigator.h"
 #include "ui/ProgressDialog.h"
 #include "ui/PropertyFlyout.h"
 #include "ui/Theme.h"
@@ -180,10 +181,12 @@ GantGrid::GantGrid(QWidget* parent)
         if (const RowData* row = m_view->RowOf(employeeId))
             for (const Bar& bar : row->bars)
                 if (bar.kind == Bar::Kind::Simulation && bar.order && bar.order->Id == orderId) {
-                    ShowSimulatedOrder(*bar.order, *row->employee);
-                    return emit GantItemClicked(bar.order, nullptr);
+                    const KorvaneOrdersPtr order = bar.order;
+                    emit GantItemClicked(order, nullptr);
+                    return ShowSimulationProperties(this, order);
                 }
     });
+    connect(m_view, &BoardView::ChatMarkerPressed, this, &GantGrid::ShowItemChat);
     connect(m_view, &BoardView::CalendarClicked, this, [this](int employeeId) {
         for (const auto& employee : m_employees)
             if (employee->Id == employeeId) {
@@ -580,15 +583,6 @@ void GantGrid::ShowEmployeeTotals(int employeeId)
     panel->ShowWindow();
 }
 
-void GantGrid::ShowSimulatedOrder(const KorvaneOrders& order, const KorvaneEmployee& employee)
-{
-    auto* details = new OrderDetails(order);
-    details->AddPlanning(employee.FirstName + " " + employee.LastName, order.PlanningStart);
-    details->AddLine("txt_end", order.PlanningEnd);
-    details->AddLine("txt_overnightstays", Lang::GetString(order.OverNightStayCount != 0 ? "txt_yes" : "txt_no"));
-    details->ShowInSidePanel(this, "Einsatz " + order.OrderNumber);
-}
-
 void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers)
 {
     RowData* row = m_view->RowOf(employeeId);
@@ -610,6 +604,20 @@ void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers mo
             if (!IsAutoPlannerMode() && (!bar.order || !bar.order->IsPartnerOrder))
                 OpenItemPanel(bar.item);
             return;
+        }
+}
+
+Handler GantGrid::ShowItemChat(int employeeId, int itemId)
+{
+    const RowData* row = m_view->RowOf(employeeId);
+    if (!row)
+        co_return;
+    for (const Bar& bar : row->bars)
+        if (bar.item && bar.ItemId() == itemId) {
+            const KorvaneOrderItem& item = *bar.item;
+            co_await Navigator::Current().ShowChat(
+                ChatTopic{KorvaneOrders::StaticInfo().Name(), item.OrderId, item.OrderNumber});
+            co_return;
         }
 }
 

@@ -120,9 +120,10 @@ private:
     void OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers);
     void OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
     /// An order of an automatic run's result: its customer, the order and where the run has put it.
-    void ShowSimulatedOrder(const KorvaneOrders& order, const KorvaneEmployee& employee);
     void ShowEmployeeTotals(int employeeId);
     Handler OpenItemPanel(KorvaneOrderItemPtr item);
+    /// The chat of the order of a planned item, opened from the bar's marker.
+    Handler ShowItemChat(int employeeId, int itemId);
     void OpenAbsencePanel(int absenceId, int employeeId, LocalTime start);
     Handler OpenAbsenceDialog(int employeeId, int absenceId);
     Handler DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time, bool snap);
@@ -145,9 +146,10 @@ private:
     Handler ShowItemMenu(int employeeId, int itemId, int orderId, QPoint globalPosition);
     Handler RunItemAction(int action, int employeeId, int itemId, KorvaneOrderItemPtr item, KorvaneOrdersPtr order);
     Handler ShareWith(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee);
-    /// The best-order fill of a row, automatic or with a choice each time; `team` joins the row's employee.
+    /// The best-order fill of a row, automatic or with a choice each time; `team` joins the row's employee. With
+    /// settings that rate by distance only, the dispatcher reviews one proposed tour instead.
     Handler FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTime stop, std::vector<KorvaneEmployeePtr> team,
-                    bool withChoice);
+                    bool withChoice, bool showProgress);
     /// `nearest`: the team then fills with the nearest orders rather than the best.
     void ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool withChoice, bool nearest = false);
     Handler FillWithNearestOrders(KorvaneEmployeePtr employee, LocalTime time, std::vector<KorvaneEmployeePtr> team);

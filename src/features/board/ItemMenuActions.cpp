@@ -2,6 +2,7 @@
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemMenu.h"
+#include "features/board/SimulationViews.h"
 #include "features/chat/ChatViewModel.h"
 #include "features/routing/OrderPosition.h"
 #include "planning/operations/ChangedByOther.h"
@@ -146,6 +147,9 @@ Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, Ko
         co_return;
     }
     case ItemAction::ShowOrderProperties:
+        // An order of an automatic run is shown with what the engine worked out, which the server does not have.
+        if (!item && order)
+            co_return ShowSimulationDialog(order);
         if (const auto current = co_await planning::FindOrder(order ? order->Id : item->OrderId))
             co_await RecordRegistry::OpenInDialog(current);
         co_return;

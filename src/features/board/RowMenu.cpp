@@ -7,6 +7,7 @@
 #include "features/board/RowPanels.h"
 #include "features/board/TeamPanels.h"
 #include "features/routing/NearestOrderWizard.h"
+#include "features/routing/RouteDialog.h"
 #include "planning/operations/OrderItems.h"
 #include "planning/operations/board/RowFills.h"
 #include "store/Generell.h"
@@ -15,6 +16,7 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "ui/Mouse.h"
+#include "ui/ProgressDialog.h"
 #include "ui/PropertyFlyout.h"
 
 #include <QPointer>
@@ -147,26 +149,58 @@ void GantGrid::ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool with
                 if (nearest)
                     FillWithNearestOrders(employee, begin, team);
                 else
-                    FillRow(employee, begin, stop, team, withChoice);
+                    FillRow(employee, begin, stop, team, withChoice, true);
             });
     flyout->ShowWindow();
     selection->Initialize();
 }
 
 Handler GantGrid::FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTime stop,
-                          std::vector<KorvaneEmployeePtr> team, bool withChoice)
+                          std::vector<KorvaneEmployeePtr> team, bool withChoice, bool showProgress)
 {
+    // Shown while the orders of a day are searched; a choice is never made under it.
+    std::optional<Progress> progress;
     planning::BestOrderFill fill{.employee = employee,
                                  .start = start,
                                  .stop = stop,
                                  .team = team,
                                  .excluded = m_excludedOrders.value(employee->Id),
                                  .options = m_options};
+    if (showProgress)
+        fill.searching = [&progress](LocalTime day) {
+            if (!progress)
+                progress.emplace("Aufträge werden gesucht");
+            progress->SetText("Datum: " + day.ToString(u"dd.MM.yy"));
+        };
     planning::EmployeeIds rows{employee->Id};
     const OnExit store(this, [this, &fill, &rows] {
         m_excludedOrders[fill.employee->Id] = fill.excluded;
         ReloadRows(rows);
     });
+    const auto& settings = Generell::KorvaneSettings;
+    if (settings && settings->RatingUseOnlyDistance) {
+        // By distance only, the engine proposes a whole tour, which the dispatcher reviews once.
+        bool none = false;
+        std::vector<KorvaneOrdersPtr> tour;
+        {
+            const WaitCursor waiting;
+            tour = co_await planning::TourFor(fill, &none);
+        }
+        progress.reset();
+        if (none)
+            co_await m_prompts->Tell("Keine passenden Aufträge vorhanden!");
+        if (tour.empty())
+            co_return;
+        const auto accepted = co_await (new RouteDialog({employee->Lat, employee->Lng}, start, tour))->ShowAsync();
+        if (!accepted || accepted->Orders.empty())
+            co_return;
+        const WaitCursor waiting;
+        const planning::PlanResult result =
+            co_await planning::PlanTour(employee, accepted->Orders, team, accepted->OkRelease, m_prompts);
+        rows = result.employeeIds;
+        emit ParentFormRefreshRequired();
+        co_return;
+    }
     if (!withChoice) {
         const WaitCursor waiting;
         const planning::PlanResult result = co_await planning::FillWithBestOrders(fill, m_prompts);
@@ -177,6 +211,7 @@ Handler GantGrid::FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTim
     for (;;) {
         bool none = false;
         const auto best = co_await planning::BestOrdersFor(fill, &none);
+        progress.reset();
         if (none)
             co_await m_prompts->Tell("Keine passenden Aufträge vorhanden!");
         if (best.empty())
@@ -225,12 +260,13 @@ Handler GantGrid::FillWithNearestOrders(KorvaneEmployeePtr employee, LocalTime t
             double lat;
             double lng;
             bool supress;
+            bool goOn;
         };
         const Deferred<std::optional<Pick>> next;
         connect(
             panel, &SelectNearestOrder::OrderSelected, this,
-            [next](int orderId, LocalTime start, double lat, double lng, bool supress) {
-                next.Resolve(Pick{orderId, start, lat, lng, supress});
+            [next](int orderId, LocalTime start, double lat, double lng, bool supress, bool goOn) {
+                next.Resolve(Pick{orderId, start, lat, lng, supress, goOn});
             },
             Qt::SingleShotConnection);
         connect(panel, &QObject::destroyed, this, [next] { next.Resolve(std::nullopt); }, Qt::SingleShotConnection);
@@ -252,6 +288,11 @@ Handler GantGrid::FillWithNearestOrders(KorvaneEmployeePtr employee, LocalTime t
         ReloadRows(rows);
         if (!alive)
             co_return;
+        if (!pick->goOn) {
+            if (flyout)
+                flyout->Close();
+            co_return;
+        }
         if (item)
             if (const auto order = co_await planning::FindOrder(pick->orderId); order && alive)
                 panel->ContinueFrom(*order, item->EndDateTime);
@@ -311,11 +352,11 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
     case RowAction::FillWithBestOrders: {
         const LocalTime from = std::max(time, LocalTime::Now());
         m_excludedOrders.remove(employeeId);
-        co_await FillRow(employee, from, GetEndDate(*row, from, periodEnd), {}, false);
+        co_await FillRow(employee, from, GetEndDate(*row, from, periodEnd), {}, false, true);
         co_return;
     }
     case RowAction::ChooseBestOrders:
-        co_await FillRow(employee, time, GetEndDate(*row, time, periodEnd), {}, true);
+        co_await FillRow(employee, time, GetEndDate(*row, time, periodEnd), {}, true, false);
         co_return;
     case RowAction::FillWithNearestOrders:
         co_await FillWithNearestOrders(employee, time, {});

@@ -1,6 +1,7 @@
 #include "features/board/TeamPanels.h"
 
 #include "core/Format.h"
+#include "geo/Geocoder.h"
 #include "planning/engine/Planning.h"
 #include "planning/engine/TimeLine.h"
 #include "store/files/FileService.h"
@@ -9,6 +10,7 @@
 #include "ui/Buttons.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
+#include "ui/Mouse.h"
 #include "ui/PropertyFlyout.h"
 #include "ui/Theme.h"
 
@@ -218,6 +220,13 @@ namespace korvane::board {
 
 SelectNearestOrder::SelectNearestOrder(NearestOrderRequest request, bool startFromHome)
     : m_request(std::move(request)),
+      m_street(ui::LineEdit("TextBoxStreet", "Straße")),
+      m_zip(ui::LineEdit("TextBoxZip", "PLZ")),
+      m_city(ui::LineEdit("TextBoxCity", "Ort")),
+      m_country(ui::LineEdit("TextBoxCountry", "Land")),
+      m_lat(ui::Named("RunLat", ui::Label())),
+      m_lng(ui::Named("RunLng", ui::Label())),
+      m_search(ui::Button("ButtonSearch", "Suchen", "search")),
       m_list(new ValueTable<NearestOrder>(
           "listview", {{"Auftrag", [](const NearestOrder& o) { return o.OrderNumber; }, 70},
                        {"Kunde", [](const NearestOrder& o) { return o.CustomerName + " " + o.CustomerCity; }},
@@ -226,24 +235,103 @@ SelectNearestOrder::SelectNearestOrder(NearestOrderRequest request, bool startFr
       m_status(ui::Label()),
       m_startFromHome(ui::CheckBox("CheckStartFromHome", "Fahrt beginnt zu Hause")),
       m_supressHomeRide(ui::CheckBox("CheckSupressHomeRide", "Ohne Heimfahrt")),
-      m_ok(ui::PrimaryButton("ButtonOK", "Einplanen", "playlist_add"))
+      m_ok(ui::PrimaryButton("ButtonOK", "Einplanen und weiter", "playlist_add")),
+      m_okEnd(ui::Button("ButtonOKEnd", "Einplanen und Ende", "done"))
 {
     setObjectName("SelectNearestOrder");
     m_status->setObjectName("TextBlockSelectOrder");
     m_startFromHome->setChecked(startFromHome);
     m_supressHomeRide->setChecked(true);
+    m_zip->setMaximumWidth(80);
+    auto* place = new QHBoxLayout;
+    place->addWidget(m_zip);
+    place->addWidget(m_city, 1);
+    auto* position = new QHBoxLayout;
+    position->addWidget(m_lat);
+    position->addWidget(ui::Label("/"));
+    position->addWidget(m_lng);
+    position->addStretch(1);
+    position->addWidget(m_search);
+    auto* form = new QFormLayout;
+    form->addRow("Straße:", m_street);
+    form->addRow("PLZ, Ort:", place);
+    form->addRow("Land:", m_country);
+    form->addRow("Position:", position);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(form);
     layout->addWidget(m_status);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_startFromHome);
     layout->addWidget(m_supressHomeRide);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(m_okEnd);
     buttons->addWidget(m_ok);
     layout->addLayout(buttons);
     m_ok->setEnabled(false);
-    connect(m_ok, &QPushButton::clicked, this, &SelectNearestOrder::Choose);
+    m_okEnd->setEnabled(false);
+    ShowAddress();
+    for (QLineEdit* box : {m_street, m_zip, m_city, m_country})
+        connect(box, &QLineEdit::textEdited, this, &SelectNearestOrder::AddressEdited);
+    connect(m_search, &QPushButton::clicked, this, &SelectNearestOrder::SearchFromAddress);
+    connect(m_list, &ValueTableBase::CurrentChanged, this, [this] {
+        if (m_list->Current())
+            m_okEnd->setEnabled(true);
+    });
+    connect(m_ok, &QPushButton::clicked, this, [this] { Choose(true); });
+    connect(m_okEnd, &QPushButton::clicked, this, [this] { Choose(false); });
+}
+
+NearestOrderRequest SelectNearestOrder::Request() const
+{
+    NearestOrderRequest request = m_request;
+    request.Street = m_street->text();
+    request.Zip = m_zip->text();
+    request.City = m_city->text();
+    request.Country = m_country->text();
+    return request;
+}
+
+void SelectNearestOrder::ShowAddress()
+{
+    m_street->setText(m_request.Street);
+    m_zip->setText(m_request.Zip);
+    m_city->setText(m_request.City);
+    m_country->setText(m_request.Country);
+    m_lat->setText(FormatNumber(m_request.Lat, 3));
+    m_lng->setText(FormatNumber(m_request.Lng, 3));
+    m_search->setEnabled(!(m_street->text().trimmed().isEmpty() && m_zip->text().trimmed().isEmpty() &&
+                           m_city->text().trimmed().isEmpty()));
+}
+
+void SelectNearestOrder::AddressEdited()
+{
+    // A typed address is looked up again before the next search.
+    m_request = Request();
+    m_request.Lat = 0;
+    m_request.Lng = 0;
+    ShowAddress();
+}
+
+Handler SelectNearestOrder::SearchFromAddress()
+{
+    m_request = Request();
+    if (m_request.Lat == 0 && m_request.Lng == 0) {
+        const WaitCursor waiting;
+        const FoundPosition found =
+            co_await Geocoder::GetPosition(m_request.Street, m_request.Zip, m_request.City, m_request.Country);
+        if (found.IsFound()) {
+            m_request.Lat = found.lat;
+            m_request.Lng = found.lng;
+            ShowAddress();
+        }
+    }
+    if (m_request.Lat == 0 || m_request.Lng == 0) {
+        m_status->setText("Startpunkt konnte nicht identifiziert werden");
+        co_return;
+    }
+    co_await Search();
 }
 
 void SelectNearestOrder::ContinueFrom(const KorvaneOrders& order, LocalTime end)
@@ -256,12 +344,17 @@ void SelectNearestOrder::ContinueFrom(const KorvaneOrders& order, LocalTime end)
     m_request.Country = "Deutschland";
     m_request.EarliestDate = end;
     m_startFromHome->setChecked(false);
+    ShowAddress();
 }
 
 Handler SelectNearestOrder::Search()
 {
+    m_request = Request();
     m_list->SetRows({});
+    m_status->setText("Aufträge werden gesucht …");
     m_ok->setEnabled(false);
+    m_okEnd->setEnabled(false);
+    const WaitCursor waiting;
     std::vector<NearestOrder> rows = NearestOrder::ReadAll(co_await FileService::GetNearestOrders(m_request));
     if (m_request.GetShortestOrder)
         std::ranges::stable_sort(rows, std::greater<>(), &NearestOrder::TimeNeeded);
@@ -270,18 +363,20 @@ Handler SelectNearestOrder::Search()
     if (!m_list->Rows().empty()) {
         m_list->Select([](const NearestOrder&) { return true; });
         m_ok->setEnabled(true);
+        m_okEnd->setEnabled(true);
     }
 }
 
-void SelectNearestOrder::Choose()
+void SelectNearestOrder::Choose(bool goOn)
 {
     const auto current = m_list->Current();
     if (!current)
         return;
     m_ok->setEnabled(false);
+    m_okEnd->setEnabled(false);
     const bool home = m_startFromHome->isChecked();
     emit OrderSelected(current->OrderId, m_request.EarliestDate, home ? 0.0 : m_request.Lat, home ? 0.0 : m_request.Lng,
-                       m_supressHomeRide->isChecked());
+                       m_supressHomeRide->isChecked(), goOn);
 }
 
 } // namespace korvane::board

@@ -107,10 +107,12 @@ private:
 } // namespace korvane::board
 
 class QCheckBox;
+class QLineEdit;
 
 namespace korvane::board {
 
-/// The open orders nearest to where the employee is, that fit the free time; OK hands the chosen one back.
+/// The open orders nearest to where the employee is, that fit the free time; OK hands the chosen one back. The start
+/// address can be typed anew; it is then looked up before the next search.
 class SelectNearestOrder : public QWidget
 {
     Q_OBJECT
@@ -118,24 +120,37 @@ class SelectNearestOrder : public QWidget
 public:
     SelectNearestOrder(NearestOrderRequest request, bool startFromHome);
 
-    const NearestOrderRequest& Request() const { return m_request; }
+    /// As the boxes have it now.
+    NearestOrderRequest Request() const;
     /// The next search begins where the order just planned ends.
     void ContinueFrom(const KorvaneOrders& order, LocalTime end);
     Handler Search();
 
 signals:
-    /// `fromLat` and `fromLng` are 0 when the ride begins at home.
-    void OrderSelected(int orderId, korvane::LocalTime start, double fromLat, double fromLng, bool supressHomeRide);
+    /// `fromLat` and `fromLng` are 0 when the ride begins at home; `goOn` is false when the fill is to end with it.
+    void OrderSelected(int orderId, korvane::LocalTime start, double fromLat, double fromLng, bool supressHomeRide,
+                       bool goOn);
 
 private:
-    void Choose();
+    void ShowAddress();
+    void AddressEdited();
+    Handler SearchFromAddress();
+    void Choose(bool goOn);
 
     NearestOrderRequest m_request;
+    QLineEdit* m_street;
+    QLineEdit* m_zip;
+    QLineEdit* m_city;
+    QLineEdit* m_country;
+    QLabel* m_lat;
+    QLabel* m_lng;
+    QPushButton* m_search;
     ValueTable<NearestOrder>* m_list;
     QLabel* m_status;
     QCheckBox* m_startFromHome;
     QCheckBox* m_supressHomeRide;
     QPushButton* m_ok;
+    QPushButton* m_okEnd;
 };
 
 } // namespace korvane::board

@@ -309,9 +309,12 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheNearestOrders)
     EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 2; }));
     // The next search begins at the order just planned.
     EXPECT_TRUE(Eventually([] { return RowsOf("listview").size() == 1; }));
-    Click("ButtonOK");
+    EXPECT_EQ(TextOf("TextBoxStreet"), "");
+    Click("ButtonOKEnd");
     EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 4 && History().size() == 2; }));
     Settle();
+    // That was the last one: the fill has ended.
+    EXPECT_FALSE(FindVisible("SelectNearestOrder"));
     const auto first = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, near->Id), "Id");
     const auto second = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, further->Id), "Id");
     ASSERT_EQ(first.size(), 2);
@@ -323,6 +326,69 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheNearestOrders)
     EXPECT_EQ(Stored(near)->TimeNeeded, 120);
     EXPECT_THAT(History(), testing::ElementsAre("PLANNED eingeplant", "PLANNED eingeplant"));
     SaveScreenshot(board, "board-nearest-team-filled");
+}
+
+TEST_F(RowMenuTest, ATypedStartAddressIsLookedUpBeforeTheSearch)
+{
+    AddOrder(12.5, 60, {{&O::OrderNumber, "N-1"}});
+    anna->City = "Siegen";
+    OpenMenuAt(0.02);
+    ChooseMenu("board_find_nearestOrder");
+    WaitForWidget("SelectNearestOrder");
+    EXPECT_TRUE(Eventually([] { return RowsOf("listview").size() == 1; }));
+    EXPECT_EQ(TextOf("RunLat"), "51,000");
+    EXPECT_EQ(TextOf("TextBoxCity"), "Siegen");
+    EXPECT_EQ(TextOf("TextBoxCountry"), "Deutschland");
+
+    Fill("TextBoxCity", "Nirgendwohausen");
+    EXPECT_EQ(TextOf("RunLat"), "0,000");
+    Click("ButtonSearch");
+    EXPECT_TRUE(
+        Eventually([] { return TextOf("TextBlockSelectOrder") == "Startpunkt konnte nicht identifiziert werden"; }));
+
+    Fill("TextBoxCity", "Köln");
+    Click("ButtonSearch");
+    EXPECT_TRUE(Eventually([] { return TextOf("RunLat").startsWith("50,9"); }));
+    SaveScreenshot(board, "board-nearest-address");
+    // Street, postcode and town all empty: there is nothing to look up.
+    for (const char* box : {"TextBoxStreet", "TextBoxZip", "TextBoxCity"})
+        Fill(box, "");
+    EXPECT_FALSE(Find<QWidget>("ButtonSearch")->isEnabled());
+}
+
+TEST_F(RowMenuTest, RatedByDistanceTheFillIsReviewedAsATour)
+{
+    AddOrder(12.5, 60, {{&O::GeoVerified, 1}, {&O::OrderNumber, "T-1"}});
+    AddOrder(25, 60, {{&O::GeoVerified, 1}, {&O::OrderNumber, "T-2"}});
+    Generell::KorvaneSettings->RatingUseOnlyDistance = true;
+    OpenMenuAt(0.02);
+    ChooseMenu("board_fill_empty_time");
+    WaitForWidget("btnOkRelease");
+    EXPECT_TRUE(Eventually([] { return RowsOf("listview").size() == 2; }));
+    SaveScreenshot(TopDialog(), "board-fill-tour");
+    Click("btnOkRelease");
+    // Both planned where the engine put them, and released at once.
+    EXPECT_TRUE(Eventually([&] {
+        const auto orders = All<O>();
+        return std::ranges::all_of(orders, [](const KorvaneOrdersPtr& o) { return o->OrderState == Released; });
+    }));
+    EXPECT_EQ(All<KorvaneOrderItem>().size(), 2);
+    EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(anna->Id)->bars.size() == 2; }));
+}
+
+TEST_F(RowMenuTest, TheAutomaticFillShowsTheDayItSearches)
+{
+    AddOrder(12.5, 60, {{&O::GeoVerified, 1}});
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    OpenMenuAt(0.25);
+    ChooseMenu("board_fill_empty_time");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    SettleWidgets();
+    EXPECT_EQ(TextOf("progressText"), "Datum: 08.01.30"); // the tapped Tuesday
+    server.Release();
+    EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 1; }));
+    Settle();
+    EXPECT_TRUE(Eventually([] { return !TopDialog(); }));
 }
 
 TEST_F(RowMenuTest, ARouteIsPlannedInItsOrder)

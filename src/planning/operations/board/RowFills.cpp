@@ -1,15 +1,18 @@
 #include "planning/operations/board/RowFills.h"
 
 #include "core/Rounding.h"
+#include "geo/BingRouteHelper.h"
 #include "planning/engine/Planning.h"
 #include "planning/engine/TimeLine.h"
 #include "planning/operations/ChildOrders.h"
+#include "planning/operations/DistributeOrder.h"
 #include "planning/operations/PlanningHelper.h"
 #include "planning/operations/SharedItems.h"
 #include "store/OrderStateId.h"
 #include "store/Table.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 
 #include <algorithm>
@@ -88,6 +91,13 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
         options.MustStayOvernight = route.overnightStay;
         options.AlternativeLat = lat;
         options.AlternativeLng = lng;
+        // The day ends with the routed ride home from the last stop, where the route service knows it.
+        if (chosen == route.orders.back()) {
+            const double home = co_await BingRouteHelper::CalculateRideTime(order->CustomerLat, order->CustomerLng,
+                                                                            route.employee->Lat, route.employee->Lng);
+            if (home > 0)
+                options.CalculatedHomeRideOnLastDay = home;
+        }
         const PlanResult one = co_await RunCommand(
             [&](Transaction* change) -> Task<bool> {
                 const auto item = co_await PlaceWithRetry(change, order, route.employee, start,
@@ -160,10 +170,34 @@ Task<KorvaneOrderItemPtr> PlaceNearestOrder(NearestOrderChoice choice, PromptsPt
     co_return placed;
 }
 
-Task<std::vector<KorvaneOrdersPtr>> BestOrdersFor(const BestOrderFill& fill, bool* none)
+Task<> PrepareOrders(std::vector<KorvaneOrdersPtr> orders, KorvaneEmployeePtr employee, int persons)
+{
+    const KorvaneCompanyPtr company = co_await Table::Get<KorvaneCompany>(employee->CompanyId);
+    for (const KorvaneOrdersPtr& order : orders) {
+        order->RatingFaktorDriveTimeToHome = company->RatingFaktorDriveTimeToHome;
+        order->RatingFaktorMinutesToFinishOfDay = company->RatingFaktorMinutesToFinishOfDay;
+        order->RatingFaktorOrderEndsInSameWeek = company->RatingFaktorOrderEndsInSameWeek;
+        order->RatingFaktorDrivingTime2TotalTime = company->RatingFaktorDrivingTime2TotalTime;
+        order->RatingFaktorLatestDate = company->RatingFaktorLatestDate;
+        order->IsHandled = false;
+        order->MultiEmployeesCount = persons;
+    }
+}
+
+namespace {
+
+/// A search of a fill on a later day begins at its midnight.
+LocalTime SearchStart(const BestOrderFill& fill)
+{
+    return fill.start.Date() == LocalTime::Today() ? fill.start : fill.start.Date();
+}
+
+/// The open orders that a fill may offer, prepared for rating, and the run that is to rate them.
+Task<std::vector<KorvaneOrdersPtr>> Candidates(const BestOrderFill& fill, bool* none)
 {
     using O = KorvaneOrders;
-    const LocalTime searchStart = fill.start.Date() == LocalTime::Today() ? fill.start : fill.start.Date();
+    if (fill.searching)
+        fill.searching(SearchStart(fill));
     auto filter = Where(&O::OrderState, OrderStateId::New)
                       .And(&O::EarliestDate, "<=", fill.stop.AddMinutes(-1))
                       .And(&O::GeoVerified, 1);
@@ -174,18 +208,31 @@ Task<std::vector<KorvaneOrdersPtr>> BestOrdersFor(const BestOrderFill& fill, boo
         if (!order->ParentOrderNumber.isEmpty() || order->Locked4SimulationBy != 0 ||
             std::ranges::find(fill.excluded, order->Id) != fill.excluded.end())
             continue;
-        order->MultiEmployeesCount = PersonCount(fill.team);
         candidates.push_back(order);
     }
     if (none)
         *none = candidates.empty();
+    if (!candidates.empty())
+        co_await PrepareOrders(candidates, fill.employee, PersonCount(fill.team));
+    co_return candidates;
+}
+
+Task<> BuildTimeLine(Planning* run, const BestOrderFill& fill, std::vector<KorvaneOrdersPtr> candidates)
+{
+    run->employees = {fill.employee};
+    run->orders = std::move(candidates);
+    co_await run->CreateTimeLines(SearchStart(fill).Date(), fill.stop.Date().AddDays(1));
+}
+
+} // namespace
+
+Task<std::vector<KorvaneOrdersPtr>> BestOrdersFor(const BestOrderFill& fill, bool* none)
+{
+    std::vector<KorvaneOrdersPtr> candidates = co_await Candidates(fill, none);
     if (candidates.empty())
         co_return {};
-
     Planning run(fill.options);
-    run.employees = {fill.employee};
-    run.orders = candidates;
-    co_await run.CreateTimeLines(searchStart.Date(), fill.stop.Date().AddDays(1));
+    co_await BuildTimeLine(&run, fill, std::move(candidates));
     co_await run.AssignAllOrders(true);
     std::vector<KorvaneOrdersPtr> rated;
     for (const auto& order : run.SuggestionList)
@@ -199,13 +246,64 @@ Task<std::vector<KorvaneOrdersPtr>> BestOrdersFor(const BestOrderFill& fill, boo
     co_return rated;
 }
 
+Task<std::vector<KorvaneOrdersPtr>> TourFor(const BestOrderFill& fill, bool* none)
+{
+    std::vector<KorvaneOrdersPtr> candidates = co_await Candidates(fill, none);
+    if (candidates.empty())
+        co_return {};
+    Planning run(fill.options);
+    co_await BuildTimeLine(&run, fill, std::move(candidates));
+    co_await run.AssignAllOrders(false);
+    co_return run.resultOrders;
+}
+
+Task<KorvaneOrderItemPtr> InsertNewOrder(Transaction* change, KorvaneOrdersPtr order, int employeeId, bool release)
+{
+    // A team shares the minutes, as the engine has planned them.
+    const double minutes = double(order->TimeNeeded) / std::max(1, order->MultiEmployeesCount);
+    const auto item = NewItemAt(order->Id, employeeId, order->PlanningStart, order->PlanningEnd,
+                                RoundToEven(minutes + order->RatingDrivingTime));
+    item->IsSplittedOrder = false;
+    item->DistributedId = -1;
+    item->DrivingTimeToCustomer = order->RatingDrivingTime;
+    co_await StorePlannedOrder(change, order, item);
+    if (release)
+        co_await Send2Employee(change, item);
+    co_return item;
+}
+
+Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrdersPtr> orders,
+                          std::vector<KorvaneEmployeePtr> team, bool release, PromptsPtr prompts)
+{
+    PlanResult total{.done = true, .employeeIds = {employee->Id}};
+    QStringList passedOver;
+    for (const KorvaneOrdersPtr& order : orders) {
+        const KorvaneOrdersPtr stored = co_await FindOrder(order->Id);
+        if (!stored || stored->OrderState != OrderStateId::New || stored->Locked4SimulationBy != 0) {
+            passedOver << order->OrderNumberOrId();
+            continue;
+        }
+        const PlanResult one = co_await RunCommand(
+            [&](Transaction* change) -> Task<> {
+                const KorvaneOrderItemPtr item = co_await InsertNewOrder(change, order, employee->Id, release);
+                co_await AddTeamShares(change, item, team);
+            },
+            prompts);
+        total.employeeIds.insert(one.employeeIds.begin(), one.employeeIds.end());
+    }
+    if (!passedOver.isEmpty() && prompts)
+        co_await prompts->Tell("Inzwischen anderweitig eingeplant oder gesperrt, daher nicht eingeplant: " +
+                               passedOver.join(", "));
+    co_return total;
+}
+
 Task<KorvaneOrderItemPtr> PlaceBestOrder(BestOrderFill* fill, KorvaneOrdersPtr chosen, PromptsPtr prompts,
                                          EmployeeIds* rows)
 {
     const KorvaneOrdersPtr order = co_await FindOrder(chosen->Id);
     if (!order || order->OrderState != OrderStateId::New || order->Locked4SimulationBy != 0)
         co_return nullptr;
-    const LocalTime start = fill->start.Date() == LocalTime::Today() ? fill->start : fill->start.Date();
+    const LocalTime start = SearchStart(*fill);
     KorvaneOrderItemPtr placed;
     try {
         co_await Atomically(

@@ -3,6 +3,7 @@
 #include "planning/engine/PlanningOptions.h"
 #include "planning/operations/Transaction.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -78,13 +79,31 @@ struct BestOrderFill
     std::vector<int> excluded;
     bool snap = true;
     PlanningOptions options;
+    /// Told the day of each search, for a progress display.
+    std::function<void(LocalTime day)> searching;
 };
+
+/// Gives the candidates the rating weights of the employee's company and the persons who work on each of them.
+Task<> PrepareOrders(std::vector<KorvaneOrdersPtr> orders, KorvaneEmployeePtr employee, int persons);
 
 /// The open orders that the engine rates best for the first free time from `fill.start` on, best first, at most five.
 /// `fill.excluded`, child orders, orders without a verified position and those locked by an automatic run are left
 /// out. Empty when none is rated, or when the best no longer fits before `fill.stop`; `none` tells whether there were
 /// no candidates at all.
 Task<std::vector<KorvaneOrdersPtr>> BestOrdersFor(const BestOrderFill& fill, bool* none = nullptr);
+
+/// What the engine fits into the fill's stretch, one order behind the other, for the dispatcher to review as a tour;
+/// the candidates are those of `BestOrdersFor`. Used when the settings rate by distance only.
+Task<std::vector<KorvaneOrdersPtr>> TourFor(const BestOrderFill& fill, bool* none = nullptr);
+
+/// Stores an order of a reviewed tour where the engine put it, and releases it at once when `release`.
+Task<KorvaneOrderItemPtr> InsertNewOrder(Transaction* change, KorvaneOrdersPtr order, int employeeId, bool release);
+
+/// Plans the orders of a reviewed tour in its order, each by itself with the team's shares, so that a refusal keeps
+/// those before it and stops the rest. Orders that somebody has planned or locked for an automatic run meanwhile are
+/// passed over and named.
+Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrdersPtr> orders,
+                          std::vector<KorvaneEmployeePtr> team, bool release, PromptsPtr prompts);
 
 /// Places one chosen order at the fill's start, with the team's shares and a history row. When its child orders do not
 /// fit, everything is undone and the order goes into `fill->excluded`. Answers the new item or null.

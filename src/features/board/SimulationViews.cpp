@@ -47,6 +47,7 @@ void ShowSimulationDialog(const KorvaneOrdersPtr& order)
 void ShowSimulationProperties(QWidget* owner, const KorvaneOrdersPtr& order)
 {
     auto* grid = new PropertyGrid;
+    grid->setObjectName("simulationProperties");
     const auto add = [grid](const char* key, const AnyValue& value) { grid->AddContent(Lang::GetString(key), value); };
     grid->AddTitle(Lang::GetString("txt_customer"));
     add("txt_name", order->CustomerName);

@@ -165,8 +165,8 @@ TEST_F(AutoPlannerTest, TheResultLiesOnABoardWhoseBarsShowTheirOrdersCard)
     EXPECT_TRUE(TextOf("employeeFullName").startsWith((*order)->Employee->FirstName));
     EXPECT_TRUE(FindVisible("btnLockOrder")->isEnabled());
     // A side panel tells where the run has put the order.
-    ASSERT_NE(FindVisible("orderDetails"), nullptr);
-    EXPECT_TRUE(VisibleText(FindVisible("orderDetails")).contains("Übernachtungen"));
+    ASSERT_NE(FindVisible("simulationProperties"), nullptr);
+    EXPECT_TRUE(VisibleText(FindVisible("simulationProperties")).contains("Übernachtungen"));
 
     // The name lists the quarters of the employee's timeline in this run.
     emit board->View()->CaptionClicked(employeeId, {});

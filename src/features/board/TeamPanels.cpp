@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "planning/engine/Planning.h"
 #include "planning/engine/TimeLine.h"
+#include "planning/operations/board/RowFills.h"
 #include "store/files/FileService.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -44,10 +45,11 @@ std::map<LocalTime, bool> AvailableDaysOf(const TimeLine& timeline)
 TeamVerdict CheckTeam(const EmployeesForMultiSelection& leader, const std::vector<EmployeesForMultiSelection>& others,
                       LocalTime begin, LocalTime end)
 {
-    TeamVerdict verdict;
+    std::vector<KorvaneEmployeePtr> team;
     for (const auto& other : others)
         if (other.IsSelected)
-            verdict.persons += other.employee->HasOneAttendant ? 2 : 1;
+            team.push_back(other.employee);
+    TeamVerdict verdict{.persons = planning::PersonCount(team)};
     for (LocalTime day = begin.Date(); day < end.Date(); day = day.AddDays(1)) {
         if (!leader.DayIsAvailable(day))
             continue;

@@ -219,6 +219,22 @@ TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
     EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 2; }));
     Settle();
     EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(bert->Id)->bars.size() == 1; }));
+    const auto minutes = [&] {
+        std::vector<int> each;
+        for (const auto& one : All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id), "Id"))
+            each.push_back(one->SubItem_TimeNeeded);
+        return each;
+    };
+    EXPECT_EQ(minutes(), (std::vector{60, 60}));
+
+    // The share is deleted from Bert's bar: Anna's item has the whole minutes again.
+    const int shareId = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::IsSubItem, true)).at(0)->Id;
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(bert->Id, shareId).center());
+    WaitForWidget("flyoutPlannedItem");
+    Click("delete");
+    EXPECT_TRUE(Eventually([&] { return minutes() == std::vector{120}; })) << testing::PrintToString(minutes());
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(bert->Id)->bars.empty(); }));
 
     QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
                       board->View()->BarRect(anna->Id, item->Id).center());

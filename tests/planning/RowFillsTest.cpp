@@ -128,9 +128,7 @@ TEST_F(RowFillsTest, TheAutomaticFillPlacesTheBestOrdersOneBehindTheOther)
     const auto items = ItemsOf(anna);
     EXPECT_EQ(items[1]->PreviousOrderItemId, items[0]->Id);
     EXPECT_THAT(History(), ElementsAre("PLANNED eingeplant", "PLANNED eingeplant"));
-    EXPECT_TRUE(prompts->messages.isEmpty());
-
-    Await(FillWithBestOrders({.employee = anna, .start = At(0, 8), .stop = At(0, 16)}, prompts));
+    // The fill ends because no open order is left, and says so.
     EXPECT_THAT(prompts->messages, ElementsAre("Keine passenden Aufträge vorhanden!"));
 }
 

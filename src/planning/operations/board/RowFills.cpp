@@ -236,13 +236,11 @@ Task<KorvaneOrderItemPtr> PlaceBestOrder(BestOrderFill* fill, KorvaneOrdersPtr c
 Task<PlanResult> FillWithBestOrders(BestOrderFill fill, PromptsPtr prompts)
 {
     PlanResult result{.done = true, .employeeIds = {fill.employee->Id}};
-    bool first = true;
     for (;;) {
         bool none = false;
         const auto best = co_await BestOrdersFor(fill, &none);
-        if (none && first && prompts)
+        if (none && prompts)
             co_await prompts->Tell("Keine passenden Aufträge vorhanden!");
-        first = false;
         if (best.empty())
             break;
         const size_t excludedBefore = fill.excluded.size();

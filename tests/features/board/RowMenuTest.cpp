@@ -341,6 +341,21 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheNearestOrders)
     SaveScreenshot(board, "board-nearest-team-filled");
 }
 
+TEST_F(RowMenuTest, TheMapButtonOfAnAutomaticRunsBoardShowsWhereTheRunPutTheOrders)
+{
+    const auto order = AddOrder(12.5, 120, {{&O::OrderNumber, "S-1"}});
+    order->Employee = anna;
+    order->PlanningStart = order->RatingFirstQuarterDate = At(0, 8);
+    order->PlanningEnd = At(0, 10);
+    board->SetPlanningOrders({order});
+    Await(board->CreateGrid());
+    Settle();
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
+                      board->View()->MapButtonRect(anna->Id).center());
+    WaitForDialog("07.01.2030 08:00 - 10:00");
+    Click("btnClose");
+}
+
 TEST_F(RowMenuTest, ARouteIsPlannedInItsOrder)
 {
     AddOrder(12.5, 60, {{&O::OrderNumber, "R-1"}, {&O::CustomerName, "Kunde 1"}});

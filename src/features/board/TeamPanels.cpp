@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace korvane::board {
@@ -86,6 +87,8 @@ MultiEmployeeSelection::MultiEmployeeSelection(KorvaneEmployeePtr leader, std::v
     m_endPicker->setDateRange(m_start.ToQDate(), m_end.ToQDate());
     m_begin->setDate(m_start.ToQDate());
     m_endPicker->setDate(m_end.ToQDate());
+    m_previousBegin = m_begin->date();
+    m_previousEnd = m_endPicker->date();
     auto* leading = ui::Label(m_leader->FullName(), theme::StrongFont());
     leading->setObjectName("TextBlockLeadingEmployee");
     auto* form = new QFormLayout;
@@ -104,16 +107,17 @@ MultiEmployeeSelection::MultiEmployeeSelection(KorvaneEmployeePtr leader, std::v
     m_run->setEnabled(false);
     connect(m_list, &ValueTableBase::RowEdited, this, &MultiEmployeeSelection::Recalculate);
     // A change of the days is checked again at once, so that a busy range is never offered as free.
-    connect(m_begin, &QDateEdit::dateChanged, this, [this](QDate date) {
-        if (date > m_endPicker->date())
-            m_endPicker->setDate(date);
+    // A begin after the end, or an end before the begin, takes its previous date back.
+    const auto keepOrder = [this](QDateEdit* picker, QDate* previous) {
+        if (m_begin->date() > m_endPicker->date()) {
+            const QSignalBlocker quiet(picker);
+            picker->setDate(*previous);
+        }
+        *previous = picker->date();
         Recalculate();
-    });
-    connect(m_endPicker, &QDateEdit::dateChanged, this, [this](QDate date) {
-        if (date < m_begin->date())
-            m_begin->setDate(date);
-        Recalculate();
-    });
+    };
+    connect(m_begin, &QDateEdit::dateChanged, this, [this, keepOrder] { keepOrder(m_begin, &m_previousBegin); });
+    connect(m_endPicker, &QDateEdit::dateChanged, this, [this, keepOrder] { keepOrder(m_endPicker, &m_previousEnd); });
     connect(m_run, &QPushButton::clicked, this, &MultiEmployeeSelection::Run);
 }
 

@@ -271,6 +271,11 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheBestOrders)
     SettleWidgets();
     EXPECT_EQ(Find<QLabel>("TextBlockAvailable")->text(), "Bereich ist verfügbar");
     EXPECT_EQ(Find<QPushButton>("ButtonRun")->text(), "Auftrag zuweisen (2)");
+    // A begin after the end takes its date back.
+    Find<QDateEdit>("DatePickerAvailBegin")->setDate(QDate(2030, 1, 9));
+    SettleWidgets();
+    EXPECT_EQ(Find<QDateEdit>("DatePickerAvailBegin")->date(), QDate(2030, 1, 7));
+    EXPECT_EQ(Find<QDateEdit>("DatePickerAvailEnd")->date(), QDate(2030, 1, 8));
     SaveScreenshot(board, "board-team-selection");
     Click("ButtonRun");
 

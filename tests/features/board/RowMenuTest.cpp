@@ -229,7 +229,8 @@ TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
 
     // The share is deleted from Bert's bar: Anna's item has the whole minutes again.
     const int shareId = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::IsSubItem, true)).at(0)->Id;
-    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(bert->Id, shareId).center());
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
+                      board->View()->BarRect(bert->Id, shareId).center());
     WaitForWidget("flyoutPlannedItem");
     Click("delete");
     EXPECT_TRUE(Eventually([&] { return minutes() == std::vector{120}; })) << testing::PrintToString(minutes());
@@ -355,8 +356,7 @@ TEST_F(RowMenuTest, TheMapButtonOfAnAutomaticRunsBoardShowsWhereTheRunPutTheOrde
     board->SetPlanningOrders({order});
     Await(board->CreateGrid());
     Settle();
-    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
-                      board->View()->MapButtonRect(anna->Id).center());
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->MapButtonRect(anna->Id).center());
     WaitForDialog("07.01.2030 08:00 - 10:00");
     Click("btnClose");
 }

@@ -160,7 +160,8 @@ TEST_F(MapsTest, AnOrderThatIsGoneIsReportedInsteadOfShown)
 
 TEST_F(MapsTest, AllDrawsEveryEmployeesRouteInColoursThatStayTheSame)
 {
-    const auto bert = Add<KorvaneEmployee>({{&KorvaneEmployee::FirstName, "Bert"}, {&KorvaneEmployee::LastName, "Bode"}});
+    const auto bert =
+        Add<KorvaneEmployee>({{&KorvaneEmployee::FirstName, "Bert"}, {&KorvaneEmployee::LastName, "Bode"}});
     const auto idle = Add<KorvaneEmployee>({{&KorvaneEmployee::LastName, "Ohne"}});
     std::vector infos{Planned(AddOrder("A1", 1), Thursday), Planned(AddOrder("A2", 3), Thursday.AddHours(3))};
     for (const auto& [number, step, hours] : {std::tuple{"B1", -2, 0}, std::tuple{"B2", -4, 2}}) {

@@ -146,8 +146,9 @@ Task<KorvaneOrderItemPtr> PlaceNearestOrder(NearestOrderChoice choice, PromptsPt
     co_await Atomically(
         [&](Transaction* change) -> Task<> {
             // The team shares the minutes: the engine plans one person's share, the order keeps its total.
-            const auto item = co_await PlaceWithRetry(change, order, choice.employee, choice.start,
-                                                      choice.start.AddDays(1), false, options, PersonCount(choice.team));
+            const auto item =
+                co_await PlaceWithRetry(change, order, choice.employee, choice.start, choice.start.AddDays(1), false,
+                                        options, PersonCount(choice.team));
             if (!item)
                 co_return;
             if (choice.previousItemId != 0)

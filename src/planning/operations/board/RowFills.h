@@ -96,7 +96,8 @@ Task<KorvaneOrderItemPtr> PlaceBestOrder(BestOrderFill* fill, KorvaneOrdersPtr o
                                          EmployeeIds* rows);
 
 /// The automatic fill: places the best order again and again, each behind the last, until nothing fits before the
-/// stop. A loop, not a recursion. Says "Keine passenden Aufträge vorhanden!" when it ends because no open order is left.
+/// stop. A loop, not a recursion. Says "Keine passenden Aufträge vorhanden!" when it ends because no open order is
+/// left.
 Task<PlanResult> FillWithBestOrders(BestOrderFill fill, PromptsPtr prompts);
 
 } // namespace korvane::planning

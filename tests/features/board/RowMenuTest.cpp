@@ -248,6 +248,20 @@ TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
     SaveScreenshot(board, "board-shared-fixed");
 }
 
+TEST_F(RowMenuTest, TheMapButtonOfAnAutomaticRunsBoardShowsWhereTheRunPutTheOrders)
+{
+    const auto order = AddOrder(12.5, 120, {{&O::OrderNumber, "S-1"}});
+    order->Employee = anna;
+    order->PlanningStart = order->RatingFirstQuarterDate = At(0, 8);
+    order->PlanningEnd = At(0, 10);
+    board->SetPlanningOrders({order});
+    Await(board->CreateGrid());
+    Settle();
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->MapButtonRect(anna->Id).center());
+    WaitForDialog("07.01.2030 08:00 - 10:00");
+    Click("btnClose");
+}
+
 TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheBestOrders)
 {
     const auto first = AddOrder(12.5, 120, {{&O::GeoVerified, 1}});
@@ -345,20 +359,6 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheNearestOrders)
     EXPECT_EQ(Stored(near)->TimeNeeded, 120);
     EXPECT_THAT(History(), testing::ElementsAre("PLANNED eingeplant", "PLANNED eingeplant"));
     SaveScreenshot(board, "board-nearest-team-filled");
-}
-
-TEST_F(RowMenuTest, TheMapButtonOfAnAutomaticRunsBoardShowsWhereTheRunPutTheOrders)
-{
-    const auto order = AddOrder(12.5, 120, {{&O::OrderNumber, "S-1"}});
-    order->Employee = anna;
-    order->PlanningStart = order->RatingFirstQuarterDate = At(0, 8);
-    order->PlanningEnd = At(0, 10);
-    board->SetPlanningOrders({order});
-    Await(board->CreateGrid());
-    Settle();
-    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->MapButtonRect(anna->Id).center());
-    WaitForDialog("07.01.2030 08:00 - 10:00");
-    Click("btnClose");
 }
 
 TEST_F(RowMenuTest, ARouteIsPlannedInItsOrder)

@@ -1,9 +1,11 @@
 #include "features/board/RowMenu.h"
 #include "controls/inputs/SelectBox.h"
+#include "core/Lang.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemMenu.h"
 #include "features/board/TeamPanels.h"
+#include "features/orders/OrderPages.h"
 #include "store/Generell.h"
 #include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/crm/KorvaneCustomer.h"
@@ -246,6 +248,35 @@ TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
     EXPECT_EQ(All<KorvaneChat>().at(0)->ChatText, "Fixtermin auf 07.01.2030 gesetzt");
     Settle();
     SaveScreenshot(board, "board-shared-fixed");
+}
+
+TEST_F(RowMenuTest, ABarWhoseItemChangedOrWentOpensNoMenu)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Await(board->CreateGrid());
+    Settle();
+    const auto rightClick = [&] {
+        QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
+                          board->View()->BarRect(anna->Id, item->Id).center());
+    };
+    // Changed by a colleague meanwhile: the order is shown instead of the menu.
+    server.Sql(QString("UPDATE KorvaneOrderItem SET ModifiedBy = 'kollege', Modified = '2099-01-01 00:00:00' "
+                       "WHERE Id = %1")
+                   .arg(item->Id));
+    RegisterOrderPages();
+    rightClick();
+    ASSERT_TRUE(Eventually([] { return TopDialog() != nullptr; }));
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    TopDialog()->Reject();
+    EXPECT_TRUE(Eventually([] { return TopDialog() == nullptr; }));
+
+    // Deleted meanwhile: the user is told, and the board is built again without the bar.
+    server.Sql(QString("DELETE FROM KorvaneOrderItem WHERE Id = %1").arg(item->Id));
+    rightClick();
+    EXPECT_TRUE(Eventually([&] { return prompts->messages.contains(Lang::GetString("item_was_deleted")); }));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(anna->Id)->bars.empty(); }));
+    EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
 TEST_F(RowMenuTest, TheMapButtonOfAnAutomaticRunsBoardShowsWhereTheRunPutTheOrders)

@@ -250,6 +250,29 @@ TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
     SaveScreenshot(board, "board-shared-fixed");
 }
 
+TEST_F(RowMenuTest, AShareThatTheServerRefusesIsUndoneAndSaysSo)
+{
+    const auto order = AddOrder(12.5, 120);
+    const auto item = DropOn(anna, order, At(0, 8));
+    Await(board->CreateGrid());
+    Settle();
+    server.Refuse(Command("INSERT", "KorvaneOrderItem"));
+    QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
+                      board->View()->BarRect(anna->Id, item->Id).center());
+    ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    ChooseMenu("ShareWith");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    SettleWidgets();
+    ChooseMenu("share" + QString::number(bert->Id));
+    ASSERT_TRUE(Eventually([&] { return !prompts->messages.isEmpty(); }));
+    EXPECT_TRUE(prompts->messages.last().startsWith("Teilung konnte nicht erfolgreich durchgeführt werden!"))
+        << prompts->messages.join("\n").toStdString();
+    const auto items = All<KorvaneOrderItem>();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->SubItem_TimeNeeded, Stored(item)->SubItem_TimeNeeded);
+    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, item->SubItem_TimeNeeded);
+}
+
 TEST_F(RowMenuTest, ABarWhoseItemChangedOrWentOpensNoMenu)
 {
     const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));

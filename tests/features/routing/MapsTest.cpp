@@ -186,6 +186,15 @@ TEST_F(MapsTest, AllDrawsEveryEmployeesRouteInColoursThatStayTheSame)
     SaveScreenshot(&window, "board-map-all");
     ClickRow("legend", "Bode");
     ASSERT_TRUE(Eventually([&] { return map->RouteCount() == 1; }));
+
+    // One stop makes no route: the map shows the town around it.
+    infos.resize(1);
+    board->Show(employees, infos);
+    ClickRow("legend", employee->LastName);
+    SettleWidgets();
+    EXPECT_EQ(map->RouteCount(), 0);
+    EXPECT_EQ(map->Viewport().zoom, 10);
+    EXPECT_NEAR(map->Viewport().centre.lat, infos[0].orderItem->CustomerLat, 1e-9);
 }
 
 TEST_F(MapsTest, TheBoardsMapLeavesOutStopsWithoutAPosition)

@@ -53,6 +53,26 @@ TEST_F(ItemSharingTest, ASharedItemAndItsDeletedShareKeepTheMinutes)
     EXPECT_EQ(Stored(order)->TimeNeeded, 120);
 }
 
+TEST_F(ItemSharingTest, AnEmergencyItemSharesItsSpanOnTheClock)
+{
+    // 90 minutes halve to 45; 15 halve to 7.5, which rounds to the even 8.
+    for (const auto& [span, half] : {std::pair{90, 45}, std::pair{15, 8}}) {
+        const auto order = AddOrder(12.5, span);
+        const auto item = DropOn(anna, order, At(0, 8));
+        Await(item->SaveValues({{&I::PlannedAsEmergency, true},
+                                {&I::StartDateTime, At(0, 8)},
+                                {&I::EndDateTime, At(0, 8).AddMinutes(span)}}));
+        ASSERT_TRUE(Await(ShareItem(Stored(item), bert, prompts)).done);
+        EXPECT_THAT(Minutes(order), ElementsAre(half, half)) << span;
+        EXPECT_EQ(Stored(item)->EndDateTime, At(0, 8).AddMinutes(half));
+        const auto share = All<I>(Where(&I::OrderId, order->Id).And(&I::IsSubItem, true)).at(0);
+        EXPECT_EQ(share->StartDateTime, At(0, 8));
+        EXPECT_EQ(share->EndDateTime, At(0, 8).AddMinutes(half));
+        Await(UnplanItem(Stored(share), prompts));
+        Await(UnplanItem(Stored(item), prompts));
+    }
+}
+
 TEST_F(ItemSharingTest, SharingWithTheHolderOrTwiceIsRefused)
 {
     const auto item = DropOn(anna, AddOrder(12.5, 120), At(0, 8));

@@ -1,5 +1,6 @@
 #include "planning/operations/SharedItems.h"
 #include "planning/operations/board/ItemCommands.h"
+#include "planning/operations/board/ItemSharing.h"
 #include "planning/operations/board/MoveOrderItem.h"
 #include "planning/operations/board/RowFills.h"
 #include "support/BoardCommandTest.h"
@@ -75,6 +76,15 @@ const Case Cases[] = {
     {"Release", [](T& t) { return Await(ReleaseItem(T::ItemOf(t.parent), t.prompts)); }},
     {"Unplan", [](T& t) { return Await(UnplanItem(T::ItemOf(t.parent), t.prompts)); }},
     {"UnplanShare", [](T& t) { return Await(UnplanItem(t.Share(), t.prompts)); }},
+    {"Share", [](T& t) { return Await(ShareItem(T::ItemOf(t.parent), t.AddEmployee("Carl"), t.prompts)); }},
+    {"NearestOrderAsTeam",
+     [](T& t) {
+         EmployeeIds rows;
+         const NearestOrderChoice choice{
+             .employee = t.anna, .orderId = t.open->Id, .start = T::At(1, 8), .team = {t.bert}};
+         const bool placed = Await(PlaceNearestOrder(choice, t.prompts, &rows)) != nullptr;
+         return PlanResult{placed, rows};
+     }},
     {"Cancel", [](T& t) { return Await(CancelItem(T::ItemOf(t.parent), t.prompts)); }},
     {"TakeBackAndUnplan", [](T& t) { return Await(TakeBackAndUnplanItem(T::ItemOf(t.parent), t.prompts)); }},
     {"Route",

@@ -130,9 +130,7 @@ TEST_F(RowFillsTest, TheAutomaticFillPlacesTheBestOrdersOneBehindTheOther)
     const auto items = ItemsOf(anna);
     EXPECT_EQ(items[1]->PreviousOrderItemId, items[0]->Id);
     EXPECT_THAT(History(), ElementsAre("PLANNED eingeplant", "PLANNED eingeplant"));
-    EXPECT_TRUE(prompts->messages.isEmpty());
-
-    Await(FillWithBestOrders({.employee = anna, .start = At(0, 8), .stop = At(0, 16)}, prompts));
+    // The fill ends because no open order is left, and says so.
     EXPECT_THAT(prompts->messages, ElementsAre("Keine passenden Aufträge vorhanden!"));
 }
 
@@ -199,16 +197,27 @@ TEST_F(RowFillsTest, ANearestOrderIsPlannedAsATeamAndTheItemBeforeDrivesOn)
 
 TEST_F(RowFillsTest, TheFreeRunOfAGapIsTheWorkingTimeAfterWhatIsPlanned)
 {
-    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
-    const auto free = Await(FirstFreeRun(anna, Stored(item)->EndDateTime.AddMinutes(1)));
+    const LocalTime week = At(0, 0).AddDays(7);
+    DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    // A later tap on the same day still begins behind the item, where its ride home would be; the run goes on over
+    // the following working days up to the weekend.
+    const auto free = Await(FirstFreeRun(anna, At(0, 14), week));
     ASSERT_TRUE(free);
-    EXPECT_EQ(free->start, Stored(item)->EndDateTime.AddMinutes(1));
-    EXPECT_EQ(free->start.AddMinutes(free->minutes), At(0, 16));
-    // Before work on a free day, the run begins with the working time.
-    const auto tuesday = Await(FirstFreeRun(anna, At(1, 0)));
+    EXPECT_EQ(free->start, At(0, 9, 15));
+    EXPECT_EQ(free->start.AddMinutes(free->minutes - 4 * 8 * 60), At(0, 16));
+    // On a free day the run begins with the working time, also when the tap lies later, and ends with the period.
+    const auto tuesday = Await(FirstFreeRun(anna, At(1, 11), week));
     ASSERT_TRUE(tuesday);
     EXPECT_EQ(tuesday->start, At(1, 8));
-    EXPECT_EQ(tuesday->minutes, 8 * 60);
+    EXPECT_EQ(tuesday->minutes, 4 * 8 * 60);
+    const auto lastDay = Await(FirstFreeRun(anna, At(1, 11), At(2, 0)));
+    ASSERT_TRUE(lastDay);
+    EXPECT_EQ(lastDay->minutes, 8 * 60);
+    // Something planned before the tap on that day: only the time behind it is free.
+    DropOn(anna, AddOrder(12.5, 60), At(1, 12));
+    const auto behind = Await(FirstFreeRun(anna, At(1, 15), week));
+    ASSERT_TRUE(behind);
+    EXPECT_EQ(behind->start, At(1, 13, 15));
 }
 
 TEST_F(RowFillsTest, ARouteFromHomeChainsItsOrders)

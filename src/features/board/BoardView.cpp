@@ -146,6 +146,14 @@ QRect BoardView::RowRect(int employeeId) const
     return {};
 }
 
+QRect BoardView::MapButtonRect(int employeeId) const
+{
+    for (size_t row = 0; row < m_content.rows.size(); ++row)
+        if (m_content.rows[row].employee->Id == employeeId)
+            return MapButton(row);
+    return {};
+}
+
 QRect BoardView::CalendarButton(size_t row) const
 {
     return QRect(CaptionWidth - 2 * ButtonSize - 8, RowTop(row) + (Lanes::RowHeight - ButtonSize) / 2, ButtonSize,

@@ -49,6 +49,8 @@ public:
     /// Where a bar lies in the viewport, for tests and menus.
     QRect BarRect(int employeeId, int itemId) const;
     QRect RowRect(int employeeId) const;
+    /// The row caption's button that shows the employee's route.
+    QRect MapButtonRect(int employeeId) const;
     /// The id of a dragged bar's item, or nothing for foreign or malformed data.
     static std::optional<int> BarIdOf(const QMimeData* data);
 

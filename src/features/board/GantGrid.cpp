@@ -194,7 +194,11 @@ GantGrid::GantGrid(QWidget* parent)
             }
     });
     connect(m_view, &BoardView::MapClicked, this, [this](int employeeId) {
-        MapDialog::ShowEmployeeRoute(this, employeeId, OrderInfos(), m_startDate.Date(), m_days);
+        // An automatic run's board shows where the run has put the employee's orders.
+        if (IsAutoPlannerMode())
+            MapDialog::ShowPlannerRoute(this, employeeId, m_planningOrders, m_startDate.Date(), m_days);
+        else
+            MapDialog::ShowEmployeeRoute(this, employeeId, OrderInfos(), m_startDate.Date(), m_days);
     });
     connect(m_view, &BoardView::OrdersDropped, this, &GantGrid::DropOrders);
     connect(m_view, &BoardView::BarDropped, this, &GantGrid::MoveBar);

@@ -1,4 +1,6 @@
 #include "controls/editor/RecordRegistry.h"
+#include "core/Error.h"
+#include "core/Log.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemMenu.h"
@@ -84,7 +86,19 @@ Handler GantGrid::ShowItemMenu(int employeeId, int itemId, int orderId, QPoint g
 
 Handler GantGrid::ShareWith(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee)
 {
-    const planning::PlanResult result = co_await planning::ShareItem(item, employee, m_prompts, m_options);
+    planning::PlanResult result;
+    QString failure;
+    try {
+        result = co_await planning::ShareItem(item, employee, m_prompts, m_options);
+    } catch (const std::exception& error) {
+        // The share has been undone; the user learns why.
+        Log::LogError(error, "GantGrid", "ShareOrderWithSomeone");
+        failure = MessageOf(error);
+    }
+    if (!failure.isEmpty()) {
+        co_await m_prompts->Tell("Teilung konnte nicht erfolgreich durchgeführt werden!\n" + failure);
+        co_return;
+    }
     if (result.done)
         co_await ReloadRows(result.employeeIds);
 }

@@ -82,7 +82,10 @@ LocalTime GetEndDate(const RowData& row, LocalTime moment, LocalTime periodEnd)
     return std::max(end, moment);
 }
 
-RowGap FindGap(const RowData& row, LocalTime tapped, LocalTime periodEnd)
+namespace {
+
+/// The start of the gap at the tapped time and where the employee is then; its length is the timeline's.
+RowGap FindGap(const RowData& row, LocalTime tapped)
 {
     RowGap gap;
     gap.start = tapped;
@@ -111,9 +114,23 @@ RowGap FindGap(const RowData& row, LocalTime tapped, LocalTime periodEnd)
         gap.zip = row.employee->Zip;
         gap.city = row.employee->City;
     }
-    // An item that runs through the tapped time ends the gap before it begins.
-    gap.minutes = std::max<int>(0, gap.start.MinutesTo(GetEndDate(row, gap.start, periodEnd)));
     return gap;
+}
+
+} // namespace
+
+Task<std::optional<RowGap>> FreeGap(const RowData& row, LocalTime tapped, LocalTime periodEnd)
+{
+    RowGap gap = FindGap(row, tapped);
+    if (!row.employee)
+        co_return std::nullopt;
+    // The search begins at the first free working quarter of the gap and may use its free run.
+    const auto free = co_await planning::FirstFreeRun(row.employee, gap.start, periodEnd);
+    if (!free || free->minutes <= 0)
+        co_return std::nullopt;
+    gap.start = free->start;
+    gap.minutes = free->minutes;
+    co_return gap;
 }
 
 NearestOrderRequest RowGap::Request(int employeeId, bool useZipArea) const
@@ -237,15 +254,12 @@ Handler GantGrid::FillWithNearestOrders(KorvaneEmployeePtr employee, LocalTime t
     const RowData* row = m_view->RowOf(employee->Id);
     if (!row)
         co_return;
-    RowGap gap = FindGap(*row, time, m_startDate.Date().AddDays(m_days));
-    const auto free = co_await planning::FirstFreeRun(employee, gap.start);
-    if (!free || free->minutes <= 0) {
+    const auto found = co_await FreeGap(*row, time, m_startDate.Date().AddDays(m_days));
+    if (!found) {
         co_await m_prompts->Tell("Der Mitarbeiter hat keine freie Zeit mehr.");
         co_return;
     }
-    // The search begins at the first free working quarter and may use the whole free run.
-    gap.start = free->start;
-    gap.minutes = free->minutes;
+    const RowGap gap = *found;
     auto* panel = new SelectNearestOrder(gap.Request(employee->Id, m_options.UseZipArea), gap.startFromHome);
     const QPointer<SelectNearestOrder> alive = panel;
     const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Nächstgelegene Aufträge");
@@ -369,14 +383,12 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
         ChooseTeam(employee, time, RowAction(actionNumber) == RowAction::ChooseAsTeam);
         co_return;
     case RowAction::CreateRoute: {
-        RowGap gap = FindGap(*row, time, periodEnd);
-        const auto free = co_await planning::FirstFreeRun(employee, gap.start);
-        if (!free || free->minutes <= 0) {
+        const auto found = co_await FreeGap(*row, time, periodEnd);
+        if (!found) {
             co_await m_prompts->TellWithTitle("Route erstellen", "Der Mitarbeiter hat keine freie Zeit mehr.");
             co_return;
         }
-        gap.start = free->start;
-        gap.minutes = free->minutes;
+        const RowGap gap = *found;
         QWidget* host = parentWidget() ? parentWidget() : this;
         const auto chosen = co_await NearestOrderWizard::Choose(
             host, employee, gap.Request(employee->Id, m_options.UseZipArea), gap.startFromHome);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LocalTime.h"
+#include "core/Task.h"
 #include "store/files/NearestOrder.h"
 #include "ui/Menus.h"
 
@@ -76,6 +77,8 @@ struct RowGap
     /// The search for orders near the start that fit the gap.
     NearestOrderRequest Request(int employeeId, bool useZipArea) const;
 };
-RowGap FindGap(const RowData& row, LocalTime tapped, LocalTime periodEnd);
+/// The gap at the tapped time: it begins at the first free working quarter after whatever the employee has before it,
+/// and its minutes are the free run from there. None when the employee has no free time left.
+Task<std::optional<RowGap>> FreeGap(const RowData& row, LocalTime tapped, LocalTime periodEnd);
 
 } // namespace korvane::board

@@ -4,6 +4,7 @@
 #include "geo/Geocoder.h"
 #include "planning/engine/Planning.h"
 #include "planning/engine/TimeLine.h"
+#include "planning/operations/board/RowFills.h"
 #include "store/files/FileService.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace korvane::board {
@@ -46,10 +48,11 @@ std::map<LocalTime, bool> AvailableDaysOf(const TimeLine& timeline)
 TeamVerdict CheckTeam(const EmployeesForMultiSelection& leader, const std::vector<EmployeesForMultiSelection>& others,
                       LocalTime begin, LocalTime end)
 {
-    TeamVerdict verdict;
+    std::vector<KorvaneEmployeePtr> team;
     for (const auto& other : others)
         if (other.IsSelected)
-            verdict.persons += other.employee->HasOneAttendant ? 2 : 1;
+            team.push_back(other.employee);
+    TeamVerdict verdict{.persons = planning::PersonCount(team)};
     for (LocalTime day = begin.Date(); day < end.Date(); day = day.AddDays(1)) {
         if (!leader.DayIsAvailable(day))
             continue;
@@ -86,6 +89,8 @@ MultiEmployeeSelection::MultiEmployeeSelection(KorvaneEmployeePtr leader, std::v
     m_endPicker->setDateRange(m_start.ToQDate(), m_end.ToQDate());
     m_begin->setDate(m_start.ToQDate());
     m_endPicker->setDate(m_end.ToQDate());
+    m_previousBegin = m_begin->date();
+    m_previousEnd = m_endPicker->date();
     auto* leading = ui::Label(m_leader->FullName(), theme::StrongFont());
     leading->setObjectName("TextBlockLeadingEmployee");
     auto* form = new QFormLayout;
@@ -104,16 +109,17 @@ MultiEmployeeSelection::MultiEmployeeSelection(KorvaneEmployeePtr leader, std::v
     m_run->setEnabled(false);
     connect(m_list, &ValueTableBase::RowEdited, this, &MultiEmployeeSelection::Recalculate);
     // A change of the days is checked again at once, so that a busy range is never offered as free.
-    connect(m_begin, &QDateEdit::dateChanged, this, [this](QDate date) {
-        if (date > m_endPicker->date())
-            m_endPicker->setDate(date);
+    // A begin after the end, or an end before the begin, takes its previous date back.
+    const auto keepOrder = [this](QDateEdit* picker, QDate* previous) {
+        if (m_begin->date() > m_endPicker->date()) {
+            const QSignalBlocker quiet(picker);
+            picker->setDate(*previous);
+        }
+        *previous = picker->date();
         Recalculate();
-    });
-    connect(m_endPicker, &QDateEdit::dateChanged, this, [this](QDate date) {
-        if (date < m_begin->date())
-            m_begin->setDate(date);
-        Recalculate();
-    });
+    };
+    connect(m_begin, &QDateEdit::dateChanged, this, [this, keepOrder] { keepOrder(m_begin, &m_previousBegin); });
+    connect(m_endPicker, &QDateEdit::dateChanged, this, [this, keepOrder] { keepOrder(m_endPicker, &m_previousEnd); });
     connect(m_run, &QPushButton::clicked, this, &MultiEmployeeSelection::Run);
 }
 

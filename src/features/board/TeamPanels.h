@@ -6,6 +6,7 @@
 #include "store/files/NearestOrder.h"
 #include "ui/ValueTable.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <map>
@@ -72,6 +73,8 @@ private:
     ValueTable<EmployeesForMultiSelection>* m_list;
     QDateEdit* m_begin;
     QDateEdit* m_endPicker;
+    QDate m_previousBegin;
+    QDate m_previousEnd;
     QLabel* m_verdict;
     QPushButton* m_run;
     bool m_loaded = false;

@@ -1,9 +1,11 @@
 #include "features/board/RowMenu.h"
 #include "controls/inputs/SelectBox.h"
+#include "core/Lang.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemMenu.h"
 #include "features/board/TeamPanels.h"
+#include "features/orders/OrderPages.h"
 #include "store/Generell.h"
 #include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/crm/KorvaneCustomer.h"
@@ -219,6 +221,23 @@ TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
     EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 2; }));
     Settle();
     EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(bert->Id)->bars.size() == 1; }));
+    const auto minutes = [&] {
+        std::vector<int> each;
+        for (const auto& one : All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id), "Id"))
+            each.push_back(one->SubItem_TimeNeeded);
+        return each;
+    };
+    EXPECT_EQ(minutes(), (std::vector{60, 60}));
+
+    // The share is deleted from Bert's bar: Anna's item has the whole minutes again.
+    const int shareId = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::IsSubItem, true)).at(0)->Id;
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
+                      board->View()->BarRect(bert->Id, shareId).center());
+    WaitForWidget("flyoutPlannedItem");
+    Click("delete");
+    EXPECT_TRUE(Eventually([&] { return minutes() == std::vector{120}; })) << testing::PrintToString(minutes());
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(bert->Id)->bars.empty(); }));
 
     QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
                       board->View()->BarRect(anna->Id, item->Id).center());
@@ -229,6 +248,72 @@ TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
     EXPECT_EQ(All<KorvaneChat>().at(0)->ChatText, "Fixtermin auf 07.01.2030 gesetzt");
     Settle();
     SaveScreenshot(board, "board-shared-fixed");
+}
+
+TEST_F(RowMenuTest, AShareThatTheServerRefusesIsUndoneAndSaysSo)
+{
+    const auto order = AddOrder(12.5, 120);
+    const auto item = DropOn(anna, order, At(0, 8));
+    Await(board->CreateGrid());
+    Settle();
+    server.Refuse(Command("INSERT", "KorvaneOrderItem"));
+    QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
+                      board->View()->BarRect(anna->Id, item->Id).center());
+    ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    ChooseMenu("ShareWith");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    SettleWidgets();
+    ChooseMenu("share" + QString::number(bert->Id));
+    ASSERT_TRUE(Eventually([&] { return !prompts->messages.isEmpty(); }));
+    EXPECT_TRUE(prompts->messages.last().startsWith("Teilung konnte nicht erfolgreich durchgeführt werden!"))
+        << prompts->messages.join("\n").toStdString();
+    const auto items = All<KorvaneOrderItem>();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->SubItem_TimeNeeded, Stored(item)->SubItem_TimeNeeded);
+    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, item->SubItem_TimeNeeded);
+}
+
+TEST_F(RowMenuTest, ABarWhoseItemChangedOrWentOpensNoMenu)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Await(board->CreateGrid());
+    Settle();
+    const auto rightClick = [&] {
+        QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
+                          board->View()->BarRect(anna->Id, item->Id).center());
+    };
+    // Changed by a colleague meanwhile: the order is shown instead of the menu.
+    server.Sql(QString("UPDATE KorvaneOrderItem SET ModifiedBy = 'kollege', Modified = '2099-01-01 00:00:00' "
+                       "WHERE Id = %1")
+                   .arg(item->Id));
+    RegisterOrderPages();
+    rightClick();
+    ASSERT_TRUE(Eventually([] { return TopDialog() != nullptr; }));
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    TopDialog()->Reject();
+    EXPECT_TRUE(Eventually([] { return TopDialog() == nullptr; }));
+
+    // Deleted meanwhile: the user is told, and the board is built again without the bar.
+    server.Sql(QString("DELETE FROM KorvaneOrderItem WHERE Id = %1").arg(item->Id));
+    rightClick();
+    EXPECT_TRUE(Eventually([&] { return prompts->messages.contains(Lang::GetString("item_was_deleted")); }));
+    Settle();
+    EXPECT_TRUE(Eventually([&] { return board->View()->RowOf(anna->Id)->bars.empty(); }));
+    EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+TEST_F(RowMenuTest, TheMapButtonOfAnAutomaticRunsBoardShowsWhereTheRunPutTheOrders)
+{
+    const auto order = AddOrder(12.5, 120, {{&O::OrderNumber, "S-1"}});
+    order->Employee = anna;
+    order->PlanningStart = order->RatingFirstQuarterDate = At(0, 8);
+    order->PlanningEnd = At(0, 10);
+    board->SetPlanningOrders({order});
+    Await(board->CreateGrid());
+    Settle();
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->MapButtonRect(anna->Id).center());
+    WaitForDialog("07.01.2030 08:00 - 10:00");
+    Click("btnClose");
 }
 
 TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheBestOrders)
@@ -255,6 +340,11 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheBestOrders)
     SettleWidgets();
     EXPECT_EQ(Find<QLabel>("TextBlockAvailable")->text(), "Bereich ist verfügbar");
     EXPECT_EQ(Find<QPushButton>("ButtonRun")->text(), "Auftrag zuweisen (2)");
+    // A begin after the end takes its date back.
+    Find<QDateEdit>("DatePickerAvailBegin")->setDate(QDate(2030, 1, 9));
+    SettleWidgets();
+    EXPECT_EQ(Find<QDateEdit>("DatePickerAvailBegin")->date(), QDate(2030, 1, 7));
+    EXPECT_EQ(Find<QDateEdit>("DatePickerAvailEnd")->date(), QDate(2030, 1, 8));
     SaveScreenshot(board, "board-team-selection");
     Click("ButtonRun");
 

@@ -158,6 +158,45 @@ TEST_F(MapsTest, AnOrderThatIsGoneIsReportedInsteadOfShown)
     EXPECT_FALSE(TopDialog());
 }
 
+TEST_F(MapsTest, AllDrawsEveryEmployeesRouteInColoursThatStayTheSame)
+{
+    const auto bert =
+        Add<KorvaneEmployee>({{&KorvaneEmployee::FirstName, "Bert"}, {&KorvaneEmployee::LastName, "Bode"}});
+    const auto idle = Add<KorvaneEmployee>({{&KorvaneEmployee::LastName, "Ohne"}});
+    std::vector infos{Planned(AddOrder("A1", 1), Thursday), Planned(AddOrder("A2", 3), Thursday.AddHours(3))};
+    for (const auto& [number, step, hours] : {std::tuple{"B1", -2, 0}, std::tuple{"B2", -4, 2}}) {
+        OrderInfo info = Planned(AddOrder(number, step), Thursday.AddHours(hours));
+        info.EmployeeId = info.orderItem->EmployeeId = bert->Id;
+        infos.push_back(info);
+    }
+    const std::vector employees{idle, employee, bert};
+    board->Show(employees, infos);
+    const QColor anna = employee->PlanColor;
+    const QColor bode = bert->PlanColor;
+    EXPECT_NE(anna, bode);
+    EXPECT_FALSE(idle->PlanColor.isValid());
+    EXPECT_EQ(RowsOf("legend"), (QStringList{"All", employee->LastName, "Bode"}));
+
+    board->Show(employees, infos);
+    EXPECT_EQ(employee->PlanColor, anna);
+    EXPECT_EQ(bert->PlanColor, bode);
+    auto* map = Find<MapView>("map");
+    ClickRow("legend", "All");
+    ASSERT_TRUE(Eventually([&] { return map->RouteCount() == 2; }));
+    SaveScreenshot(&window, "board-map-all");
+    ClickRow("legend", "Bode");
+    ASSERT_TRUE(Eventually([&] { return map->RouteCount() == 1; }));
+
+    // One stop makes no route: the map shows the town around it.
+    infos.resize(1);
+    board->Show(employees, infos);
+    ClickRow("legend", employee->LastName);
+    SettleWidgets();
+    EXPECT_EQ(map->RouteCount(), 0);
+    EXPECT_EQ(map->Viewport().zoom, 10);
+    EXPECT_NEAR(map->Viewport().centre.lat, infos[0].orderItem->CustomerLat, 1e-9);
+}
+
 TEST_F(MapsTest, TheBoardsMapLeavesOutStopsWithoutAPosition)
 {
     const auto lost = Add<KorvaneOrders>({{&KorvaneOrders::OrderNumber, "X"}});

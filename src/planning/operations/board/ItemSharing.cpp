@@ -53,11 +53,11 @@ Task<PlanResult> ShareItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee
         co_return {};
     }
     co_return co_await RunOnItem(item, prompts, [=](Transaction* change, KorvaneOrderItemPtr stored) -> Task<bool> {
-        // An emergency item's minutes are its span on the clock.
-        if (stored->PlannedAsEmergency)
-            stored->SubItem_TimeNeeded = RoundToEven(stored->StartDateTime.MinutesTo(stored->EndDateTime));
-        const int half = stored->SubItem_TimeNeeded / 2;
-        stored->SubItem_TimeNeeded = half;
+        // An emergency item's minutes are its span on the clock, and its half is rounded; other halves drop the odd
+        // minute.
+        stored->SubItem_TimeNeeded = stored->PlannedAsEmergency
+                                         ? RoundToEven(stored->StartDateTime.MinutesTo(stored->EndDateTime) * 0.5)
+                                         : stored->SubItem_TimeNeeded / 2;
         co_await AddShare(change, stored, employee->Id);
         co_await BalanceOrderItems(change, stored);
         co_await RecomputeEnd(change, stored, options);

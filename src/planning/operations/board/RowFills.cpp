@@ -35,12 +35,30 @@ int PersonCount(const std::vector<KorvaneEmployeePtr>& additionalEmployees)
     return persons;
 }
 
-Task<KorvaneOrderItemPtr> PlaceWithRetry(Transaction* change, KorvaneOrdersPtr order, KorvaneEmployeePtr employee,
-                                         LocalTime start, LocalTime retry, bool snap, PlanningOptions options)
+namespace {
+
+/// A copy of the order with one person's share of the minutes, for the engine; the stored order keeps its total.
+KorvaneOrdersPtr ShareOf(const KorvaneOrdersPtr& order, int persons)
 {
-    KorvaneOrderItemPtr item = co_await FindPlace(order, employee, start, snap, options);
+    if (persons <= 1)
+        return order;
+    const auto share = std::make_shared<KorvaneOrders>();
+    Table::CopyProperties(*order, *share);
+    share->Id = order->Id;
+    share->TimeNeeded = RoundToEven(double(order->TimeNeeded) / persons);
+    return share;
+}
+
+} // namespace
+
+Task<KorvaneOrderItemPtr> PlaceWithRetry(Transaction* change, KorvaneOrdersPtr order, KorvaneEmployeePtr employee,
+                                         LocalTime start, LocalTime retry, bool snap, PlanningOptions options,
+                                         int persons)
+{
+    const KorvaneOrdersPtr planned = ShareOf(order, persons);
+    KorvaneOrderItemPtr item = co_await FindPlace(planned, employee, start, snap, options);
     if (!item)
-        item = co_await FindPlace(order, employee, retry, snap, options);
+        item = co_await FindPlace(planned, employee, retry, snap, options);
     if (item) {
         co_await StorePlannedOrder(change, order, item);
         co_await ChainToPrevious(change, item);
@@ -55,24 +73,26 @@ Task<> AddTeamShares(Transaction* change, KorvaneOrderItemPtr mainItem,
         co_await AddShare(change, mainItem, employee->Id);
 }
 
-Task<std::optional<FreeRun>> FirstFreeRun(KorvaneEmployeePtr employee, LocalTime from)
+Task<std::optional<FreeRun>> FirstFreeRun(KorvaneEmployeePtr employee, LocalTime from, LocalTime periodEnd)
 {
     Planning run;
     run.employees = {employee};
     co_await run.CreateTimeLines(from.Date(), from.Date().AddDays(30), 0, true);
     if (run.timeLines.empty())
         co_return std::nullopt;
-    const auto& quarters = run.timeLines.front()->quarters;
-    size_t index = 0;
-    // Free time that lies before something already planned that day does not count.
-    while (index < quarters.size() && (quarters[index].start < from || !quarters[index].IsFreeRegular()))
-        ++index;
-    if (index == quarters.size())
+    TimeLine& line = *run.timeLines.front();
+    // Only the free time after whatever is taken last before `from` stays usable.
+    bool taken = false;
+    for (int i = line.IndexFrom(from) - 1; i >= 0; --i) {
+        if (!line.quarters[i].IsFree())
+            taken = true;
+        else if (taken)
+            line.quarters[i].OrderId = QuarterCode::BeforeStart;
+    }
+    line.CalculateNextSlot(periodEnd);
+    if (line.NextFreeIndex < 0)
         co_return std::nullopt;
-    FreeRun free{quarters[index].start, 0};
-    for (; index < quarters.size() && quarters[index].IsFreeRegular(); ++index)
-        free.minutes += MinutesPerQuarter;
-    co_return free;
+    co_return FreeRun{line.quarters[line.NextFreeIndex].start, line.FreeIndexCount * MinutesPerQuarter};
 }
 
 Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
@@ -123,20 +143,6 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
     co_return total;
 }
 
-namespace {
-
-/// A copy of the order with one person's share of the minutes, for the engine; the stored order keeps its total.
-KorvaneOrdersPtr ShareOf(const KorvaneOrdersPtr& order, const std::vector<KorvaneEmployeePtr>& team)
-{
-    const auto share = std::make_shared<KorvaneOrders>();
-    Table::CopyProperties(*order, *share);
-    share->Id = order->Id;
-    share->TimeNeeded = RoundToEven(double(order->TimeNeeded) / PersonCount(team));
-    return share;
-}
-
-} // namespace
-
 Task<KorvaneOrderItemPtr> PlaceNearestOrder(NearestOrderChoice choice, PromptsPtr prompts, EmployeeIds* rows)
 {
     const KorvaneOrdersPtr order = co_await FindOrder(choice.orderId);
@@ -149,14 +155,12 @@ Task<KorvaneOrderItemPtr> PlaceNearestOrder(NearestOrderChoice choice, PromptsPt
     KorvaneOrderItemPtr placed;
     co_await Atomically(
         [&](Transaction* change) -> Task<> {
-            const KorvaneOrdersPtr share = ShareOf(order, choice.team);
-            KorvaneOrderItemPtr item = co_await FindPlace(share, choice.employee, choice.start, false, options);
-            if (!item)
-                item = co_await FindPlace(share, choice.employee, choice.start.AddDays(1), false, options);
+            // The team shares the minutes: the engine plans one person's share, the order keeps its total.
+            const auto item =
+                co_await PlaceWithRetry(change, order, choice.employee, choice.start, choice.start.AddDays(1), false,
+                                        options, PersonCount(choice.team));
             if (!item)
                 co_return;
-            co_await StorePlannedOrder(change, order, item);
-            co_await ChainToPrevious(change, item);
             if (choice.previousItemId != 0)
                 co_await SetSupressHomeRide(change, choice.previousItemId, true);
             change->AddHistory(HistoryEntry::Planned(order->Id, choice.employee->Id));
@@ -308,16 +312,10 @@ Task<KorvaneOrderItemPtr> PlaceBestOrder(BestOrderFill* fill, KorvaneOrdersPtr c
     try {
         co_await Atomically(
             [&](Transaction* change) -> Task<> {
-                // The team shares the minutes: the engine plans one person's share, the order keeps its total.
-                const KorvaneOrdersPtr share = ShareOf(order, fill->team);
-                KorvaneOrderItemPtr item = co_await FindPlace(share, fill->employee, start, fill->snap, fill->options);
-                if (!item)
-                    item =
-                        co_await FindPlace(share, fill->employee, start.Date().AddDays(1), fill->snap, fill->options);
+                const auto item = co_await PlaceWithRetry(change, order, fill->employee, start, start.Date().AddDays(1),
+                                                          fill->snap, fill->options, PersonCount(fill->team));
                 if (!item)
                     co_return;
-                co_await StorePlannedOrder(change, order, item);
-                co_await ChainToPrevious(change, item);
                 co_await AddTeamShares(change, item, fill->team);
                 if (!order->ChildOrderNumber.isEmpty() && co_await InsertChildOrder(change, order, item, fill->options))
                     throw ChildDoesNotFit();
@@ -337,13 +335,11 @@ Task<KorvaneOrderItemPtr> PlaceBestOrder(BestOrderFill* fill, KorvaneOrdersPtr c
 Task<PlanResult> FillWithBestOrders(BestOrderFill fill, PromptsPtr prompts)
 {
     PlanResult result{.done = true, .employeeIds = {fill.employee->Id}};
-    bool first = true;
     for (;;) {
         bool none = false;
         const auto best = co_await BestOrdersFor(fill, &none);
-        if (none && first && prompts)
+        if (none && prompts)
             co_await prompts->Tell("Keine passenden Aufträge vorhanden!");
-        first = false;
         if (best.empty())
             break;
         const size_t excludedBefore = fill.excluded.size();

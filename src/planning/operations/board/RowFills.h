@@ -13,21 +13,25 @@ namespace korvane::planning {
 /// The persons an order needs when these employees join the row's one: one each, two for one with an attendant.
 int PersonCount(const std::vector<KorvaneEmployeePtr>& additionalEmployees);
 
-/// Places the order from `start` on, or failing that from `retry`: one retry. Null when it fits neither.
+/// Places the order from `start` on, or failing that from `retry`: one retry. Null when it fits neither. With several
+/// persons the engine plans one person's share of the minutes, and the stored order keeps its total.
 Task<KorvaneOrderItemPtr> PlaceWithRetry(Transaction* change, KorvaneOrdersPtr order, KorvaneEmployeePtr employee,
-                                         LocalTime start, LocalTime retry, bool snap, PlanningOptions options);
+                                         LocalTime start, LocalTime retry, bool snap, PlanningOptions options,
+                                         int persons = 1);
 
 /// The team's synchronous shares of a new main item, each a copy of it.
 Task<> AddTeamShares(Transaction* change, KorvaneOrderItemPtr mainItem,
                      const std::vector<KorvaneEmployeePtr>& additionalEmployees);
 
-/// The first run of free working quarters of the employee from `from` on, within 30 days. None without any.
+/// Where an employee's free time at `from` begins and how long it lasts: from the end of whatever is taken last before
+/// `from` (or the first free working quarter of that day), counting the free working quarters of that day and the next,
+/// up to the first taken one and not beyond `periodEnd`. Looks 30 days ahead; none without any free quarter.
 struct FreeRun
 {
     LocalTime start;
     int minutes = 0;
 };
-Task<std::optional<FreeRun>> FirstFreeRun(KorvaneEmployeePtr employee, LocalTime from);
+Task<std::optional<FreeRun>> FirstFreeRun(KorvaneEmployeePtr employee, LocalTime from, LocalTime periodEnd);
 
 struct RouteToPlan
 {
@@ -111,7 +115,8 @@ Task<KorvaneOrderItemPtr> PlaceBestOrder(BestOrderFill* fill, KorvaneOrdersPtr o
                                          EmployeeIds* rows);
 
 /// The automatic fill: places the best order again and again, each behind the last, until nothing fits before the
-/// stop. A loop, not a recursion. Says "Keine passenden Aufträge vorhanden!" when there was nothing to offer at all.
+/// stop. A loop, not a recursion. Says "Keine passenden Aufträge vorhanden!" when it ends because no open order is
+/// left.
 Task<PlanResult> FillWithBestOrders(BestOrderFill fill, PromptsPtr prompts);
 
 } // namespace korvane::planning

@@ -1,9 +1,9 @@
 #include "app/AppFrame.h"
 #include "controls/list/ListView4Selection.h"
 #include "core/Log.h"
+#include "support/WindowTest.h"
 #include "ui/TabHeader.h"
 #include "ui/grid/DataGrid.h"
-#include "support/WindowTest.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -33,7 +33,8 @@ QSet<QString> CaptionKeys()
 /// names are: "table_name", "btnOk", "OrderNumber". Names that the system gives its screens stand in the allow-list.
 bool LooksLikeAKey(const QString& text)
 {
-    static const QRegularExpression key(R"(^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$|^[a-z]+[A-Z]\w*$|^[A-Z][a-z]+[A-Z]\w*$)");
+    static const QRegularExpression key(
+        R"(^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$|^[a-z]+[A-Z]\w*$|^[A-Z][a-z]+[A-Z]\w*$)");
     static const QSet<QString> allowed{"XmlExport"};
     return key.match(text).hasMatch() && !allowed.contains(text);
 }

@@ -1,5 +1,7 @@
 #include "app/AppShell.h"
 #include "app/Registration.h"
+#include "app/UnattendedStart.h"
+#include "core/LocalSettings.h"
 #include "core/Version.h"
 #include "ui/Brand.h"
 #include "ui/Theme.h"
@@ -18,7 +20,15 @@ int main(int argc, char** argv)
     parser.setApplicationDescription("The Korvane office client");
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption server("server", "The server that the login offers, such as http://127.0.0.1:8080/.",
+                                    "URL");
+    const QCommandLineOption signIn(
+        "sign-in", "Signs in as this user with the password in KORVANE_PASSWORD, and quits once the home page shows.",
+        "USER");
+    parser.addOptions({server, signIn});
     parser.process(application);
+    if (parser.isSet(server))
+        LocalSettings::Set("RemoteServer", parser.value(server));
 
     theme::Apply();
     QApplication::setWindowIcon(ui::BrandIcon());
@@ -27,5 +37,7 @@ int main(int argc, char** argv)
     shell.resize(shell.screen()->availableSize());
     shell.showMaximized();
     shell.Login();
+    if (parser.isSet(signIn))
+        StartUnattended(shell, parser.value(signIn));
     return QApplication::exec();
 }

@@ -40,6 +40,7 @@ constexpr Entry Entries[] = {
     {"KorvaneOpportunity", "Verkaufschance", "Verkaufschancen", "trending_up", "OpportunityPage"},
     {"KorvaneOrderItem", "Auftragsposition", "Auftragspositionen", "event", "", "StartDateTime"},
     {"KorvaneOrders", "Auftrag", "Aufträge", "assignment", "OrdersPage", "OrderNumber CustomerName"},
+    {"KorvaneOrdersHistory", "Historieneintrag", "Historie", "history", "", "State"},
     {"KorvaneOrderState", "Auftragsstatus", "Auftragsstatus", "flag", ""},
     {"KorvaneOrderType", "Auftragstyp", "Auftragstypen", "category", "OrderTypePage"},
     {"KorvanePerson", "Person", "Personen", "people", "PersonPage", "FirstName LastName"},

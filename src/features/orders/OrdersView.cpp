@@ -74,7 +74,7 @@ OrdersView::OrdersView()
                 Field(&R::InternTextField2).Caption("Intern 2").Named("b2").VisibleToAdministrators(),
                 Field(&R::InternTextField3).Caption("Intern 3").Named("b3").VisibleToAdministrators(),
                 Field(&R::InternTextField4).Caption("Intern 4").Named("b4").VisibleToAdministrators(),
-                NotesField(&R::Note, 2),
+                NotesField(&R::Note, 2).Caption("Note"),
                 CustomRows()});
     AddTab("Verknüpfungen", ui::Named("pivotitem_links", new ObjectJoin));
     AddTab("Position", new OrderMapPanel);

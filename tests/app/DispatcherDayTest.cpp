@@ -1,0 +1,174 @@
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "features/board/OrderPlannerPage.h"
+#include "planning/operations/board/StoredRuns.h"
+#include "store/Generell.h"
+#include "store/OrderStateId.h"
+#include "store/tables/crm/KorvaneChat.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/exports/KorvaneExport.h"
+#include "store/tables/exports/KorvaneExportColumn.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/planning/KorvaneSimulation.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "support/WindowTest.h"
+
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+namespace korvane {
+namespace {
+
+using Order = KorvaneOrders;
+using Item = KorvaneOrderItem;
+
+Records<Item> ItemsOf(int orderId)
+{
+    return StoreTest::All<Item>(Where(&Item::OrderId, orderId));
+}
+
+LocalTime NextWorkday()
+{
+    LocalTime day = LocalTime::Today().AddDays(1);
+    while (day.IsWeekend())
+        day = day.AddDays(1);
+    return day;
+}
+
+board::GantGrid* OpenBoard(ClientWindow& client)
+{
+    auto* page = dynamic_cast<OrderPlannerPage*>(client.Open("OrderPlannerPage"));
+    EXPECT_NE(page, nullptr);
+    board::GantGrid* board = page->Board();
+    EXPECT_TRUE(Eventually([&] { return !board->View()->Content().rows.empty() && !board->IsLoading(); }));
+    return board;
+}
+
+/// One working day of a dispatcher on the demo data, through the real window, from the login to the export.
+TEST_F(WindowTest, ADispatchersDay)
+{
+    SetDelayScale(0.01);
+    const AutoAnswer answers;
+
+    // An order is taken in with the wizard.
+    const KorvaneCustomerPtr customer = All<KorvaneCustomer>().front();
+    client.Open("OrdersPage");
+    Click("btnWizardNewOrder");
+    Type("TextBoxCustomerSearch", customer->Name);
+    Click("btnSearchCustomer");
+    ClickRow("ListViewCustomer", customer->Name);
+    Click("BtnNext");
+    Click("BtnNext");
+    Choose("comboOrderType", "Wartung");
+    Fill("ShortDescription", "Wartung der Lüftung");
+    Fill("Description", "Die Lüftung im Lager wird jährlich gewartet.");
+    Click("BtnOk");
+    Settle();
+    const auto taken = All<Order>(Where(&Order::ShortDescription, "Wartung der Lüftung"));
+    ASSERT_EQ(taken.size(), 1u);
+    const KorvaneOrdersPtr order = taken.front();
+    EXPECT_EQ(order->OrderState, OrderStateId::New);
+    EXPECT_TRUE(ItemsOf(order->Id).empty());
+    client.shell->activateWindow();
+
+    // It is dropped on the board, on the first row whose employee may take it.
+    board::GantGrid* board = OpenBoard(client);
+    const LocalTime day = NextWorkday();
+    const auto isPlanned = [&] { return Stored(order)->OrderState == OrderStateId::Planned; };
+    int employeeId = 0;
+    for (size_t row = 0; row < board->View()->Content().rows.size() && !isPlanned(); ++row) {
+        employeeId = board->View()->Content().rows[row].employee->Id;
+        const qsizetype told = answers.messages.size();
+        emit board->View()->OrdersDropped({order->Id}, false, employeeId, day.AddHours(9));
+        ASSERT_TRUE(Eventually([&] { return answers.messages.size() > told || isPlanned(); }));
+    }
+    auto items = ItemsOf(order->Id);
+    ASSERT_EQ(items.size(), 1u) << answers.messages.join("\n").toStdString();
+    EXPECT_EQ(items[0]->EmployeeId, employeeId);
+    const KorvaneOrderItemPtr dropped = items[0];
+
+    // The rest of the first region is planned automatically, and the plan is saved.
+    client.Open("OrderAutoPlannerPageVer2");
+    Click("btnFilter");
+    ASSERT_TRUE(Eventually([] { return !RowsOf("listBoxServiceArea").isEmpty(); }));
+    ClickRow("listBoxServiceArea", RowsOf("listBoxServiceArea").first());
+    Press(Qt::Key_Space);
+    Settle();
+    ASSERT_GT(TextOf("textblockOrderCount").toInt(), 0);
+    Click("btnStartPlanning");
+    ASSERT_TRUE(Eventually([] { return FindVisible("btnSave")->isEnabled(); }, std::chrono::seconds(60)));
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([] { return FindVisible("notice") && TextOf("notice").contains("gespeichert"); },
+                           std::chrono::seconds(10)));
+    const auto run = All<KorvaneSimulation>().back();
+    const auto planned = All<Item>(Where(&Item::DistributedId, run->Id));
+    ASSERT_FALSE(planned.empty());
+    for (const auto& item : planned)
+        EXPECT_EQ(Stored<Order>(item->OrderId)->SimulationId, run->Id);
+    EXPECT_NE(Stored(order)->SimulationId, run->Id);
+
+    // The dropped order is released from its bar.
+    board = OpenBoard(client);
+    ASSERT_TRUE(Eventually([&] { return board->View()->BarRect(employeeId, dropped->Id).isValid(); }));
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
+                      board->View()->BarRect(employeeId, dropped->Id).center());
+    WaitForWidget("flyoutPlannedItem");
+    Click("send");
+    ASSERT_TRUE(Eventually([&] { return Stored(order)->OrderState == OrderStateId::Pending; }))
+        << answers.messages.join("\n").toStdString();
+    EXPECT_EQ(ItemsOf(order->Id).size(), 1u);
+    Settle();
+
+    // The automatic plan is taken back: its items go, and its orders are new again.
+    Click("redo");
+    WaitForDialog();
+    ClickRow("listview", QString::number(run->Id));
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([&] { return Stored(run)->State == planning::RunState::TakenBack; }));
+    EXPECT_TRUE(All<Item>(Where(&Item::DistributedId, run->Id)).empty());
+    for (const auto& item : planned)
+        EXPECT_EQ(Stored<Order>(item->OrderId)->OrderState, OrderStateId::New);
+    EXPECT_EQ(Stored(order)->OrderState, OrderStateId::Pending);
+    Settle();
+
+    // A word in the chat about an order that was taken back; a released one takes no more messages.
+    const auto back = Stored<Order>(planned.front()->OrderId);
+    client.Open("OrdersPage", back->Id);
+    Await(client.shell->ShowChat(ChatTopic{"KorvaneOrders", back->Id, back->OrderNumber}));
+    Settle();
+    Type("TextBoxNewMessage", "Der Einsatz wird neu geplant.");
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(All<KorvaneChat>(
+                  Where(&KorvaneChat::ChatText, "Der Einsatz wird neu geplant.").And(&KorvaneChat::ObjectId, back->Id))
+                  .size(),
+              1u);
+
+    // The day's visits are exported for the company.
+    using E = KorvaneExport;
+    using C = KorvaneExportColumn;
+    const auto company = Await(Table::Get<KorvaneCompany>(Generell::CompanyId));
+    const auto definition = Add<E>({{&E::Name, "Tagesplan"},
+                                    {&E::ViewName, "Einsatzplan"},
+                                    {&E::FileName, "tagesplan.xml"},
+                                    {&E::ObjectName, "Unternehmen"},
+                                    {&E::ObjectId, company->Id}});
+    for (const char* column : {"Beginn", "Kunde"})
+        Add<C>({{&C::ExportId, definition->Id}, {&C::ColumnName, column}});
+    client.Open("ExportPage");
+    ClickRow("listViewMain", "Tagesplan");
+    Choose("flieView", "Ausführen");
+    Click("btnRun");
+    Settle();
+    SaveScreenshot(client.shell.get(), "day-export");
+    EXPECT_TRUE(QFile::exists(server.Path(QString("files/%1/Data/tagesplan.xml").arg(company->BaseDirectory))))
+        << RowsOf("listExecute").join("\n").toStdString();
+}
+
+} // namespace
+} // namespace korvane

@@ -147,8 +147,11 @@ Handler DistDialog::btnOK_Click()
         const bool assigned = std::ranges::any_of(m_employeeOrders, [&](const planning::EmployeeOrder& entry) {
             return std::ranges::find(entry.Orders, order) != entry.Orders.end();
         });
-        if (!assigned)
-            missing << QString("%1: kein Mitarbeiter in seinem Servicegebiet").arg(order->OrderNumberOrId());
+        if (!assigned) {
+            missing << QString("%1: %2").arg(order->OrderNumberOrId(),
+                                             m_employeeOrders.empty() ? "nicht verteilt"
+                                                                      : "kein Mitarbeiter in seinem Servicegebiet");
+        }
     }
     if (!missing.isEmpty()) {
         co_await ui::Tell(QString("%1 Aufträge wurden eingeplant. Nicht eingeplant:\n%2")

@@ -68,7 +68,7 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
     start->setDate(QDate(2026, 5, 4));
     Click("btnDist");
     ASSERT_TRUE(Eventually([] { return RowsOf("MainGrid").size() == 5; }));
-    EXPECT_TRUE(TextOf("summary").contains("1 Aufträge fanden keinen Mitarbeiter"));
+    EXPECT_TRUE(TextOf("summary").contains("1 Auftrag fand keinen Mitarbeiter"));
     SaveScreenshot(&window, "day-distribution");
 
     Click("btnOK");

@@ -67,8 +67,18 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     Settle();
     SaveScreenshot(client.shell.get(), "scheduler-page-day");
 
+    // A folded list gives its room to the scheduler.
+    auto* scheduler = Find<Scheduler>("schedule");
+    const int wide = scheduler->width();
+    Click("listViewOrders/TogglePaneButton");
+    Settle();
+    EXPECT_GT(scheduler->width(), wide + 200);
+    Click("listViewOrders/TogglePaneButton");
+    Settle();
+    EXPECT_NEAR(scheduler->width(), wide, 20);
+
     // Paging reads the items of the new days, and only those.
-    const auto& shown = Find<Scheduler>("schedule")->Shown();
+    const auto& shown = scheduler->Shown();
     ASSERT_FALSE(shown.appointments.empty());
     Click("btnLater");
     Click("btnLater");

@@ -1,8 +1,7 @@
 #include "app/SignOut.h"
 
-#include "store/Generell.h"
+#include "planning/operations/SimulationLocks.h"
 #include "store/ServerAccess.h"
-#include "store/tables/orders/KorvaneOrders.h"
 
 #include <QDeadlineTimer>
 
@@ -22,8 +21,7 @@ Task<> WaitAtMost(std::chrono::milliseconds limit, std::function<bool()> isDone)
 Task<> SignOut(Task<> saving)
 {
     co_await WaitAtMost(3s, [&] { return saving.IsDone() && ServerAccess::PendingRequests() == 0; });
-    constexpr auto lock = &KorvaneOrders::Locked4SimulationBy;
-    const Task<int> release = Table::BulkSave<KorvaneOrders>(lock, 0, Where(lock, Generell::UserId));
+    const Task<> release = planning::ReleaseSimulationLocks();
     co_await WaitAtMost(2s, [&] { return release.IsDone(); });
 }
 

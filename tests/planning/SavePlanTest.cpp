@@ -30,13 +30,15 @@ protected:
 TEST_F(SavePlanTest, StoresOneItemPerOrderUpToTheLastDayAndLinksTheFollowingOrder)
 {
     const auto child = AddOrder(25, 60);
-    const auto parent = AddOrder(25, 60, {{&O::ChildOrderId, child->Id}});
+    const auto parent = AddOrder(25, 60, {{&O::ChildOrderId, child->Id}, {&O::Description, "alt"}});
     const auto tooLate = AddOrder(25, 60);
     const auto removed = AddOrder(25, 60);
     auto result = Planned({parent, child, tooLate, removed});
     ASSERT_EQ(result.size(), 4);
     tooLate->RatingFirstQuarterDate = At(3, 9);
     removed->RemoveFromPlanningBoard = true;
+    // While the result is reviewed, a colleague edits an order; saving the plan must not undo that.
+    server.Sql(QString("UPDATE KorvaneOrders SET Description = 'neu' WHERE Id = %1").arg(parent->Id));
 
     std::vector<int> counted;
     const PlanSaved saved = Await(SavePlan(result, At(2, 0), true, [&](int value) { counted.push_back(value); }));
@@ -57,6 +59,7 @@ TEST_F(SavePlanTest, StoresOneItemPerOrderUpToTheLastDayAndLinksTheFollowingOrde
     const auto stored = Stored(parent);
     EXPECT_EQ(stored->OrderState, OrderStateId::Planned);
     EXPECT_EQ(stored->SimulationId, saved.simulationId);
+    EXPECT_EQ(stored->Description, "neu");
     EXPECT_EQ(Stored(tooLate)->OrderState, OrderStateId::New);
     EXPECT_EQ(Stored(removed)->OrderState, OrderStateId::New);
 }

@@ -28,6 +28,11 @@ QString DayText(const KorvaneOrders& order)
                                                 : QString::number(order.DayNumber);
 }
 
+QString OrderCount(size_t count)
+{
+    return count == 1 ? QString("1 Auftrag") : QString("%1 Aufträge").arg(count);
+}
+
 QString Minute(double minutes)
 {
     // Minutes after the day's begin at 08:00.
@@ -126,13 +131,13 @@ void DistDialog::ShowDistributedOrders()
         }
         distributed += orders.size();
         if (!orders.empty())
-            totals << QString("%1: %2 Aufträge, %3 h").arg(employee->FullName()).arg(orders.size()).arg(minutes / 60);
+            totals << QString("%1: %2, %3 h").arg(employee->FullName(), OrderCount(orders.size())).arg(minutes / 60);
     }
     m_result->SetRows(std::move(rows));
     const size_t left = m_orders.size() - distributed;
-    m_summary->setText(
-        totals.join(" · ") +
-        (left == 0 ? QString() : QString("\n%1 Aufträge fanden keinen Mitarbeiter ihres Servicegebiets.").arg(left)));
+    m_summary->setText(totals.join(" · ") + (left == 0 ? QString()
+                                                       : QString("\n%1 %2 keinen Mitarbeiter im Servicegebiet.")
+                                                             .arg(OrderCount(left), left == 1 ? "fand" : "fanden")));
 }
 
 Handler DistDialog::btnOK_Click()
@@ -147,14 +152,16 @@ Handler DistDialog::btnOK_Click()
         const bool assigned = std::ranges::any_of(m_employeeOrders, [&](const planning::EmployeeOrder& entry) {
             return std::ranges::find(entry.Orders, order) != entry.Orders.end();
         });
-        if (!assigned)
-            missing << QString("%1: kein Mitarbeiter in seinem Servicegebiet").arg(order->OrderNumberOrId());
+        if (!assigned) {
+            missing << QString("%1: %2").arg(order->OrderNumberOrId(),
+                                             m_employeeOrders.empty() ? "nicht verteilt"
+                                                                      : "kein Mitarbeiter in seinem Servicegebiet");
+        }
     }
     if (!missing.isEmpty()) {
-        co_await ui::Tell(QString("%1 Aufträge wurden eingeplant. Nicht eingeplant:\n%2")
-                              .arg(written.written)
-                              .arg(missing.join(u'\n')),
-                          "Verteilung");
+        co_await ui::Tell(
+            QString("Eingeplant: %1. Nicht eingeplant:\n%2").arg(OrderCount(written.written)).arg(missing.join(u'\n')),
+            "Verteilung");
     }
     Accept();
 }

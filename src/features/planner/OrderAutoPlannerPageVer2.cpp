@@ -230,7 +230,7 @@ void OrderAutoPlannerPageVer2::ShowFilter()
     if (!m_flyout) {
         m_flyout = new PropertyFlyout(this, "Was soll geplant werden?");
         m_flyout->SetWidth(460);
-        m_flyout->SetContent(m_filterForm, 0);
+        m_flyout->SetContent(m_filterForm);
         // The panel would delete the filter with itself, but the choices are to stay as the user left them.
         connect(m_flyout, &Layer::Closed, this, [this] {
             m_filterForm->hide();

@@ -29,6 +29,7 @@
 #include "ui/scheduler/Scheduler.h"
 
 #include <QCheckBox>
+#include <QSplitter>
 
 namespace korvane {
 namespace {
@@ -56,9 +57,27 @@ OrderSchedulerPage::OrderSchedulerPage()
     m_listViewEmployee->SetCaption("Mitarbeiter");
     m_listViewEmployee->SetButtonAddVisible(false);
     m_schedule->AddAction(m_dayView);
-    SetContent(ui::Split(
-        ui::Split(ui::Card(m_listViewOrders, 0), ui::Card(m_listViewEmployee, 0), ListView4Selection::NormalWidth),
-        ui::Card(m_schedule, 0), 2 * ListView4Selection::NormalWidth));
+    QSplitter* lists =
+        ui::Split(ui::Card(m_listViewOrders, 0), ui::Card(m_listViewEmployee, 0), ListView4Selection::NormalWidth);
+    QSplitter* columns = ui::Split(lists, ui::Card(m_schedule, 0), 2 * ListView4Selection::NormalWidth);
+    SetContent(columns);
+    // A folded list gives its room to the scheduler.
+    const auto fitColumns = [this, lists, columns] {
+        const auto widthOf = [](const ListView4Selection* list) {
+            return list->HamburgerButtonChecked() ? ListView4Selection::CompactWidth + 2
+                                                  : ListView4Selection::NormalWidth;
+        };
+        const int orders = widthOf(m_listViewOrders);
+        const int employees = widthOf(m_listViewEmployee);
+        const int both = orders + employees + lists->handleWidth();
+        lists->setSizes({orders, employees});
+        columns->setSizes({both, std::max(columns->width() - both, 0)});
+    };
+    connect(m_listViewOrders, &ListView4Selection::SetColumnWidth, this, fitColumns);
+    connect(m_listViewEmployee, &ListView4Selection::SetColumnWidth, this, fitColumns);
+    connect(m_listViewOrders, &ListView4Selection::QuerySubmitted, m_pageOrders, &PageOrders::Search);
+    connect(m_listViewOrders, &ListView4Selection::CanSetDependingFilter, m_listViewEmployee,
+            &ListView4Selection::SetFilterId);
 
     connect(m_listViewOrders, &ListView4Selection::DataRequested, this,
             &OrderSchedulerPage::listViewOrders_DataRequested);

@@ -170,15 +170,12 @@ Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrd
         throw WriteError(QString("Der Auftrag %1 wurde inzwischen geändert und wurde nicht eingeplant.")
                              .arg(order->OrderNumberOrId()));
 
-    auto fields = std::tie(order->OrderState, order->Locked4SimulationBy, order->SimulationId);
-    const std::tuple<int, int, int> before = fields;
-    fields = std::tuple<int, int, int>(OrderStateId::Planned, 0, simulationId);
-    try {
-        co_await change->Save(order, stored);
-    } catch (const std::exception&) {
-        fields = before;
-        throw;
-    }
+    // Only what planning changes: the rest of the order was read long ago and may have been edited since.
+    co_await change->SaveValues(order,
+                                {{&KorvaneOrders::OrderState, int(OrderStateId::Planned)},
+                                 {&KorvaneOrders::Locked4SimulationBy, 0},
+                                 {&KorvaneOrders::SimulationId, simulationId}},
+                                stored);
 }
 
 void TellNotPlanned(Transaction* change, const KorvaneOrders& order)

@@ -50,9 +50,10 @@ Task<> Transaction::Save(TablePtr record, TablePtr stored)
     m_undos.push_back({Undo::Restore, record, OverwrittenValues(*stored, *record)});
 }
 
-Task<> Transaction::SaveValues(TablePtr record, std::vector<ColumnValue> values)
+Task<> Transaction::SaveValues(TablePtr record, std::vector<ColumnValue> values, TablePtr stored)
 {
-    const TablePtr stored = co_await StoredRow(record);
+    if (!stored)
+        stored = co_await StoredRow(record);
     co_await record->SaveValues(values);
     for (auto& [column, value] : values)
         value = stored->GetField(column.name);

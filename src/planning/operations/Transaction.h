@@ -24,7 +24,7 @@ public:
     Task<> Insert(TablePtr record);
     /// `stored` saves a request where the caller has just read the row.
     Task<> Save(TablePtr record, TablePtr stored = {});
-    Task<> SaveValues(TablePtr record, std::vector<ColumnValue> values);
+    Task<> SaveValues(TablePtr record, std::vector<ColumnValue> values, TablePtr stored = {});
     /// Undoing this brings the item back under a new id, to which the links of other items are pointed.
     Task<> Remove(KorvaneOrderItemPtr item);
     /// Leaves the marker by which the devices learn that the item is gone.

@@ -3,6 +3,8 @@
 #include "core/Lang.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
+#include "features/planner/AutoPlannerFilter.h"
+#include "planning/operations/SimulationLocks.h"
 #include "store/Generell.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -47,6 +49,11 @@ protected:
         ASSERT_TRUE(Eventually([] { return FindVisible("btnSave")->isEnabled(); }, std::chrono::seconds(60)));
     }
 
+    static bool Contains(const std::vector<KorvaneOrdersPtr>& orders, const KorvaneOrdersPtr& order)
+    {
+        return std::ranges::any_of(orders, [&](const auto& candidate) { return candidate->Id == order->Id; });
+    }
+
     static std::set<int> IdsOf(const std::vector<KorvaneOrdersPtr>& orders)
     {
         std::set<int> ids;
@@ -73,16 +80,16 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
     SaveScreenshot(client.shell.get(), "autoplanner-map");
     Choose("flipView", "Ergebnis");
 
-    // Nobody else can take what this user holds.
+    // Another user with the same filter takes none of the orders that this user holds.
     const int heldBefore = HeldBy(Generell::UserId);
-    const int otherUser = Generell::UserId + 1000;
-    std::vector<int> held;
-    for (const auto& order : All<O>(Where(&O::Locked4SimulationBy, Generell::UserId)))
-        held.push_back(order->Id);
-    const auto taken = Await(Table::BulkSave<O>(&O::Locked4SimulationBy, otherUser,
-                                                WhereIn(&O::Id, held).AndIn(&O::Locked4SimulationBy, {0, otherUser})));
-    EXPECT_EQ(taken, 0);
+    const int user = Generell::UserId;
+    Generell::UserId = user + 1000;
+    const auto takenByOther = Await(planning::LockCandidates(page->findChild<AutoPlannerFilter*>()->GetFilter()));
+    Generell::UserId = user;
+    for (const auto& order : takenByOther)
+        EXPECT_FALSE(Contains(page->ResultOrders(), order)) << order->OrderNumber.toStdString();
     EXPECT_EQ(HeldBy(Generell::UserId), heldBefore);
+    Await(Table::BulkSave<O>(&O::Locked4SimulationBy, 0, Where(&O::Locked4SimulationBy, user + 1000)));
 
     const KorvaneOrdersPtr takenOut = page->ResultOrders().front();
     ClickRow("resultList", takenOut->OrderNumberOrId());
@@ -122,6 +129,8 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
     }
     EXPECT_EQ(std::set<int>(IdsOf(page->ResultOrders())).size(), page->ResultOrders().size());
 
+    // What was not saved stays held until the page is left.
+    EXPECT_GT(HeldBy(Generell::UserId), 0);
     client.Open("LandingPage");
     EXPECT_TRUE(Eventually([] { return HeldBy(Generell::UserId) == 0; }));
 }

@@ -1,5 +1,6 @@
 #include "features/planner/DistDialog.h"
 
+#include "store/tables/orders/KorvaneOrderDistribute.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneAbsence.h"
@@ -67,7 +68,7 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
     start->setDate(QDate(2026, 5, 4));
     Click("btnDist");
     ASSERT_TRUE(Eventually([] { return RowsOf("MainGrid").size() == 5; }));
-    EXPECT_TRUE(TextOf("summary").contains("1 Aufträge fanden keinen Mitarbeiter"));
+    EXPECT_TRUE(TextOf("summary").contains("1 Auftrag fand keinen Mitarbeiter"));
     SaveScreenshot(&window, "day-distribution");
 
     Click("btnOK");
@@ -87,6 +88,18 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
     EXPECT_EQ(Stored(orders[4])->OrderState, OrderStateId::Processed);
     EXPECT_TRUE(All<Item>(Where(&Item::OrderId, orders[4]->Id)).empty());
     EXPECT_EQ(All<Item>().size(), 4);
+}
+
+TEST_F(DistDialogTest, OkWithoutADistributionWritesOnlyItsMarkerAndSaysSo)
+{
+    const auto order = AddOrder("N1", 480, 52.0);
+    (new DistDialog({AddEmployee("Nord", 52.0)}, {order}))->ShowWindow();
+    Click("btnOK");
+    const QString message = AnswerMessage();
+    EXPECT_TRUE(message.contains("N1: nicht verteilt")) << message.toStdString();
+    EXPECT_EQ(All<KorvaneOrderDistribute>().size(), 1);
+    EXPECT_TRUE(All<KorvaneOrderItem>().empty());
+    EXPECT_EQ(Stored(order)->OrderState, OrderStateId::New);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "features/planner/OrderSchedulerViewModel.h"
 
+#include "core/Format.h"
+#include "ui/scheduler/Scheduler.h"
+
 #include "store/Generell.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -64,17 +67,42 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     Settle();
     SaveScreenshot(client.shell.get(), "scheduler-page-day");
 
+    // A folded list gives its room to the scheduler.
+    auto* scheduler = Find<Scheduler>("schedule");
+    const int wide = scheduler->width();
+    Click("listViewOrders/TogglePaneButton");
+    Settle();
+    EXPECT_GT(scheduler->width(), wide + 200);
+    Click("listViewOrders/TogglePaneButton");
+    Settle();
+    EXPECT_NEAR(scheduler->width(), wide, 20);
+
+    // Paging reads the items of the new days, and only those.
+    const auto& shown = scheduler->Shown();
+    ASSERT_FALSE(shown.appointments.empty());
+    Click("btnLater");
+    Click("btnLater");
+    ASSERT_TRUE(Eventually([&] {
+        return std::ranges::all_of(shown.appointments, [&](const ScheduleAppointment& appointment) {
+            return appointment.StartTime < shown.EndDay() && appointment.EndTime >= shown.FirstDay();
+        });
+    }));
+    Click("btnToday");
+
     // The suggestions for a new order, one run for each listed employee.
     const auto fresh = All<O>(Where(&O::OrderState, 1)).front();
     auto* view = Find<QWidget>("listViewOrders")->findChild<QAbstractItemView*>();
     ASSERT_TRUE(Eventually([&] { return view->model()->rowCount() > 0; }));
-    int row = 0;
-    while (row < view->model()->rowCount() &&
-           !view->model()->index(row, 0).data().toString().contains(fresh->OrderNumber))
-        ++row;
-    ASSERT_LT(row, view->model()->rowCount());
-    view->scrollTo(view->model()->index(row, 0));
-    Click(view->viewport(), view->visualRect(view->model()->index(row, 0)).center(), Qt::RightButton);
+    const auto clickOrder = [view](const KorvaneOrdersPtr& order) {
+        int row = 0;
+        while (row < view->model()->rowCount() &&
+               !view->model()->index(row, 0).data().toString().contains(order->OrderNumber))
+            ++row;
+        ASSERT_LT(row, view->model()->rowCount());
+        view->scrollTo(view->model()->index(row, 0));
+        Click(view->viewport(), view->visualRect(view->model()->index(row, 0)).center(), Qt::RightButton);
+    };
+    clickOrder(fresh);
     ChooseMenu("Mitarbeiter vorschlagen");
     ASSERT_TRUE(Eventually([] { return FindVisible("suggestions") && !RowsOf("suggestions").isEmpty(); },
                            std::chrono::seconds(60)));
@@ -83,7 +111,7 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     Settle();
 
     // The order editor of the board page, over this page.
-    Click(view->viewport(), view->visualRect(view->model()->index(row, 0)).center(), Qt::RightButton);
+    clickOrder(fresh);
     ChooseMenu("menuOrderBaseData");
     WaitForWidget("WizardTemplateFixBorderTitle/ButtonOk");
     EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/overlayTitle"), "Auftrag: " + fresh->OrderNumber);
@@ -91,6 +119,21 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     Click("WizardTemplateFixBorderTitle/ButtonOk");
     EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
     EXPECT_EQ(Stored(fresh)->ShortDescription, "Vom Planungsblatt");
+
+    // The planned items of an order are told one after the other, its sub-items not.
+    const auto item = All<Item>(Where(&Item::IsSubItem, false)).front();
+    const auto planned = Stored<O>(item->OrderId);
+    Add<Item>({{&Item::OrderId, planned->Id}, {&Item::IsSubItem, true}, {&Item::EmployeeId, item->EmployeeId}});
+    clickOrder(planned);
+    ChooseMenu("menuPlanningOnBord");
+    const auto employee = Stored<KorvaneEmployee>(item->EmployeeId);
+    for (const auto& main : All<Item>(Where(&Item::OrderId, planned->Id).And(&Item::IsSubItem, false))) {
+        const QString text = AnswerMessage();
+        EXPECT_TRUE(text.contains(FormatDateTime(main->StartDateTime))) << text.toStdString();
+        EXPECT_TRUE(text.contains(employee->FirstName + u' ' + employee->LastName)) << text.toStdString();
+    }
+    Settle();
+    EXPECT_FALSE(TopDialog());
 }
 
 } // namespace

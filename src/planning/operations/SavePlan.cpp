@@ -11,8 +11,13 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 
+#include <deque>
+
 namespace korvane::planning {
 namespace {
+
+/// Enough to keep the server busy while the answers come back.
+constexpr size_t WritesUnderWay = 8;
 
 KorvaneSimulationPtr NewPlanRow()
 {
@@ -54,28 +59,50 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
     co_await plan->Insert();
     outcome.simulationId = plan->Id;
 
-    int counted = 0;
+    // The orders up to the last day; those taken off the board count but get nothing.
+    std::vector<KorvaneOrdersPtr> lookedAt;
     for (const KorvaneOrdersPtr& order : resultOrders) {
         const LocalTime day = (byFirstDay ? order->RatingFirstQuarterDate : order->RatingLastQuarterDate).Date();
-        if (day > lastDay.Date())
-            continue;
+        if (day <= lastDay.Date())
+            lookedAt.push_back(order);
+    }
+
+    // The orders do not depend on each other, so several are under way at once; the answers are taken in turn.
+    std::deque<Task<>> writes;
+    size_t started = 0;
+    for (size_t index = 0; index < lookedAt.size(); ++index) {
         if (progress)
-            progress(counted++);
+            progress(int(index));
+        for (; started < lookedAt.size() && writes.size() < WritesUnderWay; ++started) {
+            const KorvaneOrdersPtr& next = lookedAt[started];
+            if (next->RemoveFromPlanningBoard)
+                continue;
+            const KorvaneOrderItemPtr item = NewItemFor(*next);
+            item->DistributedId = plan->Id;
+            writes.push_back(StorePlannedOrder(next, item, plan->Id));
+        }
+        const KorvaneOrdersPtr& order = lookedAt[index];
         if (order->RemoveFromPlanningBoard)
             continue;
-        const KorvaneOrderItemPtr item = NewItemFor(*order);
-        item->DistributedId = plan->Id;
+        const Task<> write = writes.front();
+        writes.pop_front();
         try {
-            co_await StorePlannedOrder(order, item, plan->Id);
+            co_await write;
             outcome.saved.push_back(order);
         } catch (const WriteError& error) {
             outcome.refused.push_back(order);
             outcome.refusals << QString("%1: %2").arg(order->OrderNumberOrId(), MessageOf(error));
         }
     }
+
+    std::vector<std::pair<KorvaneOrdersPtr, Task<>>> links;
     for (const KorvaneOrdersPtr& order : outcome.saved) {
+        if (order->ChildOrderId != 0)
+            links.emplace_back(order, LinkToChild(order));
+    }
+    for (auto& [order, link] : links) {
         try {
-            co_await LinkToChild(order);
+            co_await link;
         } catch (const WriteError& error) {
             outcome.refusals << QString("%1: %2").arg(order->OrderNumberOrId(), MessageOf(error));
         }

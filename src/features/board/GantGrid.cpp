@@ -6,6 +6,7 @@
 #include "features/board/BoardFlyouts.h"
 #include "features/board/BoardPrompts.h"
 #include "features/board/BoardView.h"
+#include "features/board/ItemMenu.h"
 #include "features/board/PlannedItemPanel.h"
 #include "features/board/SendAndRedoDialog.h"
 #include "features/board/SplitOrderPanel.h"
@@ -544,7 +545,9 @@ void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers mo
                 return;
             }
             emit GantItemClicked(bar.order, bar.item);
-            if (!bar.order || !bar.order->IsPartnerOrder)
+            if (m_autoPlannerMode && bar.item)
+                RunItemAction(int(ItemAction::ShowOrderProperties), employeeId, itemId, bar.item, bar.order);
+            else if (!bar.order || !bar.order->IsPartnerOrder)
                 OpenItemPanel(bar.item);
             return;
         }

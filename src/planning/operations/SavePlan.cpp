@@ -11,13 +11,22 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 
-#include <deque>
-
 namespace korvane::planning {
 namespace {
 
-/// Enough to keep the server busy while the answers come back.
-constexpr size_t WritesUnderWay = 8;
+/// Orders read in one request and then written side by side.
+constexpr size_t BatchSize = 32;
+
+/// The rows of the orders as they are stored now; an order that has gone is missing.
+Task<QHash<int, KorvaneOrdersPtr>> StoredRows(std::vector<KorvaneOrdersPtr> orders)
+{
+    std::vector<int> ids;
+    for (const KorvaneOrdersPtr& order : orders)
+        ids.push_back(order->Id);
+    if (ids.empty())
+        co_return {};
+    co_return co_await Table::GetByIds<KorvaneOrders>(std::move(ids));
+}
 
 KorvaneSimulationPtr NewPlanRow()
 {
@@ -67,31 +76,40 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
             lookedAt.push_back(order);
     }
 
-    // The orders do not depend on each other, so several are under way at once; the answers are taken in turn.
-    std::deque<Task<>> writes;
-    size_t started = 0;
-    for (size_t index = 0; index < lookedAt.size(); ++index) {
-        if (progress)
-            progress(int(index));
-        for (; started < lookedAt.size() && writes.size() < WritesUnderWay; ++started) {
-            const KorvaneOrdersPtr& next = lookedAt[started];
-            if (next->RemoveFromPlanningBoard)
-                continue;
-            const KorvaneOrderItemPtr item = NewItemFor(*next);
-            item->DistributedId = plan->Id;
-            writes.push_back(StorePlannedOrder(next, item, plan->Id));
+    // The orders do not depend on each other. A batch is read, then written side by side while the next one is read,
+    // and the answers are taken in turn.
+    const auto batchAt = [&](size_t from) {
+        std::vector<KorvaneOrdersPtr> batch;
+        for (size_t index = from; index < std::min(from + BatchSize, lookedAt.size()); ++index) {
+            if (!lookedAt[index]->RemoveFromPlanningBoard)
+                batch.push_back(lookedAt[index]);
         }
-        const KorvaneOrdersPtr& order = lookedAt[index];
-        if (order->RemoveFromPlanningBoard)
-            continue;
-        const Task<> write = writes.front();
-        writes.pop_front();
-        try {
-            co_await write;
-            outcome.saved.push_back(order);
-        } catch (const WriteError& error) {
-            outcome.refused.push_back(order);
-            outcome.refusals << QString("%1: %2").arg(order->OrderNumberOrId(), MessageOf(error));
+        return batch;
+    };
+    Task<QHash<int, KorvaneOrdersPtr>> nextRead = StoredRows(batchAt(0));
+    for (size_t from = 0; from < lookedAt.size(); from += BatchSize) {
+        const QHash<int, KorvaneOrdersPtr> stored = co_await nextRead;
+        std::vector<Task<>> writes;
+        for (const KorvaneOrdersPtr& order : batchAt(from)) {
+            const KorvaneOrderItemPtr item = NewItemFor(*order);
+            item->DistributedId = plan->Id;
+            writes.push_back(StorePlannedOrder(order, item, plan->Id, stored.value(order->Id)));
+        }
+        nextRead = StoredRows(batchAt(from + BatchSize));
+        auto write = writes.begin();
+        for (size_t index = from; index < std::min(from + BatchSize, lookedAt.size()); ++index) {
+            if (progress)
+                progress(int(index));
+            const KorvaneOrdersPtr& order = lookedAt[index];
+            if (order->RemoveFromPlanningBoard)
+                continue;
+            try {
+                co_await *write++;
+                outcome.saved.push_back(order);
+            } catch (const WriteError& error) {
+                outcome.refused.push_back(order);
+                outcome.refusals << QString("%1: %2").arg(order->OrderNumberOrId(), MessageOf(error));
+            }
         }
     }
 

@@ -41,7 +41,7 @@ void AutoPlannerOverLargeDemoData(benchmark::State& state)
         const auto employees = Await(Table::Select<KorvaneEmployee>(
             Where(&KorvaneEmployee::CompanyId, data.company->Id).And(&KorvaneEmployee::StateName, "ACTIV")));
         state.counters["lock_s"] = double(clock.restart()) / 1000;
-        const AutoPlanningSettings settings{data.today, data.today.AddMonths(3), false, {1, 1, 5, 5, 2}};
+        const AutoPlanningSettings settings{data.today, data.today.AddMonths(3), false, false, {1, 1, 5, 5, 2}};
         const AutoPlanningResult result = Await(RunAutoPlanning({candidates.begin(), candidates.end()},
                                                                 {employees.begin(), employees.end()}, settings, {}));
         state.counters["run_s"] = double(clock.restart()) / 1000;

@@ -69,16 +69,43 @@ TEST_F(SavePlanTest, ARefusedOrderKeepsNoItemAndARefusedPlanRowWritesNothing)
     const auto first = AddOrder(25, 60);
     const auto second = AddOrder(25, 60);
     const auto result = Planned({first, second});
+    // The orders are written side by side, so either may be the one refused.
     server.Refuse(Nth(1, Command("UPDATE", "KorvaneOrders")));
     const PlanSaved saved = Await(SavePlan(result, At(4, 0), false));
-    EXPECT_EQ(saved.refused, std::vector{result[0]});
+    ASSERT_EQ(saved.refused.size(), 1);
+    EXPECT_EQ(saved.saved.size(), 1);
     EXPECT_EQ(saved.refusals.size(), 1);
+    const KorvaneOrdersPtr refused = saved.refused[0];
     EXPECT_EQ(All<Item>().size(), 1);
-    EXPECT_EQ(Stored(result[0])->OrderState, OrderStateId::New);
+    EXPECT_TRUE(All<Item>(Where(&Item::OrderId, refused->Id)).empty());
+    EXPECT_EQ(Stored(refused)->OrderState, OrderStateId::New);
+    EXPECT_EQ(Stored(saved.saved[0])->OrderState, OrderStateId::Planned);
 
     server.Refuse(Command("INSERT", "KorvaneSimulation"));
     EXPECT_THROW(Await(SavePlan(saved.refused, At(4, 0), false)), WriteError);
     EXPECT_EQ(All<Item>().size(), 1);
+}
+
+TEST_F(SavePlanTest, MoreOrdersThanAreWrittenAtOnceAllFindTheirItemAndARefusalAmongThemIsReported)
+{
+    std::vector<KorvaneOrdersPtr> orders;
+    for (int index = 0; index < 12; ++index)
+        orders.push_back(AddOrder(25, 60));
+    const auto result = Planned(orders);
+    ASSERT_EQ(result.size(), 12);
+    server.Refuse(Nth(5, Command("UPDATE", "KorvaneOrders")));
+    std::vector<int> counted;
+    const PlanSaved saved = Await(SavePlan(result, At(4, 0), true, [&](int value) { counted.push_back(value); }));
+    EXPECT_EQ(counted.size(), 12);
+    EXPECT_TRUE(std::ranges::is_sorted(counted));
+    ASSERT_EQ(saved.refused.size(), 1);
+    EXPECT_EQ(saved.saved.size(), 11);
+    // In the order of the result, whatever order the answers came in.
+    std::vector<KorvaneOrdersPtr> expected = result;
+    std::erase(expected, saved.refused[0]);
+    EXPECT_EQ(saved.saved, expected);
+    EXPECT_EQ(All<Item>(Where(&Item::DistributedId, saved.simulationId)).size(), 11);
+    EXPECT_TRUE(All<Item>(Where(&Item::OrderId, saved.refused[0]->Id)).empty());
 }
 
 TEST_F(SavePlanTest, TakingAPlanBackLeavesTheItemsOfADayDistributionWithTheSameId)

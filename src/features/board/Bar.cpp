@@ -12,6 +12,7 @@
 #include "store/tables/staff/KorvaneCompany.h"
 
 #include <array>
+#include <cmath>
 
 namespace korvane::board {
 namespace {
@@ -97,7 +98,7 @@ QColor Bar::BorderColour() const
         return Red;
     if (marked)
         return item && item->IsSubItem ? Orange : OrangeRed;
-    return LightGray;
+    return dueFrame ? Red : LightGray;
 }
 
 std::vector<TimeParts> Bar::TimePlan(bool showNight, int days) const
@@ -181,8 +182,11 @@ Bar SimulationBar(KorvaneOrdersPtr order)
     bar.text = Joined({order->OrderNumber, order->CustomerName, order->CustomerCity});
     bar.tooltip = bar.text;
     bar.hasDueDate = order->HasDueDate();
+    bar.dueFrame = order->DueDate.Year() >= 2017;
     bar.needsTeam = order->NecessaryEmployeeCount > 1;
     bar.background = order->RemoveFromPlanningBoard ? LightGray : LightYellow;
+    if (std::isnan(order->TimeTo))
+        order->TimeTo = 15.0;
     return bar;
 }
 

@@ -56,6 +56,8 @@ struct Bar
 
     bool selected = false;
     bool marked = false;
+    /// A run's order with a due date is framed red.
+    bool dueFrame = false;
     /// Set while the distance display is on.
     std::optional<QColor> distanceColour;
 

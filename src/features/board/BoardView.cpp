@@ -399,7 +399,7 @@ void BoardView::PaintBar(QPainter& painter, const QRectF& rect, const Bar& bar) 
 {
     const QColor fill = bar.Fill();
     painter.fillRect(rect, fill);
-    painter.setPen(QPen(bar.BorderColour(), bar.selected || bar.marked ? 2 : 1));
+    painter.setPen(QPen(bar.BorderColour(), bar.selected || bar.marked || bar.dueFrame ? 2 : 1));
     painter.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
 
     double x = rect.left();

@@ -7,6 +7,7 @@
 #include "features/board/BoardFlyouts.h"
 #include "features/board/BoardPrompts.h"
 #include "features/board/BoardView.h"
+#include "features/board/ItemMenu.h"
 #include "features/board/PlannedItemPanel.h"
 #include "features/board/SendAndRedoDialog.h"
 #include "features/board/SimulationViews.h"
@@ -604,8 +605,9 @@ void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers mo
                 return;
             }
             emit GantItemClicked(bar.order, bar.item);
-            // Beside an automatic run's result the host shows the order; the item is not worked on there.
-            if (!IsAutoPlannerMode() && (!bar.order || !bar.order->IsPartnerOrder))
+            if (m_autoPlannerMode && bar.item)
+                RunItemAction(int(ItemAction::ShowOrderProperties), employeeId, itemId, bar.item, bar.order);
+            else if (!bar.order || !bar.order->IsPartnerOrder)
                 OpenItemPanel(bar.item);
             return;
         }

@@ -90,8 +90,9 @@ public:
     void SetTimeLines(std::vector<TimeLinePtr> timeLines) { m_timeLines = std::move(timeLines); }
     /// The orders of the host's list, which the distribution spreads over the board's employees.
     void SetLocalOrders(std::function<std::vector<KorvaneOrdersPtr>()> orders);
-    /// The board of the automatic planner shows a run's orders and offers no row menu.
-    bool IsAutoPlannerMode() const { return !m_planningOrders.empty(); }
+    /// The board of the automatic planner shows a run's orders, offers no row menu, and a click on a planned item opens
+    /// its order's editor.
+    bool IsAutoPlannerMode() const { return m_autoPlannerMode; }
 
     /// Whether a build or a row load is running.
     bool IsLoading() const { return m_loading > 0; }
@@ -193,6 +194,7 @@ private:
     int m_loading = 0;
     int m_rowLoading = 0;
     bool m_settingDate = false;
+    bool m_autoPlannerMode = false;
     /// By employee: orders that the fills of the row do not offer again, as their child orders did not fit.
     QHash<int, std::vector<int>> m_excludedOrders;
 };

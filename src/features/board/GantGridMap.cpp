@@ -91,6 +91,7 @@ QWidget* GantGrid::BuildMapPanel()
 
 void GantGrid::SetAutoPlannerMode(bool on)
 {
+    m_autoPlannerMode = on;
     if (!on)
         return;
     for (const char* name :

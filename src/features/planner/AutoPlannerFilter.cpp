@@ -87,6 +87,8 @@ AutoPlannerFilter::AutoPlannerFilter()
       m_dueDate(new ToggleSwitch("toggleDueDate", "Nur Aufträge mit festem Termin")),
       m_latest(new ToggleSwitch("toggleLatestAfterEndTimeLine", "Nur Aufträge, die bis zum Ende fällig sind")),
       m_zipArea(new ToggleSwitch("ToggleUseZipArea", "PLZ-Gebiete der Mitarbeiter beachten")),
+      m_regionsWithoutEmployees(new ToggleSwitch("ToggleUseServiceRegionWithNoEmployeeAssignment",
+                                                 "Auch Servicegebiete ohne zugeordnete Mitarbeiter")),
       m_person1(ui::Named("person1", new QRadioButton("1 Person"))),
       m_person2(ui::Named("person2", new QRadioButton("2 Personen"))),
       m_flagsHeading(ui::Named("TextBlockKennzeichen", ui::Heading("Kennzeichen"))),
@@ -139,8 +141,12 @@ QWidget* AutoPlannerFilter::BuildRules()
             if (checked)
                 SetOrderCount();
         });
-    return ui::Column{ui::Heading("Regeln"), ui::Row{m_person1, m_person2, either, ui::Stretch()}, m_dueDateRow,
-                      ui::Row{m_latest, ui::Stretch()}, ui::Row{m_zipArea, ui::Stretch()}}
+    return ui::Column{ui::Heading("Regeln"),
+                      ui::Row{m_person1, m_person2, either, ui::Stretch()},
+                      m_dueDateRow,
+                      ui::Row{m_latest, ui::Stretch()},
+                      ui::Row{m_zipArea, ui::Stretch()},
+                      ui::Row{m_regionsWithoutEmployees, ui::Stretch()}}
         .ToWidget();
 }
 
@@ -220,6 +226,11 @@ bool AutoPlannerFilter::UseZipArea() const
     return m_zipArea->isChecked();
 }
 
+bool AutoPlannerFilter::UseServiceRegionWithNoEmployeeAssignment() const
+{
+    return m_regionsWithoutEmployees->isChecked();
+}
+
 void AutoPlannerFilter::SetSupressDueDate(bool supress)
 {
     m_supressDueDate = supress;
@@ -287,11 +298,14 @@ Handler AutoPlannerFilter::RefreshData()
     auto orderTypes = Table::Select<KorvaneOrderType>(Where(&KorvaneOrderType::CompanyId, companyId));
     auto employees = Table::Select<KorvaneEmployee>(
         Where(&KorvaneEmployee::CompanyId, companyId).And(&KorvaneEmployee::StateName, "ACTIV"));
-    m_regions->SetRows(PicksOf(co_await regions, [](const auto& region) { return region.Name; }));
-    m_orderTypes->SetRows(PicksOf(co_await orderTypes, [](const auto& type) { return type.Name; }));
+    std::vector<Pick> areas = PicksOf(co_await regions, [](const auto& region) { return region.Name; });
+    std::vector<Pick> types = PicksOf(co_await orderTypes, [](const auto& type) { return type.Name; });
     std::vector<Pick> people = PicksOf(co_await employees, [](const auto& employee) { return employee.FullName(); });
     for (Pick& pick : people)
         pick.regionId = std::static_pointer_cast<KorvaneEmployee>(pick.record)->ServiceRegionId;
+    // All at once, so that a region ticked at once finds its employees.
+    m_regions->SetRows(std::move(areas));
+    m_orderTypes->SetRows(std::move(types));
     m_employees->SetRows(std::move(people));
     co_await SetOrderCount();
 }

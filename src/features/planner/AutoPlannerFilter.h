@@ -45,6 +45,7 @@ public:
     LocalTime PlanningStart() const;
     LocalTime PlanningEnd() const;
     bool UseZipArea() const;
+    bool UseServiceRegionWithNoEmployeeAssignment() const;
     /// Due dates are then not looked at; switching it off does not show the choice again.
     void SetSupressDueDate(bool supress);
     void SetNewPlanningMode(bool newMode);
@@ -84,6 +85,7 @@ private:
     ToggleSwitch* m_dueDate;
     ToggleSwitch* m_latest;
     ToggleSwitch* m_zipArea;
+    ToggleSwitch* m_regionsWithoutEmployees;
     std::array<QSlider*, 5> m_sliders;
     QRadioButton* m_person1;
     QRadioButton* m_person2;

@@ -22,6 +22,7 @@ Task<AutoPlanningResult> RunAutoPlanning(std::vector<KorvaneOrdersPtr> candidate
     Planning planning({.UseZipArea = settings.useZipArea});
     planning.employees = employees;
     planning.orders = candidates;
+    planning.UseServiceRegionWithNoEmployeeAssignment = settings.useServiceRegionWithNoEmployeeAssignment;
     const int orderCount = int(candidates.size());
     QString step = "Mitarbeiterzeiten werden ermittelt …";
     int total = int(employees.size());

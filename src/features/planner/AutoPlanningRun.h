@@ -15,6 +15,7 @@ struct AutoPlanningSettings
     LocalTime start;
     LocalTime end;
     bool useZipArea = false;
+    bool useServiceRegionWithNoEmployeeAssignment = false;
     /// The five weights of the rating, in the order of AutoPlannerFilter::Factors.
     std::array<double, 5> factors{};
 };

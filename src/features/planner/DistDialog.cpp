@@ -76,7 +76,13 @@ DistDialog::DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<Ko
                            QString("%1 Aufträge und %2 Mitarbeiter. Wählen Sie den ersten Tag und verteilen Sie.")
                                .arg(m_orders.size())
                                .arg(m_employees.size()));
-    SetBody(ui::Column{ui::Row{new FormPanel{{"Erster Tag", m_calendarStartDate}}, m_btnDist, ui::Grow(m_progressBar)},
+    // The layout has room for spreading the tours and for a timeline of them; neither has work yet.
+    auto* spread = ui::Button("btnSpread", "Auffächern", "unfold_more");
+    auto* timeLine = ui::Button("btnTimeLine", "Zeitleiste", "view_timeline");
+    for (QPushButton* button : {spread, timeLine})
+        button->setEnabled(false);
+    SetBody(ui::Column{ui::Row{new FormPanel{{"Erster Tag", m_calendarStartDate}}, m_btnDist, spread, timeLine,
+                               ui::Grow(m_progressBar)},
                        ui::Grow(m_result), m_summary}
                 .Spacing(12));
     SetPreferredSize(1100, 640);

@@ -13,6 +13,7 @@
 #include "features/planner/DistributeOrdersDialog.h"
 #include "features/planner/SendAndRedoDialog.h"
 #include "geo/GeoBounds.h"
+#include "geo/Router.h"
 #include "planning/operations/SavePlan.h"
 #include "planning/operations/SimulationLocks.h"
 #include "planning/operations/board/StoredRuns.h"
@@ -39,6 +40,7 @@
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <ranges>
 
@@ -50,11 +52,17 @@ using namespace std::chrono_literals;
 const QString FormName = "korvaneManager.PlannerViews.OrderAutoPlannerPageVer2";
 const QString ListCollapsedKey = "orderautoplannerpage_orderlistcollapsed";
 const QString CompanyKey = "orderautoplannerpage_CompanyId";
+const QString PeriodKey = "orderautoplannerpage_Period";
 constexpr double DefaultAirSpeed = 50.0;
 
 const std::array<QColor, 8> EmployeeColors{
     theme::Accent, theme::Success,           QColor(0x8E, 0x44, 0xAD), theme::Warning, QColor(0x00, 0x83, 0x8F),
     theme::Danger, QColor(0x6D, 0x4C, 0x41), QColor(0x3F, 0x51, 0xB5)};
+
+QColor ColorOf(size_t index)
+{
+    return EmployeeColors[index % EmployeeColors.size()];
+}
 
 /// "1 Tag 1 Stunden 0 Minuten"
 QString Duration(double minutes)
@@ -99,6 +107,8 @@ bool Contains(const std::vector<KorvaneOrdersPtr>& orders, int id)
 OrderAutoPlannerPageVer2::OrderAutoPlannerPageVer2()
     : Page(Lang::GetString("autoplanung")),
       m_filterForm(new AutoPlannerFilter),
+      m_filterFormOld(ui::Named("orderFilterFormOld", new AutoPlannerFilter)),
+      m_runFilter(m_filterForm),
       m_listViewOrders(new ListView4Selection("listViewOrders")),
       m_resultList(new ValueTable<KorvaneOrdersPtr>("resultList")),
       m_board(ui::Named("board", new board::GantGrid)),
@@ -109,6 +119,7 @@ OrderAutoPlannerPageVer2::OrderAutoPlannerPageVer2()
       m_card(ui::Named("employeeFullName", ui::Caption())),
       m_btnFilter(ui::OnClick(ui::PrimaryButton("btnFilter", "Filter", "filter_alt"), this,
                               &OrderAutoPlannerPageVer2::ShowFilter)),
+      m_btnFilterPanel(ui::Button("btnFilterPanel", "Filterleiste", "view_sidebar")),
       m_btnRefresh(ui::OnClick(ui::Button("btnRefresh", "Neu planen", "refresh"), this,
                                &OrderAutoPlannerPageVer2::btnRefresh_Click)),
       m_btnSave(
@@ -121,10 +132,15 @@ OrderAutoPlannerPageVer2::OrderAutoPlannerPageVer2()
                                  &OrderAutoPlannerPageVer2::plannedItem_LockClicked))
 {
     // Due dates are the engine's own business here.
-    m_filterForm->SetSupressDueDate(true);
-    connect(m_filterForm, &AutoPlannerFilter::SetAutoPlannerData, this,
-            &OrderAutoPlannerPageVer2::autoPlannerFilter_SetAutoPlannerData);
-    Header()->AddAction(ui::Row{m_btnPlans, m_btnProperties, m_btnSave, m_btnRefresh, m_btnFilter});
+    for (AutoPlannerFilter* panel : {m_filterForm, m_filterFormOld}) {
+        panel->SetSupressDueDate(true);
+        connect(panel, &AutoPlannerFilter::SetAutoPlannerData, this,
+                [this, panel] { autoPlannerFilter_SetAutoPlannerData(panel); });
+    }
+    m_btnFilterPanel->setCheckable(true);
+    m_btnFilterPanel->setToolTip("Den Filter neben dem Ergebnis zeigen");
+    connect(m_btnFilterPanel, &QPushButton::toggled, this, &OrderAutoPlannerPageVer2::ShowFilterPanel);
+    Header()->AddAction(ui::Row{m_btnPlans, m_btnProperties, m_btnSave, m_btnRefresh, m_btnFilterPanel, m_btnFilter});
     m_listViewOrders->SetCaption("Kandidaten");
     m_listViewOrders->SetButtonAddVisible(false);
     connect(m_listViewOrders, &ListView4Selection::DataRequested, this,
@@ -178,7 +194,11 @@ QWidget* OrderAutoPlannerPageVer2::BuildResultView()
     });
     connect(m_board, &board::GantGrid::ParentFormRefreshRequired, this, [this] { SetRefreshNeeded(true); });
     auto* tabs = ui::Tabs("flipView", {{"Plantafel", m_board}, {"Ergebnis", m_resultList}, {"Karte", m_map}});
-    return ui::Column{ui::Row{m_tourCount, ui::Grow(m_progressBar)}, m_notice, ui::Grow(ui::Card(tabs, 0)), card}
+    auto* filterPanel = ui::Named("filterPanel", ui::Card(m_filterFormOld));
+    filterPanel->setFixedWidth(400);
+    filterPanel->hide();
+    return ui::Column{ui::Row{m_tourCount, ui::Grow(m_progressBar)}, m_notice,
+                      ui::Grow(ui::Row{ui::Grow(ui::Card(tabs, 0)), filterPanel}), card}
         .ToWidget();
 }
 
@@ -199,6 +219,8 @@ Handler OrderAutoPlannerPageVer2::Load()
             m_listViewOrders->SetHamburgerButtonChecked(LocalSettings::Get(ListCollapsedKey).toBool());
         co_await planning::NormaliseOrderColumns();
         co_await planning::ReleaseSimulationLocks();
+        if (LocalSettings::Contains(PeriodKey) && LocalSettings::Get(PeriodKey).toInt() >= 1)
+            m_board->SetPeriodIndex(LocalSettings::Get(PeriodKey).toInt());
         const auto settings = co_await Table::Get<KorvaneSettings>(1);
         if (settings->Id != 0)
             m_newPlanningMode = settings->UseNewPlanning;
@@ -216,7 +238,9 @@ Task<> OrderAutoPlannerPageVer2::OnLeaving()
 void OrderAutoPlannerPageVer2::SaveSettings()
 {
     Detach(ListSettings::SaveListViewSetting(FormName, m_listViewOrders->CurrenFilterId()));
-    LocalSettings::Set(ListCollapsedKey, m_listViewOrders->HamburgerButtonChecked());
+    LocalSettings::Set(ListCollapsedKey, m_btnFilterPanel->isChecked() ? m_listCollapsedBeforePanel
+                                                                       : m_listViewOrders->HamburgerButtonChecked());
+    LocalSettings::Set(PeriodKey, m_board->PeriodIndex());
     LocalSettings::Set(CompanyKey, m_filterForm->CompanyId());
 }
 
@@ -240,6 +264,21 @@ void OrderAutoPlannerPageVer2::ShowFilter()
         m_flyout->ShowWindow();
     }
     m_filterForm->Load();
+}
+
+void OrderAutoPlannerPageVer2::ShowFilterPanel(bool show)
+{
+    m_filterFormOld->SetNewPlanningMode(m_newPlanningMode);
+    if (QWidget* panel = findChild<QWidget*>("filterPanel"))
+        panel->setVisible(show);
+    // The filter takes the room of the candidate list while it is shown, so that the board keeps its commands.
+    if (show) {
+        m_listCollapsedBeforePanel = m_listViewOrders->HamburgerButtonChecked();
+        m_listViewOrders->SetHamburgerButtonChecked(true);
+        m_filterFormOld->Load();
+    } else {
+        m_listViewOrders->SetHamburgerButtonChecked(m_listCollapsedBeforePanel);
+    }
 }
 
 Handler OrderAutoPlannerPageVer2::AskToDiscardStoredPlan()
@@ -275,27 +314,28 @@ void OrderAutoPlannerPageVer2::End()
     ShowCard();
 }
 
-Handler OrderAutoPlannerPageVer2::autoPlannerFilter_SetAutoPlannerData()
+Handler OrderAutoPlannerPageVer2::autoPlannerFilter_SetAutoPlannerData(AutoPlannerFilter* panel)
 {
     if (!Begin())
         co_return;
+    m_runFilter = panel;
     const OnExit done(this, [this] { End(); });
     if (m_flyout)
         m_flyout->Close();
     const WaitCursor waiting;
     m_notice->Clear();
-    const int companyId = m_filterForm->CompanyId();
+    const int companyId = m_runFilter->CompanyId();
     const auto company = co_await Table::Get<KorvaneCompany>(companyId);
     m_airSpeed = company->AirSpeed > 0 ? company->AirSpeed : DefaultAirSpeed;
 
     ShowProgress("Aufträge werden für Sie gesperrt …", 0, 0);
-    const FilterDef filter = m_filterForm->GetFilter();
+    const FilterDef filter = m_runFilter->GetFilter();
     const auto orders = co_await planning::LockCandidates(filter);
     m_orderFilter = planning::HeldByUser(filter);
     m_ordersCollection.assign(orders.begin(), orders.end());
     m_takenOut.clear();
     m_listViewOrders->SetCollection(orders);
-    m_employeesCollection = m_filterForm->GetEmployees();
+    m_employeesCollection = m_runFilter->GetEmployees();
     co_await Calculate();
 }
 
@@ -315,10 +355,11 @@ Handler OrderAutoPlannerPageVer2::Calculate()
 {
     m_saveAllowed = false;
     const WaitCursor waiting;
-    const auto factors = m_filterForm->RatingFactors();
-    const AutoPlanningSettings settings{m_filterForm->PlanningStart(),
-                                        m_filterForm->PlanningEnd(),
-                                        m_filterForm->UseZipArea(),
+    const auto factors = m_runFilter->RatingFactors();
+    const AutoPlanningSettings settings{m_runFilter->PlanningStart(),
+                                        m_runFilter->PlanningEnd(),
+                                        m_runFilter->UseZipArea(),
+                                        m_runFilter->UseServiceRegionWithNoEmployeeAssignment(),
                                         {factors.driveTimeToHome, factors.minutesToFinishOfDay,
                                          factors.orderEndsInSameWeek, factors.drivingTime2TotalTime,
                                          factors.latestDate}};
@@ -352,28 +393,63 @@ void OrderAutoPlannerPageVer2::ShowResult()
     m_board->SetEmployees(m_employeesCollection, false);
     m_board->SetPlanningOrders(m_resultOrders);
     m_board->SetTimeLines(m_timeLines);
-    m_board->SetDate(m_filterForm->PlanningStart().Date());
+    m_board->SetDate(m_runFilter->PlanningStart().Date());
     m_btnProperties->setEnabled(!m_resultOrders.empty());
     m_map->ClearPins();
     m_map->ClearRoutes();
     std::vector<Position> positions;
     for (const KorvaneOrdersPtr& order : m_resultOrders) {
-        if (order->InvalidOrder || order->CustomerLat == 0 || order->CustomerLng == 0)
+        if (order->InvalidOrder)
             continue;
         const auto employee = std::ranges::find_if(m_employeesCollection, [&](const KorvaneEmployeePtr& candidate) {
             return order->Employee && candidate->Id == order->Employee->Id;
         });
-        const QColor color = EmployeeColors[size_t(employee - m_employeesCollection.begin()) % EmployeeColors.size()];
-        const Position position{order->CustomerLat, order->CustomerLng};
-        auto pin = std::make_shared<PushPinPlan>(
-            color, position, order,
-            QString("%1, %2").arg(order->OrderNumberOrId(), order->Employee ? order->Employee->FullName() : ""));
-        pin->fill = color; // one colour for each employee
-        m_map->AddPin(pin);
-        positions.push_back(position);
+        AddOrderPin(order, ColorOf(size_t(employee - m_employeesCollection.begin())), positions);
     }
     if (!positions.empty())
         m_map->FitBounds(GeoBounds::Around(positions));
+}
+
+void OrderAutoPlannerPageVer2::AddOrderPin(const KorvaneOrdersPtr& order, const QColor& color,
+                                           std::vector<Position>& positions, const QString& prefix)
+{
+    if (order->CustomerLat == 0 || order->CustomerLng == 0)
+        return;
+    const Position position{order->CustomerLat, order->CustomerLng};
+    auto pin = std::make_shared<PushPinPlan>(
+        color, position, order,
+        prefix + QString("%1, %2").arg(order->OrderNumberOrId(), order->Employee ? order->Employee->FullName() : ""));
+    pin->fill = color; // one colour for each employee
+    m_map->AddPin(pin);
+    positions.push_back(position);
+}
+
+void OrderAutoPlannerPageVer2::ShowStoredPlan()
+{
+    std::vector<Position> positions;
+    for (size_t index = 0; index < m_totalGroupList.size(); ++index) {
+        const OrderGroup& group = m_totalGroupList[index];
+        const QColor color = ColorOf(index);
+        // The tour as the crow flies, from the employee's home through its stops.
+        Route tour{.isEstimate = true};
+        if (group.Employee && group.Employee->Lat != 0 && group.Employee->Lng != 0)
+            tour.path.push_back({group.Employee->Lat, group.Employee->Lng});
+        for (const KorvaneOrdersPtr& order : group.Orders) {
+            const size_t before = positions.size();
+            AddOrderPin(order, color, positions, QString("Tour %1: ").arg(group.TourNo));
+            if (positions.size() > before)
+                tour.path.push_back(positions.back());
+        }
+        if (tour.path.size() > 1) {
+            positions.insert(positions.end(), tour.path.begin(), tour.path.end());
+            m_map->AddRoute(std::move(tour), color);
+        }
+    }
+    if (!positions.empty()) {
+        m_map->FitBounds(GeoBounds::Around(positions));
+        if (auto* tabs = findChild<QTabWidget*>("flipView"))
+            tabs->setCurrentWidget(m_map);
+    }
 }
 
 Handler OrderAutoPlannerPageVer2::ShowCard()
@@ -477,7 +553,7 @@ Handler OrderAutoPlannerPageVer2::btnSave_Click()
     if (m_busy)
         co_return;
     const auto choice =
-        co_await (new DistributeOrdersDialog(m_filterForm->PlanningStart(), m_filterForm->PlanningEnd()))->ShowAsync();
+        co_await (new DistributeOrdersDialog(m_runFilter->PlanningStart(), m_runFilter->PlanningEnd()))->ShowAsync();
     if (!choice || !Begin())
         co_return;
     const OnExit done(this, [this] { End(); });
@@ -566,6 +642,7 @@ Handler OrderAutoPlannerPageVer2::LoadStoredPlan(KorvaneSimulationPtr plan)
     }
     m_map->ClearPins();
     m_map->ClearRoutes();
+    ShowStoredPlan();
     m_notice->Show(QString("Plan %1 geladen: %2 Touren. Der Filter verwirft ihn wieder.")
                        .arg(plan->Id)
                        .arg(m_totalGroupList.size()),

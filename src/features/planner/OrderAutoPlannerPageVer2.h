@@ -2,6 +2,7 @@
 
 #include "core/Handler.h"
 #include "features/planner/AutoPlanningRun.h"
+#include "geo/Position.h"
 #include "planning/engine/OrderGroup.h"
 #include "store/FilterDef.h"
 #include "ui/Page.h"
@@ -9,6 +10,7 @@
 
 #include <set>
 
+class QColor;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -48,7 +50,8 @@ private:
     Handler Load();
     void ShowFilter();
     Handler AskToDiscardStoredPlan();
-    Handler autoPlannerFilter_SetAutoPlannerData();
+    void ShowFilterPanel(bool show);
+    Handler autoPlannerFilter_SetAutoPlannerData(AutoPlannerFilter* panel);
     Handler listViewOrders_DataRequested(ListRequest request);
     Handler Calculate();
     Handler btnRefresh_Click();
@@ -59,6 +62,10 @@ private:
     Handler LoadStoredPlan(KorvaneSimulationPtr plan);
     Handler ShowCard();
     void ShowResult();
+    /// The tours of the stored plan under review on the map, each in its own colour.
+    void ShowStoredPlan();
+    void AddOrderPin(const KorvaneOrdersPtr& order, const QColor& color, std::vector<Position>& positions,
+                     const QString& prefix = {});
     void ShowProgress(const QString& step, int done, int total);
     void SetRefreshNeeded(bool needed);
     /// One run, save or load at a time; false while one is under way.
@@ -67,6 +74,10 @@ private:
     void SaveSettings();
 
     AutoPlannerFilter* m_filterForm;
+    /// The same choice once more, kept beside the result while the user wants it there.
+    AutoPlannerFilter* m_filterFormOld;
+    /// The panel from which the shown result was started; its period and weights go with it.
+    AutoPlannerFilter* m_runFilter;
     PropertyFlyout* m_flyout = nullptr;
     ListView4Selection* m_listViewOrders;
     ValueTable<KorvaneOrdersPtr>* m_resultList;
@@ -77,6 +88,7 @@ private:
     Notice* m_notice;
     QLabel* m_card;
     QPushButton* m_btnFilter;
+    QPushButton* m_btnFilterPanel;
     QPushButton* m_btnRefresh;
     QPushButton* m_btnSave;
     QPushButton* m_btnProperties;
@@ -97,6 +109,7 @@ private:
     /// A run has ended, and nothing has been taken out of its result since.
     bool m_saveAllowed = false;
     bool m_loaded = false;
+    bool m_listCollapsedBeforePanel = false;
     LatestLoad m_cardLoad;
 };
 

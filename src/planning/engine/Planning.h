@@ -44,6 +44,9 @@ public:
     LocalTime now = LocalTime::Now();
     /// After a single calculation: the stored item that the order follows, or 0.
     int PreviousOrderItemId = 0;
+    /// The automatic planner's choice of also taking service regions to which no employee is assigned. The run carries
+    /// it for the page and does not read it.
+    bool UseServiceRegionWithNoEmployeeAssignment = false;
 
     /// Told the number of employees done while timelines are built, and later the number of orders still open. It is
     /// also called after the widget that started the run has gone.

@@ -160,12 +160,14 @@ KorvaneOrderItemPtr NewItemAt(int orderId, int employeeId, LocalTime start, Loca
     return item;
 }
 
-Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int simulationId)
+Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int simulationId,
+                         KorvaneOrdersPtr stored)
 {
     co_await change->Insert(item);
 
     // Finding a place takes time, in which somebody else may have planned the order.
-    const KorvaneOrdersPtr stored = co_await FindOrder(order->Id);
+    if (!stored)
+        stored = co_await FindOrder(order->Id);
     if (!stored || stored->OrderState != order->OrderState)
         throw WriteError(QString("Der Auftrag %1 wurde inzwischen geändert und wurde nicht eingeplant.")
                              .arg(order->OrderNumberOrId()));
@@ -203,9 +205,10 @@ Task<bool> RecalculateOrderItem(KorvaneOrderItemPtr item, PlanningOptions option
     return Atomically([=](Transaction* change) { return RecalculateOrderItem(change, item, options); });
 }
 
-Task<> StorePlannedOrder(KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int simulationId)
+Task<> StorePlannedOrder(KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int simulationId, KorvaneOrdersPtr stored)
 {
-    return Atomically([=](Transaction* change) { return StorePlannedOrder(change, order, item, simulationId); });
+    return Atomically(
+        [=](Transaction* change) { return StorePlannedOrder(change, order, item, simulationId, stored); });
 }
 
 } // namespace korvane::planning

@@ -27,8 +27,10 @@ KorvaneOrderItemPtr NewItemFor(const KorvaneOrders& plannedOrder);
 inline constexpr int NoSimulation = -1;
 
 /// Inserts the item and stores its order as planned and unlocked. When the order is refused, or has changed its state
-/// since it was read, no item stays.
-Task<> StorePlannedOrder(KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int simulationId = NoSimulation);
+/// since it was read, no item stays. `stored` is the order's row as the caller has just read it; without it the row
+/// is read here.
+Task<> StorePlannedOrder(KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int simulationId = NoSimulation,
+                         KorvaneOrdersPtr stored = {});
 
 // The same as steps of a larger change.
 Task<KorvaneOrderItemPtr> CalculateOrderItem(Transaction* change, KorvaneOrdersPtr order, KorvaneEmployeePtr employee,
@@ -37,7 +39,7 @@ Task<bool> CalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, Kor
                               LocalTime start, bool snap, PlanningOptions options);
 Task<bool> RecalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptions options);
 Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrderItemPtr item,
-                         int simulationId = NoSimulation);
+                         int simulationId = NoSimulation, KorvaneOrdersPtr stored = {});
 
 /// The new item, not yet stored, at the place that the engine finds for the order. Null when it does not fit.
 Task<KorvaneOrderItemPtr> FindPlace(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start, bool snap,

@@ -14,6 +14,20 @@
 namespace korvane::planning {
 namespace {
 
+/// Orders read in one request and then written side by side.
+constexpr size_t BatchSize = 32;
+
+/// The rows of the orders as they are stored now; an order that has gone is missing.
+Task<QHash<int, KorvaneOrdersPtr>> StoredRows(std::vector<KorvaneOrdersPtr> orders)
+{
+    std::vector<int> ids;
+    for (const KorvaneOrdersPtr& order : orders)
+        ids.push_back(order->Id);
+    if (ids.empty())
+        co_return {};
+    co_return co_await Table::GetByIds<KorvaneOrders>(std::move(ids));
+}
+
 KorvaneSimulationPtr NewPlanRow()
 {
     const auto plan = std::make_shared<KorvaneSimulation>();
@@ -54,28 +68,59 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
     co_await plan->Insert();
     outcome.simulationId = plan->Id;
 
-    int counted = 0;
+    // The orders up to the last day; those taken off the board count but get nothing.
+    std::vector<KorvaneOrdersPtr> lookedAt;
     for (const KorvaneOrdersPtr& order : resultOrders) {
         const LocalTime day = (byFirstDay ? order->RatingFirstQuarterDate : order->RatingLastQuarterDate).Date();
-        if (day > lastDay.Date())
-            continue;
-        if (progress)
-            progress(counted++);
-        if (order->RemoveFromPlanningBoard)
-            continue;
-        const KorvaneOrderItemPtr item = NewItemFor(*order);
-        item->DistributedId = plan->Id;
-        try {
-            co_await StorePlannedOrder(order, item, plan->Id);
-            outcome.saved.push_back(order);
-        } catch (const WriteError& error) {
-            outcome.refused.push_back(order);
-            outcome.refusals << QString("%1: %2").arg(order->OrderNumberOrId(), MessageOf(error));
+        if (day <= lastDay.Date())
+            lookedAt.push_back(order);
+    }
+
+    // The orders do not depend on each other. A batch is read, then written side by side while the next one is read,
+    // and the answers are taken in turn.
+    const auto batchAt = [&](size_t from) {
+        std::vector<KorvaneOrdersPtr> batch;
+        for (size_t index = from; index < std::min(from + BatchSize, lookedAt.size()); ++index) {
+            if (!lookedAt[index]->RemoveFromPlanningBoard)
+                batch.push_back(lookedAt[index]);
+        }
+        return batch;
+    };
+    Task<QHash<int, KorvaneOrdersPtr>> nextRead = StoredRows(batchAt(0));
+    for (size_t from = 0; from < lookedAt.size(); from += BatchSize) {
+        const QHash<int, KorvaneOrdersPtr> stored = co_await nextRead;
+        std::vector<Task<>> writes;
+        for (const KorvaneOrdersPtr& order : batchAt(from)) {
+            const KorvaneOrderItemPtr item = NewItemFor(*order);
+            item->DistributedId = plan->Id;
+            writes.push_back(StorePlannedOrder(order, item, plan->Id, stored.value(order->Id)));
+        }
+        nextRead = StoredRows(batchAt(from + BatchSize));
+        auto write = writes.begin();
+        for (size_t index = from; index < std::min(from + BatchSize, lookedAt.size()); ++index) {
+            if (progress)
+                progress(int(index));
+            const KorvaneOrdersPtr& order = lookedAt[index];
+            if (order->RemoveFromPlanningBoard)
+                continue;
+            try {
+                co_await *write++;
+                outcome.saved.push_back(order);
+            } catch (const WriteError& error) {
+                outcome.refused.push_back(order);
+                outcome.refusals << QString("%1: %2").arg(order->OrderNumberOrId(), MessageOf(error));
+            }
         }
     }
+
+    std::vector<std::pair<KorvaneOrdersPtr, Task<>>> links;
     for (const KorvaneOrdersPtr& order : outcome.saved) {
+        if (order->ChildOrderId != 0)
+            links.emplace_back(order, LinkToChild(order));
+    }
+    for (auto& [order, link] : links) {
         try {
-            co_await LinkToChild(order);
+            co_await link;
         } catch (const WriteError& error) {
             outcome.refusals << QString("%1: %2").arg(order->OrderNumberOrId(), MessageOf(error));
         }

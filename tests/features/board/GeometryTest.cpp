@@ -3,6 +3,7 @@
 #include "features/board/TimeScale.h"
 #include "planning/operations/board/ItemEnds.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "support/Testing.h"
 
@@ -130,6 +131,24 @@ TEST(Bars, AnAbsenceOverTheWeekendIsCutAtTheStartOfTheRow)
     // It began before the row and ends on the hidden Saturday: nothing of it shows.
     EXPECT_EQ(bar.left, 0);
     EXPECT_EQ(bar.right, 0);
+}
+
+TEST(Bars, ARunsOrderWithADueDateIsFramedRedUntilItIsSelectedOrMarked)
+{
+    auto order = std::make_shared<KorvaneOrders>();
+    order->TimeTo = std::nan("");
+    EXPECT_EQ(SimulationBar(order).BorderColour(), QColor(0xD3, 0xD3, 0xD3));
+    EXPECT_EQ(order->TimeTo, 15.0);
+
+    order->DueDate = LocalTime(2025, 3, 31, 0, 0);
+    order->RemoveFromPlanningBoard = true;
+    Bar bar = SimulationBar(order);
+    EXPECT_EQ(bar.BorderColour(), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(bar.background, QColor(0xD3, 0xD3, 0xD3));
+    bar.marked = true;
+    EXPECT_EQ(bar.BorderColour(), QColor(0xFF, 0x45, 0x00));
+    order->DueDate = LocalTime(2016, 12, 31, 0, 0);
+    EXPECT_EQ(SimulationBar(order).BorderColour(), QColor(0xD3, 0xD3, 0xD3));
 }
 
 TEST(Bars, DistanceBandsFallBackWhereTheCompanyHasNone)

@@ -308,6 +308,7 @@ TEST_F(RowMenuTest, TheMapButtonOfAnAutomaticRunsBoardShowsWhereTheRunPutTheOrde
     order->Employee = anna;
     order->PlanningStart = order->RatingFirstQuarterDate = At(0, 8);
     order->PlanningEnd = At(0, 10);
+    board->SetAutoPlannerMode(true);
     board->SetPlanningOrders({order});
     Await(board->CreateGrid());
     Settle();

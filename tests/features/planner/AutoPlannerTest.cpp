@@ -1,6 +1,7 @@
 #include "features/planner/OrderAutoPlannerPageVer2.h"
 
 #include "core/Lang.h"
+#include "core/LocalSettings.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/planner/AutoPlannerFilter.h"
@@ -13,6 +14,10 @@
 #include "store/tables/planning/KorvaneSimulationTourItem.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "support/WindowTest.h"
+#include "ui/map/MapView.h"
+
+#include <QApplication>
+#include <QComboBox>
 
 #include <set>
 
@@ -183,6 +188,70 @@ TEST_F(AutoPlannerTest, TheResultLiesOnABoardWhoseBarsShowTheirOrdersCard)
     EXPECT_TRUE(VisibleText(client.shell.get()).contains("Quarter"));
 }
 
+TEST_F(AutoPlannerTest, TheFilterBesideTheResultStartsARunAndThePeriodIsKeptForTheNextVisit)
+{
+    LocalSettings::Set("orderautoplannerpage_Period", 5);
+    OrderAutoPlannerPageVer2* page = OpenPage();
+    EXPECT_TRUE(Eventually([] { return Find<QComboBox>("board/comboPeriod")->currentIndex() == 5; }));
+
+    Click("btnFilterPanel");
+    const QString regions = "orderFilterFormOld/listBoxServiceArea";
+    EXPECT_TRUE(Eventually([&] { return !RowsOf(regions).isEmpty(); }));
+    ClickRow(regions, RowsOf(regions).first());
+    Press(Qt::Key_Space);
+    Settle();
+    const int selected = TextOf("orderFilterFormOld/textblockOrderCount").toInt();
+    EXPECT_GT(selected, 0);
+    SaveScreenshot(client.shell.get(), "autoplanner-filter-beside");
+    Click("orderFilterFormOld/btnStartPlanning");
+    WaitForTheResult();
+    EXPECT_EQ(HeldBy(Generell::UserId), selected);
+    EXPECT_FALSE(page->ResultOrders().empty());
+    Click("btnFilterPanel");
+    EXPECT_FALSE(FindVisible("orderFilterFormOld"));
+
+    Find<QComboBox>("board/comboPeriod")->setCurrentIndex(2);
+    client.Open("LandingPage");
+    EXPECT_TRUE(Eventually([] { return HeldBy(Generell::UserId) == 0; }));
+    EXPECT_EQ(LocalSettings::Get("orderautoplannerpage_Period").toInt(), 2);
+}
+
+TEST_F(AutoPlannerTest, OnTheResultBoardARowOffersNoMenuAndAPlannedItemOpensItsOrder)
+{
+    OrderAutoPlannerPageVer2* page = OpenPage();
+    StartWithFirstRegion();
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    ASSERT_FALSE(page->ResultOrders().empty());
+    const KorvaneOrdersPtr placed = page->ResultOrders().front();
+    const int employeeId = placed->Employee->Id;
+    // An order item of this employee that was planned before, on the first shown day.
+    const auto other = All<O>(Where(&O::OrderState, 1)).back();
+    const LocalTime start = page->ResultOrders().front()->PlanningStart.Date().AddHours(6);
+    const auto item = Add<KorvaneOrderItem>({{&KorvaneOrderItem::OrderId, other->Id},
+                                             {&KorvaneOrderItem::EmployeeId, employeeId},
+                                             {&KorvaneOrderItem::StartDateTime, start},
+                                             {&KorvaneOrderItem::EndDateTime, start.AddHours(1)}});
+    auto* board = Find<board::GantGrid>("board");
+    Click("board/refresh");
+    ASSERT_TRUE(Eventually([&] {
+        return !board->IsLoading() && board->View()->RowOf(employeeId) &&
+               std::ranges::any_of(board->View()->RowOf(employeeId)->bars,
+                                   [&](const board::Bar& bar) { return bar.ItemId() == item->Id; });
+    }));
+
+    emit board->View()->RowMenuRequested(employeeId, start, QCursor::pos());
+    Settle();
+    EXPECT_FALSE(QApplication::activePopupWidget());
+
+    emit board->View()->BarClicked(employeeId, item->Id, {});
+    const auto* editor = WaitForDialog();
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(FindVisible("flyoutPlannedItem"));
+    EXPECT_TRUE(Eventually([&] { return VisibleText(editor).contains(other->CustomerName); }));
+    SaveScreenshot(client.shell.get(), "autoplanner-item-order");
+}
+
 TEST_F(AutoPlannerTest, WhileARunIsUnderWayNothingElseStarts)
 {
     OpenPage();
@@ -221,6 +290,11 @@ TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun
     ASSERT_TRUE(Eventually([&] { return page->TotalGroupList().size() == 1; }));
     EXPECT_EQ(page->TotalGroupList()[0].Orders.size(), 1);
     EXPECT_EQ(page->TotalGroupList()[0].Employee->Id, employee->Id);
+    // The tour is drawn from the employee's home to its stop.
+    auto* map = Find<MapView>("map");
+    EXPECT_TRUE(Eventually([&] { return map->isVisible() && map->Pins().size() == 1; }));
+    EXPECT_EQ(map->RouteCount(), employee->Lat != 0 ? 1 : 0);
+    SaveScreenshot(client.shell.get(), "autoplanner-stored-plan");
 
     Click("btnFilter");
     EXPECT_EQ(AnswerMessage(false), Lang::GetString("delete_simulation"));

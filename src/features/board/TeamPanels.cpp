@@ -299,6 +299,11 @@ void SelectNearestOrder::ShowAddress()
     m_zip->setText(m_request.Zip);
     m_city->setText(m_request.City);
     m_country->setText(m_request.Country);
+    ShowPosition();
+}
+
+void SelectNearestOrder::ShowPosition()
+{
     m_lat->setText(FormatNumber(m_request.Lat, 3));
     m_lng->setText(FormatNumber(m_request.Lng, 3));
     m_search->setEnabled(!(m_street->text().trimmed().isEmpty() && m_zip->text().trimmed().isEmpty() &&
@@ -311,7 +316,8 @@ void SelectNearestOrder::AddressEdited()
     m_request = Request();
     m_request.Lat = 0;
     m_request.Lng = 0;
-    ShowAddress();
+    // The boxes keep what is being typed, and where.
+    ShowPosition();
 }
 
 Handler SelectNearestOrder::SearchFromAddress()

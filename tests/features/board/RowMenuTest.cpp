@@ -15,6 +15,7 @@
 #include "support/Driving.h"
 #include "support/Testing.h"
 
+#include <QLineEdit>
 #include <QMenu>
 
 namespace korvane::board {
@@ -350,6 +351,13 @@ TEST_F(RowMenuTest, ATypedStartAddressIsLookedUpBeforeTheSearch)
     Click("ButtonSearch");
     EXPECT_TRUE(Eventually([] { return TextOf("RunLat").startsWith("50,9"); }));
     SaveScreenshot(board, "board-nearest-address");
+    // Typing inside a box keeps the cursor where it is.
+    auto* city = Find<QLineEdit>("TextBoxCity");
+    city->setFocus();
+    city->setCursorPosition(0);
+    QTest::keyClicks(city, "Bad ");
+    EXPECT_EQ(city->text(), "Bad Köln");
+    EXPECT_EQ(TextOf("RunLat"), "0,000");
     // Street, postcode and town all empty: there is nothing to look up.
     for (const char* box : {"TextBoxStreet", "TextBoxZip", "TextBoxCity"})
         Fill(box, "");

@@ -268,8 +268,9 @@ TEST_F(RowFillsTest, AReviewedTourIsStoredWhereTheEnginePutIt)
     ASSERT_EQ(tour.size(), 3);
     for (const auto& order : tour)
         order->RatingDrivingTime = 14.5; // as the route of the review has it
-    // Meanwhile an automatic run has locked one of them.
+    // Meanwhile an automatic run has locked one of them, and a colleague has described another.
     Await(Table::SaveValues<O>(taken->Id, {{&O::Locked4SimulationBy, 9}}));
+    Await(Table::SaveValues<O>(first->Id, {{&O::ShortDescription, "vom Kollegen"}}));
 
     const PlanResult result = Await(PlanTour(anna, tour, {}, true, prompts));
     EXPECT_TRUE(result.done);
@@ -288,6 +289,7 @@ TEST_F(RowFillsTest, AReviewedTourIsStoredWhereTheEnginePutIt)
         EXPECT_EQ(stored->SimulationId, -1);
     }
     EXPECT_EQ(Stored(taken)->OrderState, int(OrderStateId::New));
+    EXPECT_EQ(Stored(first)->ShortDescription, "vom Kollegen");
     ASSERT_EQ(prompts->messages.size(), 1);
     EXPECT_THAT(prompts->messages[0].toStdString(), testing::HasSubstr("nicht eingeplant"));
 }

@@ -283,9 +283,14 @@ Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrders
             passedOver << order->OrderNumberOrId();
             continue;
         }
+        // The tour was worked out on copies read before the review; what is stored is today's order with its place.
+        stored->PlanningStart = order->PlanningStart;
+        stored->PlanningEnd = order->PlanningEnd;
+        stored->RatingDrivingTime = order->RatingDrivingTime;
+        stored->MultiEmployeesCount = order->MultiEmployeesCount;
         const PlanResult one = co_await RunCommand(
             [&](Transaction* change) -> Task<> {
-                const KorvaneOrderItemPtr item = co_await InsertNewOrder(change, order, employee->Id, release);
+                const KorvaneOrderItemPtr item = co_await InsertNewOrder(change, stored, employee->Id, release);
                 co_await AddTeamShares(change, item, team);
             },
             prompts);

@@ -91,6 +91,9 @@ TEST_F(RowFillsTest, ARoutePlansInItsOrderAndSkipsWhatCannotBePlanned)
     const auto first = AddOpenOrder(25, 60);
     const auto locked = AddOrder(25, 60, {{&O::Locked4SimulationBy, 7}});
     const auto third = AddOpenOrder(37.5, 60);
+    // Planned by a colleague after the route was chosen.
+    const auto taken = AddOpenOrder(25, 60);
+    DropOn(bert, taken, At(0, 8));
 
     // Nothing planned: the item before keeps its ride home.
     Await(PlanRoute(
@@ -99,7 +102,7 @@ TEST_F(RowFillsTest, ARoutePlansInItsOrderAndSkipsWhatCannotBePlanned)
     EXPECT_FALSE(Stored(before)->SupressHomeRide);
 
     const PlanResult result = Await(PlanRoute({.employee = anna,
-                                               .orders = {first, locked, third},
+                                               .orders = {first, locked, taken, third},
                                                .start = Stored(before)->EndDateTime,
                                                .fromLat = 51 + 25 / 111.25,
                                                .fromLng = 7.0,

@@ -25,6 +25,17 @@ struct ChildDoesNotFit : std::exception
 {
 };
 
+/// Whether the order can still be planned from a search's result: it is open, as the nearest-order search has it,
+/// and no automatic run holds it. Somebody may have planned or locked it since.
+bool StillOpen(const KorvaneOrdersPtr& order)
+{
+    if (!order || order->Locked4SimulationBy != 0)
+        return false;
+    const int state = order->OrderState;
+    return state == OrderStateId::New || state == OrderStateId::StornoAndPlanNew ||
+           state == OrderStateId::RejectRequested;
+}
+
 } // namespace
 
 int PersonCount(const std::vector<KorvaneEmployeePtr>& additionalEmployees)
@@ -84,7 +95,7 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
     int previousId = route.previousItemId;
     for (const KorvaneOrdersPtr& chosen : route.orders) {
         const KorvaneOrdersPtr order = co_await FindOrder(chosen->Id);
-        if (!order || order->Locked4SimulationBy != 0)
+        if (!StillOpen(order))
             continue;
         PlanningOptions options = route.options;
         options.SupressHomeRide = true;
@@ -140,7 +151,7 @@ KorvaneOrdersPtr ShareOf(const KorvaneOrdersPtr& order, const std::vector<Korvan
 Task<KorvaneOrderItemPtr> PlaceNearestOrder(NearestOrderChoice choice, PromptsPtr prompts, EmployeeIds* rows)
 {
     const KorvaneOrdersPtr order = co_await FindOrder(choice.orderId);
-    if (!order || order->Locked4SimulationBy != 0 || order->OrderState == OrderStateId::Planned)
+    if (!StillOpen(order))
         co_return nullptr;
     PlanningOptions options = choice.options;
     options.SupressHomeRide = choice.supressHomeRide;

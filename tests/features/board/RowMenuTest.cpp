@@ -305,6 +305,8 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheNearestOrders)
     WaitForWidget("SelectNearestOrder");
     EXPECT_TRUE(Eventually([] { return RowsOf("listview").size() == 2; }));
     SaveScreenshot(board, "board-nearest-orders");
+    // Without an address the known position can still be searched from.
+    EXPECT_TRUE(Find<QWidget>("ButtonSearch")->isEnabled());
     EXPECT_TRUE(RowsOf("listview").at(0).startsWith("N-1"));
     Click("ButtonOK");
     EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 2; }));

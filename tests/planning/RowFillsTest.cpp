@@ -91,6 +91,9 @@ TEST_F(RowFillsTest, ARoutePlansInItsOrderAndSkipsWhatCannotBePlanned)
     const auto first = AddOpenOrder(25, 60);
     const auto locked = AddOrder(25, 60, {{&O::Locked4SimulationBy, 7}});
     const auto third = AddOpenOrder(37.5, 60);
+    // Planned by a colleague after the route was chosen.
+    const auto taken = AddOpenOrder(25, 60);
+    DropOn(bert, taken, At(0, 8));
 
     // Nothing planned: the item before keeps its ride home.
     Await(PlanRoute(
@@ -99,7 +102,7 @@ TEST_F(RowFillsTest, ARoutePlansInItsOrderAndSkipsWhatCannotBePlanned)
     EXPECT_FALSE(Stored(before)->SupressHomeRide);
 
     const PlanResult result = Await(PlanRoute({.employee = anna,
-                                               .orders = {first, locked, third},
+                                               .orders = {first, locked, taken, third},
                                                .start = Stored(before)->EndDateTime,
                                                .fromLat = 51 + 25 / 111.25,
                                                .fromLng = 7.0,
@@ -277,8 +280,9 @@ TEST_F(RowFillsTest, AReviewedTourIsStoredWhereTheEnginePutIt)
     ASSERT_EQ(tour.size(), 3);
     for (const auto& order : tour)
         order->RatingDrivingTime = 14.5; // as the route of the review has it
-    // Meanwhile an automatic run has locked one of them.
+    // Meanwhile an automatic run has locked one of them, and a colleague has described another.
     Await(Table::SaveValues<O>(taken->Id, {{&O::Locked4SimulationBy, 9}}));
+    Await(Table::SaveValues<O>(first->Id, {{&O::ShortDescription, "vom Kollegen"}}));
 
     const PlanResult result = Await(PlanTour(anna, tour, {}, true, prompts));
     EXPECT_TRUE(result.done);
@@ -297,6 +301,7 @@ TEST_F(RowFillsTest, AReviewedTourIsStoredWhereTheEnginePutIt)
         EXPECT_EQ(stored->SimulationId, -1);
     }
     EXPECT_EQ(Stored(taken)->OrderState, int(OrderStateId::New));
+    EXPECT_EQ(Stored(first)->ShortDescription, "vom Kollegen");
     ASSERT_EQ(prompts->messages.size(), 1);
     EXPECT_THAT(prompts->messages[0].toStdString(), testing::HasSubstr("nicht eingeplant"));
 }

@@ -575,8 +575,15 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
     const auto hit = HitAt(point, false);
     if (!hit || !hit->bar)
         return;
-    if (hit->bar->absence)
+    // Ctrl opens a bar's menu as a right click does; Shift only selects planned items.
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    if (hit->bar->absence && keys & Qt::ControlModifier)
+        emit BarMenuRequested(hit->employeeId, hit->bar->ItemId(), hit->bar->OrderId(),
+                              event->globalPosition().toPoint());
+    else if (hit->bar->absence && !(keys & Qt::ShiftModifier))
         emit AbsenceClicked(hit->employeeId, hit->bar->absence->Id);
+    else if (hit->bar->absence)
+        return;
     else if (hit->bar->item)
         emit BarClicked(hit->employeeId, hit->bar->ItemId(), event->modifiers());
     else if (hit->bar->kind == Bar::Kind::Simulation && event->modifiers() & Qt::ControlModifier)

@@ -70,7 +70,11 @@ void PageOrders::ShowProperties(KorvaneOrdersPtr order, bool speakingLabels)
 
 OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order)
 {
-    const bool editable = order->OrderState <= OrderStateId::Planned;
+    return ShowEditor(order, order->OrderState <= OrderStateId::Planned);
+}
+
+OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order, bool editable)
+{
     auto* editor = new OrdersView;
     editor->SetSaveExplicit(true);
     editor->SetControlsEnabled(editable);

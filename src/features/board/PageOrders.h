@@ -33,6 +33,8 @@ public:
     void ShowProperties(KorvaneOrdersPtr order, bool speakingLabels);
     /// The editor in a titled sheet over the page. An order beyond "planned" is shown read-only, without OK.
     OrdersView* ShowEditor(KorvaneOrdersPtr order);
+    /// The same, changeable only when `editable`.
+    OrdersView* ShowEditor(KorvaneOrdersPtr order, bool editable);
     /// The wizard for a new order, which then heads the list.
     Handler NewOrder();
     /// The wizard on an existing order; a deleted order leaves the list.

@@ -305,10 +305,17 @@ void SelectNearestOrder::ShowAddress()
     m_zip->setText(m_request.Zip);
     m_city->setText(m_request.City);
     m_country->setText(m_request.Country);
+    ShowPosition();
+}
+
+void SelectNearestOrder::ShowPosition()
+{
     m_lat->setText(FormatNumber(m_request.Lat, 3));
     m_lng->setText(FormatNumber(m_request.Lng, 3));
-    m_search->setEnabled(!(m_street->text().trimmed().isEmpty() && m_zip->text().trimmed().isEmpty() &&
-                           m_city->text().trimmed().isEmpty()));
+    // A known position can be searched from again without an address; a typed address clears it.
+    const bool address = !(m_street->text().trimmed().isEmpty() && m_zip->text().trimmed().isEmpty() &&
+                           m_city->text().trimmed().isEmpty());
+    m_search->setEnabled(address || (m_request.Lat != 0 && m_request.Lng != 0));
 }
 
 void SelectNearestOrder::AddressEdited()
@@ -317,7 +324,8 @@ void SelectNearestOrder::AddressEdited()
     m_request = Request();
     m_request.Lat = 0;
     m_request.Lng = 0;
-    ShowAddress();
+    // The boxes keep what is being typed, and where.
+    ShowPosition();
 }
 
 Handler SelectNearestOrder::SearchFromAddress()

@@ -136,6 +136,8 @@ signals:
 
 private:
     void ShowAddress();
+    /// The coordinates, and whether there is an address to look up.
+    void ShowPosition();
     void AddressEdited();
     Handler SearchFromAddress();
     void Choose(bool goOn);

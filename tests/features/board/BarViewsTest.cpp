@@ -2,6 +2,7 @@
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "store/Generell.h"
+#include "store/tables/planning/KorvaneAbsence.h"
 #include "support/BoardCommandTest.h"
 #include "support/Driving.h"
 #include "support/Testing.h"
@@ -78,6 +79,27 @@ TEST_F(BarViewsTest, TheMarkersOfABarOpenItsOrdersChat)
     QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, Inside(bar, 60));
     SettleWidgets();
     EXPECT_EQ(navigator.topics.size(), 1);
+}
+
+TEST_F(BarViewsTest, ShiftOnAnAbsenceOpensNothingAndATapOpensIt)
+{
+    using A = KorvaneAbsence;
+    auto* board = new GantGrid;
+    board->SetEmployees({anna}, false);
+    Add<A>(
+        {{&A::EmployeeId, anna->Id}, {&A::ReasonId, 0}, {&A::StartDateTime, At(0, 9)}, {&A::EndDateTime, At(0, 14)}});
+    Show(board);
+    QRect bar;
+    for (const auto& shown : board->View()->RowOf(anna->Id)->bars)
+        if (shown.absence)
+            bar = board->View()->BarRect(anna->Id, shown.ItemId());
+    ASSERT_TRUE(bar.isValid());
+
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, Qt::ShiftModifier, bar.center());
+    SettleWidgets();
+    EXPECT_TRUE(window->findChildren<PropertyFlyout*>().empty());
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, bar.center());
+    EXPECT_TRUE(Eventually([&] { return window->findChildren<PropertyFlyout*>().size() == 1; }));
 }
 
 TEST_F(BarViewsTest, AnOrderOfAnAutomaticRunShowsWhatTheEngineWorkedOut)

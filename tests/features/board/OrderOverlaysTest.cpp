@@ -6,6 +6,7 @@
 #include "features/board/PageOrders.h"
 #include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
 #include "support/Testing.h"
 #include "support/WindowTest.h"
 
@@ -102,6 +103,34 @@ TEST_F(OrderOverlaysTest, AnOrderBeyondPlannedOpensReadOnlyWithoutOk)
     WaitForWidget("WizardTemplateFixBorderTitle/ButtonCancel");
     EXPECT_FALSE(FindVisible("WizardTemplateFixBorderTitle/ButtonOk"));
     Click("WizardTemplateFixBorderTitle/ButtonCancel");
+}
+
+TEST_F(OrderOverlaysTest, ABarsOrderOpensInThePagesFrameChangeableOnlyWhilePlanned)
+{
+    OrderPlannerPage* page = OpenBoard();
+    board::BoardView* view = page->Board()->View();
+    for (const int state : {int(OrderStateId::Planned), int(OrderStateId::Pending)}) {
+        SCOPED_TRACE(state);
+        // A bar of an order in that state that lies in sight.
+        QRect rect;
+        KorvaneOrdersPtr order;
+        for (const auto& row : view->Content().rows)
+            for (const auto& bar : row.bars)
+                if (!order && bar.item && bar.order && bar.order->OrderState == state) {
+                    rect = view->BarRect(row.employee->Id, bar.ItemId());
+                    if (view->viewport()->rect().contains(rect.center()))
+                        order = bar.order;
+                }
+        ASSERT_TRUE(order);
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, rect.center());
+        ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+        ChooseMenu("ShowOrderProperties");
+        WaitForWidget("WizardTemplateFixBorderTitle/ButtonCancel");
+        EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/overlayTitle"), "Auftrag: " + order->OrderNumberOrId());
+        EXPECT_EQ(bool(FindVisible("WizardTemplateFixBorderTitle/ButtonOk")), state == OrderStateId::Planned);
+        Click("WizardTemplateFixBorderTitle/ButtonCancel");
+        EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
+    }
 }
 
 TEST_F(OrderOverlaysTest, SeveralSelectedOrdersOfferOnlyTheTourProposal)

@@ -17,6 +17,7 @@
 #include "support/Driving.h"
 #include "support/Testing.h"
 
+#include <QLineEdit>
 #include <QMenu>
 
 namespace korvane::board {
@@ -395,6 +396,8 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheNearestOrders)
     WaitForWidget("SelectNearestOrder");
     EXPECT_TRUE(Eventually([] { return RowsOf("listview").size() == 2; }));
     SaveScreenshot(board, "board-nearest-orders");
+    // Without an address the known position can still be searched from.
+    EXPECT_TRUE(Find<QWidget>("ButtonSearch")->isEnabled());
     EXPECT_TRUE(RowsOf("listview").at(0).startsWith("N-1"));
     Click("ButtonOK");
     EXPECT_TRUE(Eventually([&] { return All<KorvaneOrderItem>().size() == 2; }));
@@ -441,6 +444,13 @@ TEST_F(RowMenuTest, ATypedStartAddressIsLookedUpBeforeTheSearch)
     Click("ButtonSearch");
     EXPECT_TRUE(Eventually([] { return TextOf("RunLat").startsWith("50,9"); }));
     SaveScreenshot(board, "board-nearest-address");
+    // Typing inside a box keeps the cursor where it is.
+    auto* city = Find<QLineEdit>("TextBoxCity");
+    city->setFocus();
+    city->setCursorPosition(0);
+    QTest::keyClicks(city, "Bad ");
+    EXPECT_EQ(city->text(), "Bad Köln");
+    EXPECT_EQ(TextOf("RunLat"), "0,000");
     // Street, postcode and town all empty: there is nothing to look up.
     for (const char* box : {"TextBoxStreet", "TextBoxZip", "TextBoxCity"})
         Fill(box, "");

@@ -25,6 +25,17 @@ struct ChildDoesNotFit : std::exception
 {
 };
 
+/// Whether the order can still be planned from a search's result: it is open, as the nearest-order search has it,
+/// and no automatic run holds it. Somebody may have planned or locked it since.
+bool StillOpen(const KorvaneOrdersPtr& order)
+{
+    if (!order || order->Locked4SimulationBy != 0)
+        return false;
+    const int state = order->OrderState;
+    return state == OrderStateId::New || state == OrderStateId::StornoAndPlanNew ||
+           state == OrderStateId::RejectRequested;
+}
+
 } // namespace
 
 int PersonCount(const std::vector<KorvaneEmployeePtr>& additionalEmployees)
@@ -104,7 +115,7 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
     int previousId = route.previousItemId;
     for (const KorvaneOrdersPtr& chosen : route.orders) {
         const KorvaneOrdersPtr order = co_await FindOrder(chosen->Id);
-        if (!order || order->Locked4SimulationBy != 0)
+        if (!StillOpen(order))
             continue;
         PlanningOptions options = route.options;
         options.SupressHomeRide = true;
@@ -146,7 +157,7 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
 Task<KorvaneOrderItemPtr> PlaceNearestOrder(NearestOrderChoice choice, PromptsPtr prompts, EmployeeIds* rows)
 {
     const KorvaneOrdersPtr order = co_await FindOrder(choice.orderId);
-    if (!order || order->Locked4SimulationBy != 0 || order->OrderState == OrderStateId::Planned)
+    if (!StillOpen(order))
         co_return nullptr;
     PlanningOptions options = choice.options;
     options.SupressHomeRide = choice.supressHomeRide;
@@ -287,9 +298,14 @@ Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrders
             passedOver << order->OrderNumberOrId();
             continue;
         }
+        // The tour was worked out on copies read before the review; what is stored is today's order with its place.
+        stored->PlanningStart = order->PlanningStart;
+        stored->PlanningEnd = order->PlanningEnd;
+        stored->RatingDrivingTime = order->RatingDrivingTime;
+        stored->MultiEmployeesCount = order->MultiEmployeesCount;
         const PlanResult one = co_await RunCommand(
             [&](Transaction* change) -> Task<> {
-                const KorvaneOrderItemPtr item = co_await InsertNewOrder(change, order, employee->Id, release);
+                const KorvaneOrderItemPtr item = co_await InsertNewOrder(change, stored, employee->Id, release);
                 co_await AddTeamShares(change, item, team);
             },
             prompts);

@@ -1,4 +1,5 @@
 #include "features/board/GantGrid.h"
+#include "planning/operations/ChangedByOther.h"
 
 #include "controls/pickers/FindTopOrders.h"
 #include "core/Lang.h"
@@ -588,29 +589,44 @@ void GantGrid::ShowEmployeeTotals(int employeeId)
     panel->ShowWindow();
 }
 
-void GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers)
+Handler GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers)
 {
-    RowData* row = m_view->RowOf(employeeId);
-    if (!row)
-        return;
-    for (Bar& bar : row->bars)
-        if (bar.ItemId() == itemId) {
-            if (modifiers & Qt::ControlModifier) {
-                ShowItemMenu(employeeId, itemId, bar.OrderId(), QCursor::pos());
-                return;
-            }
-            if (modifiers & Qt::ShiftModifier) {
-                bar.selected = !bar.selected;
-                m_view->repaintRows();
-                return;
-            }
-            emit GantItemClicked(bar.order, bar.item);
-            if (m_autoPlannerMode && bar.item)
-                RunItemAction(int(ItemAction::ShowOrderProperties), employeeId, itemId, bar.item, bar.order);
-            else if (!bar.order || !bar.order->IsPartnerOrder)
-                OpenItemPanel(bar.item);
-            return;
-        }
+    const RowData* row = m_view->RowOf(employeeId);
+    const auto found = row ? std::ranges::find(row->bars, itemId, &Bar::ItemId) : decltype(row->bars.end()){};
+    if (!row || found == row->bars.end())
+        co_return;
+    // The menu makes the existence check itself.
+    if (modifiers & Qt::ControlModifier) {
+        ShowItemMenu(employeeId, itemId, found->OrderId(), QCursor::pos());
+        co_return;
+    }
+    const KorvaneOrderItemPtr item = found->item;
+    const KorvaneOrdersPtr order = found->order;
+    if (item && !co_await ItemIsStillExisting(*item))
+        co_return;
+    if (modifiers & Qt::ShiftModifier) {
+        // The board may have been rebuilt while the item was read.
+        if (RowData* current = m_view->RowOf(employeeId))
+            for (Bar& bar : current->bars)
+                if (bar.ItemId() == itemId)
+                    bar.selected = !bar.selected;
+        m_view->repaintRows();
+        co_return;
+    }
+    emit GantItemClicked(order, item);
+    if (m_autoPlannerMode && item)
+        RunItemAction(int(ItemAction::ShowOrderProperties), employeeId, itemId, item, order);
+    else if (!order || !order->IsPartnerOrder)
+        OpenItemPanel(item);
+}
+
+Task<bool> GantGrid::ItemIsStillExisting(const KorvaneOrderItem& item)
+{
+    if (co_await planning::FindItem(item.Id))
+        co_return true;
+    co_await planning::TellItemWasDeleted(m_prompts);
+    CreateGrid();
+    co_return false;
 }
 
 Handler GantGrid::ShowItemChat(int employeeId, int itemId)

@@ -119,7 +119,9 @@ private:
     void SelectByFlags(std::array<bool, 10> wanted);
     Handler ShowOldOrders();
     void OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers);
-    void OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
+    Handler OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
+    /// False, after telling so and rebuilding, when the item has been deleted meanwhile.
+    Task<bool> ItemIsStillExisting(const KorvaneOrderItem& item);
     /// An order of an automatic run's result: its customer, the order and where the run has put it.
     void ShowEmployeeTotals(int employeeId);
     Handler OpenItemPanel(KorvaneOrderItemPtr item);

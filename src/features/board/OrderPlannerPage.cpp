@@ -160,11 +160,9 @@ Task<> OrderPlannerPage::OnLeaving()
 Handler OrderPlannerPage::LoadOrders(ListRequest request)
 {
     Detach(ListSettings::SaveListViewSetting(FormName, m_orders->CurrenFilterId()));
-    // The orders come sorted by the column searched in, unless the server does not store that property.
-    const Column* sortColumn = KorvaneOrders::StaticInfo().Find(request.column);
-    const QString orderField = sortColumn && sortColumn->IsStored() ? request.column.toUpper() : QString();
-    const Records<Table> records =
-        co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords, orderField);
+    // The orders come sorted by the column searched in.
+    const Records<Table> records = co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter,
+                                                                 m_maxRecords, request.column.toUpper());
     Records<KorvaneOrders> orders;
     for (const TablePtr& record : records)
         orders.push_back(std::static_pointer_cast<KorvaneOrders>(record));

@@ -214,8 +214,7 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
     co_return true;
 }
 
-Handler PlannedItemPanel::Run(QPushButton* button, std::function<Task<planning::PlanResult>()> command,
-                              Refused refused)
+Handler PlannedItemPanel::Run(QPushButton* button, std::function<Task<planning::PlanResult>()> command, Refused refused)
 {
     button->setEnabled(false);
     const OnExit enable(button, [button, refused] {

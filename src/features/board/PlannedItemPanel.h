@@ -46,8 +46,7 @@ private:
     Handler PlanNew();
     Handler PlanNewAndDelete();
     /// What a command that is refused or fails leaves behind.
-    enum class Refused
-    {
+    enum class Refused {
         /// The button is enabled again; rows named out of date are loaded again and the panel closes.
         ReloadsRows,
         /// The panel stays open with the button disabled, until the user closes it and opens the item anew.

@@ -430,8 +430,8 @@ TEST_F(BoardTest, BarsShowTheirDistanceFromTheBoardsCustomerInFixedBands)
     for (const Bar& bar : RowOf(anna).bars)
         fills[bar.ItemId()] = bar.Fill();
     EXPECT_EQ(fills, (std::map<int, QColor>{{ids[0], QColor(0x00, 0x80, 0x00)},
-                                             {ids[1], QColor(0xFF, 0xFF, 0x00)},
-                                             {ids[2], QColor(0xFF, 0xA5, 0x00)}}));
+                                            {ids[1], QColor(0xFF, 0xFF, 0x00)},
+                                            {ids[2], QColor(0xFF, 0xA5, 0x00)}}));
 }
 
 TEST_F(BoardTest, AnOrderIsPlannedInParts)

@@ -494,32 +494,20 @@ void BoardView::PaintCaption(QPainter& painter, size_t row) const
 
     const EmployeeCaption caption = EmployeeCaption::Of(*data.employee);
     const int textWidth = CalendarButton(row).left() - theme::Padding - 4;
-    QFontMetrics strong(theme::StrongFont());
+    const QFontMetrics strong(theme::StrongFont());
+    const QFontMetrics small(theme::SmallFont());
+    const EmployeeCaption::Lines lines = caption.Fitted(strong, small, textWidth);
     painter.setFont(theme::StrongFont());
     painter.setPen(theme::Text);
-    constexpr int IconRoom = 18;
-    // A long name first moves the companion mark to the second line, then its first name.
-    QString name = caption.name;
-    QString second = caption.second;
-    const bool markBelow = caption.withCompanion && strong.horizontalAdvance(name) > textWidth - IconRoom;
-    if (const qsizetype space = name.lastIndexOf(' '); space > 0 && strong.horizontalAdvance(name) > textWidth) {
-        second = second.isEmpty() ? name.mid(space + 1) : name.mid(space + 1) + " · " + second;
-        name = name.left(space);
-    }
-    const int nameWidth = textWidth - (caption.withCompanion && !markBelow ? IconRoom : 0);
-    name = strong.elidedText(name, Qt::ElideRight, nameWidth);
-    painter.drawText(QRect(theme::Padding, top + 10, nameWidth, 20), Qt::AlignLeft | Qt::AlignVCenter, name);
-    if (caption.withCompanion && !markBelow)
-        ui::PaintIcon(painter, QRectF(theme::Padding + strong.horizontalAdvance(name) + 4, top + 12, 16, 16),
-                      "person_add", theme::Accent);
-    const QFontMetrics small(theme::SmallFont());
-    second = small.elidedText(second, Qt::ElideRight, textWidth - (markBelow ? IconRoom : 0));
+    painter.drawText(QRect(theme::Padding, top + 10, textWidth, 20), Qt::AlignLeft | Qt::AlignVCenter, lines.name);
+    const QPointF mark = lines.markBelow ? QPointF(small.horizontalAdvance(lines.second), 31)
+                                         : QPointF(strong.horizontalAdvance(lines.name), 12);
+    if (caption.withCompanion)
+        ui::PaintIcon(painter, QRectF(theme::Padding + mark.x() + 4, top + mark.y(), 16, 16), "person_add",
+                      theme::Accent);
     painter.setFont(theme::SmallFont());
     painter.setPen(theme::TextSecondary);
-    painter.drawText(QRect(theme::Padding, top + 30, textWidth, 18), Qt::AlignLeft | Qt::AlignVCenter, second);
-    if (markBelow)
-        ui::PaintIcon(painter, QRectF(theme::Padding + small.horizontalAdvance(second) + 4, top + 31, 16, 16),
-                      "person_add", theme::Accent);
+    painter.drawText(QRect(theme::Padding, top + 30, textWidth, 18), Qt::AlignLeft | Qt::AlignVCenter, lines.second);
     ui::PaintIcon(painter, CalendarButton(row).adjusted(3, 3, -3, -3), "calendar_today");
     ui::PaintIcon(painter, MapButton(row).adjusted(3, 3, -3, -3), "public");
 }

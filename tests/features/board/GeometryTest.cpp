@@ -1,5 +1,6 @@
 #include "features/board/Bar.h"
 #include "features/board/BoardView.h"
+#include "features/board/EmployeeCaption.h"
 #include "features/board/Lanes.h"
 #include "features/board/TimeScale.h"
 #include "planning/operations/board/ItemEnds.h"
@@ -174,6 +175,26 @@ TEST(Bars, TheirTextWrapsOverTheLinesThatFitAndKeepsTheOrderNumberWhole)
     // An absence's note stays on its own line.
     EXPECT_EQ(lines("Krank\nKrankmeldung liegt vor", width("Krankmeldung liegt vor"), 2),
               "Krank / Krankmeldung liegt vor");
+}
+
+TEST(Rows, ALongEmployeeNameUsesTheCaptionsSecondLine)
+{
+    const QFontMetrics strong(theme::StrongFont());
+    const QFontMetrics small(theme::SmallFont());
+    const auto fitted = [&](bool companion, int width) {
+        const EmployeeCaption caption{"Boomgaarden Fokko", "OF", {}, companion};
+        const EmployeeCaption::Lines lines = caption.Fitted(strong, small, width);
+        return (lines.name + " / " + lines.second + (lines.markBelow ? " +" : "")).toStdString();
+    };
+    // The least width that shows the whole name.
+    int full = strong.horizontalAdvance("Boomgaarden Fokko");
+    while (strong.elidedText("Boomgaarden Fokko", Qt::ElideRight, full) != "Boomgaarden Fokko")
+        ++full;
+    EXPECT_EQ(fitted(true, full + EmployeeCaption::MarkRoom), "Boomgaarden Fokko / OF");
+    // The companion mark goes below before the name is cut or broken.
+    EXPECT_EQ(fitted(true, full), "Boomgaarden Fokko / OF +");
+    EXPECT_EQ(fitted(false, full - 1), "Boomgaarden / Fokko · OF");
+    EXPECT_EQ(fitted(true, full - 1), "Boomgaarden / Fokko · OF +");
 }
 
 TEST(ItemEnds, TheClientComputesTheEndOfItemsPlannedByHand)

@@ -57,7 +57,7 @@ Task<bool> MergeCustomers(KorvaneCustomerPtr source, KorvaneCustomerPtr destinat
     co_return true;
 }
 
-Task<Records<Table>> SelectLimited(const TableInfo& table, FilterObject filter, int maxRecords)
+Task<Records<Table>> SelectLimited(const TableInfo& table, FilterObject filter, int maxRecords, QString orderField)
 {
     int top = -1;
     if (filter.FilterItems.empty()) {
@@ -68,7 +68,7 @@ Task<Records<Table>> SelectLimited(const TableInfo& table, FilterObject filter, 
                                 .replace("{1}", QString::number(maxRecords))));
         }
     }
-    co_return co_await Table::Select(table, filter, {}, top);
+    co_return co_await Table::Select(table, filter, orderField, top);
 }
 
 Task<int> ReadMaxRecords()

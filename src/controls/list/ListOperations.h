@@ -15,7 +15,8 @@ Task<QStringList> RunImport(QStringList jobs);
 Task<bool> MergeCustomers(KorvaneCustomerPtr source, KorvaneCustomerPtr destination);
 
 /// The rows of a filter. Without conditions at most `maxRecords`, and the user is told when there are more.
-Task<Records<Table>> SelectLimited(const TableInfo& table, FilterObject filter, int maxRecords);
+Task<Records<Table>> SelectLimited(const TableInfo& table, FilterObject filter, int maxRecords,
+                                   QString orderField = {});
 
 /// The row limit of the order lists, from the settings row.
 Task<int> ReadMaxRecords();

@@ -82,6 +82,13 @@ QColor DistanceBands::ColourOf(double km) const
     return km <= longDistance ? Orange : Red;
 }
 
+QColor CustomerDistanceColour(double km)
+{
+    if (km <= 50)
+        return Green;
+    return km <= 100 ? Yellow : Orange;
+}
+
 int Bar::ItemId() const
 {
     return item ? item->Id : 0;

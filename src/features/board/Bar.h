@@ -30,6 +30,10 @@ struct DistanceBands
     QColor ColourOf(double km) const;
 };
 
+/// The colour of a bar by its distance from the board's customer: green up to 50 km, yellow up to 100 km, orange
+/// beyond and where the distance is unknown. These bands are fixed, whatever the company's are.
+QColor CustomerDistanceColour(double km);
+
 /// One bar of a row: an absence, a planned item, or an order that an automatic run has placed. Bars are plain values
 /// that the board view paints; they own no widget.
 struct Bar

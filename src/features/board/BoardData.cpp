@@ -198,7 +198,7 @@ void ShowDistances(RowData& row, const BoardSources& sources)
             bar.distanceColour = bands.ColourOf(GeoCoordinate::DistanceKM(
                 sources.distanceFrom->lat, sources.distanceFrom->lng, item.CustomerLat, item.CustomerLng));
         else if (sources.customer)
-            bar.distanceColour = bands.ColourOf(item.Distance);
+            bar.distanceColour = CustomerDistanceColour(item.Distance);
         else
             bar.distanceColour.reset();
     }

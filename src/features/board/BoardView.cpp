@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace korvane::board {
@@ -66,7 +67,52 @@ QString DayFormat(const std::vector<LocalTime>& columns, int days, double width,
     return {};
 }
 
+/// A paragraph broken into at most `lines` lines; the last takes the rest, elided.
+QStringList Wrapped(const QString& paragraph, const QFont& font, double width, int lines)
+{
+    const QFontMetricsF metrics(font);
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList result;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid() && int(result.size()) < lines;
+         line = layout.createLine()) {
+        line.setLineWidth(width);
+        const bool isLast = int(result.size()) + 1 == lines;
+        const QString text = paragraph.mid(line.textStart(), isLast ? -1 : line.textLength()).trimmed();
+        const QString shown = isLast ? metrics.elidedText(text, Qt::ElideRight, width) : text;
+        // A bare ellipsis or a letter or two of a longer text tell nothing; the tooltip has the text.
+        if (shown.size() < 3 && shown != paragraph.mid(line.textStart()).trimmed())
+            break;
+        result << shown;
+    }
+    layout.endLayout();
+    return result;
+}
+
 } // namespace
+
+QStringList BarTextLines(const QString& text, const QFont& font, double width, int lines)
+{
+    const QStringList paragraphs = text.split('\n');
+    const int flags = int(paragraphs.size()) - 1;
+    const int numberLines = int(Wrapped(paragraphs.front().section(", ", 0, 0), font, width, lines).size());
+    const int own = std::min(std::max({1, lines - flags, numberLines}), lines);
+    QStringList shown = Wrapped(paragraphs.front(), font, width, own);
+    const QFontMetricsF metrics(font);
+    for (const QString& paragraph : paragraphs.mid(1)) {
+        if (int(shown.size()) >= lines)
+            break;
+        const QString line = metrics.elidedText(paragraph, Qt::ElideRight, width);
+        // A bare ellipsis tells nothing; the tooltip has the text.
+        if (line.size() < 3 && line != paragraph)
+            break;
+        shown << line;
+    }
+    return shown;
+}
 
 BoardView::BoardView(QWidget* parent) : QAbstractScrollArea(parent)
 {
@@ -439,17 +485,7 @@ void BoardView::PaintBar(QPainter& painter, const QRectF& rect, const Bar& bar) 
         painter.setFont(font);
         painter.setPen(bar.redText ? QColor(0xC0, 0x00, 0x00) : theme::TextOn(fill));
     }
-    QStringList shown;
-    const QStringList paragraphs = bar.text.split('\n');
-    for (const QString& paragraph : paragraphs) {
-        if (int(shown.size()) >= lines)
-            break;
-        const QString line = metrics.elidedText(paragraph, Qt::ElideRight, textRect.width());
-        // A bare ellipsis tells nothing; the tooltip has the text.
-        if (line.size() < 3 && line != paragraph)
-            break;
-        shown << line;
-    }
+    const QStringList shown = BarTextLines(bar.text, font, textRect.width(), lines);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, shown.join('\n'));
 }
 
@@ -466,18 +502,20 @@ void BoardView::PaintCaption(QPainter& painter, size_t row) const
 
     const EmployeeCaption caption = EmployeeCaption::Of(*data.employee);
     const int textWidth = CalendarButton(row).left() - theme::Padding - 4;
-    QFontMetrics strong(theme::StrongFont());
+    const QFontMetrics strong(theme::StrongFont());
+    const QFontMetrics small(theme::SmallFont());
+    const EmployeeCaption::Lines lines = caption.Fitted(strong, small, textWidth);
     painter.setFont(theme::StrongFont());
     painter.setPen(theme::Text);
-    QString name = strong.elidedText(caption.name, Qt::ElideRight, textWidth - (caption.withCompanion ? 18 : 0));
-    painter.drawText(QRect(theme::Padding, top + 10, textWidth, 20), Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter.drawText(QRect(theme::Padding, top + 10, textWidth, 20), Qt::AlignLeft | Qt::AlignVCenter, lines.name);
+    const QPointF mark = lines.markBelow ? QPointF(small.horizontalAdvance(lines.second), 31)
+                                         : QPointF(strong.horizontalAdvance(lines.name), 12);
     if (caption.withCompanion)
-        ui::PaintIcon(painter, QRectF(theme::Padding + strong.horizontalAdvance(name) + 4, top + 12, 16, 16),
-                      "person_add", theme::Accent);
+        ui::PaintIcon(painter, QRectF(theme::Padding + mark.x() + 4, top + mark.y(), 16, 16), "person_add",
+                      theme::Accent);
     painter.setFont(theme::SmallFont());
     painter.setPen(theme::TextSecondary);
-    painter.drawText(QRect(theme::Padding, top + 30, textWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetrics(theme::SmallFont()).elidedText(caption.second, Qt::ElideRight, textWidth));
+    painter.drawText(QRect(theme::Padding, top + 30, textWidth, 18), Qt::AlignLeft | Qt::AlignVCenter, lines.second);
     ui::PaintIcon(painter, CalendarButton(row).adjusted(3, 3, -3, -3), "calendar_today");
     ui::PaintIcon(painter, MapButton(row).adjusted(3, 3, -3, -3), "public");
 }

@@ -3,6 +3,7 @@
 #include "store/RecordPtrs.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QString>
 
 #include <random>
@@ -22,6 +23,16 @@ struct EmployeeCaption
     bool withCompanion = false;
 
     static EmployeeCaption Of(const KorvaneEmployee& employee);
+
+    /// The two lines in a width. A long name first moves the companion mark to the second line, then its first name.
+    struct Lines
+    {
+        QString name;
+        QString second;
+        bool markBelow = false;
+    };
+    static constexpr int MarkRoom = 18;
+    Lines Fitted(const QFontMetrics& strong, const QFontMetrics& small, int width) const;
 };
 
 /// The colours that the board's map gives its employees: random, but the same sequence after each `Reset`.

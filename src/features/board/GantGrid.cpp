@@ -420,9 +420,7 @@ Handler GantGrid::CreateGrid()
     ++m_buildGeneration;
     m_pendingRows.clear();
     co_await EnsureSources();
-    BoardSources sources = *m_sources;
-    sources.planningOrders = m_planningOrders;
-    sources.distanceFrom = DistanceFrom();
+    const BoardSources sources = CurrentSources();
     const TimeScale scale = Scale();
     BoardContent content = co_await BoardContent::Load(m_employees, scale, sources);
     auto ends = std::move(content.endCorrections);
@@ -464,9 +462,7 @@ Handler GantGrid::ReloadRows(std::set<int> employeeIds)
         --m_loading;
         --m_rowLoading;
     });
-    BoardSources sources = *m_sources;
-    sources.planningOrders = m_planningOrders;
-    sources.distanceFrom = DistanceFrom();
+    const BoardSources sources = CurrentSources();
     const TimeScale scale = m_view->Scale();
     BoardContent content = co_await BoardContent::Load(employees, scale, sources);
     if (build != m_buildGeneration)
@@ -762,7 +758,8 @@ Handler GantGrid::SendAllMarkedItems()
 {
     const auto items = SelectedOrderItems();
     if (!items.empty()) {
-        // The operation asks first, and releases parts of split orders one by one.
+        // The operation asks first, and releases parts of split orders one by one. Its question holds the arrow.
+        const WaitCursor waiting;
         const planning::PlanResult result = co_await planning::ReleaseMarkedItems(items, m_prompts);
         if (result.done)
             co_await CreateGrid();

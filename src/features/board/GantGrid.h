@@ -62,6 +62,8 @@ public:
     LocalTime StartDate() const { return m_startDate; }
     int Days() const { return m_days; }
     void SetPlanningOrders(std::vector<KorvaneOrdersPtr> orders);
+    /// A customer from whom the bars show the distance of theirs; it takes effect at the next build.
+    void SetCustomer(KorvaneCustomerPtr customer) { m_customer = std::move(customer); }
 
     BoardView* View() const { return m_view; }
     const std::vector<OrderInfo>& OrderInfos() const;
@@ -140,6 +142,8 @@ private:
     /// Colours the bars by their distance from the reference while the toggle is on.
     void SetDistanceMode();
     std::optional<Position> DistanceFrom() const;
+    /// What a build or a row load reads the rows with.
+    BoardSources CurrentSources() const;
     Handler Distribute();
     void ShowPlanningEmployee(int employeeId);
     /// The right click on a row; in RowMenu.cpp.
@@ -188,6 +192,7 @@ private:
     int m_days = 5;
     std::optional<BoardSources> m_sources;
     std::vector<KorvaneOrdersPtr> m_planningOrders;
+    KorvaneCustomerPtr m_customer;
     planning::PromptsPtr m_prompts;
     LatestLoad m_build;
     unsigned m_buildGeneration = 0;

@@ -152,12 +152,20 @@ std::optional<Position> GantGrid::DistanceFrom() const
     return std::nullopt;
 }
 
+BoardSources GantGrid::CurrentSources() const
+{
+    BoardSources sources = *m_sources;
+    sources.planningOrders = m_planningOrders;
+    sources.customer = m_customer;
+    sources.distanceFrom = DistanceFrom();
+    return sources;
+}
+
 void GantGrid::SetDistanceMode()
 {
     if (!m_sources)
         return;
-    BoardSources sources = *m_sources;
-    sources.distanceFrom = DistanceFrom();
+    const BoardSources sources = CurrentSources();
     for (RowData& row : m_view->Content().rows)
         ShowDistances(row, sources);
     m_view->repaintRows();

@@ -160,8 +160,9 @@ Task<> OrderPlannerPage::OnLeaving()
 Handler OrderPlannerPage::LoadOrders(ListRequest request)
 {
     Detach(ListSettings::SaveListViewSetting(FormName, m_orders->CurrenFilterId()));
-    const Records<Table> records =
-        co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords);
+    // The orders come sorted by the column searched in.
+    const Records<Table> records = co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter,
+                                                                 m_maxRecords, request.column.toUpper());
     Records<KorvaneOrders> orders;
     for (const TablePtr& record : records)
         orders.push_back(std::static_pointer_cast<KorvaneOrders>(record));

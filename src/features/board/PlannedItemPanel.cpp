@@ -214,12 +214,15 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
     co_return true;
 }
 
-Handler PlannedItemPanel::Run(QPushButton* button, std::function<Task<planning::PlanResult>()> command)
+Handler PlannedItemPanel::Run(QPushButton* button, std::function<Task<planning::PlanResult>()> command, Refused refused)
 {
     button->setEnabled(false);
-    const OnExit enable(button, [button] { button->setEnabled(true); });
+    const OnExit enable(button, [button, refused] {
+        if (refused == Refused::ReloadsRows)
+            button->setEnabled(true);
+    });
     const planning::PlanResult result = co_await command();
-    if (result.done || !result.employeeIds.empty())
+    if (result.done || (refused == Refused::ReloadsRows && !result.employeeIds.empty()))
         emit Finished(result.employeeIds);
 }
 
@@ -227,27 +230,20 @@ Handler PlannedItemPanel::Save()
 {
     if (!m_duration->Finish())
         co_return;
-    co_await Run(m_save, [item = m_item, minutes = m_duration->Minutes(), sync = m_sync->isChecked(),
-                          prompts = m_prompts] { return planning::ChangeItemDuration(item, minutes, sync, prompts); });
+    co_await Run(
+        m_save,
+        [item = m_item, minutes = m_duration->Minutes(), sync = m_sync->isChecked(), prompts = m_prompts] {
+            return planning::ChangeItemDuration(item, minutes, sync, prompts);
+        },
+        Refused::KeepsPanel);
 }
 
 Handler PlannedItemPanel::Send()
 {
-    if (!m_duration->Finish())
-        co_return;
-    const KorvaneOrderItemPtr item = m_item;
-    if (m_duration->isVisible() && m_duration->Minutes() != item->SubItem_TimeNeeded) {
-        const planning::PlanResult saved =
-            co_await planning::ChangeItemDuration(item, m_duration->Minutes(), m_sync->isChecked(), m_prompts);
-        if (!saved.done)
-            co_return;
-        // The release checks against the copy that the change has just stored.
-        const auto stored = co_await Table::Get<KorvaneOrderItem>(item->Id);
-        Table::CopyProperties(*stored, *item);
-        item->Modified = stored->Modified;
-        item->ModifiedBy = stored->ModifiedBy;
-    }
-    co_await Run(m_send, [item, prompts = m_prompts] { return planning::ReleaseItem(item, prompts); });
+    // Releases the item as it is stored: a duration typed but not saved is not part of it.
+    co_await Run(
+        m_send, [item = m_item, prompts = m_prompts] { return planning::ReleaseItem(item, prompts); },
+        Refused::KeepsPanel);
 }
 
 Handler PlannedItemPanel::Delete()

@@ -45,8 +45,16 @@ private:
     Handler Storno();
     Handler PlanNew();
     Handler PlanNewAndDelete();
-    /// Runs one command with its button disabled; a refusal keeps the panel open.
-    Handler Run(QPushButton* button, std::function<Task<planning::PlanResult>()> command);
+    /// What a command that is refused or fails leaves behind.
+    enum class Refused {
+        /// The button is enabled again; rows named out of date are loaded again and the panel closes.
+        ReloadsRows,
+        /// The panel stays open with the button disabled, until the user closes it and opens the item anew.
+        KeepsPanel,
+    };
+    /// Runs one command with its button disabled.
+    Handler Run(QPushButton* button, std::function<Task<planning::PlanResult>()> command,
+                Refused refused = Refused::ReloadsRows);
 
     planning::PromptsPtr m_prompts;
     KorvaneOrderItemPtr m_item;

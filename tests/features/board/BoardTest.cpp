@@ -5,6 +5,7 @@
 #include "planning/operations/board/StoredRuns.h"
 #include "store/Generell.h"
 #include "store/OrderStateId.h"
+#include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 #include "store/tables/staff/KorvaneCompany.h"
@@ -359,6 +360,80 @@ TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)
     EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).empty(); }));
 }
 
+TEST_F(BoardTest, TheItemPanelReleasesTheStoredItemAndStaysOpenWhenRefused)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    Build();
+    const auto open = [&] {
+        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
+                          board->View()->BarRect(anna->Id, item->Id).center());
+        return WaitForWidget("flyoutPlannedItem");
+    };
+    // Refused or failed, a command leaves its panel open with its button disabled; nothing is written.
+    const auto refused = [&](const char* button) {
+        Settle();
+        EXPECT_NE(FindVisible("flyoutPlannedItem"), nullptr) << button;
+        EXPECT_FALSE(Find<QWidget>(button)->isEnabled()) << button;
+        EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 60) << button;
+        EXPECT_EQ(Stored<KorvaneOrders>(item->OrderId)->OrderState, Planned) << button;
+        Click("btnBack");
+        EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
+        Build();
+    };
+
+    open();
+    server.Sql(QString("UPDATE KorvaneOrderItem SET ModifiedBy = 'kollege', Modified = '2099-01-01 00:00:00' "
+                       "WHERE Id = %1")
+                   .arg(item->Id));
+    Fill("TimeNeededInput", "2:00");
+    server.ClearRequests();
+    Click("save");
+    EXPECT_TRUE(Eventually([&] { return prompts->messages.join("\n").contains("anderen Benutzer"); }));
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    refused("save");
+
+    open();
+    {
+        const ReportedErrors errors;
+        server.Refuse(AnyWrite());
+        Click("send");
+        EXPECT_TRUE(Eventually([&] { return !errors.messages.isEmpty(); }));
+        server.Behave();
+    }
+    refused("send");
+
+    // Sending releases the item as stored: a duration typed but not saved is dropped.
+    open();
+    Fill("TimeNeededInput", "2:00");
+    Click("send");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
+    Settle();
+    EXPECT_EQ(Stored<KorvaneOrders>(item->OrderId)->OrderState, Released);
+    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 60);
+}
+
+TEST_F(BoardTest, BarsShowTheirDistanceFromTheBoardsCustomerInFixedBands)
+{
+    // The same customers in the company's default bands: green, yellow, red.
+    std::vector<int> ids;
+    for (const double km : {40.0, 90.0, 250.0}) {
+        const auto item = DropOn(anna, AddOrder(12.5, 60), At(int(ids.size()), 8));
+        server.Sql(QString("UPDATE KorvaneOrders SET CustomerLat = %1 WHERE Id = %2")
+                       .arg(51 + km / 111.25, 0, 'f', 6)
+                       .arg(item->OrderId));
+        ids.push_back(item->Id);
+    }
+    using C = KorvaneCustomer;
+    board->SetCustomer(Add<C>({{&C::Name, "Kunde"}, {&C::Lat, 51.0}, {&C::Lng, 7.0}}));
+    Build();
+    std::map<int, QColor> fills;
+    for (const Bar& bar : RowOf(anna).bars)
+        fills[bar.ItemId()] = bar.Fill();
+    EXPECT_EQ(fills, (std::map<int, QColor>{{ids[0], QColor(0x00, 0x80, 0x00)},
+                                            {ids[1], QColor(0xFF, 0xFF, 0x00)},
+                                            {ids[2], QColor(0xFF, 0xA5, 0x00)}}));
+}
+
 TEST_F(BoardTest, AnOrderIsPlannedInParts)
 {
     settings->DistributionDialog = true;
@@ -401,9 +476,16 @@ TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
     Build();
     // Shift on the name selects all of the employee's bars.
     emit board->View()->CaptionClicked(anna->Id, Qt::ShiftModifier);
+    // The wait cursor shows while the release goes out, and goes with the rebuild.
+    server.Hold(Command("BULKUPDATE"));
     Click("send");
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    server.Release();
     EXPECT_TRUE(Eventually([&] { return Stored<KorvaneOrders>(first->OrderId)->OrderState == Released; }));
     Settle();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // With nothing marked, a stored run is picked and taken back.
     using S = KorvaneSimulation;

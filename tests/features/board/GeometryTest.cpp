@@ -1,4 +1,6 @@
 #include "features/board/Bar.h"
+#include "features/board/BoardView.h"
+#include "features/board/EmployeeCaption.h"
 #include "features/board/Lanes.h"
 #include "features/board/TimeScale.h"
 #include "planning/operations/board/ItemEnds.h"
@@ -6,6 +8,9 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "support/Testing.h"
+#include "ui/Theme.h"
+
+#include <QFontMetricsF>
 
 namespace korvane::board {
 namespace {
@@ -157,6 +162,58 @@ TEST(Bars, DistanceBandsFallBackWhereTheCompanyHasNone)
     EXPECT_EQ(defaults.ColourOf(50), QColor(0x00, 0x80, 0x00));
     EXPECT_EQ(defaults.ColourOf(90), QColor(0xFF, 0xFF, 0x00));
     EXPECT_EQ(defaults.ColourOf(250), QColor(0xFF, 0x00, 0x00));
+}
+
+TEST(Bars, TheirTextWrapsOverTheLinesThatFitAndKeepsTheOrderNumberWhole)
+{
+    const QFont font = theme::Font(11);
+    const QFontMetricsF metrics(font);
+    const QString order = "A-24095, Schütte Metallbau GmbH, Bad Zwischenahn";
+    const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text) + 1; };
+    const auto lines = [&](const QString& text, double w, int count) {
+        return BarTextLines(text, font, w, count).join(" / ").toStdString();
+    };
+    // Without flags the order's text takes both lines, broken between words.
+    EXPECT_EQ(lines(order, width("A-24095, Schütte Metallbau GmbH, Bad"), 2),
+              "A-24095, Schütte Metallbau GmbH, Bad / Zwischenahn");
+    const QStringList two = BarTextLines(order, font, width("A-24095, Schütte"), 2);
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(two[0], "A-24095, Schütte");
+    EXPECT_TRUE(two[1].startsWith("Metallbau") && two[1].endsWith(u'…')) << two[1].toStdString();
+    // A flag takes the second line while the order number fits the first...
+    const QStringList flagged = BarTextLines(order + "\nMaterial", font, width("A-24095, Schütte"), 2);
+    ASSERT_EQ(flagged.size(), 2);
+    EXPECT_TRUE(flagged[0].startsWith("A-24095, S") && flagged[0].endsWith(u'…')) << flagged[0].toStdString();
+    EXPECT_EQ(flagged[1], "Material");
+    // ... and gives it up when the number needs two lines.
+    const QStringList narrow = BarTextLines(order + "\nMaterial", font, width("A-240"), 2);
+    ASSERT_EQ(narrow.size(), 2);
+    EXPECT_TRUE((narrow[0] + narrow[1]).startsWith("A-24095")) << narrow.join(" / ").toStdString();
+    // A letter and an ellipsis tell nothing.
+    EXPECT_TRUE(BarTextLines(order, font, width("A"), 2).isEmpty());
+    // An absence's note stays on its own line.
+    EXPECT_EQ(lines("Krank\nKrankmeldung liegt vor", width("Krankmeldung liegt vor"), 2),
+              "Krank / Krankmeldung liegt vor");
+}
+
+TEST(Rows, ALongEmployeeNameUsesTheCaptionsSecondLine)
+{
+    const QFontMetrics strong(theme::StrongFont());
+    const QFontMetrics small(theme::SmallFont());
+    const auto fitted = [&](bool companion, int width) {
+        const EmployeeCaption caption{"Boomgaarden Fokko", "OF", {}, companion};
+        const EmployeeCaption::Lines lines = caption.Fitted(strong, small, width);
+        return (lines.name + " / " + lines.second + (lines.markBelow ? " +" : "")).toStdString();
+    };
+    // The least width that shows the whole name.
+    int full = strong.horizontalAdvance("Boomgaarden Fokko");
+    while (strong.elidedText("Boomgaarden Fokko", Qt::ElideRight, full) != "Boomgaarden Fokko")
+        ++full;
+    EXPECT_EQ(fitted(true, full + EmployeeCaption::MarkRoom), "Boomgaarden Fokko / OF");
+    // The companion mark goes below before the name is cut or broken.
+    EXPECT_EQ(fitted(true, full), "Boomgaarden Fokko / OF +");
+    EXPECT_EQ(fitted(false, full - 1), "Boomgaarden / Fokko · OF");
+    EXPECT_EQ(fitted(true, full - 1), "Boomgaarden / Fokko · OF +");
 }
 
 TEST(ItemEnds, TheClientComputesTheEndOfItemsPlannedByHand)

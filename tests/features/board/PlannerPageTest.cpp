@@ -118,6 +118,24 @@ TEST_F(PlannerPageTest, AnOrderDroppedOnARowIsPlannedThere)
     }));
 }
 
+TEST_F(PlannerPageTest, TheOrderListIsSortedByTheColumnSearchedIn)
+{
+    OrderPlannerPage* page = OpenBoard();
+    auto* columns = page->Orders()->findChild<QComboBox*>("comboFilterFields");
+    const auto orderFieldOfReload = [&](int index) {
+        columns->setCurrentIndex(index);
+        server.ClearRequests();
+        Click(page->Orders()->findChild<QWidget*>("RefreshButton"));
+        EXPECT_TRUE(Eventually([&] { return !server.Requests(Command("QUERY", "KorvaneOrders")).isEmpty(); }));
+        const QString xml = server.Requests(Command("QUERY", "KorvaneOrders")).at(0).xml;
+        return xml.section("<ORDERFIELD>", 1).section("</ORDERFIELD>", 0, 0);
+    };
+    EXPECT_EQ(orderFieldOfReload(columns->findData("ShortDescription")), "SHORTDESCRIPTION");
+    EXPECT_TRUE(Eventually([&] { return !page->OriginalCollection().empty(); }));
+    // "everywhere" sorts by nothing in particular.
+    EXPECT_EQ(orderFieldOfReload(0), "");
+}
+
 TEST_F(PlannerPageTest, AChosenSuggestionIsPlannedAtItsOwnStart)
 {
     OrderPlannerPage* page = OpenBoard();

@@ -14,6 +14,7 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "ui/Buttons.h"
+#include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Notice.h"
 #include "ui/Theme.h"
@@ -230,6 +231,11 @@ Handler PlannedItemPanel::Save()
 {
     if (!m_duration->Finish())
         co_return;
+    // No minutes are no duration: the box says so and nothing is written.
+    if (m_duration->Minutes() == 0) {
+        ui::SetInvalid(m_duration, true);
+        co_return;
+    }
     co_await Run(
         m_save,
         [item = m_item, minutes = m_duration->Minutes(), sync = m_sync->isChecked(), prompts = m_prompts] {

@@ -381,6 +381,17 @@ TEST_F(BoardTest, TheItemPanelReleasesTheStoredItemAndStaysOpenWhenRefused)
         Build();
     };
 
+    // No minutes are refused at the box, which keeps its button.
+    open();
+    server.ClearRequests();
+    Fill("TimeNeededInput", "0:00");
+    Click("save");
+    EXPECT_TRUE(Find<QWidget>("TimeNeededInput")->property("invalid").toBool());
+    EXPECT_TRUE(Find<QWidget>("save")->isEnabled());
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    Click("btnBack");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
+
     open();
     server.Sql(QString("UPDATE KorvaneOrderItem SET ModifiedBy = 'kollege', Modified = '2099-01-01 00:00:00' "
                        "WHERE Id = %1")

@@ -3,16 +3,31 @@
 #include "FuzzSupport.h"
 #include "ui/richtext/Rtf.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 
 using namespace korvane;
 
 namespace {
 
-/// The text without the control characters that RTF leaves out, since they cannot be typed and mean nothing there.
-QString Typed(QString text)
+/// Each character that RTF can carry, followed by a digit for its emphasis. Control characters are left out, since
+/// nobody types them and RTF has no place for them.
+QString Emphasised(const QTextDocument& document)
 {
-    return text.removeIf([](QChar character) { return character < u' ' && character != u'\t' && character != u'\n'; });
+    QString result;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextCharFormat format = part.fragment().charFormat();
+            const int emphasis =
+                (format.fontWeight() > QFont::Medium) + 2 * format.fontItalic() + 4 * format.fontUnderline();
+            for (const QChar character : part.fragment().text()) {
+                if (character >= u' ' || character == u'\t')
+                    result += character + QString::number(emphasis);
+            }
+        }
+        result += u'\n';
+    }
+    return result;
 }
 
 } // namespace
@@ -23,16 +38,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     return 0;
 }
 
-// What is saved reads back as the same text and saves as the same RTF, or an edited note would change by itself.
+// What is saved reads back as the same text with the same emphasis. Saving that again may join neighbouring runs of
+// one emphasis, after which the RTF stays as it is.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     QTextDocument document;
     LoadRtf(document, QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
-    const QString saved = SaveRtf(document);
 
     QTextDocument again;
+    LoadRtf(again, SaveRtf(document));
+    fuzz::Require(Emphasised(again) == Emphasised(document));
+
+    const QString saved = SaveRtf(again);
     LoadRtf(again, saved);
-    fuzz::Require(again.toPlainText() == Typed(document.toPlainText()));
     fuzz::Require(SaveRtf(again) == saved);
     return 0;
 }

@@ -2,6 +2,10 @@
 
 option(KORVANE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(KORVANE_TESTS "Build the test programs" OFF)
+option(KORVANE_FUZZ "Build the fuzz targets; implies KORVANE_SANITIZE" OFF)
+if(KORVANE_FUZZ)
+    set(KORVANE_SANITIZE ON)
+endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     message(FATAL_ERROR "GCC ${CMAKE_CXX_COMPILER_VERSION} destroys temporaries inside co_await twice. "
@@ -25,6 +29,14 @@ if(KORVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(KORVANE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang's libFuzzer.")
+    endif()
+    # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)

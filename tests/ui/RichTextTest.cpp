@@ -34,6 +34,20 @@ TEST(Rtf, TakesBrokenAndPlainTextAsFarAsItGoes)
     }
 }
 
+TEST(Rtf, LeavesControlCharactersOut)
+{
+    QTextDocument document;
+    LoadRtf(document, R"({\rtf1 a\u0?\'01b{\b\u1?}})");
+    EXPECT_EQ(document.toPlainText(), "ab");
+
+    document.setPlainText(QString("a\x01\tb") + QChar(0x12));
+    const QString saved = SaveRtf(document);
+    EXPECT_EQ(saved.count(QChar(0x01)) + saved.count(QChar(0x12)), 0) << saved.toStdString();
+    LoadRtf(document, saved);
+    EXPECT_EQ(document.toPlainText(), "a\tb");
+    EXPECT_EQ(SaveRtf(document), saved);
+}
+
 TEST(RichEditBoxExtended, ReportsOnlyTheUsersEditsAndBlanksAsEmpty)
 {
     RichEditBoxExtended box;

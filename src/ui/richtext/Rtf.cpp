@@ -14,6 +14,13 @@ QChar FromWindowsByte(uchar byte)
     return byte >= 0x80 && byte < 0xA0 ? upper[byte - 0x80] : QChar(byte);
 }
 
+/// A character that nobody types, such as the NUL or backspace that a control word can stand for. Tab and paragraph
+/// end are typed.
+bool IsControl(QChar character)
+{
+    return character < u' ' && character != u'\t' && character != u'\n';
+}
+
 bool IsAsciiLetter(QChar character)
 {
     return character.unicode() < 0x80 && character.isLetter();
@@ -82,7 +89,7 @@ private:
     {
         if (m_substitutesLeft > 0)
             --m_substitutesLeft;
-        else if (!m_group.skipped)
+        else if (!m_group.skipped && !IsControl(character))
             m_pending += character;
     }
 
@@ -173,6 +180,8 @@ QString Escaped(const QString& text)
             rtf += "\\tab ";
         else if (character == QChar::LineSeparator)
             rtf += "\\line ";
+        else if (IsControl(character))
+            continue; // RTF has no place for it
         else if (character.unicode() >= 0x80)
             rtf += "\\u" + QString::number(static_cast<qint16>(character.unicode())) + u'?';
         else
@@ -186,7 +195,8 @@ QString Formatted(const QTextFragment& fragment)
     const QTextCharFormat format = fragment.charFormat();
     const QString words = QString(format.fontWeight() > QFont::Medium ? "\\b" : "") +
                           (format.fontItalic() ? "\\i" : "") + (format.fontUnderline() ? "\\ul" : "");
-    return words.isEmpty() ? Escaped(fragment.text()) : u'{' + words + u' ' + Escaped(fragment.text()) + u'}';
+    const QString text = Escaped(fragment.text());
+    return words.isEmpty() || text.isEmpty() ? text : u'{' + words + u' ' + text + u'}';
 }
 
 } // namespace

@@ -14,6 +14,9 @@ public:
         if (qEnvironmentVariableIsEmpty("KORVANE_TEST_ON_SCREEN"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("LC_ALL", "C.UTF-8");
+        // Pictures, Documents and the other user folders lie below the home folder.
+        QDir(m_folder.path()).mkpath("home");
+        qputenv("HOME", m_folder.filePath("home").toUtf8());
         qputenv("XDG_RUNTIME_DIR", m_folder.path().toUtf8());
         qputenv("XDG_DATA_HOME", m_folder.filePath("data").toUtf8());
         qputenv("XDG_CONFIG_HOME", m_folder.filePath("config").toUtf8());

@@ -1,5 +1,6 @@
 #include "planning/operations/SharedItems.h"
 #include "planning/operations/board/ItemCommands.h"
+#include "planning/operations/board/ItemSharing.h"
 #include "planning/operations/board/MoveOrderItem.h"
 #include "planning/operations/board/RowFills.h"
 #include "support/BoardCommandTest.h"
@@ -23,7 +24,7 @@ class RefusedWrites : public BoardCommandTest, public testing::WithParamInterfac
 public:
     void SetUp() override
     {
-        DropOn(anna, AddOrder(12.5, 30), At(0, 8));
+        first = DropOn(anna, AddOrder(12.5, 30), At(0, 8));
         Await(DropOrder({parent->Id, anna, At(0, 12), true}, prompts));
         Await(Atomically([&](Transaction* change) { return AddShare(change, ItemOf(parent), bert->Id); }));
     }
@@ -53,6 +54,7 @@ public:
 
     KorvaneOrderItemPtr Share() const { return All<I>(Where(&I::IsSubItem, true)).at(0); }
 
+    KorvaneOrderItemPtr first;
     KorvaneOrdersPtr child = AddOrder(37.5, 60, {{&O::OrderNumber, "K"}, {&O::ParentOrderNumber, "E"}});
     KorvaneOrdersPtr parent = AddOrder(25, 60, {{&O::OrderNumber, "E"}, {&O::ChildOrderNumber, "K"}});
     KorvaneOrdersPtr openChild = AddOrder(25, 30, {{&O::OrderNumber, "K2"}});
@@ -71,6 +73,7 @@ const Case Cases[] = {
     {"Part", [](T& t) { return Await(PlanOrderPart({t.open->Id, t.anna, T::At(0, 13)}, 30, t.prompts)); }},
     {"Several", [](T& t) { return Await(AutoPlanOrders({t.open->Id}, {t.anna, t.bert}, T::Monday, 5)); }},
     {"Move", [](T& t) { return Await(MoveOrderItem(T::ItemOf(t.parent), t.anna, T::At(1, 9), false, t.prompts)); }},
+    {"Share", [](T& t) { return Await(ShareItem(t.first, t.bert, t.prompts)); }},
     {"Duration", [](T& t) { return Await(ChangeItemDuration(T::ItemOf(t.parent), 30, false, t.prompts)); }},
     {"Release", [](T& t) { return Await(ReleaseItem(T::ItemOf(t.parent), t.prompts)); }},
     {"Unplan", [](T& t) { return Await(UnplanItem(T::ItemOf(t.parent), t.prompts)); }},
@@ -97,6 +100,7 @@ const Case Cases[] = {
 TEST_P(RefusedWrites, WhicheverWriteIsRefusedThePlanStaysAsItWas)
 {
     const QStringList before = Plan();
+    ASSERT_EQ(MisplannedOrders(server), QStringList());
     const ReportedErrors reported;
     for (int refused = 1;; ++refused) {
         server.Behave();
@@ -106,6 +110,7 @@ TEST_P(RefusedWrites, WhicheverWriteIsRefusedThePlanStaysAsItWas)
             ASSERT_TRUE(GetParam().run(*this).done);
         } catch (const WriteError&) {
             ASSERT_EQ(Plan(), before) << "write " << refused;
+            ASSERT_EQ(MisplannedOrders(server), QStringList()) << "write " << refused;
             continue;
         }
 
@@ -114,6 +119,7 @@ TEST_P(RefusedWrites, WhicheverWriteIsRefusedThePlanStaysAsItWas)
         EXPECT_EQ(reported.messages.size(), writes.size() < refused ? 0 : 1);
         EXPECT_TRUE(writes.size() < refused || writes[refused - 1].table == u"KorvaneOrdersHistory");
         EXPECT_NE(Plan(), before);
+        EXPECT_EQ(MisplannedOrders(server), QStringList());
         break;
     }
 }

@@ -298,6 +298,53 @@ TEST_F(BoardTest, ABarThatAColleagueHasChangedIsNotMoved)
     EXPECT_TRUE(ItemIdsOn(bert).empty());
 }
 
+TEST_F(BoardTest, ARefusedDropOrMoveIsToldAndTheRowsShowWhatTheServerHas)
+{
+    const auto order = AddOrder(12.5, 60);
+    const auto moved = DropOn(bert, AddOrder(12.5, 60), At(1, 8));
+    Build();
+    const ReportedErrors reported;
+    server.Refuse(Nth(2, AnyWrite())); // the order, after its item
+    ASSERT_TRUE(DragTo(board->View(), *OrdersData({order->Id}), anna->Id, At(1, 13), 50));
+    EXPECT_TRUE(Eventually([&] { return reported.messages.size() == 1; }));
+
+    server.Behave();
+    server.Refuse(Nth(1, AnyWrite()));
+    QMimeData data;
+    data.setData(BoardView::BarMimeType, QByteArray::number(moved->Id));
+    ASSERT_TRUE(DragTo(board->View(), data, anna->Id, At(2, 9), 50));
+    EXPECT_TRUE(Eventually([&] { return reported.messages.size() == 2; }));
+    Settle();
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(Stored(order)->OrderState, OrderStateId::New);
+    EXPECT_TRUE(ItemIdsOn(anna).empty());
+    EXPECT_EQ(ItemIdsOn(bert), std::vector{moved->Id});
+}
+
+TEST_F(BoardTest, ClosingTheBoardWhileItsReadsAndWritesAreOutstandingEndsQuietly)
+{
+    const auto moved = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto order = AddOrder(12.5, 60);
+    Build();
+    server.Hold(Nth(1, Command("INSERT", "KorvaneOrderItem")));
+    server.Hold(Nth(1, Command("UPDATE", "KorvaneOrderItem")));
+    ASSERT_TRUE(DragTo(board->View(), *OrdersData({order->Id}), bert->Id, At(1, 13), 50));
+    QMimeData data;
+    data.setData(BoardView::BarMimeType, QByteArray::number(moved->Id));
+    ASSERT_TRUE(DragTo(board->View(), data, bert->Id, At(2, 9), 50));
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 2; }));
+    server.Hold(Command("QUERY"));
+    board->CreateGrid();
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() > 2; }));
+    delete std::exchange(board, nullptr);
+    server.Release();
+
+    // The commands still go through to their end, whole.
+    EXPECT_TRUE(Eventually([&] { return Stored(order)->OrderState == Planned && Stored(moved)->EmployeeId == bert->Id; }));
+    SettleWidgets();
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+}
+
 TEST_F(BoardTest, HandlersThatWaitOnTheServerOutliveARebuildOfTheirRows)
 {
     const auto moved = DropOn(anna, AddOrder(12.5, 60), At(0, 8));

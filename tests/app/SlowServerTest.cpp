@@ -1,0 +1,146 @@
+#include "app/AppFrame.h"
+#include "app/NavMenu.h"
+#include "controls/editor/RecordRegistry.h"
+#include "controls/editor/RecordSaver.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneCompany2Role.h"
+#include "support/WindowTest.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The real window over the demo data, on a server that answers late or not at all.
+class SlowServer : public WindowTest
+{
+public:
+    SlowServer() { QApplication::setActiveWindow(client.shell.get()); } // an input is left only in the active window
+
+    /// Goes to the page without waiting for its requests.
+    void Visit(const QString& pageName, int recordId = 0) { client.shell->Navigate(pageName, recordId); }
+
+    bool Holds() const
+    {
+        return Eventually([this] { return server.HeldCount() > 0; }, 5s);
+    }
+
+    void ReleaseAll()
+    {
+        server.Release();
+        server.Behave();
+        Settle();
+        SettleWidgets();
+    }
+
+    QString Field(const QString& table, const QString& column, int id)
+    {
+        return server.Value(QString("SELECT %1 FROM %2 WHERE Id = %3").arg(column, table).arg(id));
+    }
+
+    const int customerId = server.Value("SELECT min(Id) FROM KorvaneCustomer").toInt();
+};
+
+TEST_F(SlowServer, EveryPageThatIsLeftWhileItStillReadsEndsQuietly)
+{
+    for (const NavMenuItem& item : ModuleMenu()) {
+        SCOPED_TRACE(item.DestPage.toStdString());
+        server.Hold(Command("QUERY"));
+        Visit(item.DestPage);
+        if (!Holds()) {
+            server.Behave();
+            continue;
+        }
+        Visit("AboutPage");
+        ReleaseAll();
+        EXPECT_EQ(client.CurrentPageName(), "AboutPage");
+    }
+    // The client goes on working.
+    client.Open("CustomerPage", customerId);
+    EXPECT_EQ(TextOf("Name"), Field("KorvaneCustomer", "Name", customerId));
+}
+
+TEST_F(SlowServer, ADialogThatIsClosedWhileItStillReadsEndsQuietly)
+{
+    client.Open("AboutPage");
+    const auto customer = Stored<KorvaneCustomer>(customerId);
+    server.Hold(Command("QUERY"));
+    Detach(RecordRegistry::OpenInDialog(customer));
+    WaitForDialog();
+    ASSERT_TRUE(Holds());
+    Click("btnClose");
+    EXPECT_TRUE(Eventually([] { return TopDialog() == nullptr; }));
+    ReleaseAll();
+    EXPECT_EQ(TopDialog(), nullptr);
+}
+
+TEST_F(SlowServer, AnEditorThatIsLeftOrClosedWhileItSavesKeepsWhatWasTyped)
+{
+    client.Open("CustomerPage", customerId);
+    server.Hold(AnyWrite());
+    Fill("Name2", "Filiale Hafen");
+    ASSERT_TRUE(Holds());
+    Visit("AboutPage");
+    SettleWidgets();
+    ReleaseAll();
+    EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), "Filiale Hafen");
+
+    // The window waits for a save that is still going.
+    client.Open("CustomerPage", customerId);
+    server.Delay(AnyWrite(), 1s);
+    Type("Name2", "Filiale Deich");
+    client.shell->close();
+    EXPECT_TRUE(Eventually([&] { return !client.shell->isVisible(); }));
+    EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), "Filiale Deich");
+}
+
+TEST_F(SlowServer, TheWindowClosesWhileAPageStillReadsAndItsAnswersComeAfterItsEnd)
+{
+    server.Hold(Command("QUERY"));
+    Visit("OrderPlannerPage");
+    ASSERT_TRUE(Holds());
+    client.shell->close();
+    EXPECT_TRUE(Eventually([&] { return !client.shell->isVisible(); }));
+    client.shell.reset();
+    ReleaseAll();
+}
+
+TEST_F(SlowServer, ACompanySwitchWhilePagesStillReadDropsThemQuietly)
+{
+    const auto other = Add<KorvaneCompany>({{&KorvaneCompany::Name, "Zweite GmbH"}});
+    Add<KorvaneCompany2Role>({{&KorvaneCompany2Role::RoleId, Generell::RoleId},
+                              {&KorvaneCompany2Role::CompanyId, Generell::CompanyId}});
+    Add<KorvaneCompany2Role>(
+        {{&KorvaneCompany2Role::RoleId, Generell::RoleId}, {&KorvaneCompany2Role::CompanyId, other->Id}});
+    server.Hold(Command("QUERY", "KorvaneOrderItem"));
+    Visit("OrderPlannerPage");
+    ASSERT_TRUE(Holds());
+    Click("textBlockCompany");
+    DoubleClickRow("listBox", "Zweite GmbH");
+    EXPECT_TRUE(Eventually([&] { return Generell::CompanyId == other->Id; }));
+    ReleaseAll();
+    EXPECT_EQ(TextOf("textBlockCompany"), "Zweite GmbH");
+    client.Open("OrderPlannerPage");
+}
+
+TEST_F(SlowServer, ASaveDuringAnOutageIsNotShownAsSavedUntilTheServerHasIt)
+{
+    SetDelayScale(0.01);
+    client.Open("CustomerPage", customerId);
+    const QString before = Field("KorvaneCustomer", "Name2", customerId);
+    server.Stop();
+    Fill("Name2", "Filiale Moor");
+    WaitForDialog(server.Url());
+    EXPECT_THAT(VisibleText(client.shell.get()).toStdString(), testing::HasSubstr("Wird gespeichert"));
+    server.Start();
+    EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), before);
+    AnswerMessage();
+    Await(RecordSaver::WhenIdle());
+    EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), "Filiale Moor");
+    EXPECT_THAT(VisibleText(client.shell.get()).toStdString(), testing::Not(testing::HasSubstr("Wird gespeichert")));
+    client.Open("OrdersPage");
+}
+
+} // namespace
+} // namespace korvane

@@ -5,6 +5,8 @@
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneCompany2Role.h"
+#include "planning/operations/board/DropOrder.h"
+#include "support/PlanningTest.h"
 #include "support/WindowTest.h"
 
 namespace korvane {
@@ -140,6 +142,27 @@ TEST_F(SlowServer, ASaveDuringAnOutageIsNotShownAsSavedUntilTheServerHasIt)
     EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), "Filiale Moor");
     EXPECT_THAT(VisibleText(client.shell.get()).toStdString(), testing::Not(testing::HasSubstr("Wird gespeichert")));
     client.Open("OrdersPage");
+}
+
+TEST_F(SlowServer, APlanThatMeetsAnOutageGoesOnWhenTheServerIsBack)
+{
+    ASSERT_EQ(MisplannedOrders(server), QStringList());
+    SetDelayScale(0.01);
+    const int orderId = server.Value("SELECT min(Id) FROM KorvaneOrders WHERE OrderState = 1").toInt();
+    const planning::Drop drop{.orderId = orderId,
+                              .employee = Table::korvaneEmployees.front(),
+                              .start = LocalTime::Now().Date().AddDays(28).AddMinutes(8 * 60),
+                              .emergency = true};
+    server.Hold(Nth(1, Command("INSERT", "KorvaneOrderItem")));
+    const Task<planning::DropResult> planned = planning::DropOrder(drop, std::make_shared<ScriptedPrompts>());
+    ASSERT_TRUE(Holds());
+    server.Stop();
+    WaitForDialog(server.Url());
+    server.Start();
+    AnswerMessage();
+    EXPECT_TRUE(Await(planned).done);
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(server.Value(QString("SELECT count(*) FROM KorvaneOrderItem WHERE OrderId = %1").arg(orderId)), "1");
 }
 
 } // namespace

@@ -36,6 +36,28 @@ TEST_F(BoardCommandTest, ADroppedParentBringsItsChild)
     EXPECT_TRUE(prompts->messages.isEmpty());
 }
 
+TEST_F(BoardCommandTest, AnOrderDroppedTwiceAtOnceIsPlannedOnce)
+{
+    using namespace std::chrono_literals;
+    const auto order = AddOrder(25, 60);
+    server.Delay(Command("INSERT", "KorvaneOrderItem"), 300ms);
+    Task<DropResult> first = DropOrder({order->Id, anna, At(1, 8)}, prompts);
+    Task<DropResult> second = DropOrder({order->Id, bert, At(1, 8)}, prompts);
+    int planned = 0;
+    std::vector<std::string> refusals;
+    for (Task<DropResult>* drop : {&first, &second}) {
+        try {
+            planned += Await(std::move(*drop)).done;
+        } catch (const WriteError& error) {
+            refusals.push_back(MessageOf(error).toStdString());
+        }
+    }
+    EXPECT_EQ(planned, 1);
+    EXPECT_THAT(refusals, testing::ElementsAre(testing::HasSubstr("inzwischen geändert")));
+    EXPECT_EQ(All<I>(Where(&I::OrderId, order->Id)).size(), 1);
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+}
+
 TEST_F(BoardCommandTest, ADropThatIsRefusedWritesNothing)
 {
     DropOn(anna, AddOrder(25, 60), At(1, 8));

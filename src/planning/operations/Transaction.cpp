@@ -60,6 +60,15 @@ Task<> Transaction::SaveValues(TablePtr record, std::vector<ColumnValue> values)
     m_undos.push_back({Undo::Restore, record, values});
 }
 
+Task<bool> Transaction::SaveIfStill(TablePtr record, ColumnValue value, AnyValue expected)
+{
+    if (co_await Table::BulkSave(record->Info(), value.column, value.value,
+                                 Where("Id", record->Id).And(value.column, expected)) == 0)
+        co_return false;
+    m_undos.push_back({Undo::Restore, record, {{value.column, expected}}});
+    co_return true;
+}
+
 Task<> Transaction::Remove(KorvaneOrderItemPtr item)
 {
     const TablePtr stored = co_await StoredRow(item);

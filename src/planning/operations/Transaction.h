@@ -54,7 +54,8 @@ public:
 private:
     struct Undo
     {
-        enum { Delete, Restore, Reinsert } action;
+        /// `ReleaseClaim` sets the first value where the row still holds the second.
+        enum { Delete, Restore, Reinsert, ReleaseClaim } action;
         TablePtr record;
         std::vector<ColumnValue> values;
     };

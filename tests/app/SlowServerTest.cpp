@@ -141,7 +141,17 @@ TEST_F(SlowServer, ASaveDuringAnOutageIsNotShownAsSavedUntilTheServerHasIt)
     Await(RecordSaver::WhenIdle());
     EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), "Filiale Moor");
     EXPECT_THAT(VisibleText(client.shell.get()).toStdString(), testing::Not(testing::HasSubstr("Wird gespeichert")));
-    client.Open("OrdersPage");
+
+    // A page that is left during a second outage, which is retried without asking, still hands its save on.
+    server.Stop();
+    Fill("Name2", "Filiale Marsch");
+    Visit("OrdersPage");
+    QTest::qWait(200);
+    server.Start();
+    Await(RecordSaver::WhenIdle());
+    Settle();
+    EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), "Filiale Marsch");
+    EXPECT_EQ(client.CurrentPageName(), "OrdersPage");
 }
 
 TEST_F(SlowServer, APlanThatMeetsAnOutageGoesOnWhenTheServerIsBack)

@@ -2,10 +2,10 @@
 #include "app/NavMenu.h"
 #include "controls/editor/RecordRegistry.h"
 #include "controls/editor/RecordSaver.h"
+#include "planning/operations/board/DropOrder.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneCompany2Role.h"
-#include "planning/operations/board/DropOrder.h"
 #include "support/PlanningTest.h"
 #include "support/WindowTest.h"
 
@@ -111,8 +111,8 @@ TEST_F(SlowServer, TheWindowClosesWhileAPageStillReadsAndItsAnswersComeAfterItsE
 TEST_F(SlowServer, ACompanySwitchWhilePagesStillReadDropsThemQuietly)
 {
     const auto other = Add<KorvaneCompany>({{&KorvaneCompany::Name, "Zweite GmbH"}});
-    Add<KorvaneCompany2Role>({{&KorvaneCompany2Role::RoleId, Generell::RoleId},
-                              {&KorvaneCompany2Role::CompanyId, Generell::CompanyId}});
+    Add<KorvaneCompany2Role>(
+        {{&KorvaneCompany2Role::RoleId, Generell::RoleId}, {&KorvaneCompany2Role::CompanyId, Generell::CompanyId}});
     Add<KorvaneCompany2Role>(
         {{&KorvaneCompany2Role::RoleId, Generell::RoleId}, {&KorvaneCompany2Role::CompanyId, other->Id}});
     server.Hold(Command("QUERY", "KorvaneOrderItem"));

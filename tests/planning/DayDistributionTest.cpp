@@ -211,7 +211,8 @@ TEST_F(DayDistributionStoreTest, AnOrderThatAColleaguePlansInTheMeantimeIsNotWri
     server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
     Task<DistributionWritten> writing = PutOrdersOnTimeline(LaidOut({order}), LocalTime(2030, 1, 7));
     ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
-    server.Sql(QString("UPDATE KorvaneOrders SET OrderState = %1 WHERE Id = %2").arg(OrderStateId::Planned).arg(order->Id));
+    server.Sql(
+        QString("UPDATE KorvaneOrders SET OrderState = %1 WHERE Id = %2").arg(OrderStateId::Planned).arg(order->Id));
     server.Release();
     const DistributionWritten written = Await(std::move(writing));
     EXPECT_EQ(written.written, 0);

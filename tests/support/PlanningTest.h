@@ -43,11 +43,11 @@ inline QStringList MisplannedOrders(TestServer& server)
                                   S::OnWayToCustomer, S::Pending, S::SplitOrder});
     const QString plannable = list({S::New, S::StornoAndPlanNew, S::RejectRequested});
     QStringList wrong;
-    for (const QStringList& row :
-         server.Sql(QString("SELECT o.Id, o.OrderState, (SELECT count(*) FROM KorvaneOrderItem i WHERE i.OrderId = o.Id) "
-                            "AS n FROM KorvaneOrders o WHERE (o.OrderState IN (%1) AND n = 0) OR "
-                            "(o.OrderState IN (%2) AND n > 0) ORDER BY o.Id")
-                        .arg(planned, plannable)))
+    for (const QStringList& row : server.Sql(
+             QString("SELECT o.Id, o.OrderState, (SELECT count(*) FROM KorvaneOrderItem i WHERE i.OrderId = o.Id) "
+                     "AS n FROM KorvaneOrders o WHERE (o.OrderState IN (%1) AND n = 0) OR "
+                     "(o.OrderState IN (%2) AND n > 0) ORDER BY o.Id")
+                 .arg(planned, plannable)))
         wrong << QString("%1: %2, %3 items").arg(row.value(0), row.value(1), row.value(2));
     return wrong;
 }

@@ -340,7 +340,8 @@ TEST_F(BoardTest, ClosingTheBoardWhileItsReadsAndWritesAreOutstandingEndsQuietly
     server.Release();
 
     // The commands still go through to their end, whole.
-    EXPECT_TRUE(Eventually([&] { return Stored(order)->OrderState == Planned && Stored(moved)->EmployeeId == bert->Id; }));
+    EXPECT_TRUE(
+        Eventually([&] { return Stored(order)->OrderState == Planned && Stored(moved)->EmployeeId == bert->Id; }));
     SettleWidgets();
     EXPECT_EQ(MisplannedOrders(server), QStringList());
 }

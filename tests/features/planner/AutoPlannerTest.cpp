@@ -218,8 +218,8 @@ TEST_F(AutoPlannerTest, APageThatIsLeftDuringARunOrASaveEndsQuietlyAndHoldsNothi
     SettleWidgets();
     EXPECT_EQ(MisplannedOrders(server), QStringList());
     EXPECT_EQ(HeldBy(Generell::UserId), 0);
-    EXPECT_GE(All<KorvaneOrderItem>(Where(&KorvaneOrderItem::DistributedId, All<KorvaneSimulation>().back()->Id)).size(),
-              3);
+    EXPECT_GE(
+        All<KorvaneOrderItem>(Where(&KorvaneOrderItem::DistributedId, All<KorvaneSimulation>().back()->Id)).size(), 3);
 }
 
 TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun)

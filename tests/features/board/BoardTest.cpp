@@ -14,6 +14,7 @@
 #include "support/Testing.h"
 
 #include <QDateTimeEdit>
+#include <QMenu>
 #include <QMimeData>
 
 namespace korvane::board {
@@ -477,6 +478,51 @@ TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
     EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
     EXPECT_EQ(Stored(order)->OrderState, OrderStateId::New);
     Settle();
+}
+
+TEST_F(BoardTest, ATakeBackOfAStoredRunThatIsRefusedHalfwayIsToldAndTheBoardShowsWhatWasTakenBack)
+{
+    using S = KorvaneSimulation;
+    const auto run = Add<S>({{&S::State, int(planning::RunState::Open)}, {&S::CompanyId, Generell::CompanyId}});
+    std::vector<KorvaneOrderItemPtr> items;
+    for (const auto& employee : {anna, bert}) {
+        const auto order = AddOrder(12.5, 60);
+        items.push_back(DropOn(employee, order, At(1, 8)));
+        Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::SimulationId, run->Id}}));
+        Await(Table::SaveValues<KorvaneOrderItem>(items.back()->Id, {{&KorvaneOrderItem::DistributedId, run->Id}}));
+    }
+    Build();
+    const ReportedErrors reported;
+    server.Refuse(Nth(3, AnyWrite())); // the second order, after the first order and its item
+    Click("redo");
+    WaitForDialog();
+    ClickRow("listview", QString::number(run->Id));
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return reported.messages.size() == 1; }));
+    Settle();
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(Stored(run)->State, planning::RunState::Open);
+    EXPECT_TRUE(ItemIdsOn(anna).empty());
+    EXPECT_EQ(ItemIdsOn(bert), std::vector{items[1]->Id});
+}
+
+TEST_F(BoardTest, ADeleteOfMarkedBarsThatIsRefusedHalfwayIsToldAndTheBoardShowsWhatWasDeleted)
+{
+    const auto first = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto second = DropOn(anna, AddOrder(12.5, 60), At(1, 8));
+    Build();
+    emit board->View()->CaptionClicked(anna->Id, Qt::ShiftModifier);
+    const ReportedErrors reported;
+    server.Refuse(Nth(2, Command("DELETE", "KorvaneOrderItem")));
+    QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
+                      board->View()->BarRect(anna->Id, first->Id).center());
+    ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    ChooseMenu("DeleteAllMarkedOrders");
+    EXPECT_TRUE(Eventually([&] { return reported.messages.size() == 1; }));
+    Settle();
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(All<I>().size(), 1);
+    EXPECT_EQ(ItemIdsOn(anna), std::vector{All<I>().at(0)->Id});
 }
 
 TEST_F(BoardTest, AnAbsenceIsEnteredOnARowAndDeleted)

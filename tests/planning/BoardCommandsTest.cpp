@@ -58,6 +58,20 @@ TEST_F(BoardCommandTest, AnOrderDroppedTwiceAtOnceIsPlannedOnce)
     EXPECT_EQ(MisplannedOrders(server), QStringList());
 }
 
+TEST_F(BoardCommandTest, AReleaseOfAnItemThatIsUnplannedMeanwhileLeavesTheOrderWhole)
+{
+    const auto item = DropOn(anna, AddOrder(25, 60), At(1, 8));
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    Task<PlanResult> release = ReleaseItem(item, prompts);
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    EXPECT_TRUE(Await(UnplanItem(item, prompts)).done);
+    server.Release();
+    // The item has gone, so its save is refused and nothing is released.
+    EXPECT_THROW(Await(std::move(release)), WriteError);
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(server.Value("SELECT OrderState FROM KorvaneOrders"), QString::number(OrderStateId::New));
+}
+
 TEST_F(BoardCommandTest, ADropThatIsRefusedWritesNothing)
 {
     DropOn(anna, AddOrder(25, 60), At(1, 8));

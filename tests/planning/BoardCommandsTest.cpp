@@ -36,6 +36,42 @@ TEST_F(BoardCommandTest, ADroppedParentBringsItsChild)
     EXPECT_TRUE(prompts->messages.isEmpty());
 }
 
+TEST_F(BoardCommandTest, AnOrderDroppedTwiceAtOnceIsPlannedOnce)
+{
+    using namespace std::chrono_literals;
+    const auto order = AddOrder(25, 60);
+    server.Delay(Command("INSERT", "KorvaneOrderItem"), 300ms);
+    Task<DropResult> first = DropOrder({order->Id, anna, At(1, 8)}, prompts);
+    Task<DropResult> second = DropOrder({order->Id, bert, At(1, 8)}, prompts);
+    int planned = 0;
+    std::vector<std::string> refusals;
+    for (Task<DropResult>* drop : {&first, &second}) {
+        try {
+            planned += Await(std::move(*drop)).done;
+        } catch (const WriteError& error) {
+            refusals.push_back(MessageOf(error).toStdString());
+        }
+    }
+    EXPECT_EQ(planned, 1);
+    EXPECT_THAT(refusals, testing::ElementsAre(testing::HasSubstr("inzwischen geändert")));
+    EXPECT_EQ(All<I>(Where(&I::OrderId, order->Id)).size(), 1);
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+}
+
+TEST_F(BoardCommandTest, AReleaseOfAnItemThatIsUnplannedMeanwhileLeavesTheOrderWhole)
+{
+    const auto item = DropOn(anna, AddOrder(25, 60), At(1, 8));
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    Task<PlanResult> release = ReleaseItem(item, prompts);
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    EXPECT_TRUE(Await(UnplanItem(item, prompts)).done);
+    server.Release();
+    // The item has gone, so its save is refused and nothing is released.
+    EXPECT_THROW(Await(std::move(release)), WriteError);
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(server.Value("SELECT OrderState FROM KorvaneOrders"), QString::number(OrderStateId::New));
+}
+
 TEST_F(BoardCommandTest, ADropThatIsRefusedWritesNothing)
 {
     DropOn(anna, AddOrder(25, 60), At(1, 8));

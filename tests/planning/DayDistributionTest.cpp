@@ -205,6 +205,21 @@ TEST_F(DayDistributionStoreTest, ARefusedStateTakesTheItemBackAndBeyondTheFreeDa
     EXPECT_EQ(All<KorvaneOrderItem>().size(), 0);
 }
 
+TEST_F(DayDistributionStoreTest, AnOrderThatAColleaguePlansInTheMeantimeIsNotWrittenAgain)
+{
+    const auto order = AddOrder(60);
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    Task<DistributionWritten> writing = PutOrdersOnTimeline(LaidOut({order}), LocalTime(2030, 1, 7));
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    server.Sql(
+        QString("UPDATE KorvaneOrders SET OrderState = %1 WHERE Id = %2").arg(OrderStateId::Planned).arg(order->Id));
+    server.Release();
+    const DistributionWritten written = Await(std::move(writing));
+    EXPECT_EQ(written.written, 0);
+    EXPECT_THAT(written.notWritten.join(u'|').toStdString(), testing::HasSubstr("anderen Benutzer"));
+    EXPECT_EQ(All<KorvaneOrderItem>().size(), 0);
+}
+
 TEST_F(DayDistributionStoreTest, AnOrderWhoseCustomerCannotBeFoundKeepsItsOwnPosition)
 {
     FakeMapServer geocoder(MapService::Geocoding);

@@ -108,6 +108,51 @@ TEST_F(SavePlanTest, MoreOrdersThanAreWrittenAtOnceAllFindTheirItemAndARefusalAm
     EXPECT_TRUE(All<Item>(Where(&Item::OrderId, saved.refused[0]->Id)).empty());
 }
 
+TEST_F(SavePlanTest, WhicheverWriteIsRefusedEachOrderIsPlannedWholeOrNamed)
+{
+    const auto child = AddOrder(25, 60);
+    const auto parent = AddOrder(25, 60, {{&O::ChildOrderId, child->Id}});
+    const auto other = AddOrder(37.5, 30);
+    const auto fresh = [&] {
+        server.Behave();
+        server.Sql("DELETE FROM KorvaneOrderItem");
+        server.Sql(QString("UPDATE KorvaneOrders SET OrderState = %1, SimulationId = 0").arg(OrderStateId::New));
+        return std::vector{Stored(parent), Stored(child), Stored(other)};
+    };
+    using Run = std::function<QStringList(std::vector<KorvaneOrdersPtr>)>;
+    const std::pair<const char*, Run> sequences[] = {
+        {"plan", [&](auto orders) { return Await(SavePlan(Planned(orders), At(4, 0), false)).refusals; }},
+        {"distribution",
+         [&](auto orders) {
+             std::vector<EmployeeOrder> entries{{anna->Id, anna, orders}};
+             SortOrders(entries);
+             return Await(PutOrdersOnTimeline(entries, Monday)).notWritten;
+         }},
+    };
+    for (const auto& [name, run] : sequences) {
+        for (int refused = 1;; ++refused) {
+            SCOPED_TRACE(testing::Message() << name << ", write " << refused);
+            const auto orders = fresh();
+            server.ClearRequests();
+            server.Refuse(Nth(refused, AnyWrite()));
+            QStringList told;
+            bool threw = false;
+            try {
+                told = run(orders);
+            } catch (const WriteError&) {
+                threw = true;
+            }
+            EXPECT_EQ(MisplannedOrders(server), QStringList());
+            if (server.Requests(AnyWrite()).size() < refused) {
+                EXPECT_FALSE(threw || !told.isEmpty());
+                EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneOrderItem"), "3");
+                break;
+            }
+            EXPECT_TRUE(threw || !told.isEmpty());
+        }
+    }
+}
+
 TEST_F(SavePlanTest, TakingAPlanBackLeavesTheItemsOfADayDistributionWithTheSameId)
 {
     const auto planned = AddOrder(25, 60);

@@ -28,6 +28,30 @@ public:
     bool answer = true;
 };
 
+/// The orders whose state and items disagree on the server, as "id: state, n items": planned, released or under way
+/// without an item, or plannable with one. Empty when the plan is whole.
+inline QStringList MisplannedOrders(TestServer& server)
+{
+    using S = OrderStateId;
+    const auto list = [](std::initializer_list<int> states) {
+        QStringList ids;
+        for (const int state : states)
+            ids << QString::number(state);
+        return ids.join(u',');
+    };
+    const QString planned = list({S::Planned, S::Clearance, S::Submitted, S::Received, S::Accepted, S::Processing,
+                                  S::OnWayToCustomer, S::Pending, S::SplitOrder});
+    const QString plannable = list({S::New, S::StornoAndPlanNew, S::RejectRequested});
+    QStringList wrong;
+    for (const QStringList& row : server.Sql(
+             QString("SELECT o.Id, o.OrderState, (SELECT count(*) FROM KorvaneOrderItem i WHERE i.OrderId = o.Id) "
+                     "AS n FROM KorvaneOrders o WHERE (o.OrderState IN (%1) AND n = 0) OR "
+                     "(o.OrderState IN (%2) AND n > 0) ORDER BY o.Id")
+                 .arg(planned, plannable)))
+        wrong << QString("%1: %2, %3 items").arg(row.value(0), row.value(1), row.value(2));
+    return wrong;
+}
+
 /// Two employees who live at one place and work 08:00 to 16:00 in a frame of 07:00 to 18:00, on the day before a
 /// Monday. Orders lie due north of their home, where 12.5 km are one quarter's ride.
 class PlanningTest : public StoreTest

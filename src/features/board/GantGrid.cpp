@@ -770,8 +770,9 @@ Handler GantGrid::SendAllMarkedItems()
     if (!run)
         co_return;
     const WaitCursor waiting;
+    // Also after a refusal, since part of the run may have been written by then.
+    const OnExit rebuild(this, [this] { CreateGrid(); });
     co_await planning::ReleaseRun(*run);
-    co_await CreateGrid();
 }
 
 Handler GantGrid::Redo()
@@ -781,13 +782,13 @@ Handler GantGrid::Redo()
     if (!run)
         co_return;
     const WaitCursor waiting;
+    const OnExit rebuild(this, [this] { CreateGrid(); });
     // The run goes on when the board closes; the report then finds no dialog.
     const auto progress = std::make_shared<Progress>("Planungslauf wird zurückgenommen …");
     co_await planning::TakeBackRun(*run, [shown = std::weak_ptr(progress)](int done, int total) {
         if (const auto dialog = shown.lock())
             dialog->Set(done, total);
     });
-    co_await CreateGrid();
 }
 
 } // namespace korvane::board

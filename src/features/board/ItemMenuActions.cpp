@@ -15,6 +15,7 @@
 #include "store/Generell.h"
 #include "store/Globals.h"
 #include "store/OrderStateId.h"
+#include "store/WriteError.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -125,7 +126,13 @@ Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, Ko
         const auto items = SelectedOrderItems();
         if (items.empty())
             co_return;
-        const planning::PlanResult result = co_await planning::DeleteMarkedItems(items, m_prompts, m_options);
+        planning::PlanResult result;
+        try {
+            result = co_await planning::DeleteMarkedItems(items, m_prompts, m_options);
+        } catch (const WriteError&) {
+            CreateGrid(); // the items before the refused one have gone
+            throw;
+        }
         if (result.done)
             co_await CreateGrid();
         co_return;

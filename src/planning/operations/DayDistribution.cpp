@@ -169,6 +169,9 @@ Task<> StoreDistributed(Transaction* change, KorvaneOrdersPtr distributed, Korva
                         KorvaneOrderItemPtr item)
 {
     co_await change->Insert(item);
+    // The orders were read before the first was written; somebody may have planned this one since.
+    if (!co_await change->SaveIfStill(stored, {&Order::OrderState, int(OrderStateId::Planned)}, stored->OrderState))
+        throw WriteError("inzwischen von einem anderen Benutzer geändert");
     // Part of no stored plan, so that taking one back leaves the order alone whatever the ids.
     co_await change->SaveValues(stored, {{&Order::OrderState, int(OrderStateId::Planned)},
                                          {&Order::SimulationId, NoSimulation},

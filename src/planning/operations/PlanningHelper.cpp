@@ -168,9 +168,16 @@ Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrd
     // Finding a place takes time, in which somebody else may have planned the order.
     if (!stored)
         stored = co_await FindOrder(order->Id);
+    const auto changed = [&] {
+        return WriteError(QString("Der Auftrag %1 wurde inzwischen geändert und wurde nicht eingeplant.")
+                              .arg(order->OrderNumberOrId()));
+    };
     if (!stored || stored->OrderState != order->OrderState)
-        throw WriteError(QString("Der Auftrag %1 wurde inzwischen geändert und wurde nicht eingeplant.")
-                             .arg(order->OrderNumberOrId()));
+        throw changed();
+    // Another user, or a second drop of the same order, may be planning it at this very moment.
+    if (!co_await change->SaveIfStill(stored, {&KorvaneOrders::OrderState, int(OrderStateId::Planned)},
+                                      stored->OrderState))
+        throw changed();
 
     // Only what planning changes: the rest of the order was read long ago and may have been edited since.
     co_await change->SaveValues(order,

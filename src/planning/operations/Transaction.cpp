@@ -61,6 +61,15 @@ Task<> Transaction::SaveValues(TablePtr record, std::vector<ColumnValue> values,
     m_undos.push_back({Undo::Restore, record, values});
 }
 
+Task<bool> Transaction::SaveIfStill(TablePtr record, ColumnValue value, AnyValue expected)
+{
+    if (co_await Table::BulkSave(record->Info(), value.column, value.value,
+                                 Where("Id", record->Id).And(value.column, expected)) == 0)
+        co_return false;
+    m_undos.push_back({Undo::ReleaseClaim, record, {{value.column, expected}, value}});
+    co_return true;
+}
+
 Task<> Transaction::Remove(KorvaneOrderItemPtr item)
 {
     const TablePtr stored = co_await StoredRow(item);
@@ -158,7 +167,12 @@ Task<> Transaction::Run(Undo undo)
 
     if (&record.Info() == &KorvaneOrderItem::StaticInfo() && m_newIds.contains(record.Id))
         record.Id = m_newIds[record.Id];
-    if (undo.action == Undo::Delete)
+    if (undo.action == Undo::ReleaseClaim) {
+        const ColumnValue& before = undo.values.at(0);
+        const ColumnValue& claimed = undo.values.at(1);
+        co_await Table::BulkSave(record.Info(), claimed.column, before.value,
+                                 Where("Id", record.Id).And(claimed.column, claimed.value));
+    } else if (undo.action == Undo::Delete)
         co_await record.Remove();
     else if (!undo.values.empty())
         co_await record.SaveValues(undo.values);

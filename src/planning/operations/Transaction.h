@@ -25,6 +25,9 @@ public:
     /// `stored` saves a request where the caller has just read the row.
     Task<> Save(TablePtr record, TablePtr stored = {});
     Task<> SaveValues(TablePtr record, std::vector<ColumnValue> values, TablePtr stored = {});
+    /// Writes the value only where the stored row still holds `expected` in that column, checking and writing in one
+    /// request, so that of two users who write at once only one succeeds. False when the row no longer held it.
+    Task<bool> SaveIfStill(TablePtr record, ColumnValue value, AnyValue expected);
     /// Undoing this brings the item back under a new id, to which the links of other items are pointed.
     Task<> Remove(KorvaneOrderItemPtr item);
     /// Leaves the marker by which the devices learn that the item is gone.
@@ -51,7 +54,8 @@ public:
 private:
     struct Undo
     {
-        enum { Delete, Restore, Reinsert } action;
+        /// `ReleaseClaim` sets the first value where the row still holds the second.
+        enum { Delete, Restore, Reinsert, ReleaseClaim } action;
         TablePtr record;
         std::vector<ColumnValue> values;
     };

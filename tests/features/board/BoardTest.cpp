@@ -15,6 +15,7 @@
 #include "support/Testing.h"
 
 #include <QDateTimeEdit>
+#include <QMenu>
 #include <QMimeData>
 
 namespace korvane::board {
@@ -299,6 +300,54 @@ TEST_F(BoardTest, ABarThatAColleagueHasChangedIsNotMoved)
     EXPECT_TRUE(ItemIdsOn(bert).empty());
 }
 
+TEST_F(BoardTest, ARefusedDropOrMoveIsToldAndTheRowsShowWhatTheServerHas)
+{
+    const auto order = AddOrder(12.5, 60);
+    const auto moved = DropOn(bert, AddOrder(12.5, 60), At(1, 8));
+    Build();
+    const ReportedErrors reported;
+    server.Refuse(Nth(2, AnyWrite())); // the order, after its item
+    ASSERT_TRUE(DragTo(board->View(), *OrdersData({order->Id}), anna->Id, At(1, 13), 50));
+    EXPECT_TRUE(Eventually([&] { return reported.messages.size() == 1; }));
+
+    server.Behave();
+    server.Refuse(Nth(1, AnyWrite()));
+    QMimeData data;
+    data.setData(BoardView::BarMimeType, QByteArray::number(moved->Id));
+    ASSERT_TRUE(DragTo(board->View(), data, anna->Id, At(2, 9), 50));
+    EXPECT_TRUE(Eventually([&] { return reported.messages.size() == 2; }));
+    Settle();
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(Stored(order)->OrderState, OrderStateId::New);
+    EXPECT_TRUE(ItemIdsOn(anna).empty());
+    EXPECT_EQ(ItemIdsOn(bert), std::vector{moved->Id});
+}
+
+TEST_F(BoardTest, ClosingTheBoardWhileItsReadsAndWritesAreOutstandingEndsQuietly)
+{
+    const auto moved = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto order = AddOrder(12.5, 60);
+    Build();
+    server.Hold(Nth(1, Command("INSERT", "KorvaneOrderItem")));
+    server.Hold(Nth(1, Command("UPDATE", "KorvaneOrderItem")));
+    ASSERT_TRUE(DragTo(board->View(), *OrdersData({order->Id}), bert->Id, At(1, 13), 50));
+    QMimeData data;
+    data.setData(BoardView::BarMimeType, QByteArray::number(moved->Id));
+    ASSERT_TRUE(DragTo(board->View(), data, bert->Id, At(2, 9), 50));
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 2; }));
+    server.Hold(Command("QUERY"));
+    board->CreateGrid();
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() > 2; }));
+    delete std::exchange(board, nullptr);
+    server.Release();
+
+    // The commands still go through to their end, whole.
+    EXPECT_TRUE(
+        Eventually([&] { return Stored(order)->OrderState == Planned && Stored(moved)->EmployeeId == bert->Id; }));
+    SettleWidgets();
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+}
+
 TEST_F(BoardTest, HandlersThatWaitOnTheServerOutliveARebuildOfTheirRows)
 {
     const auto moved = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
@@ -522,6 +571,51 @@ TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
     EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
     EXPECT_EQ(Stored(order)->OrderState, OrderStateId::New);
     Settle();
+}
+
+TEST_F(BoardTest, ATakeBackOfAStoredRunThatIsRefusedHalfwayIsToldAndTheBoardShowsWhatWasTakenBack)
+{
+    using S = KorvaneSimulation;
+    const auto run = Add<S>({{&S::State, int(planning::RunState::Open)}, {&S::CompanyId, Generell::CompanyId}});
+    std::vector<KorvaneOrderItemPtr> items;
+    for (const auto& employee : {anna, bert}) {
+        const auto order = AddOrder(12.5, 60);
+        items.push_back(DropOn(employee, order, At(1, 8)));
+        Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::SimulationId, run->Id}}));
+        Await(Table::SaveValues<KorvaneOrderItem>(items.back()->Id, {{&KorvaneOrderItem::DistributedId, run->Id}}));
+    }
+    Build();
+    const ReportedErrors reported;
+    server.Refuse(Nth(3, AnyWrite())); // the second order, after the first order and its item
+    Click("redo");
+    WaitForDialog();
+    ClickRow("listview", QString::number(run->Id));
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return reported.messages.size() == 1; }));
+    Settle();
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(Stored(run)->State, planning::RunState::Open);
+    EXPECT_TRUE(ItemIdsOn(anna).empty());
+    EXPECT_EQ(ItemIdsOn(bert), std::vector{items[1]->Id});
+}
+
+TEST_F(BoardTest, ADeleteOfMarkedBarsThatIsRefusedHalfwayIsToldAndTheBoardShowsWhatWasDeleted)
+{
+    const auto first = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto second = DropOn(anna, AddOrder(12.5, 60), At(1, 8));
+    Build();
+    emit board->View()->CaptionClicked(anna->Id, Qt::ShiftModifier);
+    const ReportedErrors reported;
+    server.Refuse(Nth(2, Command("DELETE", "KorvaneOrderItem")));
+    QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
+                      board->View()->BarRect(anna->Id, first->Id).center());
+    ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    ChooseMenu("DeleteAllMarkedOrders");
+    EXPECT_TRUE(Eventually([&] { return reported.messages.size() == 1; }));
+    Settle();
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(All<I>().size(), 1);
+    EXPECT_EQ(ItemIdsOn(anna), std::vector{All<I>().at(0)->Id});
 }
 
 TEST_F(BoardTest, AnAbsenceIsEnteredOnARowAndDeleted)

@@ -13,6 +13,7 @@
 #include "store/tables/planning/KorvaneSimulationTour.h"
 #include "store/tables/planning/KorvaneSimulationTourItem.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "support/PlanningTest.h"
 #include "support/WindowTest.h"
 #include "ui/map/MapView.h"
 
@@ -264,6 +265,39 @@ TEST_F(AutoPlannerTest, WhileARunIsUnderWayNothingElseStarts)
     server.Release();
     WaitForTheResult();
     EXPECT_TRUE(FindVisible("btnRefresh")->isEnabled());
+}
+
+TEST_F(AutoPlannerTest, APageThatIsLeftDuringARunOrASaveEndsQuietlyAndHoldsNothing)
+{
+    OpenPage();
+    StartWithFirstRegion();
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrderItem")));
+    Click("btnStartPlanning");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    client.shell->Navigate("LandingPage");
+    server.Release();
+    server.Behave();
+    Settle();
+    EXPECT_EQ(HeldBy(Generell::UserId), 0);
+
+    OpenPage();
+    StartWithFirstRegion();
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    server.Hold(Nth(3, Command("INSERT", "KorvaneOrderItem")));
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    client.shell->Navigate("LandingPage");
+    server.Release();
+    server.Behave();
+    Settle();
+    SettleWidgets();
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(HeldBy(Generell::UserId), 0);
+    EXPECT_GE(
+        All<KorvaneOrderItem>(Where(&KorvaneOrderItem::DistributedId, All<KorvaneSimulation>().back()->Id)).size(), 3);
 }
 
 TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun)

@@ -1,0 +1,179 @@
+#include "app/AppFrame.h"
+#include "app/NavMenu.h"
+#include "controls/editor/RecordRegistry.h"
+#include "controls/editor/RecordSaver.h"
+#include "planning/operations/board/DropOrder.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneCompany2Role.h"
+#include "support/PlanningTest.h"
+#include "support/WindowTest.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The real window over the demo data, on a server that answers late or not at all.
+class SlowServer : public WindowTest
+{
+public:
+    SlowServer() { QApplication::setActiveWindow(client.shell.get()); } // an input is left only in the active window
+
+    /// Goes to the page without waiting for its requests.
+    void Visit(const QString& pageName, int recordId = 0) { client.shell->Navigate(pageName, recordId); }
+
+    bool Holds() const
+    {
+        return Eventually([this] { return server.HeldCount() > 0; }, 5s);
+    }
+
+    void ReleaseAll()
+    {
+        server.Release();
+        server.Behave();
+        Settle();
+        SettleWidgets();
+    }
+
+    QString Field(const QString& table, const QString& column, int id)
+    {
+        return server.Value(QString("SELECT %1 FROM %2 WHERE Id = %3").arg(column, table).arg(id));
+    }
+
+    const int customerId = server.Value("SELECT min(Id) FROM KorvaneCustomer").toInt();
+};
+
+TEST_F(SlowServer, EveryPageThatIsLeftWhileItStillReadsEndsQuietly)
+{
+    for (const NavMenuItem& item : ModuleMenu()) {
+        SCOPED_TRACE(item.DestPage.toStdString());
+        server.Hold(Command("QUERY"));
+        Visit(item.DestPage);
+        if (!Holds()) {
+            server.Behave();
+            continue;
+        }
+        Visit("AboutPage");
+        ReleaseAll();
+        EXPECT_EQ(client.CurrentPageName(), "AboutPage");
+    }
+    // The client goes on working.
+    client.Open("CustomerPage", customerId);
+    EXPECT_EQ(TextOf("Name"), Field("KorvaneCustomer", "Name", customerId));
+}
+
+TEST_F(SlowServer, ADialogThatIsClosedWhileItStillReadsEndsQuietly)
+{
+    client.Open("AboutPage");
+    const auto customer = Stored<KorvaneCustomer>(customerId);
+    server.Hold(Command("QUERY"));
+    Detach(RecordRegistry::OpenInDialog(customer));
+    WaitForDialog();
+    ASSERT_TRUE(Holds());
+    Click("btnClose");
+    EXPECT_TRUE(Eventually([] { return TopDialog() == nullptr; }));
+    ReleaseAll();
+    EXPECT_EQ(TopDialog(), nullptr);
+}
+
+TEST_F(SlowServer, AnEditorThatIsLeftOrClosedWhileItSavesKeepsWhatWasTyped)
+{
+    client.Open("CustomerPage", customerId);
+    server.Hold(AnyWrite());
+    Fill("Name2", "Filiale Hafen");
+    ASSERT_TRUE(Holds());
+    Visit("AboutPage");
+    SettleWidgets();
+    ReleaseAll();
+    EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), "Filiale Hafen");
+
+    // The window waits for a save that is still going.
+    client.Open("CustomerPage", customerId);
+    server.Delay(AnyWrite(), 1s);
+    Type("Name2", "Filiale Deich");
+    client.shell->close();
+    EXPECT_TRUE(Eventually([&] { return !client.shell->isVisible(); }));
+    EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), "Filiale Deich");
+}
+
+TEST_F(SlowServer, TheWindowClosesWhileAPageStillReadsAndItsAnswersComeAfterItsEnd)
+{
+    server.Hold(Command("QUERY"));
+    Visit("OrderPlannerPage");
+    ASSERT_TRUE(Holds());
+    client.shell->close();
+    EXPECT_TRUE(Eventually([&] { return !client.shell->isVisible(); }));
+    client.shell.reset();
+    ReleaseAll();
+}
+
+TEST_F(SlowServer, ACompanySwitchWhilePagesStillReadDropsThemQuietly)
+{
+    const auto other = Add<KorvaneCompany>({{&KorvaneCompany::Name, "Zweite GmbH"}});
+    Add<KorvaneCompany2Role>(
+        {{&KorvaneCompany2Role::RoleId, Generell::RoleId}, {&KorvaneCompany2Role::CompanyId, Generell::CompanyId}});
+    Add<KorvaneCompany2Role>(
+        {{&KorvaneCompany2Role::RoleId, Generell::RoleId}, {&KorvaneCompany2Role::CompanyId, other->Id}});
+    server.Hold(Command("QUERY", "KorvaneOrderItem"));
+    Visit("OrderPlannerPage");
+    ASSERT_TRUE(Holds());
+    Click("textBlockCompany");
+    DoubleClickRow("listBox", "Zweite GmbH");
+    EXPECT_TRUE(Eventually([&] { return Generell::CompanyId == other->Id; }));
+    ReleaseAll();
+    EXPECT_EQ(TextOf("textBlockCompany"), "Zweite GmbH");
+    client.Open("OrderPlannerPage");
+}
+
+TEST_F(SlowServer, ASaveDuringAnOutageIsNotShownAsSavedUntilTheServerHasIt)
+{
+    SetDelayScale(0.01);
+    client.Open("CustomerPage", customerId);
+    const QString before = Field("KorvaneCustomer", "Name2", customerId);
+    server.Stop();
+    Fill("Name2", "Filiale Moor");
+    WaitForDialog(server.Url());
+    EXPECT_THAT(VisibleText(client.shell.get()).toStdString(), testing::HasSubstr("Wird gespeichert"));
+    server.Start();
+    EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), before);
+    AnswerMessage();
+    Await(RecordSaver::WhenIdle());
+    EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), "Filiale Moor");
+    EXPECT_THAT(VisibleText(client.shell.get()).toStdString(), testing::Not(testing::HasSubstr("Wird gespeichert")));
+
+    // A page that is left during a second outage, which is retried without asking, still hands its save on.
+    server.Stop();
+    Fill("Name2", "Filiale Marsch");
+    Visit("OrdersPage");
+    QTest::qWait(200);
+    server.Start();
+    Await(RecordSaver::WhenIdle());
+    Settle();
+    EXPECT_EQ(Field("KorvaneCustomer", "Name2", customerId), "Filiale Marsch");
+    EXPECT_EQ(client.CurrentPageName(), "OrdersPage");
+}
+
+TEST_F(SlowServer, APlanThatMeetsAnOutageGoesOnWhenTheServerIsBack)
+{
+    ASSERT_EQ(MisplannedOrders(server), QStringList());
+    SetDelayScale(0.01);
+    const int orderId = server.Value("SELECT min(Id) FROM KorvaneOrders WHERE OrderState = 1").toInt();
+    const planning::Drop drop{.orderId = orderId,
+                              .employee = Table::korvaneEmployees.front(),
+                              .start = LocalTime::Now().Date().AddDays(28).AddMinutes(8 * 60),
+                              .emergency = true};
+    server.Hold(Nth(1, Command("INSERT", "KorvaneOrderItem")));
+    const Task<planning::DropResult> planned = planning::DropOrder(drop, std::make_shared<ScriptedPrompts>());
+    ASSERT_TRUE(Holds());
+    server.Stop();
+    WaitForDialog(server.Url());
+    server.Start();
+    AnswerMessage();
+    EXPECT_TRUE(Await(planned).done);
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(server.Value(QString("SELECT count(*) FROM KorvaneOrderItem WHERE OrderId = %1").arg(orderId)), "1");
+}
+
+} // namespace
+} // namespace korvane

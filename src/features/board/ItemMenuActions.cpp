@@ -4,6 +4,7 @@
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemMenu.h"
+#include "features/board/PageOrders.h"
 #include "features/board/SimulationViews.h"
 #include "features/chat/ChatViewModel.h"
 #include "features/routing/OrderPosition.h"
@@ -164,8 +165,15 @@ Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, Ko
         // An order of an automatic run is shown with what the engine worked out, which the server does not have.
         if (!item && order)
             co_return ShowSimulationDialog(order);
-        if (const auto current = co_await planning::FindOrder(order ? order->Id : item->OrderId))
-            co_await RecordRegistry::OpenInDialog(current);
+        if (const auto current = co_await planning::FindOrder(order ? order->Id : item->OrderId)) {
+            // From the board only a planned order may be changed. The board page shows the editor in its titled
+            // frame; a board without that page, as the automatic planner's, in a dialog.
+            const bool editable = current->OrderState == OrderStateId::Planned;
+            if (m_orderActions)
+                m_orderActions->ShowEditor(current, editable);
+            else
+                co_await PageOrders::ShowEditorDialog(current, editable);
+        }
         co_return;
     case ItemAction::ShowOrderPosition:
         if (order)

@@ -5,7 +5,9 @@
 #include "features/board/OrderPlannerPage.h"
 #include "features/board/PageOrders.h"
 #include "store/OrderStateId.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
 #include "support/Testing.h"
 #include "support/WindowTest.h"
 
@@ -102,6 +104,51 @@ TEST_F(OrderOverlaysTest, AnOrderBeyondPlannedOpensReadOnlyWithoutOk)
     WaitForWidget("WizardTemplateFixBorderTitle/ButtonCancel");
     EXPECT_FALSE(FindVisible("WizardTemplateFixBorderTitle/ButtonOk"));
     Click("WizardTemplateFixBorderTitle/ButtonCancel");
+}
+
+TEST_F(OrderOverlaysTest, ABarsOrderOpensInThePagesFrameAndOnlyAPlannedOneWithInputsAndOk)
+{
+    OrderPlannerPage* page = OpenBoard();
+    // A bar of a planned order and one of an order further on.
+    struct Found
+    {
+        int employeeId = 0;
+        int itemId = 0;
+        int orderId = 0;
+    };
+    std::optional<Found> planned;
+    std::optional<Found> beyond;
+    for (const auto& row : page->Board()->View()->Content().rows)
+        for (const board::Bar& bar : row.bars) {
+            if (!bar.item || bar.item->OrderItemState != 0)
+                continue;
+            const Found found{row.employee->Id, bar.ItemId(), bar.OrderId()};
+            if (!planned && bar.item->OrderState == OrderStateId::Planned)
+                planned = found;
+            else if (!beyond && bar.item->OrderState > OrderStateId::Planned)
+                beyond = found;
+        }
+    ASSERT_TRUE(planned && beyond);
+    const auto open = [&](const Found& bar) {
+        emit page->Board()->View()->BarMenuRequested(bar.employeeId, bar.itemId, bar.orderId, QCursor::pos());
+        ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+        ChooseMenu("ShowOrderProperties");
+    };
+
+    const QString beyondTitle = "Auftrag: " + Await(Table::Get<KorvaneOrders>(beyond->orderId))->OrderNumberOrId();
+    open(*beyond);
+    WaitForWidget("WizardTemplateFixBorderTitle/ButtonCancel");
+    EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/overlayTitle"), beyondTitle);
+    EXPECT_FALSE(FindVisible("WizardTemplateFixBorderTitle/ButtonOk"));
+    EXPECT_FALSE(Find("WizardTemplateFixBorderTitle/ShortDescription")->isEnabled());
+    Click("WizardTemplateFixBorderTitle/ButtonCancel");
+    ASSERT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
+
+    open(*planned);
+    WaitForWidget("WizardTemplateFixBorderTitle/ButtonOk");
+    EXPECT_TRUE(Find("WizardTemplateFixBorderTitle/ShortDescription")->isEnabled());
+    Click("WizardTemplateFixBorderTitle/ButtonCancel");
+    EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
 }
 
 TEST_F(OrderOverlaysTest, SeveralSelectedOrdersOfferOnlyTheTourProposal)

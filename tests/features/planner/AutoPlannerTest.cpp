@@ -7,6 +7,7 @@
 #include "features/planner/AutoPlannerFilter.h"
 #include "planning/operations/SimulationLocks.h"
 #include "store/Generell.h"
+#include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneSimulation.h"
@@ -244,12 +245,25 @@ TEST_F(AutoPlannerTest, OnTheResultBoardARowOffersNoMenuAndAPlannedItemOpensItsO
     Settle();
     EXPECT_FALSE(QApplication::activePopupWidget());
 
+    // The order is not planned yet, so its editor only shows it.
     emit board->View()->BarClicked(employeeId, item->Id, {});
-    const auto* editor = WaitForDialog();
-    ASSERT_TRUE(editor);
+    const auto* editor = WaitForDialog("Auftrag: " + other->OrderNumberOrId());
     EXPECT_FALSE(FindVisible("flyoutPlannedItem"));
     EXPECT_TRUE(Eventually([&] { return VisibleText(editor).contains(other->CustomerName); }));
+    EXPECT_FALSE(FindVisible("btnOk"));
+    EXPECT_FALSE(Find("ShortDescription")->isEnabled());
     SaveScreenshot(client.shell.get(), "autoplanner-item-order");
+    Click("btnClose");
+    ASSERT_TRUE(Eventually([] { return !TopDialog(); }));
+
+    // A planned order opens with its inputs and OK; whether it may be stored is the editor's own rule.
+    Await(Table::SaveValues<O>(other->Id, {{&O::OrderState, int(OrderStateId::Planned)}}));
+    emit board->View()->BarClicked(employeeId, item->Id, {});
+    WaitForDialog("Auftrag: " + other->OrderNumberOrId());
+    EXPECT_TRUE(FindVisible("btnOk"));
+    EXPECT_TRUE(Find("ShortDescription")->isEnabled());
+    Click("btnAbort");
+    EXPECT_TRUE(Eventually([] { return !TopDialog(); }));
 }
 
 TEST_F(AutoPlannerTest, WhileARunIsUnderWayNothingElseStarts)

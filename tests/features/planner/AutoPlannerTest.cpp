@@ -228,12 +228,13 @@ TEST_F(AutoPlannerTest, OnTheResultBoardARowOffersNoMenuAndAPlannedItemOpensItsO
     const int employeeId = placed->Employee->Id;
     // An order item of this employee that was planned before, on the first shown day.
     const auto other = All<O>(Where(&O::OrderState, 1)).back();
-    const LocalTime start = page->ResultOrders().front()->PlanningStart.Date().AddHours(6);
+    auto* board = Find<board::GantGrid>("board");
+    // On the first shown day, whatever period an earlier visit left.
+    const LocalTime start = board->StartDate().Date().AddHours(6);
     const auto item = Add<KorvaneOrderItem>({{&KorvaneOrderItem::OrderId, other->Id},
                                              {&KorvaneOrderItem::EmployeeId, employeeId},
                                              {&KorvaneOrderItem::StartDateTime, start},
                                              {&KorvaneOrderItem::EndDateTime, start.AddHours(1)}});
-    auto* board = Find<board::GantGrid>("board");
     Click("board/refresh");
     ASSERT_TRUE(Eventually([&] {
         return !board->IsLoading() && board->View()->RowOf(employeeId) &&

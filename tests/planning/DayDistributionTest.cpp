@@ -188,6 +188,18 @@ TEST_F(DayDistributionStoreTest, WritesTheWeekAroundAHolidayAndAnAbsenceAndNames
     EXPECT_EQ(Stored(locked)->OrderState, OrderStateId::New);
 }
 
+TEST_F(DayDistributionStoreTest, AnItemOrAnAbsenceWithoutAnEndBlocksItsFirstDay)
+{
+    using Item = KorvaneOrderItem;
+    Add<Item>({{&Item::EmployeeId, employee->Id}, {&Item::StartDateTime, LocalTime(2030, 1, 14, 8, 0)}});
+    Add<KorvaneAbsence>(
+        {{&KorvaneAbsence::EmployeeId, employee->Id}, {&KorvaneAbsence::StartDateTime, LocalTime(2030, 1, 16, 0, 0)}});
+    // Besides the holiday on the 8th and the absence of the 9th and 10th.
+    EXPECT_EQ(
+        Await(CreateEmployeeTimeLine(employee, LocalTime(2030, 1, 7), 10)),
+        (std::vector{LocalTime(2030, 1, 7), LocalTime(2030, 1, 11), LocalTime(2030, 1, 15), LocalTime(2030, 1, 17)}));
+}
+
 TEST_F(DayDistributionStoreTest, ARefusedStateTakesTheItemBackAndBeyondTheFreeDaysNothingIsWritten)
 {
     const auto order = AddOrder(60);

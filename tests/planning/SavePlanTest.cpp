@@ -153,6 +153,18 @@ TEST_F(SavePlanTest, WhicheverWriteIsRefusedEachOrderIsPlannedWholeOrNamed)
     }
 }
 
+TEST_F(SavePlanTest, AnOrderTwiceInTheResultGetsOneItem)
+{
+    const auto order = AddOrder(25, 60);
+    auto result = Planned({order});
+    ASSERT_EQ(result.size(), 1);
+    result.push_back(result.front());
+    const PlanSaved saved = Await(SavePlan(result, At(4, 0), true));
+    EXPECT_EQ(saved.saved.size(), 1);
+    EXPECT_TRUE(saved.refusals.isEmpty());
+    EXPECT_EQ(All<Item>(Where(&Item::OrderId, order->Id)).size(), 1);
+}
+
 TEST_F(SavePlanTest, TakingAPlanBackLeavesTheItemsOfADayDistributionWithTheSameId)
 {
     const auto planned = AddOrder(25, 60);

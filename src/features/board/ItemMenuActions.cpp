@@ -173,11 +173,13 @@ Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, Ko
         if (!item && order)
             co_return ShowSimulationDialog(order);
         if (const auto current = co_await planning::FindOrder(order ? order->Id : item->OrderId)) {
-            // On the planning page the order opens in the page's frame, and only a planned one can be changed there.
+            // From the board only a planned order may be changed. The board page shows the editor in its titled
+            // frame; a board without that page, as the automatic planner's, in a dialog.
+            const bool editable = current->OrderState == OrderStateId::Planned;
             if (m_orderActions)
-                m_orderActions->ShowEditor(current, current->OrderState == OrderStateId::Planned);
+                m_orderActions->ShowEditor(current, editable);
             else
-                co_await RecordRegistry::OpenInDialog(current);
+                co_await PageOrders::ShowEditorDialog(current, editable);
         }
         co_return;
     case ItemAction::ShowOrderPosition:

@@ -1,5 +1,6 @@
 #include "features/board/PageOrders.h"
 
+#include "controls/editor/EditorDialog.h"
 #include "controls/editor/PropertyGrid.h"
 #include "controls/list/ListView4Selection.h"
 #include "controls/list/RecordSearch.h"
@@ -68,6 +69,26 @@ void PageOrders::ShowProperties(KorvaneOrdersPtr order, bool speakingLabels)
     flyout->ShowWindow();
 }
 
+OrdersView* PageOrders::NewEditor(KorvaneOrdersPtr order, bool editable)
+{
+    auto* editor = new OrdersView;
+    editor->SetSaveExplicit(true);
+    editor->SetControlsEnabled(editable);
+    editor->SetDataContext(order);
+    return editor;
+}
+
+QString PageOrders::EditorTitle(const KorvaneOrders& order)
+{
+    return "Auftrag: " + order.OrderNumberOrId();
+}
+
+Task<> PageOrders::ShowEditorDialog(KorvaneOrdersPtr order, bool editable)
+{
+    // The dialog offers saving only to an editable editor, and cancelling gives the order back its bound values.
+    co_await (new EditorDialog(NewEditor(order, editable), EditorTitle(*order)))->ShowAsync();
+}
+
 OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order)
 {
     return ShowEditor(order, order->OrderState <= OrderStateId::Planned);
@@ -75,12 +96,8 @@ OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order)
 
 OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order, bool editable)
 {
-    auto* editor = new OrdersView;
-    editor->SetSaveExplicit(true);
-    editor->SetControlsEnabled(editable);
-    editor->SetDataContext(order);
-
-    const QPointer<Overlay> sheet = new Overlay("Auftrag: " + order->OrderNumberOrId());
+    OrdersView* editor = NewEditor(order, editable);
+    const QPointer<Overlay> sheet = new Overlay(EditorTitle(*order));
     sheet->setObjectName("WizardTemplateFixBorderTitle");
     const QPointer<OrdersView> bound = editor;
     auto* cancel = ui::Button("ButtonCancel", "Abbrechen");

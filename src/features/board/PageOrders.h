@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Handler.h"
+#include "core/Task.h"
 #include "store/Table.h"
 #include "ui/Menus.h"
 
@@ -33,8 +34,10 @@ public:
     void ShowProperties(KorvaneOrdersPtr order, bool speakingLabels);
     /// The editor in a titled sheet over the page. An order beyond "planned" is shown read-only, without OK.
     OrdersView* ShowEditor(KorvaneOrdersPtr order);
-    /// The same, changeable only when `editable`.
+    /// The same sheet, read-only and without OK unless `editable`.
     OrdersView* ShowEditor(KorvaneOrdersPtr order, bool editable);
+    /// For a view without such a page: the same editor in a dialog.
+    static Task<> ShowEditorDialog(KorvaneOrdersPtr order, bool editable);
     /// The wizard for a new order, which then heads the list.
     Handler NewOrder();
     /// The wizard on an existing order; a deleted order leaves the list.
@@ -53,6 +56,9 @@ signals:
     void EditorCancelPressed();
 
 private:
+    /// The order's editor, which saves only when asked.
+    static OrdersView* NewEditor(KorvaneOrdersPtr order, bool editable);
+    static QString EditorTitle(const KorvaneOrders& order);
     Handler SaveEditor(QPointer<Overlay> sheet, QPointer<OrdersView> editor);
     void Show();
 

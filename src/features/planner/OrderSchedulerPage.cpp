@@ -92,6 +92,7 @@ OrderSchedulerPage::OrderSchedulerPage()
     m_schedule->SetScheduleType(ScheduleType::TimeLine);
     m_schedule->SetDayCount(2);
     m_schedule->SetVisibleHours(WorkingHoursBegin, WorkingHoursEnd);
+    m_schedule->SetAppointmentView(QColor(0x00, 0xFF, 0x00)); // lime
 }
 
 void OrderSchedulerPage::OnNavigatedTo(int)

@@ -332,12 +332,10 @@ Task<std::vector<LocalTime>> CreateEmployeeTimeLine(KorvaneEmployeePtr employee,
     auto holidays = Table::Select<Entry>(Where(&Entry::CalendarId, calendarId)
                                              .And(&Entry::CalendarDate, ">=", first)
                                              .And(&Entry::CalendarDate, "<", last));
-    auto items = Table::Select<Item>(Where(&Item::EmployeeId, employee->Id)
-                                         .And(&Item::EndDateTime, ">=", first)
-                                         .And(&Item::StartDateTime, "<", last));
-    auto absences = Table::Select<Absence>(Where(&Absence::EmployeeId, employee->Id)
-                                               .And(&Absence::EndDateTime, ">=", first)
-                                               .And(&Absence::StartDateTime, "<", last));
+    // All of the employee's items and absences: one without an end blocks its first day, which a condition on the
+    // end would lose.
+    auto items = Table::Select<Item>(Where(&Item::EmployeeId, employee->Id));
+    auto absences = Table::Select<Absence>(Where(&Absence::EmployeeId, employee->Id));
     BusyDays busy;
     for (const auto& entry : co_await holidays)
         busy.holidays.push_back(entry->CalendarDate.Date());

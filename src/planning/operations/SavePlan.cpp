@@ -69,10 +69,12 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
     outcome.simulationId = plan->Id;
 
     // The orders up to the last day; those taken off the board count but get nothing.
+    // An order twice in the result is saved once: its two writes side by side would both pass the state test.
     std::vector<KorvaneOrdersPtr> lookedAt;
+    QHash<int, bool> seen;
     for (const KorvaneOrdersPtr& order : resultOrders) {
         const LocalTime day = (byFirstDay ? order->RatingFirstQuarterDate : order->RatingLastQuarterDate).Date();
-        if (day <= lastDay.Date())
+        if (day <= lastDay.Date() && !std::exchange(seen[order->Id], true))
             lookedAt.push_back(order);
     }
 

@@ -37,6 +37,9 @@ struct Schedule
     int endHour = 24;
     std::vector<ScheduleResource> resources;
     std::vector<ScheduleAppointment> appointments;
+    /// When set, every appointment is drawn by a view of its own that fills the whole tile on this background, in
+    /// place of the appointment's colour.
+    QColor appointmentView;
 
     LocalTime FirstDay() const;
     int VisibleDays() const;

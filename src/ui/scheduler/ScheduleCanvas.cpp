@@ -38,22 +38,30 @@ QStringList LinesOf(const ScheduleAppointment& appointment)
 }
 
 /// The text keeps to the visible part, so that a long appointment stays readable when its start is scrolled away.
-void PaintTile(QPainter& painter, const QRect& rect, const QRect& visible, const ScheduleAppointment& appointment)
+void PaintTile(QPainter& painter, const QRect& rect, const QRect& visible, const ScheduleAppointment& appointment,
+               const QColor& view)
 {
-    const QColor color =
-        appointment.AppointmentBackground.isValid() ? appointment.AppointmentBackground : theme::Accent;
-    ui::PaintBox(painter, rect, Tinted(color), theme::Border, TileRadius);
-    painter.save();
-    painter.setClipRect(QRect(rect.topLeft(), QSize(StripeWidth, rect.height())), Qt::IntersectClip);
-    ui::PaintBox(painter, rect, color, Qt::transparent, TileRadius);
-    painter.restore();
+    int indent = 4;
+    if (view.isValid()) {
+        // The appointment's view covers the tile.
+        ui::PaintBox(painter, rect, view, theme::Border, TileRadius);
+    } else {
+        const QColor color =
+            appointment.AppointmentBackground.isValid() ? appointment.AppointmentBackground : theme::Accent;
+        ui::PaintBox(painter, rect, Tinted(color), theme::Border, TileRadius);
+        painter.save();
+        painter.setClipRect(QRect(rect.topLeft(), QSize(StripeWidth, rect.height())), Qt::IntersectClip);
+        ui::PaintBox(painter, rect, color, Qt::transparent, TileRadius);
+        painter.restore();
+        indent += StripeWidth;
+    }
 
-    const QRect room = (rect & visible).adjusted(StripeWidth + 4, rect.height() > 2 * TextLine ? 3 : 1, -3, 0);
+    const QRect room = (rect & visible).adjusted(indent, rect.height() > 2 * TextLine ? 3 : 1, -3, 0);
     const QStringList lines = LinesOf(appointment);
     for (int line = 0; line < lines.size() && (line + 1) * TextLine <= room.height(); ++line)
         ui::PaintText(painter, QRect(room.left(), room.top() + line * TextLine, room.width(), TextLine), lines[line],
                       theme::Font(12, line == 0 ? QFont::DemiBold : QFont::Normal),
-                      line == 0 ? theme::Text : theme::TextSecondary);
+                      line == 0 || view.isValid() ? theme::Text : theme::TextSecondary);
 }
 
 void PaintEdges(QPainter& painter, const QRect& rect)
@@ -165,7 +173,8 @@ void ScheduleCanvas::PaintBody(QPainter& painter) const
     }
     for (const ScheduleLayout::Tile& tile : m_layout.tiles) {
         if (tile.rect.intersects(visible))
-            PaintTile(painter, tile.rect, visible, m_schedule.appointments[tile.appointment]);
+            PaintTile(painter, tile.rect, visible, m_schedule.appointments[tile.appointment],
+                      m_schedule.appointmentView);
     }
 }
 

@@ -59,6 +59,12 @@ void Scheduler::SetAppointments(std::vector<ScheduleAppointment> appointments)
     m_canvas->Arrange();
 }
 
+void Scheduler::SetAppointmentView(QColor background)
+{
+    m_schedule.appointmentView = background;
+    m_canvas->viewport()->update();
+}
+
 void Scheduler::AddAction(QWidget* action)
 {
     m_bar->addWidget(action);

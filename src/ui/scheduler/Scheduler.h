@@ -28,6 +28,8 @@ public:
     /// Once there are resources, all views but the month leave out the appointments of others.
     void SetResources(std::vector<ScheduleResource> resources);
     void SetAppointments(std::vector<ScheduleAppointment> appointments);
+    /// Draws each appointment by a view on this background, which covers the appointment's own colour.
+    void SetAppointmentView(QColor background);
     /// Appends to the right part of the bar.
     void AddAction(QWidget* action);
 

@@ -5,6 +5,7 @@
 #include "features/board/OrderPlannerPage.h"
 #include "features/board/PageOrders.h"
 #include "store/OrderStateId.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "support/Testing.h"
@@ -128,6 +129,7 @@ TEST_F(OrderOverlaysTest, ABarsOrderOpensInThePagesFrameChangeableOnlyWhilePlann
         WaitForWidget("WizardTemplateFixBorderTitle/ButtonCancel");
         EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/overlayTitle"), "Auftrag: " + order->OrderNumberOrId());
         EXPECT_EQ(bool(FindVisible("WizardTemplateFixBorderTitle/ButtonOk")), state == OrderStateId::Planned);
+        EXPECT_EQ(Find("WizardTemplateFixBorderTitle/ShortDescription")->isEnabled(), state == OrderStateId::Planned);
         Click("WizardTemplateFixBorderTitle/ButtonCancel");
         EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
     }

@@ -7,6 +7,7 @@
 #include "features/planner/AutoPlannerFilter.h"
 #include "planning/operations/SimulationLocks.h"
 #include "store/Generell.h"
+#include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneSimulation.h"
@@ -228,12 +229,13 @@ TEST_F(AutoPlannerTest, OnTheResultBoardARowOffersNoMenuAndAPlannedItemOpensItsO
     const int employeeId = placed->Employee->Id;
     // An order item of this employee that was planned before, on the first shown day.
     const auto other = All<O>(Where(&O::OrderState, 1)).back();
-    const LocalTime start = page->ResultOrders().front()->PlanningStart.Date().AddHours(6);
+    auto* board = Find<board::GantGrid>("board");
+    // On the first shown day, whatever period an earlier visit left.
+    const LocalTime start = board->StartDate().Date().AddHours(6);
     const auto item = Add<KorvaneOrderItem>({{&KorvaneOrderItem::OrderId, other->Id},
                                              {&KorvaneOrderItem::EmployeeId, employeeId},
                                              {&KorvaneOrderItem::StartDateTime, start},
                                              {&KorvaneOrderItem::EndDateTime, start.AddHours(1)}});
-    auto* board = Find<board::GantGrid>("board");
     Click("board/refresh");
     ASSERT_TRUE(Eventually([&] {
         return !board->IsLoading() && board->View()->RowOf(employeeId) &&
@@ -245,12 +247,25 @@ TEST_F(AutoPlannerTest, OnTheResultBoardARowOffersNoMenuAndAPlannedItemOpensItsO
     Settle();
     EXPECT_FALSE(QApplication::activePopupWidget());
 
+    // The order is not planned yet, so its editor only shows it.
     emit board->View()->BarClicked(employeeId, item->Id, {});
-    const auto* editor = WaitForDialog();
-    ASSERT_TRUE(editor);
+    const auto* editor = WaitForDialog("Auftrag: " + other->OrderNumberOrId());
     EXPECT_FALSE(FindVisible("flyoutPlannedItem"));
     EXPECT_TRUE(Eventually([&] { return VisibleText(editor).contains(other->CustomerName); }));
+    EXPECT_FALSE(FindVisible("btnOk"));
+    EXPECT_FALSE(Find("ShortDescription")->isEnabled());
     SaveScreenshot(client.shell.get(), "autoplanner-item-order");
+    Click("btnClose");
+    ASSERT_TRUE(Eventually([] { return !TopDialog(); }));
+
+    // A planned order opens with its inputs and OK; whether it may be stored is the editor's own rule.
+    Await(Table::SaveValues<O>(other->Id, {{&O::OrderState, int(OrderStateId::Planned)}}));
+    emit board->View()->BarClicked(employeeId, item->Id, {});
+    WaitForDialog("Auftrag: " + other->OrderNumberOrId());
+    EXPECT_TRUE(FindVisible("btnOk"));
+    EXPECT_TRUE(Find("ShortDescription")->isEnabled());
+    Click("btnAbort");
+    EXPECT_TRUE(Eventually([] { return !TopDialog(); }));
 }
 
 TEST_F(AutoPlannerTest, WhileARunIsUnderWayNothingElseStarts)

@@ -80,6 +80,14 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     // Paging reads the items of the new days, and only those.
     const auto& shown = scheduler->Shown();
     ASSERT_FALSE(shown.appointments.empty());
+    // Each appointment is yellow, and drawn by a view on lime.
+    EXPECT_EQ(shown.appointments.front().AppointmentBackground, QColor(0xFF, 0xFF, 0x00));
+    const QImage drawn = scheduler->grab().toImage();
+    int lime = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            lime += drawn.pixelColor(x, y) == QColor(0x00, 0xFF, 0x00);
+    EXPECT_GT(lime, 500);
     Click("btnLater");
     Click("btnLater");
     ASSERT_TRUE(Eventually([&] {

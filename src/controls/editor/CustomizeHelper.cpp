@@ -14,13 +14,25 @@ using TextBlock = KorvaneCustomTextBlock;
 
 constexpr char TagProperty[] = "captionTag";
 constexpr char OriginalProperty[] = "captionOriginal";
+constexpr char OwnCaptionsProperty[] = "ownCaptions";
 /// An emptied caption keeps an area that can be clicked.
 constexpr int BlankWidth = 16;
+
+bool BelongsToAnotherArea(const QWidget* caption, const QWidget* grid)
+{
+    for (const QWidget* area = caption->parentWidget(); area && area != grid; area = area->parentWidget()) {
+        if (area->property(OwnCaptionsProperty).toBool())
+            return true;
+    }
+    return false;
+}
 
 QList<QWidget*> CaptionsBelow(const QWidget* grid)
 {
     QList<QWidget*> captions = grid->findChildren<QWidget*>();
-    captions.removeIf([](const QWidget* widget) { return widget->property(TagProperty).toString().isEmpty(); });
+    captions.removeIf([grid](const QWidget* widget) {
+        return widget->property(TagProperty).toString().isEmpty() || BelongsToAnotherArea(widget, grid);
+    });
     return captions;
 }
 
@@ -52,6 +64,11 @@ void CustomizeHelper::SetTag(QWidget* caption, const QString& tag)
 {
     caption->setProperty(TagProperty, tag);
     caption->setProperty(OriginalProperty, caption->property("text"));
+}
+
+void CustomizeHelper::KeepOwnCaptions(QWidget* area)
+{
+    area->setProperty(OwnCaptionsProperty, true);
 }
 
 QString CustomizeHelper::DataContextOf(const TableInfo& table)

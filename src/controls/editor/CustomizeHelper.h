@@ -20,6 +20,9 @@ public:
     static void SetTag(QWidget* caption, const QString& tag);
     /// The stored name of a table's captions.
     static QString DataContextOf(const TableInfo& table);
+    /// The captions below the area belong to a helper of its own, such as that of a panel showing another table's
+    /// rows, and a helper over an editor that holds the area leaves them alone.
+    static void KeepOwnCaptions(QWidget* area);
 
     Handler GetCustomizedLabels();
 

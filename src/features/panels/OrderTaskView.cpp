@@ -1,5 +1,6 @@
 #include "features/panels/OrderTaskView.h"
 
+#include "controls/editor/CustomizeHelper.h"
 #include "controls/editor/Field.h"
 #include "features/panels/OrderTaskViewModel.h"
 #include "store/tables/orders/KorvaneOrderTask.h"
@@ -39,6 +40,8 @@ OrderTaskView::OrderTaskView()
     ui::Column{ui::Row{add, m_remove, ui::Stretch()}, ui::Grow(m_list), m_detail}.AttachTo(this);
     connect(m_list, &ValueTableBase::CurrentChanged, this, &OrderTaskView::ShowSelected);
     connect(m_list, &ValueTableBase::RowEdited, this, [this](int row) { Save(m_list->Rows().at(row)); });
+    // The task's captions are the tasks' own, in the order editor as in the order-type editor.
+    CustomizeHelper::KeepOwnCaptions(m_detail);
     ShowSelected();
 }
 
@@ -69,6 +72,8 @@ QWidget* OrderTaskView::BuildDetail()
 
 Handler OrderTaskView::Load(TablePtr record)
 {
+    if (!m_captions)
+        m_captions = new CustomizeHelper(m_detail, T::StaticInfo());
     const BusyScope busy(m_list->State());
     const OrderTaskViewModel model = OrderTaskViewModel::Of(*record);
     m_list->SetRows(co_await model.OrderTasks());

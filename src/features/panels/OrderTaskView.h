@@ -6,6 +6,8 @@
 
 namespace korvane {
 
+class CustomizeHelper;
+
 /// The checklist of the bound order or order type, with the selected task's fields below it. Every change is stored at
 /// once.
 ///
@@ -37,6 +39,7 @@ private:
     ValueTable<KorvaneOrderTaskPtr>* m_list;
     QWidget* m_remove;
     QWidget* m_detail;
+    CustomizeHelper* m_captions = nullptr;
 };
 
 } // namespace korvane

@@ -11,6 +11,7 @@
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/orders/KorvaneOrderTypeForms.h"
 #include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/system/KorvaneCustomTextBlock.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
 
@@ -147,6 +148,20 @@ TEST_F(OrdersViewTest, ANewTypeBringsItsTasksAndItsFormsIntoTheOrder)
     Choose("comboOrderType", "Reparatur");
     Settle();
     EXPECT_EQ(All<TaskRow>(Where(&TaskRow::OrderId, order->Id)).size(), 2);
+}
+
+TEST_F(OrdersViewTest, ATaskCaptionIsRenamedForTheTasksAndNotForTheOrder)
+{
+    Add<TaskRow>({{&TaskRow::OrderId, order->Id}, {&TaskRow::Description1, "Filter tauschen"}});
+    Open();
+    Choose("flieView", "Aufgaben");
+    ClickRow("ListViewOrderTask", "Filter tauschen");
+    Click(Find("ContentDetail/captionPosition"), {}, Qt::RightButton);
+    Type("textboxCaption", "Schritt");
+    Click("btnAccept");
+    EXPECT_TRUE(Eventually([] { return TextOf("ContentDetail/captionPosition") == "Schritt"; }));
+    EXPECT_EQ(server.Value("SELECT group_concat(SenderDataContext || ':' || TextBlockTag) FROM KorvaneCustomTextBlock"),
+              "korvaneManager.korTable.KorvaneOrderTask:Position");
 }
 
 TEST_F(OrdersViewTest, ATickAloneIsSaved)

@@ -1,0 +1,246 @@
+#include "app/AppFrame.h"
+#include "app/AppShell.h"
+#include "app/NavMenuListView.h"
+#include "core/LocalSettings.h"
+#include "store/Generell.h"
+#include "store/ServerAccess.h"
+#include "support/Await.h"
+#include "ui/Page.h"
+#include "ui/ProgressDialog.h"
+#include "ui/Spinner.h"
+#include "ui/StateOverlay.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QThreadPool>
+#include <benchmark/benchmark.h>
+
+#include <csignal>
+#include <iostream>
+
+// Every menu page over the large demo company, opened by a click on its menu entry. Only the client runs in this
+// process: the server and the demo generator are the programs of the same build, so the peak memory is the client's.
+// The data lies in $KORVANE_LARGE_DATA, by default /tmp/korvane-large, and is made on the first run, which takes a
+// while; later runs reuse it. Filter with --benchmark_filter=Page to run these alone.
+namespace korvane {
+namespace {
+
+QString Program(const QString& name)
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString& relative : {name, "../" + name, "../src/" + name}) {
+        if (QFileInfo(here.filePath(relative)).isExecutable())
+            return here.filePath(relative);
+    }
+    throw std::runtime_error(name.toStdString() + " is not built next to korvane-bench.");
+}
+
+/// Megabytes of the most resident memory that this process has had so far.
+double PeakResidentMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    static const QRegularExpression peak(R"(VmHWM:\s+(\d+) kB)");
+    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toDouble() / 1024;
+}
+
+bool IsQuiet()
+{
+    return ServerAccess::PendingRequests() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;
+}
+
+/// A busy list or panel, a spinner, a progress dialog or the wait cursor.
+bool ShowsProgress()
+{
+    if (const QCursor* cursor = QApplication::overrideCursor(); cursor && cursor->shape() == Qt::WaitCursor)
+        return true;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (const StateOverlay* overlay : window->findChildren<StateOverlay*>()) {
+            if (overlay->IsBusy() && overlay->isVisible())
+                return true;
+        }
+        for (const QWidget* spinner : window->findChildren<Spinner*>()) {
+            if (spinner->isVisible())
+                return true;
+        }
+        for (const QWidget* dialog : window->findChildren<ProgressDialog*>()) {
+            if (dialog->isVisible())
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The server program on the large data, and the client's window signed in as "admin".
+class LargeSession
+{
+public:
+    LargeSession()
+    {
+        const QString directory = qEnvironmentVariable("KORVANE_LARGE_DATA", QDir::temp().filePath("korvane-large"));
+        const bool isNew = !QFileInfo::exists(QDir(directory).filePath("korvane.db"));
+        QDir().mkpath(directory);
+        StartServer(directory);
+        if (isNew)
+            MakeDemoData();
+
+        LocalSettings::Set("RemoteServer", url);
+        theme::Apply();
+        shell = std::make_unique<AppShell>(RegisterFeatures());
+        shell->resize(1920, 1080);
+        shell->show();
+        shell->Login();
+        if (!Eventually([this] { return FindVisible<QLineEdit>("user") && FindVisible<QPushButton>("btnOk"); }))
+            throw std::runtime_error("The login dialog did not open.");
+        FindVisible<QLineEdit>("user")->setText("admin");
+        FindVisible<QPushButton>("btnOk")->click();
+        if (!Eventually([this] { return shell->IsSignedIn() && IsQuiet(); }, std::chrono::seconds(600)))
+            throw std::runtime_error("The login did not end.");
+        menu = shell->findChild<NavMenuListView*>();
+    }
+
+    /// The server outlives the window on purpose: the program ends right after the benchmarks.
+    void StopServer() const { ::kill(pid_t(m_server->processId()), SIGTERM); }
+
+    /// Clicks the menu entry and runs the event loop until the page shows progress and until it has its data: no
+    /// request open and nothing on the pool for a while, and then one frame painted. Both times from the click.
+    std::pair<double, double> Open(const QString& pageName)
+    {
+        QListWidgetItem* entry = nullptr;
+        for (int row = 0; row < menu->count() && !entry; ++row) {
+            if (menu->item(row)->data(Qt::UserRole).toString() == pageName)
+                entry = menu->item(row);
+        }
+        if (!entry)
+            throw std::runtime_error("The menu has no entry for " + pageName.toStdString());
+        menu->scrollToItem(entry);
+        QCoreApplication::processEvents();
+        const QPoint at = menu->visualItemRect(entry).center();
+        const QPoint global = menu->viewport()->mapToGlobal(at);
+
+        QElapsedTimer clock;
+        clock.start();
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, {}, {});
+        QApplication::sendEvent(menu->viewport(), &press);
+        QApplication::sendEvent(menu->viewport(), &release);
+
+        double progress = -1;
+        qint64 quietSince = -1;
+        constexpr qint64 StillFor = 150;
+        const bool settled = Eventually(
+            [&] {
+                if (progress < 0 && ShowsProgress())
+                    progress = double(clock.nsecsElapsed()) / 1e6;
+                if (!IsQuiet() || ShowsProgress())
+                    quietSince = -1;
+                else if (quietSince < 0)
+                    quietSince = clock.elapsed();
+                return quietSince >= 0 && clock.elapsed() - quietSince >= StillFor;
+            },
+            std::chrono::seconds(120));
+        if (!settled)
+            throw std::runtime_error(pageName.toStdString() + " did not finish loading.");
+        if (shell->Frame()->CurrentPage()->objectName() != pageName)
+            throw std::runtime_error(pageName.toStdString() + " did not open.");
+        const double quietAt = double(quietSince);
+        QElapsedTimer painting;
+        painting.start();
+        shell->grab();
+        return {quietAt + double(painting.nsecsElapsed()) / 1e6, progress};
+    }
+
+    QString url;
+    std::unique_ptr<AppShell> shell;
+    NavMenuListView* menu = nullptr;
+
+private:
+    template <class Widget>
+    Widget* FindVisible(const char* name) const
+    {
+        auto* widget = shell->findChild<Widget*>(name);
+        return widget && widget->isVisible() ? widget : nullptr;
+    }
+
+    void StartServer(const QString& directory)
+    {
+        m_server = new QProcess;
+        m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server->start(Program("korvane-server"), {"--data", directory, "--port", "0"});
+        static const QRegularExpression listening(R"(Listening on (\S+))");
+        if (!Eventually([&] {
+                url = listening.match(QString::fromUtf8(m_server->peek(1024))).captured(1);
+                return !url.isEmpty() || m_server->state() == QProcess::NotRunning;
+            }) ||
+            url.isEmpty())
+            throw std::runtime_error("korvane-server did not start.");
+    }
+
+    void MakeDemoData() const
+    {
+        std::cerr << "Making the large demo data once, which takes minutes …" << std::endl;
+        QProcess demo;
+        demo.setProcessChannelMode(QProcess::ForwardedChannels);
+        demo.start(Program("korvane-demo"), {"--server", url, "--large"});
+        if (!demo.waitForFinished(-1) || demo.exitCode() != 0)
+            throw std::runtime_error("korvane-demo failed.");
+    }
+
+    QProcess* m_server = nullptr;
+};
+
+LargeSession& Session()
+{
+    // Left to the end of the program, which takes the window down with the application.
+    static LargeSession* session = [] {
+        auto* made = new LargeSession;
+        qAddPostRoutine([] { Session().StopServer(); });
+        return made;
+    }();
+    return *session;
+}
+
+void OpenPage(benchmark::State& state, const QString& pageName)
+{
+    LargeSession& session = Session();
+    for (auto _ : state) {
+        const auto [shown, progress] = session.Open(pageName);
+        state.SetIterationTime(shown / 1000);
+        state.counters["progress_ms"] = progress;
+        state.counters["peak_MB"] = PeakResidentMegabytes();
+    }
+}
+
+/// The peak memory after the walk through all pages.
+void PageWalkPeakMemory(benchmark::State& state)
+{
+    Session();
+    for (auto _ : state)
+        state.counters["peak_MB"] = PeakResidentMegabytes();
+}
+
+const bool registered = [] {
+    for (const NavMenuItem& item : ModuleMenu()) {
+        benchmark::RegisterBenchmark(("PageOpen/" + item.DestPage).toStdString().c_str(),
+                                     [name = item.DestPage](benchmark::State& state) { OpenPage(state, name); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("PageWalkPeakMemory", PageWalkPeakMemory)->Iterations(1);
+    return true;
+}();
+
+} // namespace
+} // namespace korvane

@@ -104,8 +104,9 @@ public:
         if (!Eventually([this] { return FindVisible<QLineEdit>("user") && FindVisible<QPushButton>("btnOk"); }))
             throw std::runtime_error("The login dialog did not open.");
         FindVisible<QLineEdit>("user")->setText("admin");
-        FindVisible<QPushButton>("btnOk")->click();
-        if (!Eventually([this] { return shell->IsSignedIn() && IsQuiet(); }, std::chrono::seconds(600)))
+        auto* ok = FindVisible<QPushButton>("btnOk");
+        ClickAndSettle(ok, ok->rect().center(), std::chrono::seconds(600));
+        if (!shell->IsSignedIn())
             throw std::runtime_error("The login did not end.");
         menu = shell->findChild<NavMenuListView*>();
     }
@@ -113,8 +114,7 @@ public:
     /// The server outlives the window on purpose: the program ends right after the benchmarks.
     void StopServer() const { ::kill(pid_t(m_server->processId()), SIGTERM); }
 
-    /// Clicks the menu entry and runs the event loop until the page shows progress and until it has its data: no
-    /// request open and nothing on the pool for a while, and then one frame painted. Both times from the click.
+    /// Clicks the menu entry. Both times from the click, in milliseconds; the second is -1 without progress.
     std::pair<double, double> Open(const QString& pageName)
     {
         QListWidgetItem* entry = nullptr;
@@ -126,15 +126,35 @@ public:
             throw std::runtime_error("The menu has no entry for " + pageName.toStdString());
         menu->scrollToItem(entry);
         QCoreApplication::processEvents();
-        const QPoint at = menu->visualItemRect(entry).center();
-        const QPoint global = menu->viewport()->mapToGlobal(at);
+        const auto times = ClickAndSettle(menu->viewport(), menu->visualItemRect(entry).center());
+        if (shell->Frame()->CurrentPage()->objectName() != pageName)
+            throw std::runtime_error(pageName.toStdString() + " did not open.");
+        return times;
+    }
 
+    std::pair<double, double> OpenHome()
+    {
+        auto* home = shell->findChild<QPushButton*>("btnHome");
+        return ClickAndSettle(home, home->rect().center());
+    }
+
+    QString url;
+    std::unique_ptr<AppShell> shell;
+    NavMenuListView* menu = nullptr;
+
+private:
+    /// Runs the event loop until the window shows progress and until it has its data: no request open and nothing on
+    /// the pool for a while, and then one frame painted. Both times from the click.
+    std::pair<double, double> ClickAndSettle(QWidget* target, QPoint at,
+                                             std::chrono::seconds limit = std::chrono::seconds(120))
+    {
+        const QPoint global = target->mapToGlobal(at);
         QElapsedTimer clock;
         clock.start();
         QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
         QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, {}, {});
-        QApplication::sendEvent(menu->viewport(), &press);
-        QApplication::sendEvent(menu->viewport(), &release);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
 
         double progress = -1;
         qint64 quietSince = -1;
@@ -149,23 +169,15 @@ public:
                     quietSince = clock.elapsed();
                 return quietSince >= 0 && clock.elapsed() - quietSince >= StillFor;
             },
-            std::chrono::seconds(120));
+            limit);
         if (!settled)
-            throw std::runtime_error(pageName.toStdString() + " did not finish loading.");
-        if (shell->Frame()->CurrentPage()->objectName() != pageName)
-            throw std::runtime_error(pageName.toStdString() + " did not open.");
-        const double quietAt = double(quietSince);
+            throw std::runtime_error("The window did not finish loading.");
         QElapsedTimer painting;
         painting.start();
         shell->grab();
-        return {quietAt + double(painting.nsecsElapsed()) / 1e6, progress};
+        return {double(quietSince) + double(painting.nsecsElapsed()) / 1e6, progress};
     }
 
-    QString url;
-    std::unique_ptr<AppShell> shell;
-    NavMenuListView* menu = nullptr;
-
-private:
     template <class Widget>
     Widget* FindVisible(const char* name) const
     {
@@ -211,11 +223,12 @@ LargeSession& Session()
     return *session;
 }
 
+/// The home page, from the button below the menu, or a menu page.
 void OpenPage(benchmark::State& state, const QString& pageName)
 {
     LargeSession& session = Session();
     for (auto _ : state) {
-        const auto [shown, progress] = session.Open(pageName);
+        const auto [shown, progress] = pageName.isEmpty() ? session.OpenHome() : session.Open(pageName);
         state.SetIterationTime(shown / 1000);
         state.counters["progress_ms"] = progress;
         state.counters["peak_MB"] = PeakResidentMegabytes();
@@ -231,9 +244,14 @@ void PageWalkPeakMemory(benchmark::State& state)
 }
 
 const bool registered = [] {
-    for (const NavMenuItem& item : ModuleMenu()) {
-        benchmark::RegisterBenchmark(("PageOpen/" + item.DestPage).toStdString().c_str(),
-                                     [name = item.DestPage](benchmark::State& state) { OpenPage(state, name); })
+    std::vector<QString> pageNames;
+    for (const NavMenuItem& item : ModuleMenu())
+        pageNames.push_back(item.DestPage);
+    pageNames.emplace_back(); // back home at the end
+    for (const QString& pageName : pageNames) {
+        const QString name = pageName.isEmpty() ? "Home" : pageName;
+        benchmark::RegisterBenchmark(("PageOpen/" + name).toStdString().c_str(),
+                                     [pageName](benchmark::State& state) { OpenPage(state, pageName); })
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

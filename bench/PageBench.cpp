@@ -25,6 +25,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <sys/prctl.h>
 
 // Every menu page over the large demo company, opened by a click on its menu entry. Only the client runs in this
 // process: the server and the demo generator are the programs of the same build, so the peak memory is the client's.
@@ -111,9 +112,6 @@ public:
         menu = shell->findChild<NavMenuListView*>();
     }
 
-    /// The server outlives the window on purpose: the program ends right after the benchmarks.
-    void StopServer() const { ::kill(pid_t(m_server->processId()), SIGTERM); }
-
     /// Clicks the menu entry. Both times from the click, in milliseconds; the second is -1 without progress.
     std::pair<double, double> Open(const QString& pageName)
     {
@@ -187,8 +185,10 @@ private:
 
     void StartServer(const QString& directory)
     {
+        // Left to the end of the program, which it does not outlive however that ends.
         m_server = new QProcess;
         m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_server->start(Program("korvane-server"), {"--data", directory, "--port", "0"});
         static const QRegularExpression listening(R"(Listening on (\S+))");
         if (!Eventually([&] {
@@ -215,30 +215,29 @@ private:
 LargeSession& Session()
 {
     // Left to the end of the program, which takes the window down with the application.
-    static LargeSession* session = [] {
-        auto* made = new LargeSession;
-        qAddPostRoutine([] { Session().StopServer(); });
-        return made;
-    }();
+    static auto* session = new LargeSession;
     return *session;
 }
 
 /// The home page, from the button below the menu, or a menu page.
 void OpenPage(benchmark::State& state, const QString& pageName)
 {
-    LargeSession& session = Session();
     for (auto _ : state) {
-        const auto [shown, progress] = pageName.isEmpty() ? session.OpenHome() : session.Open(pageName);
-        state.SetIterationTime(shown / 1000);
-        state.counters["progress_ms"] = progress;
-        state.counters["peak_MB"] = PeakResidentMegabytes();
+        try {
+            LargeSession& session = Session();
+            const auto [shown, progress] = pageName.isEmpty() ? session.OpenHome() : session.Open(pageName);
+            state.SetIterationTime(shown / 1000);
+            state.counters["progress_ms"] = progress;
+            state.counters["peak_MB"] = PeakResidentMegabytes();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
     }
 }
 
 /// The peak memory after the walk through all pages.
 void PageWalkPeakMemory(benchmark::State& state)
 {
-    Session();
     for (auto _ : state)
         state.counters["peak_MB"] = PeakResidentMegabytes();
 }

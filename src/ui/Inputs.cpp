@@ -101,13 +101,18 @@ QSlider* Slider(const QString& name, int minimum, int maximum)
     return slider;
 }
 
-QDateEdit* DateEdit(const QString& name)
+QDateEdit* DateEdit(const QString& name, const QString& format)
 {
     auto* edit = Named(name, new QDateEdit);
-    edit->setDisplayFormat("dd.MM.yyyy");
+    edit->setDisplayFormat(format);
     edit->setCalendarPopup(true);
     edit->setKeyboardTracking(false);
-    return Narrow(edit, 128);
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const QString shown = edit->locale().toString(QDate(2000, month, 28), format);
+        widest = std::max(widest, edit->fontMetrics().horizontalAdvance(shown));
+    }
+    return Narrow(edit, std::max(128, widest + 2 * style::InputPadding + style::DropDownWidth + theme::Gap));
 }
 
 QTimeEdit* TimeEdit(const QString& name)

@@ -23,7 +23,8 @@ QComboBox* ComboBox(const QString& name, const QStringList& items = {});
 QCheckBox* CheckBox(const QString& name, const QString& text = {});
 QSpinBox* SpinBox(const QString& name, int minimum, int maximum, const QString& suffix = {});
 QSlider* Slider(const QString& name, int minimum, int maximum);
-QDateEdit* DateEdit(const QString& name);
+/// As wide as the widest date that the format shows, month names included, beside its calendar button.
+QDateEdit* DateEdit(const QString& name, const QString& format = "dd.MM.yyyy");
 QTimeEdit* TimeEdit(const QString& name);
 
 /// Draws the input's frame in red, or normally again.

@@ -177,8 +177,12 @@ TEST_F(MenuWalk, EveryEntryRecordAndTabIsShownWithoutErrorRawKeyOrWrite)
         Click(menu->viewport(), menu->visualItemRect(entry).center());
         Look(label);
         OpenFirstRecord(label);
+        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+            client.shell->resize(size);
+            SaveScreenshot(client.shell.get(), QString("walk-%1-%2").arg(client.CurrentPageName()).arg(size.width()));
+        }
+        client.shell->resize(1366, 768);
         VisitTabs(label);
-        SaveScreenshot(client.shell.get(), "walk-" + client.CurrentPageName());
     }
     QFile errorLog(Log::ErrorLogPath());
     if (errorLog.open(QIODevice::ReadOnly)) {

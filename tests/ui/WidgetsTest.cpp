@@ -63,6 +63,19 @@ TEST(Style, ShowsMarkupAsTextAndIgnoresThePassingWheel)
     EXPECT_EQ(box->currentText(), "zwei");
 }
 
+TEST(DateEdit, ShowsTheLongestMonthWholeBesideItsCalendarButton)
+{
+    for (const QString format : {"dd.MM.yyyy", "MMMM yyyy"}) {
+        SCOPED_TRACE(format.toStdString());
+        QDateEdit* edit = DateEdit("date", format);
+        const TestWindow window(Row{edit, Stretch()}.ToWidget());
+        edit->setDate(QDate(2026, 9, 30));
+        SettleWidgets();
+        const auto* text = edit->findChild<QLineEdit*>();
+        EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text()) + 4) << text->text().toStdString();
+    }
+}
+
 TEST(Menu, RunsTheChosenEntry)
 {
     TestWindow window;

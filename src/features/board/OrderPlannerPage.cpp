@@ -53,7 +53,8 @@ Task<bool> StoreFinished(KorvaneOrdersPtr order)
 } // namespace
 
 OrderPlannerPage::OrderPlannerPage()
-    : m_orders(new ListView4Selection("listViewOrders")),
+    : Page("Plantafel"),
+      m_orders(new ListView4Selection("listViewOrders")),
       m_employees(new ListView4Selection("listViewEmployee")),
       m_board(new board::GantGrid),
       m_timer(new QToolButton),

@@ -81,7 +81,7 @@ Guarded<bool> Dashboard::CreateContent()
     co_return true;
 }
 
-Task<> Dashboard::CreateList(KorvaneDashboardItemsPtr item)
+Guarded<> Dashboard::CreateList(KorvaneDashboardItemsPtr item)
 {
     const ItemRows rows = co_await DashboardData::GetData(item, m_dataObject);
     auto* grid = new RelationGrid;
@@ -90,7 +90,7 @@ Task<> Dashboard::CreateList(KorvaneDashboardItemsPtr item)
     Place(ui::Card(grid, theme::Gap), *item);
 }
 
-Task<> Dashboard::CreateChart(KorvaneDashboardItemsPtr item)
+Guarded<> Dashboard::CreateChart(KorvaneDashboardItemsPtr item)
 {
     const ItemRows rows = co_await DashboardData::GetData(item, m_dataObject);
     const chart::ChartData data =

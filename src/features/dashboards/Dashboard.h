@@ -29,8 +29,8 @@ public:
 
 private:
     Guarded<> Refresh();
-    Task<> CreateList(KorvaneDashboardItemsPtr item);
-    Task<> CreateChart(KorvaneDashboardItemsPtr item);
+    Guarded<> CreateList(KorvaneDashboardItemsPtr item);
+    Guarded<> CreateChart(KorvaneDashboardItemsPtr item);
     void Place(QWidget* widget, const KorvaneDashboardItems& item);
     void ClearGrid();
 

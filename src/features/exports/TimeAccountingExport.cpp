@@ -11,7 +11,6 @@
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Mouse.h"
-#include "ui/Theme.h"
 
 #include <QDateEdit>
 
@@ -55,13 +54,10 @@ QHash<int, std::shared_ptr<R>> ById(const Records<R>& records)
 
 TimeAccountingExport::TimeAccountingExport()
     : Page("Export Zeitbuchungen"),
-      m_datepicker(ui::DateEdit("datepicker")),
+      m_datepicker(ui::DateEdit("datepicker", "MMMM yyyy")),
       m_ok(ui::PrimaryButton("btnOK", "Exportieren", "file_download"))
 {
     m_datepicker->setDate(LocalTime::Today().ToQDate());
-    m_datepicker->setDisplayFormat("MMMM yyyy");
-    // Wide enough for the longest month with its year, beside the calendar button.
-    m_datepicker->setMinimumWidth(m_datepicker->fontMetrics().horizontalAdvance("September 0000") + 4 * theme::Gap);
     ui::OnClick(m_ok, this, &TimeAccountingExport::Export);
     SetContent(ui::Column{ui::Card(ui::Column{ui::Paragraph("Die Zeitbuchungen des gewählten Monats werden als "
                                                             "CSV-Datei gespeichert."),

@@ -35,6 +35,7 @@
 #include "ui/Notice.h"
 #include "ui/PageHeader.h"
 #include "ui/PropertyFlyout.h"
+#include "ui/StateOverlay.h"
 #include "ui/map/MapView.h"
 #include "ui/map/PushPinPlan.h"
 
@@ -143,6 +144,10 @@ OrderAutoPlannerPageVer2::OrderAutoPlannerPageVer2()
     Header()->AddAction(ui::Row{m_btnPlans, m_btnProperties, m_btnSave, m_btnRefresh, m_btnFilterPanel, m_btnFilter});
     m_listViewOrders->SetCaption("Kandidaten");
     m_listViewOrders->SetButtonAddVisible(false);
+    // Until the filter has chosen the candidates; their first list replaces it.
+    m_listViewOrders->State()->SetEmptyText("filter_alt", "Noch keine Kandidaten",
+                                            "Wählen Sie im Filter, was geplant werden soll.");
+    m_listViewOrders->State()->SetEmpty(true);
     connect(m_listViewOrders, &ListView4Selection::DataRequested, this,
             &OrderAutoPlannerPageVer2::listViewOrders_DataRequested);
     SetContent(ui::Split(ui::Card(m_listViewOrders, 0), BuildResultView(), ListView4Selection::NormalWidth));

@@ -143,6 +143,25 @@ TEST_F(DashboardTest, PlacesItsItemsInTheirCellsOneAfterTheOther)
     EXPECT_EQ(dashboard->findChildren<RelationGrid*>().size(), 1);
 }
 
+TEST_F(DashboardTest, ClosingItWhileAChartLoadsEndsItsBuildQuietly)
+{
+    const auto definition = Definition("KorvaneCompany", "5", true);
+    AddItem(*definition, "chart", 1, 1);
+    AddItem(*definition, "list", 1, 2);
+    server.Hold(Command("QUERY", "StundenJeMitarbeiter"));
+
+    auto* dashboard = new Dashboard(definition);
+    auto window = std::make_unique<TestWindow>(dashboard);
+    dashboard->SetDataObject(company);
+    const auto build = dashboard->CreateContent();
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    window.reset();
+    server.Release();
+    Settle();
+    EXPECT_TRUE(build.IsDone());
+    EXPECT_TRUE(server.Requests(Command("QUERY", "Kundenauftraege")).isEmpty());
+}
+
 TEST_F(DashboardTest, StopsAtAFailingItemAndSaysWhich)
 {
     const auto definition = Definition("KorvaneCompany", "5", true);

@@ -142,6 +142,7 @@ TEST_F(FilterTest, TheRelationPickerListsNoServiceObjectsButEveryRegion)
     Type("textblockFrom", "\n");
     Settle();
     EXPECT_TRUE(RowsOf("flyoutContentRelation/listview").isEmpty());
+    SaveScreenshot(window.get(), "filter-relation-typed");
     Click("flyoutContentRelation/btnCancel");
 
     Choose("comboFields", CaptionOf(&Order::ServiceRegionId));

@@ -3,6 +3,7 @@
 #include "controls/list/ListView4Selection.h"
 #include "store/Generell.h"
 #include "store/WriteError.h"
+#include "store/tables/crm/KorvaneServiceObject.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneServiceRegion.h"
@@ -130,6 +131,24 @@ TEST_F(FilterTest, AnAdHocFilterOnPickedRelationsLastsUntilTheNextRefresh)
     EXPECT_EQ(list->CurrenFilterId(), -1);
     Click("RefreshButton");
     EXPECT_EQ(Shown(), "ABC");
+}
+
+TEST_F(FilterTest, TheRelationPickerListsNoServiceObjectsButEveryRegion)
+{
+    Add<KorvaneServiceObject>({{&KorvaneServiceObject::Name, "Anlage 1"}});
+    OpenList();
+    Click("btnFilter");
+    Choose("comboFields", CaptionOf(&Order::ServiceObjectId));
+    Type("textblockFrom", "\n");
+    Settle();
+    EXPECT_TRUE(RowsOf("flyoutContentRelation/listview").isEmpty());
+    SaveScreenshot(window.get(), "filter-relation-typed");
+    Click("flyoutContentRelation/btnCancel");
+
+    Choose("comboFields", CaptionOf(&Order::ServiceRegionId));
+    Type("textblockFrom", "\n");
+    Settle();
+    EXPECT_EQ(RowsOf("flyoutContentRelation/listview").size(), 2);
 }
 
 TEST_F(FilterTest, AStaticListBecomesAStoredFilter)

@@ -211,7 +211,7 @@ TEST_F(Operations, OnlyARealReleaseQueuesTheMail)
     EXPECT_EQ(Stored<O>(part->OrderId)->OrderState, OrderStateId::SplitOrder);
 }
 
-TEST(Mail, PlaceholdersAreFilledOnceAndLinksAreEncoded)
+TEST(Mail, PlaceholdersAreFilledOnceAndYieldNoSecret)
 {
     O order;
     order.OrderNumber = "A-1";
@@ -231,9 +231,6 @@ TEST(Mail, PlaceholdersAreFilledOnceAndLinksAreEncoded)
     };
     for (const auto& [pattern, text] : cases)
         EXPECT_EQ(MailHelper::CreateText(pattern, order, item), text);
-
-    EXPECT_EQ(MailHelper::MailLink("a@b.de?bcc=x", "Öl & Gas", "1\n2").toEncoded(),
-              "mailto:a@b.de%3Fbcc%3Dx?subject=%C3%96l%20%26%20Gas&body=1%0A2");
 }
 
 TEST_F(Operations, SavingAnItemKeepsItsDependantsInStep)

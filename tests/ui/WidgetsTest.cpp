@@ -1,4 +1,5 @@
 #include "support/Driving.h"
+#include "ui/Desktop.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Menus.h"
@@ -74,6 +75,21 @@ TEST(DateEdit, ShowsTheLongestMonthWholeBesideItsCalendarButton)
         const auto* text = edit->findChild<QLineEdit*>();
         EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text()) + 4) << text->text().toStdString();
     }
+}
+
+TEST(Desktop, AMailCannotAddHeadersThroughItsRecipient)
+{
+    struct Opening : Desktop
+    {
+        bool OpenUrl(const QUrl& url) override
+        {
+            opened = url.toEncoded();
+            return true;
+        }
+        QByteArray opened;
+    } desktop;
+    EXPECT_TRUE(desktop.ComposeMail("a@b.de?bcc=x", "Öl & Gas", "1\n2"));
+    EXPECT_EQ(desktop.opened, "mailto:a@b.de%3Fbcc%3Dx?subject=%C3%96l%20%26%20Gas&body=1%0A2");
 }
 
 TEST(Menu, RunsTheChosenEntry)

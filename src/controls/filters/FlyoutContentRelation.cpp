@@ -6,8 +6,21 @@
 #include "ui/StateOverlay.h"
 
 #include <QPushButton>
+#include <QSet>
 
 namespace korvane {
+namespace {
+
+/// The related tables small enough to be listed whole. Customers and service objects are typed by number.
+bool IsListed(const QString& tableName)
+{
+    static const QSet<QString> listed{"KorvaneWorkingTime", "KorvaneCalendar",  "KorvaneServiceRegion",
+                                      "KorvaneEmployee",    "KorvaneCompany",   "KorvaneQualification",
+                                      "KorvaneOrderType",   "KorvaneOrderState"};
+    return listed.contains(tableName);
+}
+
+} // namespace
 
 FlyoutContentRelation::FlyoutContentRelation() : m_list(new RecordListView("listview"))
 {
@@ -28,8 +41,11 @@ Handler FlyoutContentRelation::SetTableName(QString tableName)
     co_await m_load.Begin();
     m_list->SetRecords({});
     const TableInfo* table = FindTable(tableName);
-    if (!table)
+    if (!table || !IsListed(tableName)) {
+        m_list->State()->SetEmptyText("pin", "Zu viele Einträge zum Auswählen",
+                                      "Geben Sie die Nummer im Wertefeld ein.");
         co_return;
+    }
     const BusyScope busy(m_list->State());
     m_list->SetTemplates(DefaultTemplates::ForList(*table));
     const auto records = co_await Table::Select(*table);

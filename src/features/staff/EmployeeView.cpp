@@ -74,8 +74,8 @@ EmployeeView::EmployeeView()
     AddAction(ui::OnClick(m_openForm, this, &EmployeeView::OpenHomeForm));
 
     AddTab("Stammdaten", Form{Section("Person"),
-                              Field(&R::Salutation).Width(120),
-                              Field(&R::Title).Width(120),
+                              SuggestField(&R::Salutation, "EMPLOYEE.SALUTATION").Width(120),
+                              SuggestField(&R::Title, "EMPLOYEE.TITLE").Width(120),
                               Field(&R::FirstName),
                               Field(&R::LastName),
                               Field(&R::ShortName).Width(120),

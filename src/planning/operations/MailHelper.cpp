@@ -10,7 +10,6 @@
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/system/KorvaneEmailBatch.h"
 
-#include <QDesktopServices>
 #include <QRegularExpression>
 
 namespace korvane::MailHelper {
@@ -81,18 +80,6 @@ Task<> ComposeEmail(KorvaneOrderItemPtr item, OrderEmailTypeEnum kind)
     } catch (const WriteError&) {
         throw WriteError("Die Benachrichtigung per E-Mail konnte nicht versendet werden.");
     }
-}
-
-QUrl MailLink(const QString& recipient, const QString& subject, const QString& body)
-{
-    return QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(recipient, "@") +
-                             "?subject=" + QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body));
-}
-
-void ComposeEmail(const QString& recipient, const QString& subject, const QString& messageBody)
-{
-    if (!QDesktopServices::openUrl(MailLink(recipient, subject, messageBody)))
-        throw Error("Es konnte kein E-Mail-Programm geöffnet werden.");
 }
 
 } // namespace korvane::MailHelper

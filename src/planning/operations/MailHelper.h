@@ -3,9 +3,8 @@
 #include "core/Task.h"
 #include "store/RecordPtrs.h"
 
-#include <QUrl>
-
-/// The company's notification mails, which the server sends, and mails that the user writes.
+/// The company's notification mails, which the server sends. A mail that the user writes opens with
+/// Desktop::ComposeMail.
 namespace korvane::MailHelper {
 
 enum class OrderEmailTypeEnum { Send, Storno };
@@ -16,9 +15,5 @@ QString CreateText(const QString& pattern, const KorvaneOrders& order, const Kor
 
 /// Queues the mail, if the company wants one of this kind and the order has an internal recipient.
 Task<> ComposeEmail(KorvaneOrderItemPtr item, OrderEmailTypeEnum kind);
-
-QUrl MailLink(const QString& recipient, const QString& subject, const QString& body);
-/// Opens a new message in the user's mail program. Throws when there is none.
-void ComposeEmail(const QString& recipient, const QString& subject, const QString& messageBody);
 
 } // namespace korvane::MailHelper

@@ -109,6 +109,25 @@ TEST_F(EmployeeEditorTest, AnOldConnectDateShowsAsTheYear2000AndIsNoEdit)
     EXPECT_THAT(server.Requests(AnyWrite()), IsEmpty());
 }
 
+TEST_F(EmployeeEditorTest, ANewSalutationIsStoredAndOfferedOnce)
+{
+    Open(new EmployeeView, anna);
+    Fill("Salutation", "Frau");
+    SettleSaves();
+    EXPECT_EQ(server.Value(QString("SELECT Salutation FROM KorvaneEmployee WHERE Id = %1").arg(anna->Id)), "Frau");
+    Click("Title");
+    Fill("Salutation", "Frau");
+    SettleSaves();
+    EXPECT_EQ(server.Value("SELECT group_concat(Area || '=' || Value) FROM KorvaneListOfValues"),
+              "EMPLOYEE.SALUTATION=Frau");
+    Type("Title", "");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(TextOf("Title"), "");
+    Type("Salutation", "");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(TextOf("Salutation"), "Frau");
+}
+
 TEST_F(EmployeeEditorTest, AFoundPositionIsStoredAndAnAddressThatIsNothingLeavesIt)
 {
     const auto nobody = Add<Employee>({{&Employee::LastName, "Ohne Adresse"}, {&Employee::Lat, 53.1}});

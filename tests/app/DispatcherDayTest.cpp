@@ -13,6 +13,7 @@
 #include "store/tables/planning/KorvaneSimulation.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "support/DispatcherSteps.h"
 #include "support/WindowTest.h"
 
 #include <QListView>
@@ -30,23 +31,6 @@ Records<Item> ItemsOf(int orderId)
     return StoreTest::All<Item>(Where(&Item::OrderId, orderId));
 }
 
-LocalTime NextWorkday()
-{
-    LocalTime day = LocalTime::Today().AddDays(1);
-    while (day.IsWeekend())
-        day = day.AddDays(1);
-    return day;
-}
-
-board::GantGrid* OpenBoard(ClientWindow& client)
-{
-    auto* page = dynamic_cast<OrderPlannerPage*>(client.Open("OrderPlannerPage"));
-    EXPECT_NE(page, nullptr);
-    board::GantGrid* board = page->Board();
-    EXPECT_TRUE(Eventually([&] { return !board->View()->Content().rows.empty() && !board->IsLoading(); }));
-    return board;
-}
-
 /// One working day of a dispatcher on the demo data, through the real window, from the login to the export.
 TEST_F(WindowTest, ADispatchersDay)
 {
@@ -56,12 +40,7 @@ TEST_F(WindowTest, ADispatchersDay)
     // An order is taken in with the wizard.
     const KorvaneCustomerPtr customer = All<KorvaneCustomer>().front();
     client.Open("OrdersPage");
-    Click("btnWizardNewOrder");
-    Type("TextBoxCustomerSearch", customer->Name);
-    Click("btnSearchCustomer");
-    ClickRow("ListViewCustomer", customer->Name);
-    Click("BtnNext");
-    Click("BtnNext");
+    WalkTheWizardToTheOrder(customer);
     Choose("comboOrderType", "Wartung");
     Fill("ShortDescription", "Wartung der Lüftung");
     Fill("Description", "Die Lüftung im Lager wird jährlich gewartet.");
@@ -75,16 +54,9 @@ TEST_F(WindowTest, ADispatchersDay)
     client.shell->activateWindow();
 
     // It is dropped on the board, on the first row whose employee may take it.
-    board::GantGrid* board = OpenBoard(client);
-    const LocalTime day = NextWorkday();
-    const auto isPlanned = [&] { return Stored(order)->OrderState == OrderStateId::Planned; };
-    int employeeId = 0;
-    for (size_t row = 0; row < board->View()->Content().rows.size() && !isPlanned(); ++row) {
-        employeeId = board->View()->Content().rows[row].employee->Id;
-        const qsizetype told = answers.messages.size();
-        emit board->View()->OrdersDropped({order->Id}, false, employeeId, day.AddHours(9));
-        ASSERT_TRUE(Eventually([&] { return answers.messages.size() > told || isPlanned(); }));
-    }
+    board::GantGrid* board = OpenBoard(client)->Board();
+    const int employeeId = DropOnTheFirstRowThatTakesIt(board, order, NextWorkday().AddHours(9), answers);
+    ASSERT_NE(employeeId, 0) << answers.messages.join("\n").toStdString();
     auto items = ItemsOf(order->Id);
     ASSERT_EQ(items.size(), 1u) << answers.messages.join("\n").toStdString();
     EXPECT_EQ(items[0]->EmployeeId, employeeId);
@@ -113,7 +85,7 @@ TEST_F(WindowTest, ADispatchersDay)
     EXPECT_NE(Stored(order)->SimulationId, run->Id);
 
     // The dropped order is released from its bar.
-    board = OpenBoard(client);
+    board = OpenBoard(client)->Board();
     ASSERT_TRUE(Eventually([&] { return board->View()->BarRect(employeeId, dropped->Id).isValid(); }));
     QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
                       board->View()->BarRect(employeeId, dropped->Id).center());

@@ -4,6 +4,7 @@
 #include "features/planner/OrderAutoPlannerPageVer2.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "support/DispatcherSteps.h"
 #include "support/WindowTest.h"
 #include "ui/map/MapView.h"
 
@@ -50,9 +51,7 @@ TEST_F(WindowTest, TheMainScreensShowTheDemoData)
     Click("btnFilter");
     ASSERT_TRUE(Eventually([] { return !RowsOf("listBoxServiceArea").isEmpty(); }));
     // Three days from the next working day, whatever the hour of the run.
-    LocalTime first = LocalTime::Today().AddDays(1);
-    while (first.IsWeekend())
-        first = first.AddDays(1);
+    const LocalTime first = NextWorkday();
     Find<QDateEdit>("datePickerPlanningEnd")->setDate(first.AddDays(2).ToQDate());
     Find<QDateEdit>("datePickerPlanningStart")->setDate(first.ToQDate());
     ClickRow("listBoxServiceArea", RowsOf("listBoxServiceArea").first());

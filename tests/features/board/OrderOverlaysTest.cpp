@@ -8,6 +8,7 @@
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "support/DispatcherSteps.h"
 #include "support/Testing.h"
 #include "support/WindowTest.h"
 
@@ -24,12 +25,8 @@ class OrderOverlaysTest : public WindowTest
 public:
     OrderPlannerPage* OpenBoard()
     {
-        auto* page = dynamic_cast<OrderPlannerPage*>(client.Open("OrderPlannerPage"));
-        EXPECT_NE(page, nullptr);
-        EXPECT_TRUE(Eventually([&] {
-            return !page->Board()->View()->Content().rows.empty() && !page->Board()->IsLoading() &&
-                   !page->OriginalCollection().empty();
-        }));
+        OrderPlannerPage* page = korvane::OpenBoard(client);
+        EXPECT_TRUE(page && Eventually([&] { return !page->OriginalCollection().empty(); }));
         return page;
     }
 

@@ -9,6 +9,7 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/system/KorvaneSettings.h"
+#include "support/DispatcherSteps.h"
 #include "support/Testing.h"
 #include "support/WindowTest.h"
 
@@ -26,15 +27,6 @@ using board::GantGrid;
 class PlannerPageTest : public WindowTest
 {
 public:
-    OrderPlannerPage* OpenBoard()
-    {
-        auto* page = dynamic_cast<OrderPlannerPage*>(client.Open("OrderPlannerPage"));
-        EXPECT_NE(page, nullptr);
-        EXPECT_TRUE(
-            Eventually([&] { return !page->Board()->View()->Content().rows.empty() && !page->Board()->IsLoading(); }));
-        return page;
-    }
-
     static size_t BarCount(const BoardView* view)
     {
         size_t count = 0;
@@ -46,7 +38,7 @@ public:
 
 TEST_F(PlannerPageTest, ShowsTheDemoPlanOverADayAWeekAndFourWeeks)
 {
-    OrderPlannerPage* page = OpenBoard();
+    OrderPlannerPage* page = OpenBoard(client);
     GantGrid* board = page->Board();
     EXPECT_GT(BarCount(board->View()), 0u);
     // However narrow the board, no control of the toolbar covers another.
@@ -84,31 +76,16 @@ TEST_F(PlannerPageTest, ShowsTheDemoPlanOverADayAWeekAndFourWeeks)
 
 TEST_F(PlannerPageTest, AnOrderDroppedOnARowIsPlannedThere)
 {
-    OrderPlannerPage* page = OpenBoard();
+    OrderPlannerPage* page = OpenBoard(client);
     GantGrid* board = page->Board();
     const auto order =
         Await(Table::SelectFirst<KorvaneOrders>(Where(&KorvaneOrders::OrderState, int(OrderStateId::New))));
     ASSERT_TRUE(order);
-    LocalTime day = LocalTime::Today().AddDays(1);
-    while (day.IsWeekend())
-        day = day.AddDays(1);
     const AutoAnswer answers;
-    const auto itemsOf = [&] {
-        return Await(Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id)));
-    };
-    // The order is marked planned after its item is stored, as the last write of the drop.
-    const auto isPlanned = [&] {
-        return Await(Table::Get<KorvaneOrders>(order->Id))->OrderState == OrderStateId::Planned;
-    };
     // Not every employee has what the order needs; the board says so and plans nothing.
-    int employeeId = 0;
-    for (size_t row = 0; row < board->View()->Content().rows.size() && !isPlanned(); ++row) {
-        employeeId = board->View()->Content().rows[row].employee->Id;
-        const qsizetype told = answers.messages.size();
-        emit board->View()->OrdersDropped({order->Id}, false, employeeId, day.AddHours(9));
-        ASSERT_TRUE(Eventually([&] { return answers.messages.size() > told || isPlanned(); }));
-    }
-    const auto items = itemsOf();
+    const int employeeId = DropOnTheFirstRowThatTakesIt(board, order, NextWorkday().AddHours(9), answers);
+    ASSERT_NE(employeeId, 0) << answers.messages.join("\n").toStdString();
+    const auto items = Await(Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id)));
     ASSERT_EQ(items.size(), 1u) << answers.messages.join("\n").toStdString();
     EXPECT_EQ(items[0]->EmployeeId, employeeId);
     // The row shows the new bar.
@@ -120,7 +97,7 @@ TEST_F(PlannerPageTest, AnOrderDroppedOnARowIsPlannedThere)
 
 TEST_F(PlannerPageTest, TheOrderListIsSortedByTheColumnSearchedIn)
 {
-    OrderPlannerPage* page = OpenBoard();
+    OrderPlannerPage* page = OpenBoard(client);
     auto* columns = page->Orders()->findChild<QComboBox*>("comboFilterFields");
     const auto orderFieldOfReload = [&](int index) {
         columns->setCurrentIndex(index);
@@ -138,7 +115,7 @@ TEST_F(PlannerPageTest, TheOrderListIsSortedByTheColumnSearchedIn)
 
 TEST_F(PlannerPageTest, AChosenSuggestionIsPlannedAtItsOwnStart)
 {
-    OrderPlannerPage* page = OpenBoard();
+    OrderPlannerPage* page = OpenBoard(client);
     const auto order =
         Await(Table::SelectFirst<KorvaneOrders>(Where(&KorvaneOrders::OrderState, int(OrderStateId::New))));
     ASSERT_TRUE(order);
@@ -162,7 +139,7 @@ TEST_F(PlannerPageTest, AChosenSuggestionIsPlannedAtItsOwnStart)
 
 TEST_F(PlannerPageTest, TheRefreshToggleHoldsTheListsAndTheBoardUntilItIsSwitchedOff)
 {
-    OrderPlannerPage* page = OpenBoard();
+    OrderPlannerPage* page = OpenBoard(client);
     Click("togglebuttonTimer");
     EXPECT_FALSE(page->Board()->isEnabled());
     EXPECT_FALSE(page->Orders()->isEnabled());

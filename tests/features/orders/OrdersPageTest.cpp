@@ -1,6 +1,7 @@
 #include "controls/list/ListView4Selection.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "support/DispatcherSteps.h"
 #include "support/WindowTest.h"
 
 namespace korvane {
@@ -34,12 +35,7 @@ TEST_F(WindowTest, AnOrderIsTakenInWithTheWizardAndGeocoded)
 {
     const KorvaneCustomerPtr customer = All<KorvaneCustomer>().front();
     client.Open("OrdersPage");
-    Click("btnWizardNewOrder");
-    Type("TextBoxCustomerSearch", customer->Name);
-    Click("btnSearchCustomer");
-    ClickRow("ListViewCustomer", customer->Name);
-    Click("BtnNext");
-    Click("BtnNext");
+    WalkTheWizardToTheOrder(customer);
     EXPECT_FALSE(Find<QPushButton>("BtnOk")->isEnabled());
     Choose("comboOrderType", "Wartung");
     Fill("ShortDescription", "Heizung entlüften");

@@ -1,0 +1,64 @@
+#include "support/DispatcherSteps.h"
+
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "features/board/OrderPlannerPage.h"
+#include "store/OrderStateId.h"
+#include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "support/StoreTest.h"
+#include "support/WindowTest.h"
+
+namespace korvane {
+
+LocalTime NextWorkday()
+{
+    LocalTime day = LocalTime::Today().AddDays(1);
+    while (day.IsWeekend())
+        day = day.AddDays(1);
+    return day;
+}
+
+void WalkTheWizardToTheOrder(const KorvaneCustomerPtr& customer)
+{
+    Click("btnWizardNewOrder");
+    Type("TextBoxCustomerSearch", customer->Name);
+    Click("btnSearchCustomer");
+    ClickRow("ListViewCustomer", customer->Name);
+    Click("BtnNext");
+    Click("BtnNext");
+}
+
+OrderPlannerPage* OpenBoard(ClientWindow& client)
+{
+    auto* page = dynamic_cast<OrderPlannerPage*>(client.Open("OrderPlannerPage"));
+    EXPECT_NE(page, nullptr);
+    if (!page)
+        return nullptr;
+    board::GantGrid* board = page->Board();
+    EXPECT_TRUE(Eventually([&] { return !board->View()->Content().rows.empty() && !board->IsLoading(); }));
+    return page;
+}
+
+int DropOnTheFirstRowThatTakesIt(board::GantGrid* board, const KorvaneOrdersPtr& order, LocalTime start,
+                                 const AutoAnswer& answers)
+{
+    // The order is marked planned after its item is stored, as the last write of the drop.
+    const auto isPlanned = [&] { return StoreTest::Stored(order)->OrderState == OrderStateId::Planned; };
+    // The board rebuilds its rows after each drop.
+    for (size_t row = 0; row < board->View()->Content().rows.size(); ++row) {
+        const int employeeId = board->View()->Content().rows[row].employee->Id;
+        const qsizetype told = answers.messages.size();
+        emit board->View()->OrdersDropped({order->Id}, false, employeeId, start);
+        if (!Eventually([&] { return answers.messages.size() > told || isPlanned(); })) {
+            ADD_FAILURE() << "The drop on the row of employee " << employeeId << " was never answered.";
+            return 0;
+        }
+        if (isPlanned())
+            return employeeId;
+    }
+    return 0;
+}
+
+} // namespace korvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/LocalTime.h"
+#include "store/RecordPtrs.h"
+
+namespace korvane {
+
+class AutoAnswer;
+class ClientWindow;
+class OrderPlannerPage;
+namespace board {
+class GantGrid;
+}
+
+// Steps of a dispatcher that several window tests take on their way to what they check.
+
+/// The first day after today that is not on a weekend.
+LocalTime NextWorkday();
+
+/// Opens the orders page's wizard and walks it for the customer to its page of the order's type and text.
+void WalkTheWizardToTheOrder(const KorvaneCustomerPtr& customer);
+
+/// Opens the planning board and waits until it shows its rows.
+OrderPlannerPage* OpenBoard(ClientWindow& client);
+
+/// Drops the order on one row of the board after the other, from the top, until an employee may take it; the board
+/// says so of each who may not. Returns the employee whose row took it, or 0.
+int DropOnTheFirstRowThatTakesIt(board::GantGrid* board, const KorvaneOrdersPtr& order, LocalTime start,
+                                 const AutoAnswer& answers);
+
+} // namespace korvane

@@ -33,6 +33,19 @@ struct XmlExportTest : StoreTest
         return lines;
     }
 
+    /// The page of XML exports, on the nodes of the header.
+    static std::unique_ptr<TestWindow> OpenTheNodes()
+    {
+        RegisterExportPages();
+        Page* page = PageRegistry::Create("ExportXmlPage");
+        auto window = std::make_unique<TestWindow>(page);
+        page->OnNavigatedTo(0);
+        Settle();
+        ClickRow("listViewMain", "Gruppen");
+        Choose("flieView", "Knoten");
+        return window;
+    }
+
     KorvaneXmlExportHeaderPtr header = Add<H>({{&H::Name, "Gruppen"},
                                                {&H::TableName, "KorvaneGroup"},
                                                {&H::RootName, "gruppen"},
@@ -80,17 +93,11 @@ TEST_F(XmlExportTest, TheEditorMovesNodesAndBuildsTheFileOfARecord)
     sample.close();
     const auto group = Add<KorvaneGroup>({{&KorvaneGroup::GroupName, "Nord"}});
 
-    RegisterExportPages();
-    Page* page = PageRegistry::Create("ExportXmlPage");
-    const TestWindow window(page);
-    page->OnNavigatedTo(0);
-    Settle();
-    ClickRow("listViewMain", "Gruppen");
-    Choose("flieView", "Knoten");
+    const auto window = OpenTheNodes();
     desktop.picks = {folder.filePath("gruppe.xml")};
     Click("btnImport");
     ASSERT_TRUE(Eventually([&] { return RowsOf("listview").size() == 3; }));
-    SaveScreenshot(page, "xml-export-nodes");
+    SaveScreenshot(window.get(), "xml-export-nodes");
 
     ClickRow("listview", "gruppe |");
     Click("btnUp");
@@ -137,26 +144,20 @@ TEST_F(XmlExportTest, TheColumnChooserShowsColumnsThatArriveWhileItIsOpen)
 {
     N::Nodes nodes;
     Await(N::AddNode(header, &nodes, -1, "gruppe", N::Element));
-    RegisterExportPages();
-    Page* page = PageRegistry::Create("ExportXmlPage");
-    const TestWindow window(page);
-    page->OnNavigatedTo(0);
-    Settle();
-    ClickRow("listViewMain", "Gruppen");
-    Choose("flieView", "Knoten");
+    const auto window = OpenTheNodes();
     server.Hold(Command("VIEWCOLUMNS"));
     ClickRow("listview", "gruppe");
     ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
     Click("autoNodeTableField");
     EXPECT_TRUE(VisibleText(Find("listview")).contains("Wird geladen"));
     EXPECT_FALSE(VisibleText(Find("listview")).contains("Keine Einträge"));
-    SaveScreenshot(page, "xml-export-columns-loading");
+    SaveScreenshot(window.get(), "xml-export-columns-loading");
 
     server.Release();
     ASSERT_TRUE(Eventually([&] { return RowsOf("listview").contains("GroupName"); }));
     EXPECT_FALSE(VisibleText(Find("listview")).contains("Wird geladen"));
     Settle();
-    SaveScreenshot(page, "xml-export-columns-read");
+    SaveScreenshot(window.get(), "xml-export-columns-read");
     ClickRow("listview", "GroupName");
     Settle();
     EXPECT_EQ(All<Node>(Where(&Node::Name, "gruppe"))[0]->Value, "GroupName");

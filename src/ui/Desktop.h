@@ -29,7 +29,6 @@ public:
 
     /// False when no application takes it.
     virtual bool OpenUrl(const QUrl& url);
-    bool OpenFile(const QString& path) { return OpenUrl(QUrl::fromLocalFile(path)); }
     virtual bool ComposeMail(const QString& recipient, const QString& subject, const QString& body);
 
 private:

@@ -20,7 +20,6 @@ public:
     void SetContent(const ui::Item& content, int padding = 0);
     /// Puts a button into the title row, in front of the close button.
     void AddAction(QWidget* action);
-    void SetMaximumWidth(int width) { m_maximumWidth = width; }
     void ShowOver(QWidget* host) { Open(host); }
 
 protected:

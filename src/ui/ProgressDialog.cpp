@@ -55,15 +55,4 @@ void Progress::Set(int done, int total)
         m_dialog->SetProgress(done, total);
 }
 
-void Progress::AllowCancel()
-{
-    if (m_dialog)
-        m_dialog->AddCancelButton();
-}
-
-bool Progress::IsCancelled() const
-{
-    return !m_dialog || !m_dialog->IsOpen();
-}
-
 } // namespace korvane

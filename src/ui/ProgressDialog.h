@@ -35,9 +35,6 @@ public:
 
     void SetText(const QString& text);
     void Set(int done, int total);
-    /// Adds a cancel button; the work asks IsCancelled between its steps.
-    void AllowCancel();
-    bool IsCancelled() const;
 
 private:
     QPointer<ProgressDialog> m_dialog;

@@ -49,7 +49,6 @@ QRect PropertyFlyout::CardGeometry(const QRect& host) const
 
 void PropertyFlyout::OnEscape()
 {
-    m_back = true;
     emit ClosePopUp();
     Close();
 }

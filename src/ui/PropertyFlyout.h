@@ -21,8 +21,6 @@ public:
     /// 400 unless told otherwise.
     void SetWidth(int width);
     void ShowWindow();
-    /// Whether the user has left the panel by its back button or Escape.
-    bool WentBack() const { return m_back; }
 
 signals:
     /// The back button was used; `Closed` follows.
@@ -37,7 +35,6 @@ private:
     QLabel* m_title;
     QBoxLayout* m_content;
     int m_width = 400;
-    bool m_back = false;
 };
 
 } // namespace korvane

@@ -15,7 +15,6 @@ public:
 
     int Minutes() const { return m_minutes; }
     void SetMinutes(int minutes);
-    void SetMinimum(int minimum) { m_minimum = minimum; }
 
     /// Takes the typed text, as leaving the box does. False, with the old minutes, when it is no duration.
     bool Finish();

@@ -74,7 +74,6 @@ public:
     /// The map view: marks an employee's pins, or shows where an order's customer lives.
     void SetEmployeeLocation(int employeeId);
     Handler SetOrderLocation(KorvaneOrdersPtr order);
-    bool ShowsMap() const;
     /// The position from which the bars' distances are measured while the distance toggle is on.
     Position DistanceReference() const { return m_reference; }
 
@@ -111,7 +110,6 @@ private:
     QWidget* BuildToolbar();
     TimeScale Scale() const;
     Handler EnsureSources();
-    Task<> StoreEnds(std::vector<std::pair<int, LocalTime>> ends);
     void Move(int days);
     void MoveOneDay(int direction);
     Handler OnPeriodChosen(int index);

@@ -100,11 +100,6 @@ void GantGrid::SetAutoPlannerMode(bool on)
             button->hide();
 }
 
-bool GantGrid::ShowsMap() const
-{
-    return m_showMap->isChecked();
-}
-
 void GantGrid::ShowMap(bool show)
 {
     m_pages->setCurrentIndex(show ? 1 : 0);

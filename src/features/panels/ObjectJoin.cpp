@@ -331,11 +331,6 @@ Handler ObjectJoin::Unlink(KorvaneObjectJoinPtr link)
     Reload();
 }
 
-void ObjectJoin::EditActivity(const KorvaneActivityPtr& activity, const QRect&)
-{
-    Drill(activity->Info().Name(), activity->Id);
-}
-
 Handler ObjectJoin::Drill(QString objectName, int objectId)
 {
     const QString page = RecordRegistry::PageName(objectName);

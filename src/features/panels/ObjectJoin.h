@@ -35,7 +35,6 @@ private:
     Handler OpenEntry(KorvaneObjectJoinPtr link, QRect area);
     void ShowAttachmentMenu(const KorvaneObjectJoinPtr& link, const QRect& area);
     Handler Unlink(KorvaneObjectJoinPtr link);
-    void EditActivity(const KorvaneActivityPtr& activity, const QRect& area);
     Handler Drill(QString objectName, int objectId);
 
     TimelineList* m_list;

@@ -205,12 +205,6 @@ int AutoPlannerFilter::CompanyId() const
     return m_company->Id();
 }
 
-void AutoPlannerFilter::SetCompanyId(int id)
-{
-    m_company->SetId(id);
-    SetSliders();
-}
-
 LocalTime AutoPlannerFilter::PlanningStart() const
 {
     return LocalTime(m_start->date());

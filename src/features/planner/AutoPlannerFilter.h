@@ -41,7 +41,6 @@ public:
     Handler Load();
 
     int CompanyId() const;
-    void SetCompanyId(int id);
     LocalTime PlanningStart() const;
     LocalTime PlanningEnd() const;
     bool UseZipArea() const;

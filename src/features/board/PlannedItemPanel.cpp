@@ -284,7 +284,7 @@ void PlannedItemPanel::ShowValues(const KorvaneOrderItem& item, const KorvaneEmp
     add("tt_distance", DistanceText(item.Distance));
     grid.AddTitle(Lang::GetString("tt_operation"));
     if (employee.Id != 0)
-        add("txt_employee", employee.FirstName + " " + employee.LastName);
+        add("txt_employee", (employee.FirstName + " " + employee.LastName).trimmed());
     add("tt_start", item.StartDateTime);
     if (item.StartDateTime != item.CustomerStartDateTime())
         add("tt_customer_start", item.CustomerStartDateTime());

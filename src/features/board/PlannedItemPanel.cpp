@@ -44,6 +44,12 @@ QLabel* Value(const QString& text)
     return label;
 }
 
+/// A caption beside an input, in the look of the value list's captions above it.
+QLabel* InputCaption(const QString& name, const QString& text)
+{
+    return ui::Named(name, ui::Label(text, theme::Font(), theme::TextSecondary));
+}
+
 QString DateTimeText(LocalTime time)
 {
     return time.IsSet() ? time.ToString(u"dd.MM.yy HH:mm") : QString();
@@ -66,11 +72,11 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
       m_family(ui::Named("gridSplit", new QWidget)),
       m_familyRows(new QVBoxLayout),
       m_durationRow(new QWidget),
-      m_durationCaption(ui::Named("textblockTime", ui::Caption("Dauer (Std.):"))),
+      m_durationCaption(InputCaption("textblockTime", "Dauer (Std.):")),
       m_duration(new TimeTextBox(15)),
       m_durationText(ui::Named("TimeNeededTextblock", Value({}))),
-      m_subObject(new ToggleSwitch("toggle_subobject", "Teileinsatz")),
-      m_sync(new ToggleSwitch("toggle_sync", "Synchron")),
+      m_subObject(new ToggleSwitch("toggle_subobject")),
+      m_sync(new ToggleSwitch("toggle_sync")),
       m_offer(new QWidget),
       m_offerNumber(ui::LineEdit("textboxOfferNumber")),
       m_offerAmount(ui::Named("kordoubleOfferAmount", new KorDouble)),
@@ -85,6 +91,8 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
     m_duration->setObjectName("TimeNeededInput");
     // The sub-object switch only shows what the item is; nothing stores it.
     m_subObject->setEnabled(false);
+    m_subObject->setAccessibleName("Teileinsatz");
+    m_sync->setAccessibleName("Synchron zum Haupteinsatz");
     // Only a partner order shows its offer, and only to be looked at.
     m_offerNumber->setReadOnly(true);
     m_offerAmount->setReadOnly(true);
@@ -95,20 +103,21 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
     duration->addWidget(m_durationCaption, 0, 0);
     duration->addWidget(m_duration, 0, 1);
     duration->addWidget(m_durationText, 0, 2);
-    duration->addWidget(ui::Named("textblockSubobject", ui::Caption("Teileinsatz:")), 1, 0);
+    duration->addWidget(InputCaption("textblockSubobject", "Teileinsatz:"), 1, 0);
     duration->addWidget(m_subObject, 1, 1, 1, 2);
-    duration->addWidget(ui::Named("textblock_sync", ui::Caption("Synchron zum Haupteinsatz:")), 2, 0);
+    duration->addWidget(InputCaption("textblock_sync", "Synchron zum Haupteinsatz:"), 2, 0);
     duration->addWidget(m_sync, 2, 1, 1, 2);
     duration->setColumnStretch(2, 1);
 
     auto* offer = new QGridLayout(m_offer);
     offer->setContentsMargins(0, 0, 0, 0);
     offer->setHorizontalSpacing(theme::Padding);
-    offer->addWidget(ui::Named("textblockOfferNumber", ui::Caption("Angebotsnummer:")), 0, 0);
+    offer->addWidget(InputCaption("textblockOfferNumber", "Angebotsnummer:"), 0, 0);
     offer->addWidget(m_offerNumber, 0, 1);
-    offer->addWidget(ui::Named("textblockOfferAmount", ui::Caption("Angebotsbetrag (€):")), 1, 0);
+    offer->addWidget(InputCaption("textblockOfferAmount", "Angebotsbetrag (€):"), 1, 0);
     offer->addWidget(m_offerAmount, 1, 1);
-    offer->setColumnStretch(1, 1);
+    offer->setColumnStretch(2, 1);
+    m_offerNumber->setMaximumWidth(180);
     m_offer->hide();
 
     m_familyRows->setContentsMargins(0, 0, 0, 0);
@@ -136,6 +145,7 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
     layout->addWidget(m_durationRow);
     layout->addWidget(m_family);
     layout->addWidget(m_timeParts);
+    layout->addSpacing(theme::Gap);
     layout->addWidget(m_categories);
     layout->addLayout(buttons);
     layout->addStretch(1);
@@ -280,7 +290,7 @@ void PlannedItemPanel::ShowValues(const KorvaneOrderItem& item, const KorvaneEmp
     }
     add("txt_name", order.CustomerName);
     add("txt_address1", order.CustomerAddress1);
-    add("txt_zip_city", order.CustomerZip + " " + order.CustomerCity);
+    add("txt_zip_city", (order.CustomerZip + " " + order.CustomerCity).trimmed());
     add("tt_distance", DistanceText(item.Distance));
     grid.AddTitle(Lang::GetString("tt_operation"));
     if (employee.Id != 0)

@@ -453,6 +453,7 @@ TEST_F(BoardTest, TheItemPanelShowsTheOrderAndTheItemAndLocksTheCategoriesOnceRe
     EXPECT_TRUE(lines.contains("Dauer des Einsatzes (Std.): 1:00"));
     EXPECT_EQ(lines.back(), "Anfahrt: 0:30");
     EXPECT_FALSE(lines.join("\n").contains("Fahrzeug"));
+    EXPECT_FALSE(VisibleText(panel).contains("anderen Benutzer"));
     EXPECT_EQ(FindVisible("textboxOfferNumber"), nullptr);
     EXPECT_NE(FindVisible("TimeNeededInput"), nullptr);
     EXPECT_EQ(FindVisible("TimeNeededTextblock"), nullptr);
@@ -468,8 +469,14 @@ TEST_F(BoardTest, TheItemPanelShowsTheOrderAndTheItemAndLocksTheCategoriesOnceRe
     EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
     Settle();
 
-    // Released, the order's categories and flags are only to be looked at, and so is its duration.
-    open();
+    // Released, the order's categories and flags are only to be looked at, and so is its duration. A colleague's
+    // later save is told of.
+    server.Sql(QString("UPDATE KorvaneOrderItem SET ModifiedBy = 'kollege', Modified = '2099-01-01 00:00:00' "
+                       "WHERE Id = %1")
+                   .arg(item->Id));
+    panel = open();
+    EXPECT_TRUE(VisibleText(panel).contains("von einem anderen Benutzer geändert"));
+    EXPECT_EQ(FindVisible("plannew"), nullptr);
     EXPECT_TRUE(Eventually([&] { return FindVisible("categorySelectionControl") != nullptr; }));
     EXPECT_EQ(FindVisible("TextBlockAdd"), nullptr);
     EXPECT_EQ(FindVisible("TimeNeededInput"), nullptr);

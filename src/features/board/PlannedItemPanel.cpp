@@ -160,6 +160,8 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
 
 Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
 {
+    if (!item)
+        co_return false;
     const KorvaneOrderItemPtr stored = co_await Table::Get<KorvaneOrderItem>(item->Id);
     if (stored->Id == 0) {
         co_await m_prompts->Tell(Lang::GetString("item_was_deleted"));

@@ -32,7 +32,8 @@ class PlannedItemPanel : public QWidget
 public:
     explicit PlannedItemPanel(planning::PromptsPtr prompts);
 
-    /// Reads the item, its order and family anew and fills the panel. False when the item has gone meanwhile.
+    /// Reads the item, its order and family anew and fills the panel. False without an item or when it has gone
+    /// meanwhile.
     Guarded<bool> SetDataSource(KorvaneOrderItemPtr item);
     KorvaneOrderItemPtr Item() const { return m_item; }
 

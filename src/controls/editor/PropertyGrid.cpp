@@ -12,7 +12,7 @@
 
 namespace korvane {
 
-PropertyGrid::PropertyGrid(const QString& title)
+PropertyGrid::PropertyGrid(const QString& title, Scrolling scrolling)
     : m_title(ui::Named("textBlockTitle", ui::Heading())),
       m_warning(ui::Named("TextBlockWarning", new Notice)),
       m_grid(new QGridLayout)
@@ -22,7 +22,10 @@ PropertyGrid::PropertyGrid(const QString& title)
     m_grid->setColumnStretch(1, 1);
     m_title->setWordWrap(true);
     m_title->installEventFilter(this);
-    ui::Column{m_title, m_warning, ui::Grow(ui::Scrolled(ui::Column{m_grid, ui::Stretch()}, 0))}.AttachTo(this);
+    if (scrolling == Scrolling::Own)
+        ui::Column{m_title, m_warning, ui::Grow(ui::Scrolled(ui::Column{m_grid, ui::Stretch()}, 0))}.AttachTo(this);
+    else
+        ui::Column{m_title, m_warning, m_grid}.AttachTo(this);
     SetTitle(title);
 }
 

@@ -11,7 +11,7 @@ namespace korvane {
 
 class Notice;
 
-/// A read-only list of names and values: all properties of a record, or rows that the host adds. It scrolls by itself.
+/// A read-only list of names and values: all properties of a record, or rows that the host adds.
 class PropertyGrid : public QWidget
 {
     Q_OBJECT
@@ -25,7 +25,10 @@ public:
         QString Title = {};
     };
 
-    explicit PropertyGrid(const QString& title = {});
+    /// Whether the grid scrolls its rows itself, or lies in a host that scrolls it with further content.
+    enum class Scrolling { Own, ByHost };
+
+    explicit PropertyGrid(const QString& title = {}, Scrolling scrolling = Scrolling::Own);
 
     void SetTitle(const QString& title);
     void SetWarning(const QString& warning);

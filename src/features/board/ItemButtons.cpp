@@ -79,13 +79,4 @@ std::vector<TimePartRow> TimePartRows(const QString& timePartsInfo, bool supress
     return rows;
 }
 
-QString TimeTypeCaption(const QString& type)
-{
-    static const QHash<QString, QString> captions{{"TimeTo", "Anfahrt"},      {"WorkingTime", "Arbeitszeit"},
-                                                  {"CommuteTime", "Fahrt"},   {"TimeToHome", "Heimfahrt"},
-                                                  {"NormalNight", "Nacht"},   {"OverNightStay", "Übernachtung"},
-                                                  {"FreeTime", "Freie Zeit"}, {"WeekEnd", "Wochenende"}};
-    return captions.value(type, type);
-}
-
 } // namespace korvane::board

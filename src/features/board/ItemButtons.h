@@ -48,7 +48,4 @@ struct TimePartRow
 
 std::vector<TimePartRow> TimePartRows(const QString& timePartsInfo, bool supressHomeRide);
 
-/// The German name of a kind of time.
-QString TimeTypeCaption(const QString& type);
-
 } // namespace korvane::board

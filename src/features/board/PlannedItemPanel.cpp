@@ -1,11 +1,17 @@
 #include "features/board/PlannedItemPanel.h"
 
+#include "controls/editor/PropertyGrid.h"
+#include "controls/inputs/KorDouble.h"
 #include "controls/inputs/TimeTextBox.h"
+#include "core/Lang.h"
 #include "core/Log.h"
+#include "core/Rounding.h"
 #include "features/board/ItemButtons.h"
+#include "features/orders/CategorySelectionControl.h"
 #include "planning/operations/ChangedByOther.h"
 #include "planning/operations/board/ItemCommands.h"
 #include "store/Generell.h"
+#include "store/OrderStateId.h"
 #include "store/Table.h"
 #include "store/TimeParts.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -16,24 +22,19 @@
 #include "ui/Buttons.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
-#include "ui/Notice.h"
 #include "ui/Theme.h"
 #include "ui/ToggleSwitch.h"
 #include "ui/markup/Bindings.h"
 #include "ui/markup/Markup.h"
 #include "ui/markup/MarkupView.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace korvane::board {
 namespace {
-
-QString DateTimeText(LocalTime time)
-{
-    return time.IsSet() ? time.ToString(u"dd.MM.yy HH:mm") : QString();
-}
 
 QLabel* Value(const QString& text)
 {
@@ -43,17 +44,42 @@ QLabel* Value(const QString& text)
     return label;
 }
 
+/// A caption beside an input, in the look of the value list's captions above it.
+QLabel* InputCaption(const QString& name, const QString& text)
+{
+    return ui::Named(name, ui::Label(text, theme::Font(), theme::TextSecondary));
+}
+
+QString DateTimeText(LocalTime time)
+{
+    return time.IsSet() ? time.ToString(u"dd.MM.yy HH:mm") : QString();
+}
+
+/// Whole kilometres; none at all is no distance.
+QString DistanceText(double km)
+{
+    const int whole = RoundToEven(km);
+    return whole == 0 ? QString() : QString::number(whole);
+}
+
 } // namespace
 
 PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
     : m_prompts(std::move(prompts)),
-      m_rows(new QFormLayout),
-      m_family(new QVBoxLayout),
-      m_timeParts(new QFormLayout),
-      m_warning(new Notice("Der Eintrag wurde inzwischen von einem anderen Benutzer geändert.", theme::Tone::Warning)),
+      m_values(ui::Named("propertyGrid", new PropertyGrid({}, PropertyGrid::Scrolling::ByHost))),
+      m_timeParts(ui::Named("propertyGridTimeParts", new PropertyGrid({}, PropertyGrid::Scrolling::ByHost))),
+      m_categories(new CategorySelectionControl),
+      m_family(ui::Named("gridSplit", new QWidget)),
+      m_familyRows(new QVBoxLayout),
       m_durationRow(new QWidget),
+      m_durationCaption(InputCaption("textblockTime", "Dauer (Std.):")),
       m_duration(new TimeTextBox(15)),
-      m_sync(new ToggleSwitch("toggle_sync", "Synchron")),
+      m_durationText(ui::Named("TimeNeededTextblock", Value({}))),
+      m_subObject(new ToggleSwitch("toggle_subobject")),
+      m_sync(new ToggleSwitch("toggle_sync")),
+      m_offer(new QWidget),
+      m_offerNumber(ui::LineEdit("textboxOfferNumber")),
+      m_offerAmount(ui::Named("kordoubleOfferAmount", new KorDouble)),
       m_save(ui::PrimaryButton("save", "Speichern", "save")),
       m_send(ui::Button("send", "Freigeben", "send")),
       m_delete(ui::Button("delete", "Ausplanen", "event_busy")),
@@ -63,22 +89,45 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
 {
     setObjectName("flyoutPlannedItem");
     m_duration->setObjectName("TimeNeededInput");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(theme::Gap);
-    m_warning->hide();
-    layout->addWidget(m_warning);
-    m_rows->setLabelAlignment(Qt::AlignLeft);
-    layout->addLayout(m_rows);
+    // The sub-object switch only shows what the item is; nothing stores it.
+    m_subObject->setEnabled(false);
+    m_subObject->setAccessibleName("Teileinsatz");
+    m_sync->setAccessibleName("Synchron zum Haupteinsatz");
+    // Only a partner order shows its offer, and only to be looked at.
+    m_offerNumber->setReadOnly(true);
+    m_offerAmount->setReadOnly(true);
 
-    auto* duration = new QFormLayout(m_durationRow);
+    auto* duration = new QGridLayout(m_durationRow);
     duration->setContentsMargins(0, 0, 0, 0);
-    duration->addRow("Dauer (Std.):", m_duration);
-    duration->addRow("", m_sync);
-    layout->addWidget(m_durationRow);
+    duration->setHorizontalSpacing(theme::Padding);
+    duration->addWidget(m_durationCaption, 0, 0);
+    duration->addWidget(m_duration, 0, 1);
+    duration->addWidget(m_durationText, 0, 2);
+    duration->addWidget(InputCaption("textblockSubobject", "Teileinsatz:"), 1, 0);
+    duration->addWidget(m_subObject, 1, 1, 1, 2);
+    duration->addWidget(InputCaption("textblock_sync", "Synchron zum Haupteinsatz:"), 2, 0);
+    duration->addWidget(m_sync, 2, 1, 1, 2);
+    duration->setColumnStretch(2, 1);
 
-    layout->addLayout(m_family);
-    layout->addLayout(m_timeParts);
+    auto* offer = new QGridLayout(m_offer);
+    offer->setContentsMargins(0, 0, 0, 0);
+    offer->setHorizontalSpacing(theme::Padding);
+    offer->addWidget(InputCaption("textblockOfferNumber", "Angebotsnummer:"), 0, 0);
+    offer->addWidget(m_offerNumber, 0, 1);
+    offer->addWidget(InputCaption("textblockOfferAmount", "Angebotsbetrag (€):"), 1, 0);
+    offer->addWidget(m_offerAmount, 1, 1);
+    offer->setColumnStretch(2, 1);
+    m_offerNumber->setMaximumWidth(180);
+    m_offer->hide();
+
+    m_familyRows->setContentsMargins(0, 0, 0, 0);
+    m_familyRows->addWidget(ui::Label("Aufteilung", theme::StrongFont(), theme::Accent));
+    auto* familyList = ui::Named("listviewSplits", new QWidget);
+    familyList->setLayout(new QVBoxLayout);
+    familyList->layout()->setContentsMargins(0, 0, 0, 0);
+    m_familyRows->addWidget(familyList);
+    m_family->setLayout(m_familyRows);
+    m_family->hide();
 
     auto* buttons = new QGridLayout;
     buttons->setSpacing(theme::Gap);
@@ -87,6 +136,17 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
         buttons->addWidget(all[index], int(index / 2), int(index % 2));
         all[index]->hide();
     }
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName("gridMain");
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(theme::Gap);
+    layout->addWidget(m_values);
+    layout->addWidget(m_offer);
+    layout->addWidget(m_durationRow);
+    layout->addWidget(m_family);
+    layout->addWidget(m_timeParts);
+    layout->addSpacing(theme::Gap);
+    layout->addWidget(m_categories);
     layout->addLayout(buttons);
     layout->addStretch(1);
 
@@ -98,23 +158,13 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
     ui::OnClick(m_planNewAndDelete, this, &PlannedItemPanel::PlanNewAndDelete);
 }
 
-void PlannedItemPanel::AddRow(const QString& caption, const QString& value)
-{
-    m_rows->addRow(ui::Caption(caption + ":"), Value(value));
-}
-
-void PlannedItemPanel::AddTitle(const QString& title)
-{
-    QLabel* label = ui::Label(title, theme::StrongFont());
-    label->setContentsMargins(0, theme::Gap, 0, 0);
-    m_rows->addRow(label);
-}
-
 Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
 {
+    if (!item)
+        co_return false;
     const KorvaneOrderItemPtr stored = co_await Table::Get<KorvaneOrderItem>(item->Id);
     if (stored->Id == 0) {
-        co_await m_prompts->Tell("Der Eintrag wurde inzwischen gelöscht.");
+        co_await m_prompts->Tell(Lang::GetString("item_was_deleted"));
         co_return false;
     }
     m_changedByOther = planning::IsChangedByOther(*item, *stored);
@@ -125,40 +175,23 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
     m_item = item;
     m_order = co_await Table::Get<KorvaneOrders>(item->OrderId);
     const KorvaneOrders& order = *m_order;
-    const int state = item->OrderItemState != 0 ? item->OrderItemState : order.OrderState;
-    const KorvaneEmployeePtr employee = co_await Table::Get<KorvaneEmployee>(item->EmployeeId);
+    // The item's own state where it has one, else its order's; it decides the buttons and the state shown.
+    if (order.Id != 0)
+        item->OrderState = order.OrderState;
+    if (item->OrderItemState != 0)
+        item->OrderState = item->OrderItemState;
+    const int state = item->OrderState;
+    const Task<KorvaneEmployeePtr> employee = Table::Get<KorvaneEmployee>(item->EmployeeId);
+    const int mainId = item->IsSubItem ? item->SubItemParentOrderItemId : item->Id;
+    const KorvaneOrderItemPtr main = item->IsSubItem ? co_await Table::Get<KorvaneOrderItem>(mainId) : item;
 
-    m_warning->setVisible(m_changedByOther);
-    AddTitle("Auftrag");
-    AddRow("Auftragsnummer", order.OrderNumber);
-    if (!order.ParentOrderNumber.isEmpty())
-        AddRow("Hauptauftrag", order.ParentOrderNumber);
-    if (!order.ChildOrderNumber.isEmpty())
-        AddRow("Folgeauftrag", order.ChildOrderNumber);
-    AddRow("Status", Table::GetOrderStateById(state)->Name);
-    AddRow("Beschreibung", order.ShortDescription);
-    AddRow("Dauer des Auftrags", HoursAndMinutes(order.TimeNeeded) + " Std.");
-    if (!order.IsPartnerOrder)
-        AddRow("Personen", QString::number(order.NecessaryEmployeeCount));
-    AddTitle("Einsatzort");
-    AddRow("Name", order.CustomerName);
-    AddRow("Adresse", order.CustomerAddress1);
-    AddRow("PLZ, Ort", order.CustomerZip + " " + order.CustomerCity);
-    if (item->Distance >= 0.5)
-        AddRow("Entfernung", QString::number(qRound(item->Distance)) + " km");
-    AddTitle("Einsatz");
-    if (employee->Id != 0)
-        AddRow("Mitarbeiter", (employee->FirstName + " " + employee->LastName).trimmed());
-    AddRow("Beginn", DateTimeText(item->StartDateTime));
-    if (item->StartDateTime != item->CustomerStartDateTime())
-        AddRow("Beim Kunden ab", DateTimeText(item->CustomerStartDateTime()));
-    if (!order.IsPartnerOrder) {
-        if (item->EndDateTime != item->CustomerEndDateTime())
-            AddRow("Beim Kunden bis", DateTimeText(item->CustomerEndDateTime()));
-        if (!item->SupressHomeRide || item->EndDateTime == item->CustomerEndDateTime())
-            AddRow("Ende", DateTimeText(item->EndDateTime));
-        AddRow("Arbeitszeit", HoursAndMinutes(item->SubItem_TimeNeeded) + " Std.");
-        AddRow("Anfahrt", HoursAndMinutes(int(item->DrivingTimeToCustomer)) + " Std.");
+    // Categories and flags can be changed while the order is open or planned.
+    if (order.Id != 0) {
+        m_categories->SetRecord(m_order);
+        if (order.OrderState != OrderStateId::New && order.OrderState != OrderStateId::Planned)
+            m_categories->SetReadonly();
+    } else {
+        m_categories->hide();
     }
 
     const auto settings = Generell::KorvaneSettings;
@@ -169,11 +202,24 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
             extra->setObjectName("AdditionalOrderProperties");
             extra->Show(Markup(settings->AdditionalOrderProperties),
                         BindRecords({{"KorvaneOrders", m_order}, {"KorvaneOrderItem", item}}));
-            m_rows->addRow(extra);
+            qobject_cast<QBoxLayout*>(layout())->insertWidget(1, extra);
         } catch (const Error& error) {
             Log::LogError(error, "flyoutPlannedItem AdditionalOrderProperties");
         }
     }
+
+    // A share on the main item's own employee cannot run beside it.
+    m_sync->setEnabled(!(item->IsSubItem && main->Id != 0 && main->EmployeeId == item->EmployeeId));
+    m_subObject->setChecked(item->IsSubItem);
+    if (order.IsPartnerOrder) {
+        m_offerNumber->setText(order.OrderNumber);
+        m_offerAmount->SetDblValue(order.PP_Amount);
+    }
+    m_offer->setVisible(order.IsPartnerOrder);
+    if (m_changedByOther)
+        m_values->SetWarning(Lang::GetString("changed_warning"));
+    ShowValues(*item, *co_await employee);
+
     const ItemButtons buttons = ItemButtons::For({.state = state,
                                                   .isSubItem = item->IsSubItem,
                                                   .clientGenerated = item->ClientGenerated,
@@ -182,9 +228,15 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
                                                   .changedByOther = m_changedByOther,
                                                   .allowEndModifying = settings && settings->AllowOrderEndModifying});
     m_duration->SetMinutes(item->SubItem_TimeNeeded);
-    m_durationRow->setVisible(buttons.durationEditable || buttons.syncSwitch);
+    m_durationText->setText(HoursAndMinutes(item->SubItem_TimeNeeded));
+    // A partner order has no duration of its own to show, unless the settings make it editable everywhere.
+    m_durationCaption->setVisible(!order.IsPartnerOrder || buttons.durationEditable);
     m_duration->setVisible(buttons.durationEditable);
+    m_durationText->setVisible(!order.IsPartnerOrder && !buttons.durationEditable);
+    m_subObject->setVisible(!order.IsPartnerOrder);
+    m_durationRow->findChild<QWidget*>("textblockSubobject")->setVisible(!order.IsPartnerOrder);
     m_sync->setVisible(buttons.syncSwitch);
+    m_durationRow->findChild<QWidget*>("textblock_sync")->setVisible(buttons.syncSwitch);
     m_sync->setChecked(item->SubItem_IsSychron);
     m_save->setVisible(buttons.save);
     m_send->setVisible(buttons.send);
@@ -193,26 +245,96 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
     m_planNew->setVisible(buttons.planNew);
     m_planNewAndDelete->setVisible(buttons.planNewAndDelete);
 
-    // The family: the main item first, then its shares.
-    const int mainId = item->IsSubItem ? item->SubItemParentOrderItemId : item->Id;
-    auto family = co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::SubItemParentOrderItemId, mainId));
-    if (!family.empty()) {
-        const KorvaneOrderItemPtr main = item->IsSubItem ? co_await Table::Get<KorvaneOrderItem>(mainId) : item;
-        if (main->Id != 0)
-            family.insert(family.begin(), main);
-        m_family->addWidget(ui::Label("Aufteilung", theme::StrongFont()));
-        for (const auto& member : family) {
-            const auto memberEmployee = co_await Table::Get<KorvaneEmployee>(member->EmployeeId);
-            m_family->addWidget(Value(memberEmployee->LastName + " " + memberEmployee->FirstName + "   " +
-                                      DateTimeText(member->StartDateTime) + " – " + DateTimeText(member->EndDateTime)));
-        }
-    }
-    const auto parts = TimePartRows(item->TimePartsInfo, item->SupressHomeRide);
-    if (!parts.empty())
-        m_timeParts->addRow(ui::Label("Zeitaufteilung", theme::StrongFont()));
-    for (const TimePartRow& part : parts)
-        m_timeParts->addRow(ui::Caption(TimeTypeCaption(part.type) + ":"), Value(part.Duration() + " Std."));
+    co_await ShowFamily(item, main);
+    ShowTimeParts(*item);
     co_return true;
+}
+
+void PlannedItemPanel::ShowValues(const KorvaneOrderItem& item, const KorvaneEmployee& employee)
+{
+    const KorvaneOrders& order = *m_order;
+    PropertyGrid& grid = *m_values;
+    const auto add = [&grid](const QString& key, const AnyValue& value) {
+        grid.AddContent(Lang::GetString(key), value);
+    };
+    grid.AddTitle(Lang::GetString("txt_order"));
+    add("txt_ordernumber", order.OrderNumber);
+    if (!order.ParentOrderNumber.isEmpty())
+        add("parentordernumber_txt", order.ParentOrderNumber);
+    if (!order.ChildOrderNumber.isEmpty())
+        add("childordernumber_txt", order.ChildOrderNumber);
+    add("table_state", item.OrderStateName());
+    add("txt_description", order.ShortDescription);
+    add("table_timeneeded", order.TimeNeeded);
+    if (order.IsPartnerOrder) {
+        grid.AddTitle("Fahrzeug");
+        grid.AddContent("Kennzeichen", order.PP_LicencePlate);
+        grid.AddContent("Hersteller", order.PP_Manufacturer);
+        grid.AddContent("Modell", order.PP_Model);
+        grid.AddContent("Sonstiges", order.PP_Other);
+        grid.AddContent("HSN", order.PP_HSN);
+        grid.AddContent("TSN", order.PP_TSN);
+        grid.AddContent("Fahrgestellnummer", order.PP_VehicleIdentificationNumber);
+        grid.AddContent("Erstzulassung", order.PP_InitialRegistration);
+        grid.AddContent("Kilometerstand", order.PP_Kilometrage);
+        grid.AddTitle("Versicherung");
+        grid.AddContent("Versicherungsname", order.PP_InsuranceName);
+        grid.AddContent("Versicherungsnummer", order.PP_InsuranceNumber);
+        grid.AddContent("Selbstbeteiligung", order.PP_Deductible);
+        grid.AddContent("Bemerkung", order.PP_Comments);
+    } else {
+        add("person_count", order.NecessaryEmployeeCount);
+    }
+    grid.AddTitle(Lang::GetString("working_location"));
+    if (order.IsPartnerOrder) {
+        grid.AddContent("Firma", order.PP_Company);
+        grid.AddContent("Vorname", order.PP_FirstName);
+    }
+    add("txt_name", order.CustomerName);
+    add("txt_address1", order.CustomerAddress1);
+    add("txt_zip_city", (order.CustomerZip + " " + order.CustomerCity).trimmed());
+    add("tt_distance", DistanceText(item.Distance));
+    grid.AddTitle(Lang::GetString("tt_operation"));
+    if (employee.Id != 0)
+        add("txt_employee", (employee.FirstName + " " + employee.LastName).trimmed());
+    add("tt_start", item.StartDateTime);
+    if (item.StartDateTime != item.CustomerStartDateTime())
+        add("tt_customer_start", item.CustomerStartDateTime());
+    if (order.IsPartnerOrder)
+        return;
+    if (item.EndDateTime != item.CustomerEndDateTime())
+        add("tt_customer_end", item.CustomerEndDateTime());
+    if (!item.SupressHomeRide || item.EndDateTime == item.CustomerEndDateTime())
+        add("tt_end", item.EndDateTime);
+    add("tt_item_timeneeded", HoursAndMinutes(item.SubItem_TimeNeeded));
+    add("TimeTo", HoursAndMinutes(int(item.DrivingTimeToCustomer)));
+}
+
+Guarded<> PlannedItemPanel::ShowFamily(KorvaneOrderItemPtr item, KorvaneOrderItemPtr main)
+{
+    // The main item first, then its shares.
+    auto family = co_await Table::Select<KorvaneOrderItem>(Where(
+        &KorvaneOrderItem::SubItemParentOrderItemId, item->IsSubItem ? item->SubItemParentOrderItemId : item->Id));
+    if (family.empty())
+        co_return;
+    if (main->Id != 0)
+        family.insert(family.begin(), main);
+    QLayout* rows = m_family->findChild<QWidget*>("listviewSplits")->layout();
+    for (const auto& member : family) {
+        const auto employee = co_await Table::Get<KorvaneEmployee>(member->EmployeeId);
+        rows->addWidget(Value(employee->LastName + " " + employee->FirstName + "   " +
+                              DateTimeText(member->StartDateTime) + " – " + DateTimeText(member->EndDateTime)));
+    }
+    m_family->show();
+}
+
+void PlannedItemPanel::ShowTimeParts(const KorvaneOrderItem& item)
+{
+    if (item.TimePartsInfo.isEmpty())
+        return;
+    m_timeParts->AddTitle("Zeitaufteilung");
+    for (const TimePartRow& part : TimePartRows(item.TimePartsInfo, item.SupressHomeRide))
+        m_timeParts->AddContent(Lang::GetString(part.type), part.Duration());
 }
 
 Handler PlannedItemPanel::Run(QPushButton* button, std::function<Task<planning::PlanResult>()> command, Refused refused)

@@ -9,13 +9,17 @@
 #include <set>
 
 class QAbstractButton;
+class QLabel;
+class QLineEdit;
 class QPushButton;
-class QFormLayout;
 class QVBoxLayout;
 
 namespace korvane {
+class CategorySelectionControl;
+class KorDouble;
+class PropertyGrid;
 class TimeTextBox;
-}
+} // namespace korvane
 
 namespace korvane::board {
 
@@ -28,7 +32,8 @@ class PlannedItemPanel : public QWidget
 public:
     explicit PlannedItemPanel(planning::PromptsPtr prompts);
 
-    /// Reads the item, its order and family anew and fills the panel. False when the item has gone meanwhile.
+    /// Reads the item, its order and family anew and fills the panel. False without an item or when it has gone
+    /// meanwhile.
     Guarded<bool> SetDataSource(KorvaneOrderItemPtr item);
     KorvaneOrderItemPtr Item() const { return m_item; }
 
@@ -37,8 +42,11 @@ signals:
     void Finished(std::set<int> employeeIds);
 
 private:
-    void AddRow(const QString& caption, const QString& value);
-    void AddTitle(const QString& title);
+    /// The order's and the item's values; a partner order shows its vehicle, insurance and customer instead of the
+    /// item's end and times.
+    void ShowValues(const KorvaneOrderItem& item, const KorvaneEmployee& employee);
+    void ShowTimeParts(const KorvaneOrderItem& item);
+    Guarded<> ShowFamily(KorvaneOrderItemPtr item, KorvaneOrderItemPtr main);
     Handler Save();
     Handler Send();
     Handler Delete();
@@ -60,13 +68,20 @@ private:
     KorvaneOrderItemPtr m_item;
     KorvaneOrdersPtr m_order;
     bool m_changedByOther = false;
-    QFormLayout* m_rows;
-    QVBoxLayout* m_family;
-    QFormLayout* m_timeParts;
-    QWidget* m_warning;
+    PropertyGrid* m_values;
+    PropertyGrid* m_timeParts;
+    CategorySelectionControl* m_categories;
+    QWidget* m_family;
+    QVBoxLayout* m_familyRows;
     QWidget* m_durationRow;
+    QLabel* m_durationCaption;
     TimeTextBox* m_duration;
+    QLabel* m_durationText;
+    QAbstractButton* m_subObject;
     QAbstractButton* m_sync;
+    QWidget* m_offer;
+    QLineEdit* m_offerNumber;
+    KorDouble* m_offerAmount;
     QPushButton* m_save;
     QPushButton* m_send;
     QPushButton* m_delete;

@@ -1,7 +1,9 @@
+#include "controls/editor/PropertyGrid.h"
 #include "controls/list/OrderDrag.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemButtons.h"
+#include "features/board/PlannedItemPanel.h"
 #include "planning/operations/board/StoredRuns.h"
 #include "store/Generell.h"
 #include "store/OrderStateId.h"
@@ -407,6 +409,101 @@ TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)
     closed();
     EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
     EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).empty(); }));
+}
+
+/// The captions of a panel's values, with their values, and its titles on their own.
+QStringList LinesOf(const QWidget* panel)
+{
+    QStringList lines;
+    for (const auto& line : panel->findChild<PropertyGrid*>("propertyGrid")->Lines())
+        lines << (line.Title.isEmpty() ? line.Name + " " + line.Content : "# " + line.Title).trimmed();
+    return lines;
+}
+
+TEST_F(BoardTest, TheItemPanelShowsTheOrderAndTheItemAndLocksTheCategoriesOnceReleased)
+{
+    const auto order = AddOrder(25, 60,
+                                {{&O::OrderNumber, "A-4711"},
+                                 {&O::ShortDescription, "Heizung warten"},
+                                 {&O::CustomerName, "Meyer"},
+                                 {&O::CustomerAddress1, "Hafenstraße 3"},
+                                 {&O::CustomerZip, "26789"},
+                                 {&O::CustomerCity, "Leer"},
+                                 {&O::NecessaryEmployeeCount, 1}});
+    const auto item = DropOn(anna, order, At(0, 8));
+    Build();
+    const auto open = [&] {
+        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
+                          board->View()->BarRect(anna->Id, item->Id).center());
+        return WaitForWidget("flyoutPlannedItem");
+    };
+    const QWidget* panel = open();
+    const QStringList lines = LinesOf(panel);
+    EXPECT_EQ(lines.mid(0, 8),
+              (QStringList{"# Auftrag", "Auftragsnummer: A-4711", "Status: eingeplant", "Beschreibung: Heizung warten",
+                           "Zeitbedarf (Min.): 60", "Anzahl Personen: 1", "# Einsatzort", "Name: Meyer"}))
+        << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines.contains("Straße: Hafenstraße 3"));
+    EXPECT_TRUE(lines.contains("PLZ und Ort: 26789 Leer"));
+    EXPECT_TRUE(lines.contains("# Einsatz"));
+    EXPECT_TRUE(lines.contains("Mitarbeiter: " + anna->LastName));
+    EXPECT_TRUE(lines.contains("Geplanter Beginn: 07.01.30 08:00"));
+    EXPECT_TRUE(lines.contains("Beim Kunden ab: 07.01.30 08:30"));
+    EXPECT_TRUE(lines.contains("Geplantes Ende: 07.01.30 09:59"));
+    EXPECT_TRUE(lines.contains("Dauer des Einsatzes (Std.): 1:00"));
+    EXPECT_EQ(lines.back(), "Anfahrt: 0:30");
+    EXPECT_FALSE(lines.join("\n").contains("Fahrzeug"));
+    EXPECT_FALSE(VisibleText(panel).contains("anderen Benutzer"));
+    EXPECT_EQ(FindVisible("textboxOfferNumber"), nullptr);
+    EXPECT_NE(FindVisible("TimeNeededInput"), nullptr);
+    EXPECT_EQ(FindVisible("TimeNeededTextblock"), nullptr);
+    // A planned order's categories can be added to.
+    EXPECT_NE(FindVisible("TextBlockAdd"), nullptr);
+    const auto parts = panel->findChild<PropertyGrid*>("propertyGridTimeParts")->Lines();
+    ASSERT_FALSE(parts.empty());
+    EXPECT_EQ(parts.front().Title, "Zeitaufteilung");
+    EXPECT_EQ(parts.at(1).Name, "Anfahrt:");
+    EXPECT_EQ(parts.at(1).Content, "00:30");
+    SaveScreenshot(board, "board-item-panel-order");
+    Click("send");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
+    Settle();
+
+    // Released, the order's categories and flags are only to be looked at, and so is its duration. A colleague's
+    // later save is told of.
+    server.Sql(QString("UPDATE KorvaneOrderItem SET ModifiedBy = 'kollege', Modified = '2099-01-01 00:00:00' "
+                       "WHERE Id = %1")
+                   .arg(item->Id));
+    panel = open();
+    EXPECT_TRUE(VisibleText(panel).contains("von einem anderen Benutzer geändert"));
+    EXPECT_EQ(FindVisible("plannew"), nullptr);
+    EXPECT_TRUE(Eventually([&] { return FindVisible("categorySelectionControl") != nullptr; }));
+    EXPECT_EQ(FindVisible("TextBlockAdd"), nullptr);
+    EXPECT_EQ(FindVisible("TimeNeededInput"), nullptr);
+    EXPECT_EQ(TextOf("TimeNeededTextblock"), "1:00");
+}
+
+TEST_F(BoardTest, TheItemPanelLetsAShareRunBesideItsMainItemOnlyOnAnotherRow)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    for (const auto& [employee, enabled] : {std::pair{bert, true}, std::pair{anna, false}}) {
+        const auto share = Add<I>({{&I::OrderId, item->OrderId},
+                                   {&I::EmployeeId, employee->Id},
+                                   {&I::IsSubItem, true},
+                                   {&I::SubItemParentOrderItemId, item->Id},
+                                   {&I::StartDateTime, item->StartDateTime},
+                                   {&I::EndDateTime, item->EndDateTime},
+                                   {&I::SubItem_TimeNeeded, 30}});
+        auto* panel = new PlannedItemPanel(prompts);
+        TestWindow host(panel);
+        host.show();
+        ASSERT_TRUE(Await(panel->SetDataSource(Stored(share))));
+        EXPECT_NE(FindVisible("toggle_sync"), nullptr);
+        EXPECT_EQ(Find<QWidget>("toggle_sync")->isEnabled(), enabled) << employee->LastName.toStdString();
+        EXPECT_EQ(FindVisible("storno"), nullptr);
+        EXPECT_NE(FindVisible("gridSplit"), nullptr);
+        Await(share->Remove());
+    }
 }
 
 TEST_F(BoardTest, TheItemPanelReleasesTheStoredItemAndStaysOpenWhenRefused)

@@ -1,10 +1,18 @@
 #include "features/staff/MonthCalendar.h"
+#include "controls/editor/PropertyGrid.h"
+#include "controls/inputs/KorDouble.h"
+#include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrderState.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace korvane {
 
@@ -92,6 +100,81 @@ TEST_F(MonthCalendarTest, AMonthShowsItsVisitsAndAbsencesAndAVisitWithoutItsOrde
     EXPECT_FALSE(panel->isEnabled());
     EXPECT_TRUE(VisibleText(panel).contains("A-17"));
     SaveScreenshot(&window, "employee-month-calendar-order");
+}
+
+TEST_F(MonthCalendarTest, APartnerOrdersVisitShowsItsVehicleInsuranceAndOfferOnlyToBeLookedAt)
+{
+    using O = KorvaneOrders;
+    const auto order = Add<O>({{&O::OrderNumber, "ANG-704"},
+                               {&O::IsPartnerOrder, true},
+                               {&O::OrderState, int(OrderStateId::PartnerOrder)},
+                               {&O::TimeNeeded, 120},
+                               {&O::CustomerName, "Gesa de Vries"},
+                               {&O::CustomerCity, "Norden"},
+                               {&O::PP_Company, "Glaserei Ems"},
+                               {&O::PP_FirstName, "Gesa"},
+                               {&O::PP_LicencePlate, "NOR-GV 310"},
+                               {&O::PP_Manufacturer, "Škoda"},
+                               {&O::PP_Model, "Octavia"},
+                               {&O::PP_InitialRegistration, LocalTime(2019, 3, 1)},
+                               {&O::PP_Kilometrage, 84000},
+                               {&O::PP_InsuranceName, "Ostfriesische Landschaftliche"},
+                               {&O::PP_Deductible, 150},
+                               {&O::PP_Amount, 689.0}});
+    const auto item = Visit(order->Id, LocalTime(2026, 6, 16, 9));
+    Await(item->SaveValues({{&Item::SubItem_TimeNeeded, 120}, {&Item::EndDateTime, LocalTime(2026, 6, 16, 11)}}));
+    calendar->SetRecord(anna);
+    Show(LocalTime(2026, 6, 20));
+    Click(calendar->Grid(), calendar->Grid()->EntryRect(15, 0).center());
+    QWidget* panel = WaitForWidget("flyoutPlannedItem");
+    EXPECT_TRUE(Eventually([&] { return FindVisible("categorySelectionControl") != nullptr; }));
+    EXPECT_FALSE(panel->isEnabled());
+
+    QStringList lines;
+    for (const auto& line : panel->findChild<PropertyGrid*>("propertyGrid")->Lines())
+        lines << (line.Title.isEmpty() ? line.Name + " " + line.Content : "# " + line.Title).trimmed();
+    EXPECT_EQ(lines, (QStringList{"# Auftrag",
+                                  "Auftragsnummer: ANG-704",
+                                  "Status: " + Table::GetOrderStateById(OrderStateId::PartnerOrder)->Name,
+                                  "Beschreibung:",
+                                  "Zeitbedarf (Min.): 120",
+                                  "# Fahrzeug",
+                                  "Kennzeichen: NOR-GV 310",
+                                  "Hersteller: Škoda",
+                                  "Modell: Octavia",
+                                  "Sonstiges:",
+                                  "HSN:",
+                                  "TSN:",
+                                  "Fahrgestellnummer:",
+                                  "Erstzulassung: 01.03.19 00:00",
+                                  "Kilometerstand: 84000",
+                                  "# Versicherung",
+                                  "Versicherungsname: Ostfriesische Landschaftliche",
+                                  "Versicherungsnummer:",
+                                  "Selbstbeteiligung: 150",
+                                  "Bemerkung:",
+                                  "# Einsatzort",
+                                  "Firma: Glaserei Ems",
+                                  "Vorname: Gesa",
+                                  "Name: Gesa de Vries",
+                                  "Straße:",
+                                  "PLZ und Ort: Norden",
+                                  "Entfernung von zu Hause (km):",
+                                  "# Einsatz",
+                                  "Mitarbeiter: Berg",
+                                  "Geplanter Beginn: 16.06.26 09:00"}))
+        << lines.join("\n").toStdString();
+    EXPECT_EQ(Find<QLineEdit>("textboxOfferNumber")->text(), "ANG-704");
+    EXPECT_EQ(Find<KorDouble>("kordoubleOfferAmount")->DblValue(), 689.0);
+    for (const char* hidden : {"TimeNeededInput", "TimeNeededTextblock", "textblockTime", "toggle_subobject",
+                               "textblockSubobject", "toggle_sync", "TextBlockAdd"})
+        EXPECT_EQ(FindVisible(hidden), nullptr) << hidden;
+    SaveScreenshot(&window, "employee-month-calendar-partner-order");
+    // The side panel scrolls to its end, where the offer and the categories are.
+    for (QWidget* area = panel; area; area = area->parentWidget())
+        if (auto* scrolled = qobject_cast<QScrollArea*>(area))
+            scrolled->verticalScrollBar()->setValue(scrolled->verticalScrollBar()->maximum());
+    SaveScreenshot(&window, "employee-month-calendar-partner-order-end");
 }
 
 TEST_F(MonthCalendarTest, PagingCrossesTheYearAndALateAnswerStaysOutOfTheNextMonth)

@@ -3,9 +3,11 @@
 #include "controls/inputs/TimeTextBox.h"
 #include "core/Log.h"
 #include "features/board/ItemButtons.h"
+#include "features/orders/CategorySelectionControl.h"
 #include "planning/operations/ChangedByOther.h"
 #include "planning/operations/board/ItemCommands.h"
 #include "store/Generell.h"
+#include "store/OrderStateId.h"
 #include "store/Table.h"
 #include "store/TimeParts.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -54,6 +56,7 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
       m_durationRow(new QWidget),
       m_duration(new TimeTextBox(15)),
       m_sync(new ToggleSwitch("toggle_sync", "Synchron")),
+      m_categories(new CategorySelectionControl),
       m_save(ui::PrimaryButton("save", "Speichern", "save")),
       m_send(ui::Button("send", "Freigeben", "send")),
       m_delete(ui::Button("delete", "Ausplanen", "event_busy")),
@@ -79,6 +82,7 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
 
     layout->addLayout(m_family);
     layout->addLayout(m_timeParts);
+    layout->addWidget(m_categories);
 
     auto* buttons = new QGridLayout;
     buttons->setSpacing(theme::Gap);
@@ -126,6 +130,10 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
     m_order = co_await Table::Get<KorvaneOrders>(item->OrderId);
     const KorvaneOrders& order = *m_order;
     const int state = item->OrderItemState != 0 ? item->OrderItemState : order.OrderState;
+    m_categories->SetRecord(m_order);
+    // Only an order that is new or planned takes other categories and flags.
+    if (order.OrderState != OrderStateId::New && order.OrderState != OrderStateId::Planned)
+        m_categories->SetReadonly();
     const KorvaneEmployeePtr employee = co_await Table::Get<KorvaneEmployee>(item->EmployeeId);
 
     m_warning->setVisible(m_changedByOther);

@@ -14,8 +14,9 @@ class QFormLayout;
 class QVBoxLayout;
 
 namespace korvane {
+class CategorySelectionControl;
 class TimeTextBox;
-}
+} // namespace korvane
 
 namespace korvane::board {
 
@@ -67,6 +68,7 @@ private:
     QWidget* m_durationRow;
     TimeTextBox* m_duration;
     QAbstractButton* m_sync;
+    CategorySelectionControl* m_categories;
     QPushButton* m_save;
     QPushButton* m_send;
     QPushButton* m_delete;

@@ -9,14 +9,21 @@ namespace {
 
 using Order = KorvaneOrders;
 
-TEST_F(WindowTest, AnOrderIsFoundEditedAndANewOneStartsAsNew)
+/// Searches the order list for a new order and selects it.
+KorvaneOrdersPtr FindNewOrder(ClientWindow& client)
 {
-    const KorvaneOrdersPtr open = All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
+    const KorvaneOrdersPtr open = StoreTest::All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
     client.Open("OrdersPage");
     Type("listViewMain/autoSuggestBox", open->OrderNumber);
     Press(Qt::Key_Return);
-    Settle();
+    StoreTest::Settle();
     ClickRow("listViewMain", open->OrderNumber);
+    return open;
+}
+
+TEST_F(WindowTest, AnOrderIsFoundEditedAndANewOneStartsAsNew)
+{
+    const KorvaneOrdersPtr open = FindNewOrder(client);
     Fill("ShortDescription", "Rückruf vereinbart");
     Settle();
     EXPECT_EQ(Stored(open)->ShortDescription, "Rückruf vereinbart");
@@ -44,12 +51,7 @@ struct Paints : QObject
 
 TEST_F(WindowTest, AnEditThatIsTakenBackIsTakenBackInTheListToo)
 {
-    const KorvaneOrdersPtr open = All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
-    client.Open("OrdersPage");
-    Type("listViewMain/autoSuggestBox", open->OrderNumber);
-    Press(Qt::Key_Return);
-    Settle();
-    ClickRow("listViewMain", open->OrderNumber);
+    const KorvaneOrdersPtr open = FindNewOrder(client);
     server.Sql(QString("UPDATE KorvaneOrders SET OrderState = 2 WHERE Id = %1").arg(open->Id));
     // The stored order is read after the state test; it arrives once the list has been drawn again.
     server.Hold(Nth(2, Command("QUERY", "KorvaneOrders")));

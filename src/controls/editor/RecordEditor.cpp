@@ -231,8 +231,10 @@ Handler RecordEditor::WatchSave(Task<bool> saved)
         if (record == m_record)
             m_header->ConfirmSaved();
         emit RefreshCurrent();
-    } else if (record == m_record && !RecordSaver::IsUnsaved(*record)) {
-        ReloadPanels();
+    } else if (!RecordSaver::IsUnsaved(*record)) {
+        if (record == m_record)
+            ReloadPanels();
+        emit RecordReread();
     }
 }
 

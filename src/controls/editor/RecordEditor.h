@@ -64,6 +64,8 @@ signals:
     void RefreshCurrent();
     /// Another record, or none, is bound.
     void RecordChanged();
+    /// A save was refused and the record read back as the server has it.
+    void RecordReread();
 
 protected:
     /// Puts a button or a field's input beside the record's name.

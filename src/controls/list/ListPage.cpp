@@ -91,6 +91,7 @@ void ListPage::ConnectParts()
     connect(m_list, &ListView4Selection::SelectionChanged, this, &ListPage::Select);
     connect(m_list, &ListView4Selection::SetColumnWidth, this, &ListPage::SetColumnWidth);
     connect(m_editor, &RecordEditor::RefreshCurrent, m_list->View(), &MarkupList::RefreshRows);
+    connect(m_editor, &RecordEditor::RecordReread, m_list->View(), &MarkupList::RefreshRows);
     if (m_definition.searchesOnClient) {
         connect(m_list, &ListView4Selection::QuerySubmitted, this, [this](const QString& text, const QString& column) {
             ShowRecords(SearchRecords(m_original, text, column));

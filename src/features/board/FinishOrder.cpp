@@ -68,7 +68,6 @@ FlyoutOrder::FlyoutOrder()
 {
     setObjectName("FlyoutOrder");
     m_categories->setObjectName("categorySelectionControl");
-    m_categories->SetReadonly();
     m_ok->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

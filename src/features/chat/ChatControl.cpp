@@ -247,7 +247,10 @@ void ChatControl::ShowModel(ChatViewModel model)
 {
     m_model = std::move(model);
     m_filterLine->setVisible(m_model.IsFiltered());
-    m_filterText->setText(m_model.IsFiltered() ? m_model.filterChat->description : QString());
+    // The label comes from the messages: a record without any shows none.
+    m_filterText->setText(m_model.IsFiltered() && !m_model.KorvaneChats.empty()
+                              ? m_model.KorvaneChats.front()->ObjectDescription
+                              : QString());
     m_input->setVisible(m_model.TakesMessages());
     m_list->Show(m_model.KorvaneChats);
 }

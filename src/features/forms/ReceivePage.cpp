@@ -20,8 +20,8 @@ namespace {
 
 using R = KorvaneReceive;
 
-/// What the server and this page write into the state columns.
-enum OutputState { Failed = -1, ToDo = 0, DoneByHand = 2 };
+/// What the server and this page write into the state columns; any other value is still to be done.
+enum OutputState { Failed = -1, ToDo = 0, Done = 1, DoneByHand = 2 };
 
 struct Output
 {
@@ -61,12 +61,25 @@ QString StateText(int state)
     switch (state) {
     case Failed:
         return "fehlgeschlagen";
-    case ToDo:
-        return "wartet";
+    case Done:
+        return "erledigt";
     case DoneByHand:
         return "manuell erledigt";
     default:
-        return "erledigt";
+        return "wartet";
+    }
+}
+
+QColor StateColor(int state)
+{
+    switch (state) {
+    case Failed:
+        return theme::Danger;
+    case Done:
+    case DoneByHand:
+        return theme::Success;
+    default:
+        return theme::TextSecondary;
     }
 }
 
@@ -88,10 +101,8 @@ ValueTable<KorvaneReceivePtr>::Columns ListColumns()
              .text = [column = output.column](
                          const KorvaneReceivePtr& receipt) { return StateText(receipt->GetField(column).toInt()); },
              .width = 110,
-             .color =
-                 [column = output.column](const KorvaneReceivePtr& receipt) {
-                     return receipt->GetField(column).toInt() == Failed ? theme::Danger : QColor();
-                 }});
+             .color = [column = output.column](
+                          const KorvaneReceivePtr& receipt) { return StateColor(receipt->GetField(column).toInt()); }});
     }
     return columns;
 }

@@ -155,7 +155,7 @@ Task<> WizardNewOrder::Initialize()
         const bool editable = m_order->OrderState == OrderStateId::New;
         m_delete->setVisible(editable);
         m_ok->setVisible(editable);
-        SetTitle(QString("%1 Nr. %2").arg(m_order->OrderTypeName, QString::number(m_order->Id)));
+        SetTitle(QString("%1 No. %2").arg(m_order->OrderTypeName, QString::number(m_order->Id)));
         StepTo(DetailStep);
         const Task<KorvaneServiceObjectPtr> object = Table::Get<KorvaneServiceObject>(m_order->ServiceObjectId);
         const Task<KorvaneCustomerPtr> customer = Table::Get<KorvaneCustomer>(m_order->CustomerId);

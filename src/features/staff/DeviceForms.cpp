@@ -5,6 +5,7 @@
 #include "ui/Layout.h"
 
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QRadioButton>
 
 namespace korvane {
@@ -49,7 +50,9 @@ DeviceForms::DeviceForms() : m_folders(new QButtonGroup(this))
           }},
          {"Ordner", [](const Form& form) { return FolderCaption(form->FolderName); }, 100},
          {"Geändert", [](const Form& form) { return FormatDateTime(form->ClientModified); }, 130, Qt::AlignLeft,
-          [](const Form& form) { return QVariant::fromValue(form->ClientModified.ToQDate().startOfDay()); }}});
+          [](const Form& form) {
+              return QVariant::fromValue(QDateTime(form->ClientModified.ToQDate(), form->ClientModified.ToQTime()));
+          }}});
     m_list->SetEmptyText("smartphone", "Keine Formulare auf dem Gerät", "Das Gerät hat in diesem Ordner nichts.");
 
     ui::Row folders{};

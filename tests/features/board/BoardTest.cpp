@@ -16,6 +16,7 @@
 #include "support/Driving.h"
 #include "support/Testing.h"
 
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -504,6 +505,31 @@ TEST_F(BoardTest, TheItemPanelLetsAShareRunBesideItsMainItemOnlyOnAnotherRow)
         EXPECT_NE(FindVisible("gridSplit"), nullptr);
         Await(share->Remove());
     }
+}
+
+TEST_F(BoardTest, TheItemPanelSetsTheFlagsOfAnOrderOnlyWhileItIsNewOrPlanned)
+{
+    using C = KorvaneCompany;
+    const auto company = Add<C>({{&C::OrderProp1, "Leiter"}});
+    const auto item = DropOn(anna, AddOrder(12.5, 60, {{&KorvaneOrders::CompanyId, company->Id}}), At(0, 8));
+    const auto open = [&] {
+        Build();
+        const QRect bar = board->View()->BarRect(anna->Id, item->Id);
+        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, bar.center());
+        WaitForWidget("flyoutPlannedItem");
+        SettleWidgets();
+    };
+    open();
+    Click("CheckBoxProp1");
+    EXPECT_TRUE(Eventually([&] { return Stored<KorvaneOrders>(item->OrderId)->BoolProperty1; }));
+    Press(Qt::Key_Escape);
+
+    server.Sql(QString("UPDATE KorvaneOrders SET OrderState = %1 WHERE Id = %2").arg(Released).arg(item->OrderId));
+    open();
+    EXPECT_TRUE(Find<QCheckBox>("CheckBoxProp1")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>("CheckBoxProp1")->isEnabled());
+    EXPECT_EQ(FindVisible("TextBlockAdd"), nullptr);
+    Press(Qt::Key_Escape);
 }
 
 TEST_F(BoardTest, TheItemPanelReleasesTheStoredItemAndStaysOpenWhenRefused)

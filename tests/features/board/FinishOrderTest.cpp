@@ -54,7 +54,7 @@ public:
 TEST_F(FinishOrderFlyoutTest, AFinishedOrderGivesItsMail)
 {
     using C = KorvaneCompany;
-    Generell::CompanyId = Add<C>({{&C::EmailTo4FinishedOrders, "buero@example.org"}})->Id;
+    Generell::CompanyId = Add<C>({{&C::EmailTo4FinishedOrders, "buero@example.org"}, {&C::OrderProp1, "Leiter"}})->Id;
     const auto order = Add<KorvaneOrders>({{&KorvaneOrders::OrderNumber, "A-9"}, {&KorvaneOrders::OrderState, 8}});
     const auto item = Add<KorvaneOrderItem>({{&KorvaneOrderItem::OrderId, order->Id}});
 
@@ -63,6 +63,9 @@ TEST_F(FinishOrderFlyoutTest, AFinishedOrderGivesItsMail)
     WaitForWidget("FlyoutOrder");
     SettleWidgets();
     EXPECT_FALSE(Find<QWidget>("btnOK")->isEnabled());
+    // The flags can still be set while the order is being finished.
+    Click("CheckBoxProp1");
+    EXPECT_TRUE(Eventually([&] { return Stored(order)->BoolProperty1; }));
     Click("btnAbort");
     EXPECT_FALSE(Await(std::move(finished)));
 

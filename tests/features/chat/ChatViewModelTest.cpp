@@ -5,6 +5,8 @@
 #include "support/Driving.h"
 #include "support/StoreTest.h"
 
+#include <QLabel>
+
 namespace korvane {
 
 namespace {
@@ -79,6 +81,31 @@ TEST_F(ChatViewModelTest, OwnMessagesAreNotAcknowledgedAndOpeningForAllForgetsTh
     Await(chat.Rebuild());
     Settle();
     EXPECT_FALSE(chat.Model().IsFiltered());
+}
+
+TEST_F(ChatViewModelTest, TheFilterLineNamesTheRecordAsItsMessagesDo)
+{
+    const auto quiet = Add<KorvaneOrders>(
+        {{&KorvaneOrders::OrderState, int(OrderStateId::New)}, {&KorvaneOrders::OrderNumber, "A-1"}});
+    const auto talked = Add<KorvaneOrders>(
+        {{&KorvaneOrders::OrderState, int(OrderStateId::New)}, {&KorvaneOrders::OrderNumber, "A-2"}});
+    // Written while the order had another number.
+    Add<Chat>({{&Chat::ObjectName, "KorvaneOrders"},
+               {&Chat::ObjectId, talked->Id},
+               {&Chat::ObjectDescription, "B-2"},
+               {&Chat::ChatText, "Termin bestätigt"}});
+    ChatControl chat;
+    auto* label = chat.findChild<QLabel*>("TextBlockFilterText");
+
+    Await(chat.InitializeChat(ChatTopicOf(*quiet)));
+    Settle();
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text(), "");
+    EXPECT_FALSE(chat.findChild<QWidget*>("TextBoxNewMessage")->isHidden());
+
+    Await(chat.InitializeChat(ChatTopicOf(*talked)));
+    Settle();
+    EXPECT_EQ(label->text(), "B-2");
 }
 
 } // namespace

@@ -56,6 +56,23 @@ TEST_F(ReceiveTest, AReceiptIsListedOnceWithItsOrderAndARefusedRepeatIsNotShownA
     EXPECT_EQ(Stored(second)->State_Print, 0);
 }
 
+TEST_F(ReceiveTest, EachOutputShowsWhetherItFailedIsDoneOrStillWaits)
+{
+    Add<R>({{&R::KorId, "k3"},
+            {&R::State_Print, -1},
+            {&R::State_Print_Internal, 1},
+            {&R::State_Email1, 2},
+            {&R::State_Email2, 0},
+            {&R::State_Email3, 3},
+            {&R::State_DMS, 1}});
+    Click("btnRefresh");
+    Settle();
+    const QStringList rows = RowsOf("listview");
+    const auto row = std::ranges::find_if(rows, [](const QString& line) { return !line.contains("A-"); });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->section(" | ", 3), "fehlgeschlagen | erledigt | manuell erledigt | wartet | wartet | erledigt");
+}
+
 TEST_F(ReceiveTest, DiscardingRestoresTheReceiptShownAndNotTheSelectedOne)
 {
     DoubleClickRow("listview", "A-1");

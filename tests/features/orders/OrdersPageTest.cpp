@@ -10,14 +10,21 @@ namespace {
 
 using Order = KorvaneOrders;
 
-TEST_F(WindowTest, AnOrderIsFoundEditedAndANewOneStartsAsNew)
+/// Searches the order list for a new order and selects it.
+KorvaneOrdersPtr FindNewOrder(ClientWindow& client)
 {
-    const KorvaneOrdersPtr open = All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
+    const KorvaneOrdersPtr open = StoreTest::All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
     client.Open("OrdersPage");
     Type("listViewMain/autoSuggestBox", open->OrderNumber);
     Press(Qt::Key_Return);
-    Settle();
+    StoreTest::Settle();
     ClickRow("listViewMain", open->OrderNumber);
+    return open;
+}
+
+TEST_F(WindowTest, AnOrderIsFoundEditedAndANewOneStartsAsNew)
+{
+    const KorvaneOrdersPtr open = FindNewOrder(client);
     Fill("ShortDescription", "Rückruf vereinbart");
     Settle();
     EXPECT_EQ(Stored(open)->ShortDescription, "Rückruf vereinbart");
@@ -29,6 +36,35 @@ TEST_F(WindowTest, AnOrderIsFoundEditedAndANewOneStartsAsNew)
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(added.front()->OrderState, OrderStateId::New);
     EXPECT_TRUE(RowsOf("listViewMain").first().contains("neuer Datensatz"));
+}
+
+/// Counts what a widget paints.
+struct Paints : QObject
+{
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
+TEST_F(WindowTest, AnEditThatIsTakenBackIsTakenBackInTheListToo)
+{
+    const KorvaneOrdersPtr open = FindNewOrder(client);
+    server.Sql(QString("UPDATE KorvaneOrders SET OrderState = 2 WHERE Id = %1").arg(open->Id));
+    // The stored order is read after the state test; it arrives once the list has been drawn again.
+    server.Hold(Nth(2, Command("QUERY", "KorvaneOrders")));
+    Fill("ShortDescription", "Rückruf vereinbart");
+    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("nicht mehr geändert"));
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    SettleWidgets();
+    const Paints rows(Find<ListView4Selection>("listViewMain")->View()->viewport());
+    server.Release();
+    ASSERT_TRUE(Eventually([&] { return TextOf("ShortDescription") == open->ShortDescription; }));
+    Settle();
+    EXPECT_GT(rows.count, 0);
 }
 
 TEST_F(WindowTest, AnOrderIsTakenInWithTheWizardAndGeocoded)

@@ -118,8 +118,10 @@ TEST_F(WizardTest, ANewOrderCanBeDeletedAndAPlannedOneOnlyLookedAt)
     EXPECT_EQ(outcome->kind, WizardOutcome::Kind::Deleted);
     EXPECT_EQ(Stored(fresh)->Id, 0);
 
-    const auto planned = Add<Order>({{&Order::OrderState, int(OrderStateId::Planned)}});
+    const auto planned =
+        Add<Order>({{&Order::OrderState, int(OrderStateId::Planned)}, {&Order::OrderTypeId, type->Id}});
     auto look = Start(planned);
+    EXPECT_EQ(Find<WizardNewOrder>("WizardNewOrder")->Title(), QString("Wartung No. %1").arg(planned->Id));
     EXPECT_FALSE(FindVisible("BtnOk"));
     EXPECT_FALSE(FindVisible("BtnDelete"));
     EXPECT_EQ(Find<QTabWidget>("FlipViewWizard")->currentIndex(), 2);

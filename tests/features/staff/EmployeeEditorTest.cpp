@@ -6,11 +6,14 @@
 #include "store/Generell.h"
 #include "store/files/FileLauncher.h"
 #include "store/files/LocalFiles.h"
+#include "store/tables/forms/KorvaneClientForms.h"
 #include "store/tables/staff/KorvaneGroup.h"
 #include "store/tables/staff/KorvaneQualification.h"
 #include "store/tables/staff/KorvaneQualification2Employee.h"
 #include "support/Driving.h"
 #include "support/WidgetTests.h"
+
+#include <QTreeView>
 
 namespace korvane {
 
@@ -185,6 +188,33 @@ TEST_F(EmployeeEditorTest, TheHomeFormOfAnEmployeeOrAGroupOpensFromTheServer)
     }
     EXPECT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened.value(0).endsWith("Start.x5w"));
+}
+
+TEST_F(EmployeeEditorTest, TheDeviceFormsAreShownByFolderAndSortedByTheirLastChange)
+{
+    using Form = KorvaneClientForms;
+    const auto held = [&](int employee, const char* name, const char* folder, LocalTime changed) {
+        Add<Form>({{&Form::EmployeeId, employee},
+                   {&Form::FormName, name},
+                   {&Form::FolderName, folder},
+                   {&Form::ClientModified, changed}});
+    };
+    held(anna->Id, "Prüfprotokoll", "Draft", LocalTime(2026, 5, 4, 15, 0));
+    held(anna->Id, "Messwerte", "Draft", LocalTime(2026, 5, 4, 9, 0));
+    held(anna->Id, "Arbeitsbericht", "Orders", LocalTime(2026, 5, 3, 10, 0));
+    held(anna->Id + 1, "Fremd", "Draft", LocalTime(2026, 5, 4, 12, 0));
+    Open(new EmployeeView, anna);
+    Choose("flieView", "Gerätespeicher");
+    Settle();
+    EXPECT_EQ(RowsOf("listViewFormBackup").size(), 3);
+
+    Click("checkDraft");
+    Settle();
+    Find<QTreeView>("listViewFormBackup")->sortByColumn(3, Qt::AscendingOrder);
+    const QStringList rows = RowsOf("listViewFormBackup");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].startsWith("Messwerte")) << rows[0].toStdString();
+    EXPECT_TRUE(rows[1].startsWith("Prüfprotokoll"));
 }
 
 struct LinkCase

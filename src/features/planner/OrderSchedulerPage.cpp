@@ -183,7 +183,7 @@ void OrderSchedulerPage::ShowContextMenu(const QPoint& globalPosition, const Tab
          !several},
         {"menuAutoPlan", "Mitarbeiter vorschlagen", "auto_fix_high", [this, order] { menuAutoPlan_Click(order); },
          !several && order->OrderState == OrderStateId::New && !m_employeeCollection.empty()},
-        {"menuDrova58", "Touren vorschlagen", "route",
+        {"menuDrova58", "Touren optimieren", "route",
          [this, selected] { OrderRouteOptimization::ShowTours(this, selected, m_employeeCollection); },
          selected.size() > 1 && !m_employeeCollection.empty()}};
     MenuEntries entries{own.front()};

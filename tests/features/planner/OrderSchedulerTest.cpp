@@ -140,6 +140,12 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
         EXPECT_TRUE(text.contains(FormatDateTime(main->StartDateTime))) << text.toStdString();
         EXPECT_TRUE(text.contains(employee->FirstName + u' ' + employee->LastName)) << text.toStdString();
     }
+
+    // Several orders get the board's tour proposal over the listed employees.
+    view->selectAll();
+    Click(view->viewport(), view->visualRect(view->model()->index(0, 0)).center(), Qt::RightButton);
+    ChooseMenu("Touren optimieren");
+    EXPECT_TRUE(AnswerMessage().contains("Aufträgen sind verteilt. Es wurde nichts eingeplant."));
     Settle();
     EXPECT_FALSE(TopDialog());
 }

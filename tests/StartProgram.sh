@@ -23,3 +23,10 @@ if [[ -s $errors ]]; then
     exit 1
 fi
 grep -q "Unattended start: signed in as admin" "$XDG_DATA_HOME/korvane/korvaneManager.log"
+
+# A server that is not there ends the start at once, and the client says which one it tried and why.
+if said=$(KORVANE_PASSWORD= timeout 30 "$bin/korvane" --server http://127.0.0.1:9/ --sign-in admin 2>&1); then
+    echo "The client signed in without a server." >&2
+    exit 1
+fi
+grep -q "The server cannot be reached: .*http://127.0.0.1:9/" <<<"$said" || { echo "$said" >&2; exit 1; }

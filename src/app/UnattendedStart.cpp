@@ -2,7 +2,7 @@
 
 #include "app/AppShell.h"
 #include "core/Log.h"
-#include "ui/Dialog.h"
+#include "ui/Message.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +22,15 @@ void Quit(int code, const QString& message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
     QCoreApplication::exit(code);
+}
+
+/// The message's text and details on one line, for the terminal.
+QString Said(const Message& message)
+{
+    QString said = message.Info();
+    if (!message.More().isEmpty())
+        said += " (" + message.More() + ")";
+    return said.simplified();
 }
 
 QLineEdit* VisibleInput(AppShell& shell, const char* name)
@@ -48,8 +57,12 @@ void StartUnattended(AppShell& shell, const QString& userName)
     };
     QObject::connect(&state->timer, &QTimer::timeout, &shell, [&shell, state, stop, userName] {
         for (const Layer* layer : Layer::OpenLayers()) {
-            if (const auto* dialog = dynamic_cast<const Dialog*>(layer); dialog && dialog->Title() == "Fehler")
-                return stop(1, "The program shows an error.");
+            if (const auto* lost = dynamic_cast<const DatabaseErrorMessage*>(layer))
+                return stop(1, "The server cannot be reached: " + Said(*lost));
+            if (const auto* dialog = dynamic_cast<const Dialog*>(layer); dialog && dialog->Title() == "Fehler") {
+                const auto* message = dynamic_cast<const Message*>(dialog);
+                return stop(1, "The program shows an error" + (message ? ": " + Said(*message) : QString(".")));
+            }
         }
         if (shell.IsSignedIn()) {
             Log::LogInfo("Unattended start: signed in as " + userName);

@@ -56,6 +56,11 @@ void Message::SetInfo(const QString& text)
     m_info->setText(text);
 }
 
+QString Message::More() const
+{
+    return m_more->text();
+}
+
 void Message::SetMore(const QString& details)
 {
     m_more->setText(details);

@@ -15,6 +15,7 @@ public:
 
     QString Info() const;
     void SetInfo(const QString& text);
+    QString More() const;
     void SetMore(const QString& details);
     void SetYesNo(bool yesNo);
     /// Fixed-width text, for legends and tables.

@@ -10,6 +10,7 @@
 #include "store/tables/exports/KorvaneExportColumn.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/orders/KorvaneOrdersHistory.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -31,11 +32,26 @@ Records<Item> ItemsOf(int orderId)
     return StoreTest::All<Item>(Where(&Item::OrderId, orderId));
 }
 
+/// The order's history, one "state, note, employee" a row, oldest first.
+QStringList HistoryOf(int orderId)
+{
+    using H = KorvaneOrdersHistory;
+    QStringList rows;
+    for (const auto& row : StoreTest::All<H>(Where(&H::OrderId, orderId)))
+        rows << QString("%1, %2, %3").arg(row->State, row->Note).arg(row->EmployeeId);
+    return rows;
+}
+
 /// One working day of a dispatcher on the demo data, through the real window, from the login to the export.
 TEST_F(WindowTest, ADispatchersDay)
 {
     SetDelayScale(0.01);
     const AutoAnswer answers;
+    // Only the drop of the one order writes history; every other step of the day leaves it as it is.
+    const int historyBefore = server.Value("SELECT count(*) FROM KorvaneOrdersHistory").toInt();
+    const auto addedHistory = [&] {
+        return server.Value("SELECT count(*) FROM KorvaneOrdersHistory").toInt() - historyBefore;
+    };
 
     // An order is taken in with the wizard.
     const KorvaneCustomerPtr customer = All<KorvaneCustomer>().front();
@@ -51,6 +67,7 @@ TEST_F(WindowTest, ADispatchersDay)
     const KorvaneOrdersPtr order = taken.front();
     EXPECT_EQ(order->OrderState, OrderStateId::New);
     EXPECT_TRUE(ItemsOf(order->Id).empty());
+    EXPECT_EQ(addedHistory(), 0);
     client.shell->activateWindow();
 
     // It is dropped on the board, on the first row whose employee may take it.
@@ -61,6 +78,12 @@ TEST_F(WindowTest, ADispatchersDay)
     ASSERT_EQ(items.size(), 1u) << answers.messages.join("\n").toStdString();
     EXPECT_EQ(items[0]->EmployeeId, employeeId);
     const KorvaneOrderItemPtr dropped = items[0];
+    // Written once the plan is stored; rows that refused the order wrote none.
+    const QStringList plannedByDrop{QString("PLANNED, eingeplant, %1").arg(employeeId)};
+    EXPECT_TRUE(Eventually([&] { return HistoryOf(order->Id) == plannedByDrop; }))
+        << HistoryOf(order->Id).join("\n").toStdString();
+    Settle();
+    EXPECT_EQ(addedHistory(), 1);
 
     // The rest of the first region is planned automatically, and the plan is saved.
     client.Open("OrderAutoPlannerPageVer2");
@@ -83,6 +106,7 @@ TEST_F(WindowTest, ADispatchersDay)
     for (const auto& item : planned)
         EXPECT_EQ(Stored<Order>(item->OrderId)->SimulationId, run->Id);
     EXPECT_NE(Stored(order)->SimulationId, run->Id);
+    EXPECT_EQ(addedHistory(), 1);
 
     // The dropped order is released from its bar.
     board = OpenBoard(client)->Board();
@@ -95,6 +119,8 @@ TEST_F(WindowTest, ADispatchersDay)
         << answers.messages.join("\n").toStdString();
     EXPECT_EQ(ItemsOf(order->Id).size(), 1u);
     Settle();
+    EXPECT_EQ(HistoryOf(order->Id), plannedByDrop);
+    EXPECT_EQ(addedHistory(), 1);
 
     // The automatic plan is taken back: its items go, and its orders are new again.
     Click("redo");
@@ -107,6 +133,7 @@ TEST_F(WindowTest, ADispatchersDay)
         EXPECT_EQ(Stored<Order>(item->OrderId)->OrderState, OrderStateId::New);
     EXPECT_EQ(Stored(order)->OrderState, OrderStateId::Pending);
     Settle();
+    EXPECT_EQ(addedHistory(), 1);
 
     // A word in the chat about an order that was taken back; a released one takes no more messages.
     const auto back = Stored<Order>(planned.front()->OrderId);

@@ -101,6 +101,8 @@ TEST_F(ListPageTest, ARecordAddedWhileTheRowsAreReadStaysListed)
         definition.searchesOnClient = onClient;
         Open();
         Search("Beta");
+        // Searched on the server, the rows come with an answer of their own; the held read must be the next one.
+        ASSERT_THAT(Listed(), ElementsAre("Beta")) << onClient;
         server.Hold(Nth(1, Command("QUERY", "KorvaneGroup")));
         page->List()->FillList();
         ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));

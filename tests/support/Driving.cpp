@@ -81,17 +81,33 @@ QString RowText(const QAbstractItemModel* model, int row)
     return cells.join(" | ");
 }
 
+QStringList RowsIn(const QAbstractItemModel* model)
+{
+    QStringList rows;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const bool isList = qobject_cast<const QAbstractListModel*>(model);
+        rows << (isList ? model->index(row, 0).data().toString() : RowText(model, row));
+    }
+    return rows;
+}
+
 std::pair<QWidget*, QPoint> LocateRow(const QString& path, const QString& text)
 {
+    const QRegularExpression pattern(".*" + QRegularExpression::escape(text) + ".*",
+                                     QRegularExpression::DotMatchesEverythingOption);
+    SettleWidgets();
+    // The view and the row are found in one go, with no event between them and the click: an answer that arrives
+    // meanwhile may rebuild the list, and a row number found before it would click a neighbour.
+    QAbstractItemView* view = nullptr;
     qsizetype row = -1;
     Require(
         [&] {
-            return (row = RowsOf(path).indexOf(QRegularExpression(".*" + QRegularExpression::escape(text) + ".*",
-                                                                  QRegularExpression::DotMatchesEverythingOption))) >=
-                   0;
+            QWidget* widget = FindVisible(path);
+            view =
+                widget && widget->isEnabled() && !IsCovered(widget) ? SelfOrChild<QAbstractItemView>(widget) : nullptr;
+            return view && (row = RowsIn(view->model()).indexOf(pattern)) >= 0;
         },
-        path + " has no row with " + text);
-    auto* view = SelfOrChild<QAbstractItemView>(WaitUntilUsable(path));
+        path + " has no usable row with " + text);
     const QModelIndex index = view->model()->index(int(row), 0);
     view->scrollTo(index);
     return {view->viewport(), view->visualRect(index).intersected(view->viewport()->rect()).center()};
@@ -260,13 +276,7 @@ void ChooseMenu(const QString& nameOrText)
 
 QStringList RowsOf(const QString& path)
 {
-    const QAbstractItemModel* model = Required(SelfOrChild<QAbstractItemView>(WaitForWidget(path)), path)->model();
-    QStringList rows;
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        const bool isList = qobject_cast<const QAbstractListModel*>(model);
-        rows << (isList ? model->index(row, 0).data().toString() : RowText(model, row));
-    }
-    return rows;
+    return RowsIn(Required(SelfOrChild<QAbstractItemView>(WaitForWidget(path)), path)->model());
 }
 
 void ClickRow(const QString& path, const QString& text, Qt::KeyboardModifiers modifiers)

@@ -23,7 +23,10 @@ Field Distance(const FieldColumn& column, const QString& caption)
 FormRow AdministratorsSection(const QString& title)
 {
     FormRow row = Section(title);
-    row.input->setVisible(Generell::UserIsAdministrator);
+    // Only hidden: showing a widget that has no parent yet would open it as a window of its own, for an instant, and
+    // take the activation from the main window.
+    if (!Generell::UserIsAdministrator)
+        row.input->hide();
     return row;
 }
 

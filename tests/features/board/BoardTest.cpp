@@ -176,14 +176,17 @@ TEST_F(BoardTest, SeveralDroppedOrdersArePlannedByTheEngineAndLockedOnesAreSkipp
     const auto second = AddOrder(25, 60);
     const auto locked = AddOrder(12.5, 60, {{&KorvaneOrders::Locked4SimulationBy, 77}});
     ASSERT_TRUE(DragTo(board->View(), *OrdersData({first->Id, second->Id, locked->Id}), anna->Id, At(0, 8), 50));
-    EXPECT_TRUE(
-        Eventually([&] { return Stored(first)->OrderState == Planned && Stored(second)->OrderState == Planned; }));
+    // The board is built anew only once the planning has ended, well after the orders are stored as planned: until
+    // then it is not loading either.
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).size() + ItemIdsOn(bert).size() == 2u; }));
     Settle();
+    EXPECT_EQ(ItemIdsOn(anna).size() + ItemIdsOn(bert).size(), 2u);
+    EXPECT_EQ(Stored(first)->OrderState, Planned);
+    EXPECT_EQ(Stored(second)->OrderState, Planned);
     EXPECT_EQ(Stored(first)->SimulationId, -1);
     EXPECT_EQ(Stored(locked)->OrderState, OrderStateId::New);
     EXPECT_EQ(Stored(locked)->Locked4SimulationBy, 77);
     EXPECT_TRUE(History().isEmpty());
-    EXPECT_EQ(ItemIdsOn(anna).size() + ItemIdsOn(bert).size(), 2u);
 }
 
 TEST_F(BoardTest, TheSettingsMarkupFillsTheBarsAndTheItemPanelAndAFaultInItBreaksNothing)

@@ -3,8 +3,10 @@
 #include "store/files/FileLauncher.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneUser.h"
+#include "ui/PageRegistry.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSlider>
 
 namespace korvane {
@@ -63,6 +65,20 @@ TEST_F(AdministrationPage, TheInterfaceKeysAreHiddenFromOthersThanAdministrators
     for (const QString name : {"SourceCompanyId", "SourceIdentifier", "SourceIdentifier2", "SourceIdentifier3"})
         EXPECT_FALSE(FindVisible(name)) << name.toStdString();
     EXPECT_TRUE(FindVisible("Name"));
+}
+
+TEST_F(AdministrationPage, BuildingTheCompanyPageOfAnAdministratorLeavesTheWindowActive)
+{
+    Add<KorvaneCompany>({{&KorvaneCompany::Name, "Nordwerk"}});
+    const auto restore = qScopeGuard([was = Generell::UserIsAdministrator] { Generell::UserIsAdministrator = was; });
+    Generell::UserIsAdministrator = true;
+    Open("CompanyPage", "Nordwerk");
+    EXPECT_TRUE(VisibleText(page).contains("Schnittstellen"));
+    ASSERT_TRUE(window->isActiveWindow());
+    // A part made visible before it has a parent opens as a window of its own for an instant.
+    const std::unique_ptr<Page> another(PageRegistry::Create("CompanyPage"));
+    SettleWidgets();
+    EXPECT_TRUE(window->isActiveWindow());
 }
 
 TEST_F(AdministrationPage, TheHomeFormIsFetchedByItsFullPathAndOpened)

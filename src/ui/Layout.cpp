@@ -27,7 +27,10 @@ class FittingScrollArea : public QScrollArea
 public:
     QSize sizeHint() const override { return widget()->sizeHint(); }
     QSize minimumSizeHint() const override { return {0, 0}; }
-    bool hasHeightForWidth() const override { return widget()->hasHeightForWidth(); }
+    // A box layout takes an item's height for its width as its least height, so an area that is to fill the room
+    // left and scroll in it must not tell the height of its whole content.
+    bool hasHeightForWidth() const override { return !m_fills && widget()->hasHeightForWidth(); }
+    void SetFills() { m_fills = true; }
     int heightForWidth(int width) const override { return widget()->heightForWidth(width); }
 
 protected:
@@ -59,6 +62,8 @@ protected:
     }
 
 private:
+    bool m_fills = false;
+
     /// QScrollArea measures wrapping content at the width left beside its scroll bar, so once shown the bar stays even
     /// when the area has grown to hold all of it.
     void DropNeedlessScrollBar()
@@ -111,6 +116,8 @@ Item Space(int pixels)
 Item Grow(Item item, int factor)
 {
     item.stretch = factor;
+    if (auto* area = dynamic_cast<FittingScrollArea*>(item.widget))
+        area->SetFills();
     return item;
 }
 

@@ -218,6 +218,30 @@ TEST_F(AutoPlannerTest, TheFilterBesideTheResultStartsARunAndThePeriodIsKeptForT
     EXPECT_EQ(LocalSettings::Get("orderautoplannerpage_Period").toInt(), 2);
 }
 
+TEST_F(AutoPlannerTest, BothFiltersKeepTheirStartButtonInReachAtBothSizes)
+{
+    OpenPage();
+    // Wholly shown, not cut by the panel that holds it.
+    const auto inReach = [](const QString& path) {
+        auto* button = FindVisible(path);
+        return button && button->visibleRegion().boundingRect() == button->rect();
+    };
+    const auto atBothSizes = [&](const QString& button, const QString& shot) {
+        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+            client.shell->resize(size);
+            SaveScreenshot(client.shell.get(), QString("autoplanner-%1-%2").arg(shot).arg(size.width()));
+            EXPECT_TRUE(inReach(button)) << button.toStdString() << ' ' << size.width();
+        }
+    };
+    Click("btnFilter");
+    EXPECT_TRUE(Eventually([] { return !RowsOf("listBoxServiceArea").isEmpty(); }));
+    atBothSizes("btnStartPlanning", "side-panel");
+    Click("btnBack");
+    Click("btnFilterPanel");
+    EXPECT_TRUE(Eventually([] { return !RowsOf("orderFilterFormOld/listBoxServiceArea").isEmpty(); }));
+    atBothSizes("orderFilterFormOld/btnStartPlanning", "filter-beside");
+}
+
 TEST_F(AutoPlannerTest, OnTheResultBoardARowOffersNoMenuAndAPlannedItemOpensItsOrder)
 {
     OrderAutoPlannerPageVer2* page = OpenPage();

@@ -73,6 +73,9 @@ protected:
 TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
 {
     OrderAutoPlannerPageVer2* page = OpenPage();
+    // Before a run the board says what to do, in place of its empty rows.
+    EXPECT_TRUE(FindVisible("board/boardEmptyState"));
+    SaveScreenshot(client.shell.get(), "autoplanner-empty");
     StartWithFirstRegion();
     SaveScreenshot(client.shell.get(), "autoplanner-filter");
     const int selected = TextOf("textblockOrderCount").toInt();
@@ -82,6 +85,7 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
     ASSERT_FALSE(page->ResultOrders().empty());
     auto* board = Find<board::GantGrid>("board");
     ASSERT_TRUE(Eventually([&] { return !board->IsLoading() && !board->View()->Content().rows.empty(); }));
+    EXPECT_FALSE(FindVisible("board/boardEmptyState"));
     SaveScreenshot(client.shell.get(), "autoplanner-result");
     Choose("flipView", "Karte");
     SaveScreenshot(client.shell.get(), "autoplanner-map");

@@ -28,6 +28,9 @@ void EmptyState::paintEvent(QPaintEvent*)
     constexpr int Flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     const QFont textFont = theme::Font(theme::FontSize, QFont::Medium);
     const int textWidth = std::min(360, width() - 2 * theme::Padding);
+    // A strip too narrow for a word, such as a folded list, stays plain.
+    if (textWidth < 120)
+        return;
     const QRect column((width() - textWidth) / 2, 0, textWidth, height());
     const int textHeight = QFontMetrics(textFont).boundingRect(column, Flags, m_text).height() + 4;
     const int hintHeight =

@@ -38,7 +38,7 @@ struct Item
 
 Item Stretch(int factor = 1);
 Item Space(int pixels = theme::Gap);
-/// Lets the item take the room that is left.
+/// Lets the item take the room that is left. A grown Scrolled stays within that room and scrolls in it.
 Item Grow(Item item, int factor = 1);
 Item Aligned(Item item, Qt::Alignment alignment);
 

@@ -87,7 +87,7 @@ TEST_F(RecordListTest, OpensIsSearchedGoesCompactAndTakesAnEditedTemplate)
     QSignalSpy widths(list, &ListView4Selection::SetColumnWidth);
     Click("TogglePaneButton");
     Settle();
-    EXPECT_THAT(RowsOf("listView"), ElementsAre("1"));
+    EXPECT_THAT(RowsOf("listView"), ElementsAre("Nummer: 1"));
     EXPECT_EQ(list->width(), 45);
 
     (new IndividualTemplateDialog("TEST.LISTVIEW"))->ShowWindow();

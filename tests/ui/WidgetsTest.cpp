@@ -2,6 +2,7 @@
 #include "ui/Desktop.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
+#include "ui/Layout.h"
 #include "ui/Menus.h"
 #include "ui/ValueTable.h"
 
@@ -27,6 +28,38 @@ TEST(FormPanel, UsesTheColumnsThatFitAndClosesGaps)
 
     window.resize(400, 600);
     EXPECT_EQ(place("c").x(), place("a").x());
+}
+
+TEST(Tabs, ShortenTheLongestTitlesSoThatNoTabIsCutAndGiveThemBackWhenThereIsRoom)
+{
+    QTabWidget* tabs = Tabs("tabs", {{"Stammdaten", new QWidget},
+                                     {"Gerät", new QWidget},
+                                     {"Qualifikationen", new QWidget},
+                                     {"Zuordnungen", new QWidget},
+                                     {"Gerätespeicher", new QWidget},
+                                     {"Verknüpfungen", new QWidget}});
+    TestWindow window(tabs, {1400, 400});
+    QTabBar* bar = tabs->tabBar();
+    const auto widths = [&] {
+        SettleWidgets();
+        std::vector<int> widths;
+        for (int index = 0; index < bar->count(); ++index)
+            widths.push_back(bar->tabRect(index).width());
+        return widths;
+    };
+    const std::vector<int> whole = widths();
+
+    window.resize(560, 400);
+    const std::vector<int> narrow = widths();
+    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+        EXPECT_FALSE(arrow->isVisible());
+    EXPECT_EQ(narrow[1], whole[1]) << "a short title keeps its width";
+    EXPECT_LT(narrow[2], whole[2]);
+    EXPECT_EQ(narrow[2], narrow[4]) << "the long titles share the room";
+
+    window.resize(1400, 400);
+    EXPECT_EQ(widths(), whole);
 }
 
 TEST(ValueTable, KeepsItsSelectionThroughSortingAndReloading)

@@ -101,8 +101,11 @@ Handler ListView4Selection::InitializeWithDataObject(const TableInfo* table, QSt
     co_await m_initialization.Begin();
     const BusyScope busy(State());
     m_controlName = controlName;
-    if (std::exchange(m_table, table) != table)
-        m_view->SetTemplates(DefaultTemplates::ForList(*table));
+    if (std::exchange(m_table, table) != table) {
+        const DefaultTemplates defaults = DefaultTemplates::ForList(*table);
+        m_view->SetTemplates(defaults);
+        m_wideItem = Markup(defaults.item);
+    }
     m_header->setToolTip(Generell::UserIsAdministrator ? controlName : QString());
 
     const Handler templates = ApplyTemplates();
@@ -124,8 +127,16 @@ Handler ListView4Selection::ApplyTemplates()
 
     const QString area = m_compact ? ListTemplates::SmallItem : ListTemplates::Item;
     const QString content = m_compact ? DefaultTemplates::SmallItem() : defaults.item;
-    if (const auto item = co_await ListTemplates::GetCustomTemplate(m_controlName, area, content))
+    // Until the stored row has come: the wide rows cut to the narrow strip would show a stray column.
+    if (m_compact)
+        m_view->SetItemTemplate(Markup(content));
+    else if (m_wideItem)
+        m_view->SetItemTemplate(*m_wideItem);
+    if (const auto item = co_await ListTemplates::GetCustomTemplate(m_controlName, area, content)) {
         m_view->SetItemTemplate(*item);
+        if (!m_compact)
+            m_wideItem = *item;
+    }
     if (m_compact)
         co_return;
     if (const auto header =

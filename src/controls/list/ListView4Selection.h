@@ -5,6 +5,8 @@
 
 #include <QMetaMethod>
 
+#include <optional>
+
 class QAbstractButton;
 class QLabel;
 
@@ -159,6 +161,8 @@ private:
 
     LatestLoad m_initialization;
     LatestLoad m_templateLoad;
+    /// The row of the wide list, shown again at once when the list is widened.
+    std::optional<Markup> m_wideItem;
     LatestLoad m_load;
 };
 

@@ -8,6 +8,7 @@
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/planning/KorvaneEmployeeReservation.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "ui/EmptyState.h"
 #include "ui/Icons.h"
 #include "ui/Painting.h"
 #include "ui/Theme.h"
@@ -148,6 +149,28 @@ void BoardView::Clear()
     viewport()->update();
 }
 
+void BoardView::SetEmptyState(const QString& icon, const QString& text, const QString& hint)
+{
+    if (!m_emptyState) {
+        m_emptyState = new EmptyState;
+        m_emptyState->setObjectName("boardEmptyState");
+        m_emptyState->setParent(viewport());
+        m_emptyState->setAutoFillBackground(true);
+        QPalette palette = m_emptyState->palette();
+        palette.setColor(QPalette::Window, theme::Surface);
+        m_emptyState->setPalette(palette);
+        m_emptyState->setGeometry(viewport()->rect());
+        m_emptyState->hide();
+    }
+    m_emptyState->Set(icon, text, hint);
+}
+
+void BoardView::ShowEmptyState(bool shown)
+{
+    if (m_emptyState)
+        m_emptyState->setVisible(shown);
+}
+
 RowData* BoardView::RowOf(int employeeId)
 {
     for (RowData& row : m_content.rows)
@@ -223,6 +246,8 @@ void BoardView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+    if (m_emptyState)
+        m_emptyState->setGeometry(viewport()->rect());
 }
 
 std::optional<BoardView::Hit> BoardView::HitAt(QPoint point, bool coarse) const

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace korvane {
+class EmptyState;
+}
+
 namespace korvane::board {
 
 /// The rows and bars of the planning board, painted by this one widget: only the rows in view, and no widget for a
@@ -30,6 +34,9 @@ public:
     /// Replaces the rows of these employees, if they are still shown.
     void ReplaceRows(std::vector<RowData> rows);
     void Clear();
+    /// Covers header and rows while shown, for a board that has no employees yet.
+    void SetEmptyState(const QString& icon, const QString& text, const QString& hint);
+    void ShowEmptyState(bool shown);
 
     const TimeScale& Scale() const { return m_scale; }
     const BoardContent& Content() const { return m_content; }
@@ -95,6 +102,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    EmptyState* m_emptyState = nullptr;
+
     struct Marker
     {
         QString icon;

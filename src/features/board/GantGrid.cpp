@@ -296,11 +296,18 @@ bool GantGrid::ShowsWorkingWeek() const
 void GantGrid::SetEmployees(std::vector<KorvaneEmployeePtr> employees, bool create)
 {
     m_employees = std::move(employees);
+    m_view->ShowEmptyState(m_employees.empty());
     // The rows shown stay until the build replaces them, so that a new list does not flicker.
     if (create && !m_employees.empty())
         CreateGrid();
     else
         m_view->Clear();
+}
+
+void GantGrid::SetEmptyText(const QString& icon, const QString& text, const QString& hint)
+{
+    m_view->SetEmptyState(icon, text, hint);
+    m_view->ShowEmptyState(m_employees.empty());
 }
 
 Handler GantGrid::SetDate(LocalTime date)

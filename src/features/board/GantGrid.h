@@ -46,6 +46,8 @@ public:
     /// Shows these employees, and builds when `create` and there are any.
     void SetEmployees(std::vector<KorvaneEmployeePtr> employees, bool create);
     const std::vector<KorvaneEmployeePtr>& Employees() const { return m_employees; }
+    /// What the board says in place of its rows while it has no employees.
+    void SetEmptyText(const QString& icon, const QString& text, const QString& hint);
     Handler SetDate(LocalTime date);
     /// Builds the whole board anew; an older build that is still loading is dropped.
     Handler CreateGrid();

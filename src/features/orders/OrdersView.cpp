@@ -56,7 +56,7 @@ OrdersView::OrdersView()
                     .OnEdit([this] { OnOrderTypeChosen(); }),
                 RowChoiceField(&R::QualificationId, KorvaneQualification::StaticInfo()).Named("comboQualification"),
                 Section("Planung"),
-                DurationField(&R::TimeNeeded),
+                DurationField(&R::TimeNeeded).Caption("order_timeneeded"),
                 Field(&R::NecessaryEmployeeCount),
                 PeriodField(&R::EarliestDate, &R::LatestDate, false),
                 DateField(&R::DueDate),

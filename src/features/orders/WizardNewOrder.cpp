@@ -129,7 +129,8 @@ QWidget* WizardNewOrder::OrderStep()
                  .Caption("Auftragsart")
                  .OnEdit([this] { ChooseOrderType(); }),
              RowChoiceField(&R::QualificationId, KorvaneQualification::StaticInfo()).Named("comboQualification"),
-             DurationField(&R::TimeNeeded), Field(&R::ShortDescription).Wide(), NotesField(&R::Description, 3)}
+             DurationField(&R::TimeNeeded).Caption("order_timeneeded"), Field(&R::ShortDescription).Wide(),
+             NotesField(&R::Description, 3)}
             .widget;
     for (FieldBinding* binding : FieldBinding::Below(m_orderForm))
         connect(binding, &FieldBinding::Edited, this, &WizardNewOrder::Evaluate);

@@ -191,6 +191,8 @@ QWidget* OrderAutoPlannerPageVer2::BuildResultView()
     auto* card = ui::Row{ui::Grow(m_card), m_btnLockOrder}.ToWidget();
 
     m_board->SetAutoPlannerMode(true);
+    m_board->SetEmptyText("auto_mode", "Noch keine Planung",
+                          "Wählen Sie im Filter Aufträge und Mitarbeiter und starten Sie die Planung.");
     // The board shows the result's orders over the employees' rows from the filter's start; a bar's click shows its
     // order's card, and a change on the board asks for a new run.
     connect(m_board, &board::GantGrid::GantItemClicked, this, [this](KorvaneOrdersPtr order, KorvaneOrderItemPtr) {

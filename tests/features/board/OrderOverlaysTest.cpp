@@ -256,10 +256,20 @@ TEST_F(OrderOverlaysTest, TheMapTakesTheListsRoomAndAReferenceColoursTheBarsByDi
     };
     ASSERT_EQ(distanceColours(), 0);
 
+    // The folded lists show their narrow rows at once, also while the stored ones are still on their way.
+    server.Hold(Command("QUERY", "KorvaneSystemTemplateDefinition"));
     Click("btnShowMap");
     WaitForWidget("mapGrid");
     EXPECT_TRUE(page->Orders()->HamburgerButtonChecked());
     EXPECT_TRUE(page->Employees()->HamburgerButtonChecked());
+    for (const QString& list : {"listViewOrders/listView", "listViewEmployee/listView"}) {
+        const QStringList rows = RowsOf(list);
+        EXPECT_FALSE(rows.isEmpty()) << list.toStdString();
+        for (const QString& row : rows)
+            EXPECT_TRUE(row.startsWith("Nummer: ")) << list.toStdString() << ": " << row.toStdString();
+    }
+    server.Release();
+    server.Behave();
     Fill("txtPlzOrt", "50667 Köln");
     ASSERT_TRUE(Eventually([] { return !TextOf("txtLat").isEmpty(); }));
     EXPECT_NEAR(board->DistanceReference().lat, 50.9, 0.2);

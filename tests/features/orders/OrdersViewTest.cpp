@@ -89,6 +89,16 @@ TEST_F(OrdersViewTest, AnOrderPlannedMeanwhileRefusesTheEditAndShowsTheStoredVal
     EXPECT_EQ(order->OrderState, OrderStateId::Planned);
 }
 
+TEST_F(OrdersViewTest, TheTimeNeededIsCaptionedAndTypedInHoursAndStoredInMinutes)
+{
+    Await(order->SaveValues({{&Order::TimeNeeded, 75}}));
+    Open();
+    EXPECT_EQ(TextOf("captionTimeNeeded"), "Zeitbedarf");
+    EXPECT_EQ(TextOf("TimeNeeded"), "1:15");
+    Fill("TimeNeeded", "2:30");
+    EXPECT_TRUE(Eventually([&] { return Stored(order)->TimeNeeded == 150; }));
+}
+
 TEST_F(OrdersViewTest, AColleaguesChangeIsReportedAndReadAgain)
 {
     Open();

@@ -73,6 +73,9 @@ protected:
 TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
 {
     OrderAutoPlannerPageVer2* page = OpenPage();
+    // Before a run the board says what to do, in place of its empty rows.
+    EXPECT_TRUE(FindVisible("board/boardEmptyState"));
+    SaveScreenshot(client.shell.get(), "autoplanner-empty");
     StartWithFirstRegion();
     SaveScreenshot(client.shell.get(), "autoplanner-filter");
     const int selected = TextOf("textblockOrderCount").toInt();
@@ -82,6 +85,7 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
     ASSERT_FALSE(page->ResultOrders().empty());
     auto* board = Find<board::GantGrid>("board");
     ASSERT_TRUE(Eventually([&] { return !board->IsLoading() && !board->View()->Content().rows.empty(); }));
+    EXPECT_FALSE(FindVisible("board/boardEmptyState"));
     SaveScreenshot(client.shell.get(), "autoplanner-result");
     Choose("flipView", "Karte");
     SaveScreenshot(client.shell.get(), "autoplanner-map");
@@ -216,6 +220,30 @@ TEST_F(AutoPlannerTest, TheFilterBesideTheResultStartsARunAndThePeriodIsKeptForT
     client.Open("LandingPage");
     EXPECT_TRUE(Eventually([] { return HeldBy(Generell::UserId) == 0; }));
     EXPECT_EQ(LocalSettings::Get("orderautoplannerpage_Period").toInt(), 2);
+}
+
+TEST_F(AutoPlannerTest, BothFiltersKeepTheirStartButtonInReachAtBothSizes)
+{
+    OpenPage();
+    // Wholly shown, not cut by the panel that holds it.
+    const auto inReach = [](const QString& path) {
+        auto* button = FindVisible(path);
+        return button && button->visibleRegion().boundingRect() == button->rect();
+    };
+    const auto atBothSizes = [&](const QString& button, const QString& shot) {
+        for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+            client.shell->resize(size);
+            SaveScreenshot(client.shell.get(), QString("autoplanner-%1-%2").arg(shot).arg(size.width()));
+            EXPECT_TRUE(inReach(button)) << button.toStdString() << ' ' << size.width();
+        }
+    };
+    Click("btnFilter");
+    EXPECT_TRUE(Eventually([] { return !RowsOf("listBoxServiceArea").isEmpty(); }));
+    atBothSizes("btnStartPlanning", "side-panel");
+    Click("btnBack");
+    Click("btnFilterPanel");
+    EXPECT_TRUE(Eventually([] { return !RowsOf("orderFilterFormOld/listBoxServiceArea").isEmpty(); }));
+    atBothSizes("orderFilterFormOld/btnStartPlanning", "filter-beside");
 }
 
 TEST_F(AutoPlannerTest, OnTheResultBoardARowOffersNoMenuAndAPlannedItemOpensItsOrder)

@@ -163,11 +163,13 @@ Handler AppShell::SwitchCompany()
     if (!chosen || chosen->Id == Generell::CompanyId)
         co_return;
 
-    // The pages save and go while their own company is still the selected one.
+    // A command that has begun runs its queries in the company it began in, and the pages save and go while their
+    // own company is still the selected one.
+    const WaitCursor waiting;
+    co_await FinishCommands();
     m_frame->Restart(LandingPageName);
     Generell::CompanyId = chosen->Id;
     m_strip->SetCompany(chosen->Name);
-    const WaitCursor waiting;
     LoV::Clear();
     co_await Table::ReadEmployees();
     co_await LoadHomeOrLandingPage();

@@ -8,4 +8,7 @@ namespace korvane {
 /// seconds even when the server does not answer.
 Task<> SignOut(Task<> saving);
 
+/// Lets the planning commands that have begun end, whole or undone, for up to a few seconds.
+Task<> FinishCommands();
+
 } // namespace korvane

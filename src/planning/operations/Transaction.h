@@ -19,7 +19,14 @@ class Transaction
 {
 public:
     /// Without prompts, `Tell` reaches nobody.
-    explicit Transaction(PromptsPtr prompts = {}) : m_prompts(std::move(prompts)) {}
+    explicit Transaction(PromptsPtr prompts = {}) : m_prompts(std::move(prompts)) { ++inProgress; }
+    ~Transaction() { --inProgress; }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    /// How many have begun and are not yet committed or undone. The window awaits them before it closes or switches
+    /// the company, since a client that ended in between would leave a plan half changed.
+    static int InProgress() { return inProgress; }
 
     Task<> Insert(TablePtr record);
     /// `stored` saves a request where the caller has just read the row.
@@ -64,6 +71,8 @@ private:
     void Note(const Table& record);
     Task<> Run(Undo undo);
     Task<> MendLinks(int oldId, int newId);
+
+    static inline int inProgress = 0;
 
     PromptsPtr m_prompts;
     std::vector<Undo> m_undos;

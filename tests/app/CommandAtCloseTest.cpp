@@ -81,15 +81,7 @@ public:
 
     static constexpr LocalTime Monday{2030, 1, 7, 8, 0};
 
-    const KorvaneWorkingTimePtr workingTime = [] {
-        std::vector<ColumnValue> values;
-        for (int day = 1; day <= 5; ++day) {
-            for (const auto& [window, time] :
-                 {std::pair("Begin", "08:00"), {"End", "16:00"}, {"FrameBegin", "07:00"}, {"FrameEnd", "18:00"}})
-                values.push_back({QString::asprintf("%s%02d", window, day), time});
-        }
-        return Add<KorvaneWorkingTime>(values);
-    }();
+    const KorvaneWorkingTimePtr workingTime = PlanningTest::AddWorkingTime();
     const KorvaneEmployeePtr anna = Add<KorvaneEmployee>({{&KorvaneEmployee::LastName, "Anna"},
                                                           {&KorvaneEmployee::Lat, 51.0},
                                                           {&KorvaneEmployee::Lng, 7.0},

@@ -98,7 +98,7 @@ public:
     KorvaneEmployeePtr bert = AddEmployee("Bert");
     std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
 
-private:
+    /// Monday to Friday, 08:00 to 16:00 within 07:00 to 18:00.
     static KorvaneWorkingTimePtr AddWorkingTime()
     {
         std::vector<ColumnValue> values;

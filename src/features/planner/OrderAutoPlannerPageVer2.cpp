@@ -380,7 +380,7 @@ Handler OrderAutoPlannerPageVer2::Calculate()
     m_timeLines = std::move(result.timeLines);
     m_ordersCollection = std::move(result.unplaced);
     m_listViewOrders->SetCollection(m_ordersCollection);
-    ShowProgress("Ergebnis wird aufgebaut …", 0, 0);
+    ShowProgress("Plantafel wird neu aufgebaut...", 0, 0);
     ShowResult();
     SetRefreshNeeded(false);
     m_saveAllowed = true;

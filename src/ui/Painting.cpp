@@ -1,6 +1,7 @@
 #include "ui/Painting.h"
 
 #include <QPainter>
+#include <QTextLayout>
 
 namespace korvane::ui {
 
@@ -55,6 +56,52 @@ void PaintText(QPainter& painter, const QRectF& rect, const QString& text, const
     painter.drawText(rect, int(alignment) | Qt::TextSingleLine,
                      QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width() + 1));
     painter.restore();
+}
+
+std::vector<WrappedLine> BreakLines(QTextLayout& layout, double width, int maxLines)
+{
+    QTextOption option = layout.textOption();
+    // Qt's own fallback breaks inside a word that does not fit; here such a word is elided instead.
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qsizetype end = layout.text().size();
+    std::vector<WrappedLine> lines;
+    double top = 0;
+    layout.beginLayout();
+    while (maxLines == 0 || std::ssize(lines) < maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition({0, top});
+        top += std::ceil(line.height());
+        const bool isLast = std::ssize(lines) + 1 == maxLines;
+        const qsizetype length = isLast ? end - line.textStart() : line.textLength();
+        const bool leftOver = isLast && line.textStart() + line.textLength() < end;
+        lines.push_back({line.textStart(), length, leftOver || line.naturalTextWidth() > width + 0.5});
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QStringList WrapText(const QString& text, const QFont& font, double width, int maxLines)
+{
+    const QFontMetricsF metrics(font);
+    QStringList shown;
+    for (const QString& paragraph : QString(text).remove(u'\r').split(u'\n')) {
+        const int room = maxLines == 0 ? 0 : maxLines - int(shown.size());
+        if (maxLines != 0 && room <= 0)
+            break;
+        QTextLayout layout(paragraph, font);
+        for (const WrappedLine& line : BreakLines(layout, width, room)) {
+            const QString whole = paragraph.mid(line.start, line.length).simplified();
+            const QString elided = line.elided ? metrics.elidedText(whole, Qt::ElideRight, width) : whole;
+            if (elided != whole && elided.size() < 3)
+                return shown;
+            shown << elided;
+        }
+    }
+    return shown;
 }
 
 } // namespace korvane::ui

@@ -3,8 +3,12 @@
 #include "ui/Theme.h"
 
 #include <QRectF>
+#include <QStringList>
+
+#include <vector>
 
 class QPainter;
+class QTextLayout;
 
 /// Strokes that the style, delegates and self-painted widgets share.
 namespace korvane::ui {
@@ -22,5 +26,22 @@ void PaintChevron(QPainter& painter, const QRectF& rect, Qt::ArrowType direction
 /// One line of plain text, shortened with an ellipsis where it does not fit.
 void PaintText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
                Qt::Alignment alignment = Qt::AlignLeft);
+
+/// One line of a wrapped text: where it lies in the text, and whether it ends in an ellipsis.
+struct WrappedLine
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+    bool elided = false;
+};
+
+/// Lays the layout's text out in lines of the width, one below the other, breaking between words only. A word wider
+/// than a line keeps a line of its own and is elided; with `maxLines` (0 for no limit), the last line takes the rest of
+/// the text, elided where it does not fit.
+std::vector<WrappedLine> BreakLines(QTextLayout& layout, double width, int maxLines = 0);
+
+/// Plain text wrapped in the same way, each line as it is to be shown; a line break of the text begins a new line. A
+/// line that would show no more than a letter and an ellipsis tells nothing, so it ends the text there.
+QStringList WrapText(const QString& text, const QFont& font, double width, int maxLines = 0);
 
 } // namespace korvane::ui

@@ -85,6 +85,14 @@ TEST(Markup, LongTextIsCutOrWrapped)
     const int line = Markup("<TextBlock " + text + "/>").Measure({}, 100).height();
     EXPECT_GE(Markup("<TextBlock TextWrapping='Wrap' " + text + "/>").Measure({}, 100).height(), 3 * line);
     EXPECT_EQ(Markup("<TextBlock TextWrapping='Wrap' MaxLines='2' " + text + "/>").Measure({}, 100).height(), 2 * line);
+
+    // A word too long for the width keeps its line, elided, instead of breaking inside.
+    const QString word = "<TextBlock TextWrapping='Wrap' Text='Dienstreise'/>";
+    const QSizeF whole = Markup(word).Measure({}, 1000);
+    const QSizeF narrow = Markup(word).Measure({}, whole.width() * 0.7);
+    EXPECT_EQ(narrow.height(), line);
+    EXPECT_LE(narrow.width(), whole.width() * 0.7);
+    EXPECT_LE(InkOf(word, {int(whole.width() * 0.7), 3 * line}).bottom(), line);
 }
 
 TEST(Markup, AFaultIsNamedWithItsPlace)

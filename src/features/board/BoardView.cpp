@@ -23,7 +23,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTextLayout>
 #include <QToolTip>
 
 namespace korvane::board {
@@ -68,47 +67,19 @@ QString DayFormat(const std::vector<LocalTime>& columns, int days, double width,
     return {};
 }
 
-/// A paragraph broken into at most `lines` lines; the last takes the rest, elided.
-QStringList Wrapped(const QString& paragraph, const QFont& font, double width, int lines)
-{
-    const QFontMetricsF metrics(font);
-    QTextLayout layout(paragraph, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList result;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid() && int(result.size()) < lines;
-         line = layout.createLine()) {
-        line.setLineWidth(width);
-        const bool isLast = int(result.size()) + 1 == lines;
-        const QString text = paragraph.mid(line.textStart(), isLast ? -1 : line.textLength()).trimmed();
-        const QString shown = isLast ? metrics.elidedText(text, Qt::ElideRight, width) : text;
-        // A bare ellipsis or a letter or two of a longer text tell nothing; the tooltip has the text.
-        if (shown.size() < 3 && shown != paragraph.mid(line.textStart()).trimmed())
-            break;
-        result << shown;
-    }
-    layout.endLayout();
-    return result;
-}
-
 } // namespace
 
 QStringList BarTextLines(const QString& text, const QFont& font, double width, int lines)
 {
     const QStringList paragraphs = text.split('\n');
     const int flags = int(paragraphs.size()) - 1;
-    const int numberLines = int(Wrapped(paragraphs.front().section(", ", 0, 0), font, width, lines).size());
+    const int numberLines = int(ui::WrapText(paragraphs.front().section(", ", 0, 0), font, width, lines).size());
     const int own = std::min(std::max({1, lines - flags, numberLines}), lines);
-    QStringList shown = Wrapped(paragraphs.front(), font, width, own);
-    const QFontMetricsF metrics(font);
+    QStringList shown = ui::WrapText(paragraphs.front(), font, width, own);
     for (const QString& paragraph : paragraphs.mid(1)) {
-        if (int(shown.size()) >= lines)
-            break;
-        const QString line = metrics.elidedText(paragraph, Qt::ElideRight, width);
-        // A bare ellipsis tells nothing; the tooltip has the text.
-        if (line.size() < 3 && line != paragraph)
+        const QStringList line = ui::WrapText(paragraph, font, width, 1);
+        // What is left out is in the tooltip.
+        if (int(shown.size()) >= lines || line.isEmpty())
             break;
         shown << line;
     }

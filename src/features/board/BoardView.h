@@ -141,10 +141,10 @@ private:
     std::optional<QPoint> m_dropPoint;
 };
 
-/// The lines of a bar's text that fit `lines` lines of the width. The first paragraph, which names the order, wraps at
-/// spaces (or anywhere in a word too long for a line) and keeps enough lines to show its first entry, the order
-/// number; the other paragraphs, the flags or an absence's note, take a line each while there is room. What does not
-/// fit ends with an ellipsis.
+/// The lines of a bar's text that fit `lines` lines of the width. The first paragraph, which names the order, wraps
+/// between words and keeps enough lines to show its first entry, the order number; the other paragraphs, the flags or
+/// an absence's note, take a line each while there is room. What does not fit, a word too long for a line included,
+/// ends with an ellipsis.
 QStringList BarTextLines(const QString& text, const QFont& font, double width, int lines);
 
 } // namespace korvane::board

@@ -254,7 +254,10 @@ Handler OrderPlannerPage::OpenOrderMenu(QPoint globalPosition, TablePtr record)
     const bool isNew = order->OrderState == OrderStateId::New;
     // The planned items first, then the handlers that the planning pages share, then this page's own.
     MenuEntries own{
-        {"menuPlanningOnBord", "Auf der Plantafel zeigen", "event", [this, order] { ShowOnBoard(order); },
+        {"menuPlanningOnBord", "Auf der Plantafel zeigen", "event",
+         [this, order] {
+             m_pageOrders->AskWherePlanned(order, [this](LocalTime start) { return m_board->SetDate(start); });
+         },
          !several && !isNew},
         {"menuFinishOrder", "Auftrag abschließen", "task_alt", [this, order] { Finish(order); }, !several},
         {"menuShowChat", "Chat zum Auftrag", "chat",
@@ -272,20 +275,6 @@ Handler OrderPlannerPage::OpenOrderMenu(QPoint globalPosition, TablePtr record)
     std::ranges::move(m_pageOrders->OrderEntries(order, several), std::back_inserter(entries));
     entries.insert(entries.end(), own.begin() + 1, own.end());
     ui::ShowMenu(this, globalPosition, entries);
-}
-
-Handler OrderPlannerPage::ShowOnBoard(KorvaneOrdersPtr order)
-{
-    for (const auto& item : co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id))) {
-        if (item->IsSubItem)
-            continue;
-        const auto employee = co_await Table::Get<KorvaneEmployee>(item->EmployeeId);
-        const QString text =
-            QString("Eingeplant: %1\nMitarbeiter: %2 %3\n\nZu diesem Tag springen?")
-                .arg(item->StartDateTime.ToString(u"dd.MM.yyyy HH:mm"), employee->FirstName, employee->LastName);
-        if (co_await ui::Ask(text))
-            co_await m_board->SetDate(item->StartDateTime);
-    }
 }
 
 Handler OrderPlannerPage::Finish(KorvaneOrdersPtr order)

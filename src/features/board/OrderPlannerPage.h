@@ -50,7 +50,6 @@ private:
     Handler ShowPartnerRequest(KorvaneOrdersPtr order);
     Handler RunTimer();
     Handler OpenOrderMenu(QPoint globalPosition, TablePtr record);
-    Handler ShowOnBoard(KorvaneOrdersPtr order);
     Handler Suggest(KorvaneOrdersPtr order);
     Handler Finish(KorvaneOrdersPtr order);
     Handler PlanSuggestion(board::ResultOrder row);

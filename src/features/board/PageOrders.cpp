@@ -4,12 +4,17 @@
 #include "controls/editor/PropertyGrid.h"
 #include "controls/list/ListView4Selection.h"
 #include "controls/list/RecordSearch.h"
+#include "core/Format.h"
+#include "core/Lang.h"
 #include "features/orders/OrdersView.h"
 #include "features/orders/WizardNewOrder.h"
 #include "store/Generell.h"
 #include "store/OrderStateId.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Buttons.h"
+#include "ui/Message.h"
 #include "ui/Mouse.h"
 #include "ui/Overlay.h"
 #include "ui/PropertyFlyout.h"
@@ -17,8 +22,17 @@
 namespace korvane {
 
 namespace {
+
 constexpr char SavedProperty[] = "korvaneSaved";
+
+/// "Planung: 05.03.2035 08:30:00", the employee and whether to go there, each on a line.
+QString WherePlannedQuestion(LocalTime start, const KorvaneEmployee& employee)
+{
+    return Lang::GetString("planning") + ": " + FormatTimeStamp(start) + u'\n' + Lang::GetString("Mitarbeiter") + ": " +
+           employee.FirstName + u' ' + employee.LastName + u'\n' + Lang::GetString("jump_to_date");
 }
+
+} // namespace
 
 PageOrders::PageOrders(QWidget* page, ListView4Selection* list) : QObject(page), m_page(page), m_list(list) {}
 
@@ -44,6 +58,17 @@ void PageOrders::Show()
 bool PageOrders::MadeByWizard(const KorvaneOrders& order)
 {
     return order.CreationSource == "Wizard";
+}
+
+Handler PageOrders::AskWherePlanned(KorvaneOrdersPtr order, std::function<Handler(LocalTime)> go)
+{
+    for (const auto& item : co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id))) {
+        if (item->IsSubItem)
+            continue;
+        const auto employee = co_await Table::Get<KorvaneEmployee>(item->EmployeeId);
+        if (co_await ui::Ask(WherePlannedQuestion(item->StartDateTime, *employee)) && go)
+            co_await go(item->StartDateTime);
+    }
 }
 
 MenuEntries PageOrders::OrderEntries(KorvaneOrdersPtr order, bool several)

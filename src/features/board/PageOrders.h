@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/Handler.h"
+#include "core/LocalTime.h"
 #include "core/Task.h"
 #include "store/Table.h"
 #include "ui/Menus.h"
 
 #include <QObject>
+
+#include <functional>
 
 namespace korvane {
 
@@ -42,6 +45,10 @@ public:
     Handler NewOrder();
     /// The wizard on an existing order; a deleted order leaves the list.
     Handler EditInWizard(KorvaneOrdersPtr order);
+
+    /// Asks of each planned item of the order in turn, sub items left out, whether to go to its day, and gives the
+    /// start of each one answered yes to `go`, if there is one.
+    Handler AskWherePlanned(KorvaneOrdersPtr order, std::function<Handler(LocalTime)> go);
 
     /// The menu entries of these handlers; with several orders selected they are disabled, since they act on one.
     MenuEntries OrderEntries(KorvaneOrdersPtr order, bool several);

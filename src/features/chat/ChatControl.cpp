@@ -41,9 +41,9 @@ struct Bubble
                                   -BubbleMargin / 2);
         const QRect inner = bubble.box.adjusted(BubblePadding, BubblePadding, -BubblePadding, -BubblePadding);
         bubble.label = {inner.topLeft(), QSize(inner.width(), small.height())};
-        const QRect wrapped = body.boundingRect(QRect(0, 0, inner.width(), 10'000), Qt::TextWordWrap, message.ChatText);
+        const auto lines = int(ui::WrapText(message.ChatText, theme::Font(), inner.width()).size());
         bubble.text = {bubble.label.bottomLeft() + QPoint(0, 4),
-                       QSize(inner.width(), std::max(body.height(), wrapped.height()))};
+                       QSize(inner.width(), std::max(1, lines) * body.lineSpacing())};
         bubble.footer = {bubble.text.bottomLeft() + QPoint(0, 4), QSize(inner.width(), small.height())};
         bubble.accepted = {bubble.footer.bottomLeft(), QSize(inner.width(), message.Accepted ? small.height() : 0)};
         return bubble;
@@ -124,7 +124,8 @@ public:
         ui::PaintText(*painter, bubble.label, message->ObjectDescription, label, theme::Accent);
         painter->setFont(theme::Font());
         painter->setPen(theme::Text);
-        painter->drawText(bubble.text, Qt::TextWordWrap, message->ChatText);
+        painter->drawText(bubble.text, Qt::AlignLeft | Qt::AlignTop,
+                          ui::WrapText(message->ChatText, theme::Font(), bubble.text.width()).join(u'\n'));
         ui::PaintText(*painter, bubble.footer, Footer(*message), theme::SmallFont(), theme::TextSecondary);
         ui::PaintText(*painter, bubble.accepted, Acceptance(*message), theme::SmallFont(), theme::Success);
         painter->restore();

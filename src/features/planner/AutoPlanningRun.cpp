@@ -24,7 +24,7 @@ Task<AutoPlanningResult> RunAutoPlanning(std::vector<KorvaneOrdersPtr> candidate
     planning.orders = candidates;
     planning.UseServiceRegionWithNoEmployeeAssignment = settings.useServiceRegionWithNoEmployeeAssignment;
     const int orderCount = int(candidates.size());
-    QString step = "Mitarbeiterzeiten werden ermittelt …";
+    QString step = "Mitarbeiterzeiten werden ermittelt...";
     int total = int(employees.size());
     // The engine counts the employees done, and later the orders still open.
     planning.SetProgressValue = [&step, &total, progress](int value) {
@@ -39,9 +39,9 @@ Task<AutoPlanningResult> RunAutoPlanning(std::vector<KorvaneOrdersPtr> candidate
     };
     tell(step, total);
     co_await planning.CreateTimeLines(settings.start.Date(), settings.end.Date());
-    tell("Fehlende Geo-Daten werden ermittelt …", orderCount);
+    tell("fehlende Geo-Daten werden ermittelt...", orderCount);
     co_await planning.CkeckGeoPositions();
-    tell("Auftragszuordnungen werden optimiert …", orderCount);
+    tell("Auftragszuordnungen werden optimiert...", orderCount);
     co_await planning.AssignAllOrders();
     co_return AutoPlanningResult{planning.resultOrders, planning.orders, planning.timeLines};
 }

@@ -380,8 +380,8 @@ Handler OrderAutoPlannerPageVer2::Calculate()
     m_timeLines = std::move(result.timeLines);
     m_ordersCollection = std::move(result.unplaced);
     m_listViewOrders->SetCollection(m_ordersCollection);
-    ShowProgress("Ergebnis wird aufgebaut …", 0, 0);
-    ShowResult();
+    ShowProgress("Plantafel wird neu aufgebaut...", 0, 0);
+    co_await ShowResult();
     SetRefreshNeeded(false);
     m_saveAllowed = true;
 }
@@ -394,13 +394,9 @@ void OrderAutoPlannerPageVer2::ShowProgress(const QString& step, int done, int t
     m_progressBar->show();
 }
 
-void OrderAutoPlannerPageVer2::ShowResult()
+Handler OrderAutoPlannerPageVer2::ShowResult()
 {
     m_resultList->SetRows(m_resultOrders);
-    m_board->SetEmployees(m_employeesCollection, false);
-    m_board->SetPlanningOrders(m_resultOrders);
-    m_board->SetTimeLines(m_timeLines);
-    m_board->SetDate(m_runFilter->PlanningStart().Date());
     m_btnProperties->setEnabled(!m_resultOrders.empty());
     m_map->ClearPins();
     m_map->ClearRoutes();
@@ -415,6 +411,10 @@ void OrderAutoPlannerPageVer2::ShowResult()
     }
     if (!positions.empty())
         m_map->FitBounds(GeoBounds::Around(positions));
+    m_board->SetEmployees(m_employeesCollection, false);
+    m_board->SetPlanningOrders(m_resultOrders);
+    m_board->SetTimeLines(m_timeLines);
+    co_await m_board->SetDate(m_runFilter->PlanningStart().Date());
 }
 
 void OrderAutoPlannerPageVer2::AddOrderPin(const KorvaneOrdersPtr& order, const QColor& color,

@@ -61,7 +61,8 @@ private:
     Handler ChooseStoredPlan();
     Handler LoadStoredPlan(KorvaneSimulationPtr plan);
     Handler ShowCard();
-    void ShowResult();
+    /// Puts the result into the list, onto the map and, last, onto the board, which it waits for.
+    Handler ShowResult();
     /// The tours of the stored plan under review on the map, each in its own colour.
     void ShowStoredPlan();
     void AddOrderPin(const KorvaneOrdersPtr& order, const QColor& color, std::vector<Position>& positions,

@@ -173,9 +173,10 @@ void OrderSchedulerPage::ShowContextMenu(const QPoint& globalPosition, const Tab
     // With several orders selected, only what works on all of them is offered.
     const bool several = selected.size() > 1;
     // The planned items first, then the handlers that the planning pages share, then this page's own.
+    // This page has no board to go to, so the answer to where an order is planned changes nothing.
     MenuEntries own{
-        {"menuPlanningOnBord", "Geplante Einsätze", "event", [this, order] { menuPlanningOnBord_Click(order); },
-         !several},
+        {"menuPlanningOnBord", "Geplante Einsätze", "event",
+         [this, order] { m_pageOrders->AskWherePlanned(order, {}); }, !several},
         {"menuShowChat", "Chat", "chat",
          [order] {
              Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumberOrId()}));
@@ -222,18 +223,6 @@ Handler OrderSchedulerPage::menuAutoPlan_Click(KorvaneOrdersPtr order)
     auto* panel = new PropertyFlyout(this, "Vorschläge für " + order->OrderNumberOrId());
     panel->SetContent(list, 0);
     panel->ShowWindow();
-}
-
-Handler OrderSchedulerPage::menuPlanningOnBord_Click(KorvaneOrdersPtr order)
-{
-    using Item = KorvaneOrderItem;
-    for (const KorvaneOrderItemPtr& item : co_await Table::Select<Item>(Where(&Item::OrderId, order->Id))) {
-        if (item->IsSubItem)
-            continue;
-        const auto employee = co_await Table::Get<KorvaneEmployee>(item->EmployeeId);
-        co_await ui::Tell(Lang::GetString("planning") + ": " + FormatDateTime(item->StartDateTime) + u'\n' +
-                          Lang::GetString("Mitarbeiter") + ": " + employee->FirstName + u' ' + employee->LastName);
-    }
 }
 
 } // namespace korvane

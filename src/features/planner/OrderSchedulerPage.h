@@ -31,7 +31,6 @@ private:
     Handler listViewEmployee_DataRequested(ListRequest request);
     Handler schedule_VisibleDatesChanged(LocalTime from, LocalTime to);
     void ShowContextMenu(const QPoint& globalPosition, const TablePtr& record);
-    Handler menuPlanningOnBord_Click(KorvaneOrdersPtr order);
     Handler menuAutoPlan_Click(KorvaneOrdersPtr order);
 
     ListView4Selection* m_listViewOrders;

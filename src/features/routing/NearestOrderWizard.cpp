@@ -174,10 +174,10 @@ Handler NearestOrderWizard::Search()
 void NearestOrderWizard::ShowOrders(std::vector<KorvaneOrdersPtr> orders)
 {
     m_orders = std::move(orders);
-    m_sequence = 0;
+    m_sequence = 1;
     m_map->ClearPins();
     for (const KorvaneOrdersPtr& order : m_orders) {
-        order->Sequence = ++m_sequence;
+        order->Sequence = m_sequence++;
         if (routing::IsPlaced(PositionOf(*order)))
             m_map->AddPin(std::make_shared<PushPin>(named::slategray, nullptr, PositionOf(*order), order));
     }
@@ -199,7 +199,7 @@ void NearestOrderWizard::Tick(const KorvaneOrdersPtr& order, bool ticked)
 void NearestOrderWizard::TickAll()
 {
     const bool ticked = Ticked().size() < m_orders.size();
-    m_sequence = 0;
+    m_sequence = ticked ? 1 : 0;
     for (const KorvaneOrdersPtr& order : m_orders) {
         order->IsSelected = ticked;
         order->Sequence = 0;
@@ -285,13 +285,13 @@ Handler NearestOrderWizard::CalculateRoute()
 void NearestOrderWizard::Renumber(bool optimised)
 {
     if (optimised) {
-        m_sequence = 0;
+        m_sequence = 1;
         for (const KorvaneOrdersPtr& order : m_routes->OptimizedOrders)
-            order->Sequence = ++m_sequence;
+            order->Sequence = m_sequence++;
     }
     for (const KorvaneOrdersPtr& order : m_orders) {
         if (!order->IsSelected)
-            order->Sequence = optimised ? ++m_sequence : Unrouted;
+            order->Sequence = optimised ? m_sequence++ : Unrouted;
     }
 }
 

@@ -76,6 +76,8 @@ private:
     Position m_searchedFrom;
     /// Present only while it matches the ticks.
     std::optional<routing::TourRoutes> m_routes;
+    /// A search numbers its orders from 1 and leaves this one past the last number; each order ticked later takes it
+    /// plus one. So n listed orders give a later tick n + 2, after every number given before.
     int m_sequence = 0;
     LatestLoad m_search;
     LatestLoad m_calculation;

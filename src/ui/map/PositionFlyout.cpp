@@ -13,9 +13,8 @@ void ShowPosition(MapView& map, Position position, KorvaneOrdersPtr order)
     map.ClearPins();
     if (position.lat == 0 || position.lng == 0)
         return;
-    const auto pin = std::make_shared<PushPinPlan>(QColorConstants::Red, position, std::move(order));
-    pin->SetMarkedRed(true);
-    map.AddPin(pin);
+    // A plain stop: distances of 0 give it the green outline, its own red shows only once a marking is taken off.
+    map.AddPin(std::make_shared<PushPinPlan>(QColorConstants::Red, position, std::move(order)));
     map.SetZoomLevel(StreetZoom);
     map.SetCenter(position);
 }

@@ -1,6 +1,7 @@
 #include "ui/markup/TextBlock.h"
 
 #include "store/Column.h"
+#include "ui/Painting.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -83,19 +84,36 @@ void TextBlock::Paint(QPainter& painter, const QRectF& rect) const
 
     const double slack = std::max(0.0, rect.width() - LineWidth());
     const Qt::Alignment alignment = m_element.textAlignment;
-    double x = rect.left() + (alignment == Qt::AlignRight ? slack : alignment == Qt::AlignHCenter ? slack / 2 : 0);
-    const double baseline = rect.top() + Ascent();
+    const double x = rect.left() + (alignment == Qt::AlignRight     ? slack
+                                    : alignment == Qt::AlignHCenter ? slack / 2
+                                                                    : 0);
+    PaintRun(painter, {x, rect.top() + Ascent()}, rect.right(), 0, PlainText().size());
+}
+
+void TextBlock::PaintRun(QPainter& painter, QPointF origin, double right, qsizetype from, qsizetype to) const
+{
+    double x = origin.x();
+    qsizetype pieceStart = 0;
     for (const Piece& piece : m_pieces) {
+        const qsizetype first = std::max(from, pieceStart) - pieceStart;
+        const qsizetype last = std::min(to, pieceStart + piece.text.size()) - pieceStart;
+        pieceStart += piece.text.size();
+        if (first >= last)
+            continue;
+        const bool whole = first == 0 && last == piece.text.size();
+        const QString text =
+            whole ? piece.text : piece.text.mid(first, last - first).replace(QChar::LineSeparator, u' ');
+        const QFontMetricsF metrics(piece.font);
+        const double width = whole ? piece.width : metrics.horizontalAdvance(text);
         painter.setFont(piece.font);
         painter.setPen(piece.color);
-        const double room = rect.right() - x;
-        if (piece.width > room + 0.5) {
-            painter.drawText(QPointF(x, baseline),
-                             QFontMetricsF(piece.font).elidedText(piece.text, Qt::ElideRight, room));
+        const double room = right - x;
+        if (width > room + 0.5) {
+            painter.drawText(QPointF(x, origin.y()), metrics.elidedText(text, Qt::ElideRight, room));
             return;
         }
-        painter.drawText(QPointF(x, baseline), piece.text);
-        x += piece.width;
+        painter.drawText(QPointF(x, origin.y()), text);
+        x += width;
     }
 }
 
@@ -111,26 +129,22 @@ QSizeF TextBlock::Wrap(const QRectF& rect, QPainter* painter) const
         start += formats.last().length;
     }
 
-    QTextOption option(m_element.textAlignment);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QTextLayout layout(PlainText(), m_pieces.front().font);
-    layout.setTextOption(option);
+    layout.setTextOption(QTextOption(m_element.textAlignment));
     layout.setFormats(formats);
+    const std::vector<ui::WrappedLine> lines = ui::BreakLines(layout, rect.width(), m_element.maxLines);
 
     QSizeF size(0, 0);
-    layout.beginLayout();
-    while (m_element.maxLines == 0 || layout.lineCount() < m_element.maxLines) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(rect.width());
-        line.setPosition({0, size.height()});
-        size = {std::max(size.width(), std::ceil(line.naturalTextWidth())), size.height() + std::ceil(line.height())};
+    for (int index = 0; index < std::ssize(lines); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        size = {std::max(size.width(), std::min(std::ceil(line.naturalTextWidth()), rect.width())),
+                size.height() + std::ceil(line.height())};
+        if (painter && lines[index].elided)
+            PaintRun(*painter, rect.topLeft() + QPointF(0, line.y() + line.ascent()), rect.right(), lines[index].start,
+                     lines[index].start + lines[index].length);
+        else if (painter)
+            line.draw(painter, rect.topLeft());
     }
-    layout.endLayout();
-
-    if (painter)
-        layout.draw(painter, rect.topLeft());
     return size;
 }
 

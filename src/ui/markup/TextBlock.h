@@ -18,7 +18,7 @@ struct Scope
     QColor ColorOf(const Value& value) const;
 };
 
-/// A text block with its values filled in. A line that does not fit ends in an ellipsis.
+/// A text block with its values filled in. It wraps between words only; a line that does not fit ends in an ellipsis.
 class TextBlock
 {
 public:
@@ -43,6 +43,9 @@ private:
     double Ascent() const;
     /// Lays wrapped text out, and paints it if there is a painter.
     QSizeF Wrap(const QRectF& rect, QPainter* painter) const;
+    /// Paints the text from `from` up to `to` on one line from the origin, each piece in its font and colour, and
+    /// elides what passes `right`.
+    void PaintRun(QPainter& painter, QPointF origin, double right, qsizetype from, qsizetype to) const;
 
     const Element& m_element;
     std::vector<Piece> m_pieces;

@@ -164,7 +164,7 @@ TEST(Bars, DistanceBandsFallBackWhereTheCompanyHasNone)
     EXPECT_EQ(defaults.ColourOf(250), QColor(0xFF, 0x00, 0x00));
 }
 
-TEST(Bars, TheirTextWrapsOverTheLinesThatFitAndKeepsTheOrderNumberWhole)
+TEST(Bars, TheirTextWrapsBetweenWordsOverTheLinesThatFit)
 {
     const QFont font = theme::Font(11);
     const QFontMetricsF metrics(font);
@@ -185,10 +185,11 @@ TEST(Bars, TheirTextWrapsOverTheLinesThatFitAndKeepsTheOrderNumberWhole)
     ASSERT_EQ(flagged.size(), 2);
     EXPECT_TRUE(flagged[0].startsWith("A-24095, S") && flagged[0].endsWith(u'…')) << flagged[0].toStdString();
     EXPECT_EQ(flagged[1], "Material");
-    // ... and gives it up when the number needs two lines.
+    // A number wider than the bar is elided, never broken inside.
     const QStringList narrow = BarTextLines(order + "\nMaterial", font, width("A-240"), 2);
     ASSERT_EQ(narrow.size(), 2);
-    EXPECT_TRUE((narrow[0] + narrow[1]).startsWith("A-24095")) << narrow.join(" / ").toStdString();
+    EXPECT_TRUE(narrow[0].startsWith("A-2") && narrow[0].endsWith(u'…')) << narrow.join(" / ").toStdString();
+    EXPECT_TRUE(narrow[1].startsWith("Mat") && narrow[1].endsWith(u'…')) << narrow.join(" / ").toStdString();
     // A letter and an ellipsis tell nothing.
     EXPECT_TRUE(BarTextLines(order, font, width("A"), 2).isEmpty());
     // An absence's note stays on its own line.

@@ -128,7 +128,7 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
     EXPECT_EQ(Stored(fresh)->ShortDescription, "Vom Planungsblatt");
 
-    // The planned items of an order are told one after the other, its sub-items not.
+    // Each planned item of an order is asked about in turn, its sub-items not.
     const auto item = All<Item>(Where(&Item::IsSubItem, false)).front();
     const auto planned = Stored<O>(item->OrderId);
     Add<Item>({{&Item::OrderId, planned->Id}, {&Item::IsSubItem, true}, {&Item::EmployeeId, item->EmployeeId}});
@@ -136,9 +136,8 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     ChooseMenu("menuPlanningOnBord");
     const auto employee = Stored<KorvaneEmployee>(item->EmployeeId);
     for (const auto& main : All<Item>(Where(&Item::OrderId, planned->Id).And(&Item::IsSubItem, false))) {
-        const QString text = AnswerMessage();
-        EXPECT_TRUE(text.contains(FormatDateTime(main->StartDateTime))) << text.toStdString();
-        EXPECT_TRUE(text.contains(employee->FirstName + u' ' + employee->LastName)) << text.toStdString();
+        EXPECT_EQ(AnswerMessage(), "Planung: " + FormatTimeStamp(main->StartDateTime) + "\nMitarbeiter: " +
+                                       employee->FirstName + u' ' + employee->LastName + "\nZu diesem Tag springen?");
     }
 
     // Several orders get the board's tour proposal over the listed employees.

@@ -57,6 +57,16 @@ protected:
 
     static bool CanPlan() { return FindVisible("ButtonOK")->isEnabled(); }
 
+    /// The number that the list shows for an order.
+    static QString NumberOf(const QString& number)
+    {
+        for (const QString& row : RowsOf("listview")) {
+            if (row.contains("Kunde " + number))
+                return row.section(" | ", 0, 0);
+        }
+        return "not listed";
+    }
+
     TestWindow window;
 };
 
@@ -80,6 +90,25 @@ TEST_F(NearestOrderWizardTest, HandsBackTheTickedOrdersInDrivingOrder)
     EXPECT_EQ(route.From, Home);
     EXPECT_EQ(route.Start, Thursday);
     EXPECT_TRUE(route.OvernightStay);
+}
+
+TEST_F(NearestOrderWizardTest, AnOrderTickedAgainComesAfterEveryNumberGiven)
+{
+    const auto chosen = Open();
+    // The search numbered C, A and B from 1 to 3, the counter standing at 4.
+    const std::vector<std::pair<std::function<void()>, QStringList>> steps{
+        {[] { Toggle("A"); }, {"1", "", "3"}},        {[] { Toggle("A"); }, {"1", "5", "3"}},
+        {[] { Toggle("B"); }, {"1", "5", "3"}}, // it kept its number when the search listed it unticked
+        {[] { Click("CheckBoxAll"); }, {"", "", ""}}, {[] { Toggle("C"); }, {"1", "", ""}},
+        {[] { Click("CheckBoxAll"); }, {"", "", ""}}, {[] { Toggle("A"); }, {"", "", ""}},
+        {[] { Toggle("A"); }, {"", "2", ""}},
+    };
+    for (const auto& [step, numbers] : steps) {
+        step();
+        EXPECT_EQ((QStringList{NumberOf("C"), NumberOf("A"), NumberOf("B")}), numbers);
+    }
+    Click("ButtonAbort");
+    EXPECT_FALSE(Await(chosen));
 }
 
 TEST_F(NearestOrderWizardTest, KeepsTheOrderOfTickingWhenAskedTo)

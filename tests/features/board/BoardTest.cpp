@@ -438,6 +438,7 @@ TEST_F(BoardTest, AnItemWhoseEndTheBoardComputesStoresItsEndWithTheMinutesItWasC
                       board->View()->BarRect(anna->Id, stale->Id).center());
     WaitForWidget("flyoutPlannedItem");
     EXPECT_EQ(TextOf("TimeNeededInput"), "1:00");
+    SaveScreenshot(board, "board-item-panel-computed-end");
     Click("save");
     EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
     Settle();

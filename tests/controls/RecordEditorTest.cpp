@@ -195,6 +195,44 @@ TEST_F(RecordEditorTest, ARefusedSaveIsReportedOnceAndCanBeRepeatedEvenAfterLook
     EXPECT_FALSE(FindVisible("btnSaveAgain"));
 }
 
+TEST_F(RecordEditorTest, ARefusedEditIsSentAgainAtTheNextLeaveOrPickWithoutBeingTypedAgain)
+{
+    ReportedErrors errors;
+    anna->StateName = "PASSIV";
+    Await(anna->Save());
+    Open(anna);
+    const std::pair<const char*, std::function<void()>> triggers[] = {
+        {"leaving the same box", [] { Click("LastName"), Press(Qt::Key_Tab); }},
+        {"Enter in the same box", [] { Click("LastName"), Press(Qt::Key_Return); }},
+        {"leaving another box", [] { Click("FirstName"), Press(Qt::Key_Tab); }},
+        {"picking the entry that is shown",
+         [this] {
+             Choose("StateName", "Passiv");
+             // The drop-down has taken the keyboard from the window.
+             window->activateWindow();
+         }},
+    };
+    int round = 0;
+    for (const auto& [trigger, leave] : triggers) {
+        const QString typed = QString("Burg %1").arg(++round);
+        server.Refuse(Nth(1, AnyWrite()));
+        Fill("LastName", typed);
+        SettleSaves();
+        ASSERT_NE(Stored(anna)->LastName, typed) << trigger;
+        leave();
+        SettleSaves();
+        EXPECT_EQ(Stored(anna)->LastName, typed) << trigger;
+    }
+    EXPECT_EQ(errors.messages.size(), std::size(triggers));
+
+    // Once stored, leaving sends nothing.
+    server.ClearRequests();
+    Click("LastName");
+    Press(Qt::Key_Tab);
+    SettleSaves();
+    EXPECT_THAT(server.Requests(AnyWrite()), IsEmpty());
+}
+
 TEST_F(RecordEditorTest, AConflictIsToldAndShowsTheColleaguesValues)
 {
     Open(anna);

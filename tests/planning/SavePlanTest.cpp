@@ -64,6 +64,28 @@ TEST_F(SavePlanTest, StoresOneItemPerOrderUpToTheLastDayAndLinksTheFollowingOrde
     EXPECT_EQ(Stored(removed)->OrderState, OrderStateId::New);
 }
 
+TEST_F(SavePlanTest, AResultWithNothingToWriteStoresNoPlan)
+{
+    const auto order = AddOrder(25, 60);
+    const auto result = Planned({order});
+    ASSERT_EQ(result.size(), 1);
+    const auto offTheBoard = Copy(result.front());
+    offTheBoard->RemoveFromPlanningBoard = true;
+    const std::tuple<const char*, std::vector<KorvaneOrdersPtr>, LocalTime> cases[] = {
+        {"an empty result", {}, At(4, 0)},
+        {"nothing up to the last day", result, Monday.AddDays(-1)},
+        {"all off the board", {offTheBoard}, At(4, 0)},
+    };
+    server.ClearRequests();
+    for (const auto& [name, orders, lastDay] : cases) {
+        const PlanSaved saved = Await(SavePlan(orders, lastDay, true));
+        EXPECT_EQ(saved.simulationId, 0) << name;
+        EXPECT_TRUE(saved.saved.empty()) << name;
+    }
+    EXPECT_THAT(server.Requests(AnyWrite()), testing::IsEmpty());
+    EXPECT_TRUE(All<KorvaneSimulation>().empty());
+}
+
 TEST_F(SavePlanTest, ARefusedOrderKeepsNoItemAndARefusedPlanRowWritesNothing)
 {
     const auto first = AddOrder(25, 60);

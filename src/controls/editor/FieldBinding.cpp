@@ -1,6 +1,7 @@
 #include "controls/editor/FieldBinding.h"
 
 #include "controls/editor/RecordEditor.h"
+#include "controls/editor/RecordSaver.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -68,24 +69,33 @@ void FieldBinding::Touch()
         m_touched = true;
 }
 
-void FieldBinding::Commit()
+bool FieldBinding::Commit()
 {
     if (!std::exchange(m_touched, false))
-        return;
+        return false;
     const TablePtr before = m_record->Clone();
     {
         const QScopedValueRollback tidying(m_showing, true);
         m_take(*m_record);
     }
     Refresh();
-    if (!m_record->Equals(*before))
+    if (m_record->Equals(*before))
+        return false;
+    emit Edited();
+    return true;
+}
+
+void FieldBinding::Leave()
+{
+    // A refused edit stays in the record, so the input shows no change; leaving it is still a reason to save.
+    if (!Commit() && !m_showing && !m_locked && m_record && RecordSaver::IsUnsaved(*m_record))
         emit Edited();
 }
 
 void FieldBinding::Edit()
 {
     Touch();
-    Commit();
+    Leave();
 }
 
 void FieldBinding::Revert()
@@ -115,7 +125,7 @@ void FieldBinding::Lock()
 bool FieldBinding::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        Commit();
+        Leave();
     if (event->type() == QEvent::KeyPress && m_touched && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         Revert();
         return true;

@@ -36,8 +36,12 @@ public:
     void Refresh();
     /// The user has begun to change the input. Losing the focus commits.
     void Touch();
-    void Commit();
-    /// The user has made a change that needs no finishing: a click or a pick.
+    /// Puts what was typed into the record. True when the record has taken another value.
+    bool Commit();
+    /// The user has left the input: commits, and where the record's last save was refused, asks for it to be saved
+    /// again even without a new value, as the editor's "save again" does.
+    void Leave();
+    /// The user has made a change that needs no finishing: a click or a pick. It is left at once.
     void Edit();
     /// Forgets what is being typed.
     void Revert();

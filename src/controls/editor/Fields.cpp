@@ -48,7 +48,7 @@ Field EditedBy(Field field, Sender* sender, Signal signal)
 Field Typed(Field field, QLineEdit* edit)
 {
     QObject::connect(edit, &QLineEdit::textChanged, field.Binding(), &FieldBinding::Touch);
-    QObject::connect(edit, &QLineEdit::returnPressed, field.Binding(), &FieldBinding::Commit);
+    QObject::connect(edit, &QLineEdit::returnPressed, field.Binding(), &FieldBinding::Leave);
     // Undo must not bring the previous record's text back.
     QObject::connect(field.Binding(), &FieldBinding::Leaving, edit, [edit, binding = field.Binding()] {
         binding->Commit();
@@ -98,7 +98,7 @@ Field Dates(KorDateTime3* dates, const FieldColumn& start, const QString& end = 
     auto* binding =
         new FieldBinding(dates, end.isEmpty() ? QStringList{start.name} : QStringList{start.name, end}, show, take);
     QObject::connect(dates, &KorDateTime3::Typing, binding, &FieldBinding::Touch);
-    QObject::connect(dates, &KorDateTime3::Left, binding, &FieldBinding::Commit);
+    QObject::connect(dates, &KorDateTime3::Left, binding, &FieldBinding::Leave);
     QObject::connect(binding, &FieldBinding::Leaving, dates, &KorDateTime3::CloseCalendars);
     return EditedBy({binding, start.caption}, dates, &KorDateTime3::Changed);
 }

@@ -169,12 +169,16 @@ Task<BoardContent> BoardContent::Load(std::vector<KorvaneEmployeePtr> employees,
             if (sources.customer)
                 item->Distance = GeoCoordinate::DistanceKM(sources.customer->Lat, sources.customer->Lng,
                                                            item->CustomerLat, item->CustomerLng);
+            if (const auto correction = planning::EndCorrectionOf(*item, row.schedule)) {
+                // The board's copy says what is being stored, as its panel will read it.
+                item->EndDateTime = correction->end;
+                item->SubItem_TimeNeeded = correction->minutes;
+                content.endCorrections.push_back(*correction);
+            }
             Bar bar = OrderBar(item, sources.company.get());
             bar.extra = sources.barMarkup;
             row.bars.push_back(std::move(bar));
             content.infos.push_back(InfoOf(item, *employee));
-            if (planning::NeedsEndCorrection(*item, row.schedule))
-                content.endCorrections.emplace_back(item->Id, planning::ShownEnd(*item, row.schedule));
         }
         for (const auto& order : sources.planningOrders)
             if (order->Employee && order->Employee->Id == employee->Id && order->PlanningStart < to &&

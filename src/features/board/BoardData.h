@@ -5,6 +5,7 @@
 #include "features/board/TimeScale.h"
 #include "geo/Position.h"
 #include "planning/calendar/WorkSchedule.h"
+#include "planning/operations/board/ItemEnds.h"
 #include "ui/map/OrderInfo.h"
 #include "ui/markup/Markup.h"
 
@@ -47,7 +48,7 @@ struct BoardContent
     std::vector<RowData> rows;
     std::vector<OrderInfo> infos;
     /// Items whose stored end is out of date; store them once, with `planning::StoreCorrectedEnds`.
-    std::vector<std::pair<int, LocalTime>> endCorrections;
+    std::vector<planning::EndCorrection> endCorrections;
 
     static Task<BoardContent> Load(std::vector<KorvaneEmployeePtr> employees, TimeScale scale, BoardSources sources);
 };

@@ -2,6 +2,7 @@
 
 #include "controls/editor/FieldBinding.h"
 #include "controls/editor/Fields.h"
+#include "controls/editor/RecordSaver.h"
 #include "controls/inputs/SelectBoxString.h"
 #include "features/dashboards/SystemColorHelper.h"
 #include "features/dashboards/ViewChooser.h"
@@ -174,10 +175,8 @@ Guarded<> DashboardViewDetail::OnCellEdited()
 
 Guarded<> DashboardViewDetail::UpdateRecord()
 {
-    const KorvaneDashboardItemsPtr item = m_item;
-    co_await item->Save();
-    item->NotifyPropertyChanged();
-    emit ItemSaved();
+    if (co_await RecordSaver::Save(m_item))
+        emit ItemSaved();
 }
 
 void DashboardViewDetail::CreateDataGridColumns()

@@ -3,6 +3,7 @@
 #include "controls/editor/FieldBinding.h"
 #include "controls/editor/Fields.h"
 #include "controls/editor/RecordPanel.h"
+#include "controls/editor/RecordSaver.h"
 #include "controls/inputs/SelectBoxString.h"
 #include "controls/list/ListPage.h"
 #include "core/Error.h"
@@ -66,8 +67,8 @@ private:
     {
         if (!m_record)
             co_return;
-        co_await m_record->Save();
-        m_saved();
+        if (co_await RecordSaver::Save(m_record))
+            m_saved();
     }
 
     Handler FillColumns()

@@ -2,6 +2,7 @@
 
 #include "controls/editor/CustomizeHelper.h"
 #include "controls/editor/Field.h"
+#include "controls/editor/RecordSaver.h"
 #include "features/panels/OrderTaskViewModel.h"
 #include "store/tables/orders/KorvaneOrderTask.h"
 #include "ui/Buttons.h"
@@ -113,7 +114,8 @@ void OrderTaskView::ShowSelected()
 
 Handler OrderTaskView::Save(TablePtr task)
 {
-    co_await task->Save();
+    // Through the editors' queue: a refused edit stays unsaved there, and leaving its input sends it again.
+    co_await RecordSaver::Save(task);
     m_list->Refresh();
 }
 

@@ -55,6 +55,7 @@ const QString ListCollapsedKey = "orderautoplannerpage_orderlistcollapsed";
 const QString CompanyKey = "orderautoplannerpage_CompanyId";
 const QString PeriodKey = "orderautoplannerpage_Period";
 constexpr double DefaultAirSpeed = 50.0;
+const QString NothingToSave = "Im Ergebnis ist nichts mehr zu speichern.";
 
 const std::array<QColor, 8> EmployeeColors{
     theme::Accent, theme::Success,           QColor(0x8E, 0x44, 0xAD), theme::Warning, QColor(0x00, 0x83, 0x8F),
@@ -383,7 +384,7 @@ Handler OrderAutoPlannerPageVer2::Calculate()
     ShowProgress("Plantafel wird neu aufgebaut...", 0, 0);
     co_await ShowResult();
     SetRefreshNeeded(false);
-    m_saveAllowed = true;
+    m_saveAllowed = !OrdersToSave().empty();
 }
 
 void OrderAutoPlannerPageVer2::ShowProgress(const QString& step, int done, int total)
@@ -555,10 +556,25 @@ void OrderAutoPlannerPageVer2::btnProperties_Click()
     grid->ShowInSidePanel(this, "Statistik");
 }
 
+std::vector<KorvaneOrdersPtr> OrderAutoPlannerPageVer2::OrdersToSave() const
+{
+    std::vector<KorvaneOrdersPtr> orders = m_resultOrders;
+    std::erase_if(orders, [this](const KorvaneOrdersPtr& order) {
+        return order->InvalidOrder || order->RemoveFromPlanningBoard || m_takenOut.contains(order->Id);
+    });
+    return orders;
+}
+
 Handler OrderAutoPlannerPageVer2::btnSave_Click()
 {
     if (m_busy)
         co_return;
+    if (OrdersToSave().empty()) {
+        m_saveAllowed = false;
+        m_btnSave->setEnabled(false);
+        m_notice->Show(NothingToSave, theme::Tone::Info);
+        co_return;
+    }
     const auto choice =
         co_await (new DistributeOrdersDialog(m_runFilter->PlanningStart(), m_runFilter->PlanningEnd()))->ShowAsync();
     if (!choice || !Begin())
@@ -579,13 +595,20 @@ Handler OrderAutoPlannerPageVer2::btnSave_Click()
         });
     std::erase_if(m_resultOrders, [&](const KorvaneOrdersPtr& order) { return Contains(saved.saved, order->Id); });
     ShowResult();
-    if (!saved.refusals.isEmpty()) {
+    // What is saved is no longer part of the result; once nothing is left, the button says so until the next run.
+    m_saveAllowed = !OrdersToSave().empty();
+    const QString rest = m_saveAllowed ? QString() : "\n" + NothingToSave;
+    if (saved.simulationId == 0) {
+        m_notice->Show("Bis zum gewählten Tag liegt kein Auftrag des Ergebnisses; es wurde kein Plan gespeichert.",
+                       theme::Tone::Info);
+    } else if (!saved.refusals.isEmpty()) {
         m_notice->Show(QString("Plan %1 gespeichert, aber nicht alles:\n%2")
                            .arg(saved.simulationId)
                            .arg(saved.refusals.join(u'\n')));
     } else {
-        m_notice->Show(QString("Plan %1 mit %2 Aufträgen gespeichert.").arg(saved.simulationId).arg(saved.saved.size()),
-                       theme::Tone::Success);
+        m_notice->Show(
+            QString("Plan %1 mit %2 Aufträgen gespeichert.").arg(saved.simulationId).arg(saved.saved.size()) + rest,
+            theme::Tone::Success);
     }
 }
 

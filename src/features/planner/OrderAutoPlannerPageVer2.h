@@ -58,6 +58,8 @@ private:
     Handler plannedItem_LockClicked();
     void btnProperties_Click();
     Handler btnSave_Click();
+    /// The orders of the result that a save would write: not taken out of the planning, nor off the board.
+    std::vector<KorvaneOrdersPtr> OrdersToSave() const;
     Handler ChooseStoredPlan();
     Handler LoadStoredPlan(KorvaneSimulationPtr plan);
     Handler ShowCard();
@@ -107,7 +109,7 @@ private:
     double m_airSpeed = 50.0;
     bool m_newPlanningMode = false;
     bool m_busy = false;
-    /// A run has ended, and nothing has been taken out of its result since.
+    /// A run has ended, its result has orders that are not saved yet, and nothing has been taken out of it since.
     bool m_saveAllowed = false;
     bool m_loaded = false;
     bool m_listCollapsedBeforePanel = false;

@@ -64,10 +64,6 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
                          std::function<void(int)> progress)
 {
     PlanSaved outcome;
-    const KorvaneSimulationPtr plan = NewPlanRow();
-    co_await plan->Insert();
-    outcome.simulationId = plan->Id;
-
     // The orders up to the last day; those taken off the board count but get nothing.
     // An order twice in the result is saved once: its two writes side by side would both pass the state test.
     std::vector<KorvaneOrdersPtr> lookedAt;
@@ -77,6 +73,13 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
         if (day <= lastDay.Date() && !std::exchange(seen[order->Id], true))
             lookedAt.push_back(order);
     }
+    // A plan without a single item would only stand in the list of plans to be sent.
+    if (std::ranges::all_of(lookedAt, [](const KorvaneOrdersPtr& order) { return order->RemoveFromPlanningBoard; }))
+        co_return outcome;
+
+    const KorvaneSimulationPtr plan = NewPlanRow();
+    co_await plan->Insert();
+    outcome.simulationId = plan->Id;
 
     // The orders do not depend on each other. A batch is read, then written side by side while the next one is read,
     // and the answers are taken in turn.

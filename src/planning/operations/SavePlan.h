@@ -14,6 +14,7 @@ namespace korvane::planning {
 
 struct PlanSaved
 {
+    /// 0 when nothing was stored.
     int simulationId = 0;
     /// The orders that now have their item, and those whose write was refused; the latter have none.
     std::vector<KorvaneOrdersPtr> saved;
@@ -25,6 +26,7 @@ struct PlanSaved
 /// Inserts the plan row, and for each placed order up to `lastDay` one item marked with it; the order becomes planned,
 /// part of the plan and free. An order is judged by its first planned day with `byFirstDay`, else by its last.
 /// Items of an order and of its following order are linked. `progress` is told the number of orders looked at.
+/// Where no order is left to be written, it stores no plan either, and answers the plan id 0.
 /// Throws when the plan row is refused, and then has written nothing.
 Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime lastDay, bool byFirstDay,
                          std::function<void(int)> progress = {});

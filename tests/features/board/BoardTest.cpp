@@ -415,6 +415,36 @@ TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)
     EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).empty(); }));
 }
 
+TEST_F(BoardTest, AnItemWhoseEndTheBoardComputesStoresItsEndWithTheMinutesItWasComputedFrom)
+{
+    // Planned by hand without minutes of their own: one with a stale end, one whose end is right already.
+    const auto stale = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const auto right = DropOn(bert, AddOrder(12.5, 60), At(1, 8));
+    server.Sql(QString("UPDATE KorvaneOrderItem SET DistributedId = -1, SubItem_TimeNeeded = 0, TimePartsInfo = '' "
+                       "WHERE Id IN (%1, %2)")
+                   .arg(stale->Id)
+                   .arg(right->Id));
+    server.Sql(QString("UPDATE KorvaneOrderItem SET EndDateTime = '%1' WHERE Id = %2")
+                   .arg(At(1, 8, 59).ToString(u"yyyy-MM-dd HH:mm:ss"))
+                   .arg(right->Id));
+    Build();
+    for (const auto& item : {stale, right}) {
+        EXPECT_TRUE(Eventually([&] { return Stored(item)->SubItem_TimeNeeded == 60; })) << item->Id;
+        EXPECT_EQ(Stored(item)->EndDateTime, At(item == stale ? 0 : 1, 8, 59));
+    }
+
+    // Its panel shows the minutes, and saves them without anything typed.
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
+                      board->View()->BarRect(anna->Id, stale->Id).center());
+    WaitForWidget("flyoutPlannedItem");
+    EXPECT_EQ(TextOf("TimeNeededInput"), "1:00");
+    SaveScreenshot(board, "board-item-panel-computed-end");
+    Click("save");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
+    Settle();
+    EXPECT_EQ(Stored(stale)->SubItem_TimeNeeded, 60);
+}
+
 /// The captions of a panel's values, with their values, and its titles on their own.
 QStringList LinesOf(const QWidget* panel)
 {

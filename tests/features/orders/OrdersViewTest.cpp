@@ -123,6 +123,29 @@ TEST_F(OrdersViewTest, AnOrderThatIsGoneIsWrittenWithoutTheStateTestAndTheRefusa
     EXPECT_TRUE(FindVisible("btnSaveAgain"));
 }
 
+TEST_F(OrdersViewTest, AnOrderAndATaskWhoseSaveWasRefusedAreSavedWhenTheirInputIsLeftAgain)
+{
+    Add<TaskRow>({{&TaskRow::OrderId, order->Id}, {&TaskRow::Description1, "Filter tauschen"}});
+    Open();
+    ReportedErrors errors;
+    const auto refuseThenLeaveAgain = [&](const QString& input, const QString& typed) {
+        server.Refuse(Nth(1, AnyWrite()));
+        Fill(input, typed);
+        Settle();
+        Click(input);
+        Press(Qt::Key_Tab);
+        Settle();
+    };
+    refuseThenLeaveAgain("ShortDescription", "Heizung und Warmwasser");
+    EXPECT_EQ(Stored(order)->ShortDescription, "Heizung und Warmwasser");
+
+    Choose("flieView", "Aufgaben");
+    ClickRow("ListViewOrderTask", "Filter tauschen");
+    refuseThenLeaveAgain("ContentDetail/Description1", "Filter und Dichtung tauschen");
+    EXPECT_EQ(All<TaskRow>(Where(&TaskRow::OrderId, order->Id)).at(0)->Description1, "Filter und Dichtung tauschen");
+    EXPECT_EQ(errors.messages.size(), 2);
+}
+
 TEST_F(OrdersViewTest, AnExplicitHostWritesOnlyWhenItSaves)
 {
     Open(true);

@@ -139,6 +139,10 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
         EXPECT_EQ(Stored<O>(item->OrderId)->SimulationId, plan->Id);
     }
     EXPECT_EQ(std::set<int>(IdsOf(page->ResultOrders())).size(), page->ResultOrders().size());
+    // Nothing of the result is left to save, and the button says so until the next run.
+    EXPECT_TRUE(page->ResultOrders().empty());
+    EXPECT_TRUE(TextOf("notice").contains("nichts mehr zu speichern"));
+    EXPECT_FALSE(FindVisible("btnSave")->isEnabled());
 
     // What was not saved stays held until the page is left.
     EXPECT_GT(HeldBy(Generell::UserId), 0);

@@ -11,27 +11,40 @@ bool EndIsComputed(const KorvaneOrderItem& item)
     return item.DistributedId < 0 && !item.ClientGenerated;
 }
 
+int MinutesOf(const KorvaneOrderItem& item)
+{
+    return item.SubItem_TimeNeeded != 0 ? item.SubItem_TimeNeeded : item.TimeNeeded;
+}
+
 } // namespace
 
 LocalTime ShownEnd(const KorvaneOrderItem& item, const WorkSchedule& schedule)
 {
     if (!EndIsComputed(item))
         return item.SupressHomeRide ? item.CustomerEndDateTime() : item.EndDateTime;
-    const int minutes = item.SubItem_TimeNeeded != 0 ? item.SubItem_TimeNeeded : item.TimeNeeded;
+    const int minutes = MinutesOf(item);
     if (minutes <= 0)
         return item.EndDateTime;
     return GantHelper::GrossEnd(minutes, schedule, item.StartDateTime);
 }
 
-bool NeedsEndCorrection(const KorvaneOrderItem& item, const WorkSchedule& schedule)
+std::optional<EndCorrection> EndCorrectionOf(const KorvaneOrderItem& item, const WorkSchedule& schedule)
 {
-    return EndIsComputed(item) && ShownEnd(item, schedule) != item.EndDateTime;
+    if (!EndIsComputed(item) || MinutesOf(item) <= 0)
+        return std::nullopt;
+    const LocalTime end = ShownEnd(item, schedule);
+    // The minutes are the item's own from now on: its panel shows them, and a change of them starts from them.
+    if (end == item.EndDateTime && item.SubItem_TimeNeeded != 0)
+        return std::nullopt;
+    return EndCorrection{item.Id, end, MinutesOf(item)};
 }
 
-Task<> StoreCorrectedEnds(std::vector<std::pair<int, LocalTime>> ends)
+Task<> StoreCorrectedEnds(std::vector<EndCorrection> corrections)
 {
-    for (const auto& [id, end] : ends)
-        co_await Table::SaveValues<KorvaneOrderItem>(id, {{&KorvaneOrderItem::EndDateTime, end}});
+    using Item = KorvaneOrderItem;
+    for (const EndCorrection& correction : corrections)
+        co_await Table::SaveValues<Item>(
+            correction.itemId, {{&Item::EndDateTime, correction.end}, {&Item::SubItem_TimeNeeded, correction.minutes}});
 }
 
 } // namespace korvane::planning

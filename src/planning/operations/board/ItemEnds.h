@@ -3,17 +3,29 @@
 #include "planning/calendar/WorkSchedule.h"
 #include "planning/operations/OrderItems.h"
 
+#include <optional>
+
 // Items that were planned without the engine store a start and minutes; their end follows from the working times.
 namespace korvane::planning {
 
 /// The end that the item shows: for an item whose end the client computes, the gross end of its minutes from its
-/// start on the employee's working times, else the stored one.
+/// start on the employee's working times, else the stored one. An item without minutes of its own takes its order's.
 LocalTime ShownEnd(const KorvaneOrderItem& item, const WorkSchedule& schedule);
 
-/// Whether the stored end of such an item is out of date.
-bool NeedsEndCorrection(const KorvaneOrderItem& item, const WorkSchedule& schedule);
+/// What such an item must store so that the server has what the board shows: its end, and the minutes that the end
+/// was computed from.
+struct EndCorrection
+{
+    int itemId = 0;
+    LocalTime end;
+    int minutes = 0;
+};
 
-/// Stores the ends that `ShownEnd` gives. It is meant to run once after a load, never while painting.
-Task<> StoreCorrectedEnds(std::vector<std::pair<int, LocalTime>> ends);
+/// The correction of an item whose stored end is out of date, or that has no minutes of its own yet; none otherwise.
+std::optional<EndCorrection> EndCorrectionOf(const KorvaneOrderItem& item, const WorkSchedule& schedule);
+
+/// Stores the corrections, each item's end and minutes together. It is meant to run once after a load, never while
+/// painting.
+Task<> StoreCorrectedEnds(std::vector<EndCorrection> corrections);
 
 } // namespace korvane::planning

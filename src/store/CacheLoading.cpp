@@ -76,6 +76,9 @@ Task<> Table::SelectCompany(int companyId)
     Generell::CompanyId = companyId;
     LoV::Clear();
     Globals::ForgetCompany();
+    // Until the new staff is there, names are missing rather than another company's.
+    korvaneEmployees.clear();
+    TableHelper::korvaneGroup.clear();
     co_await ReadEmployees();
 }
 

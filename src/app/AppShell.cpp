@@ -12,7 +12,6 @@
 #include "core/LocalSettings.h"
 #include "features/settings/UserSetting.h"
 #include "store/Generell.h"
-#include "store/LoV.h"
 #include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "ui/Message.h"
@@ -168,10 +167,8 @@ Handler AppShell::SwitchCompany()
     const WaitCursor waiting;
     co_await FinishCommands();
     m_frame->Restart(LandingPageName);
-    Generell::CompanyId = chosen->Id;
     m_strip->SetCompany(chosen->Name);
-    LoV::Clear();
-    co_await Table::ReadEmployees();
+    co_await Table::SelectCompany(chosen->Id);
     co_await LoadHomeOrLandingPage();
 }
 

@@ -1,3 +1,5 @@
+#include "store/Generell.h"
+#include "store/Globals.h"
 #include "store/LoV.h"
 #include "store/OrderStateSeeds.h"
 #include "store/TableHelper.h"
@@ -67,6 +69,17 @@ Task<> Table::ReadEmployees()
 Task<> Table::ReadColumRights()
 {
     columnRights = co_await Select<KorvaneColumnRights>();
+}
+
+Task<> Table::SelectCompany(int companyId)
+{
+    Generell::CompanyId = companyId;
+    LoV::Clear();
+    Globals::ForgetCompany();
+    // Until the new staff is there, names are missing rather than another company's.
+    korvaneEmployees.clear();
+    TableHelper::korvaneGroup.clear();
+    co_await ReadEmployees();
 }
 
 void Table::ClearCaches()

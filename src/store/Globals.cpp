@@ -13,11 +13,16 @@ QString Globals::BingGeoKey()
                                                  : korvaneSettings->BingGeoKey;
 }
 
+void Globals::ForgetCompany()
+{
+    CurrentKorvaneCompany.reset();
+    korvaneZipMainCollection.clear();
+}
+
 void Globals::Reset()
 {
     korvaneSettings.reset();
-    CurrentKorvaneCompany.reset();
-    korvaneZipMainCollection.clear();
+    ForgetCompany();
     CalendarEntries.clear();
 }
 

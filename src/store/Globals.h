@@ -22,6 +22,8 @@ struct Globals
     /// The map service's key: that of the settings row, else the local setting "MapServiceKey". Empty before the login.
     static QString BingGeoKey();
 
+    /// Drops the company and zip areas that the board loaded, at a switch to another company.
+    static void ForgetCompany();
     /// Back to the state before the first login.
     static void Reset();
 };

@@ -248,6 +248,10 @@ public:
     /// The employees and groups of the selected company.
     static Task<> ReadEmployees();
     static Task<> ReadColumRights();
+    /// Makes `companyId` the selected company: drops what the caches hold of the previous one (lookup texts, the
+    /// planning board's company and zip areas) and reads the employees and groups of the new one. Whatever is kept in
+    /// a `CompanyBound` starts empty by itself. Order states, lists of values and column rights belong to no company.
+    static Task<> SelectCompany(int companyId);
     /// Empties every cache, the lookup texts and the two schema lists.
     static void ClearCaches();
 

@@ -1,11 +1,16 @@
 #include "ShellFixture.h"
 #include "app/NavMenuListView.h"
 #include "core/LocalSettings.h"
+#include "features/orders/OrderPages.h"
+#include "store/Globals.h"
+#include "store/tables/crm/KorvaneCategory.h"
 #include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Icons.h"
 #include "ui/Inputs.h"
+
+#include <QMenu>
 
 namespace korvane {
 namespace {
@@ -123,6 +128,56 @@ TEST_F(Shell, ACompanySwitchDropsThePagesAndReadsTheNewStaff)
     EXPECT_EQ(Generell::CompanyId, south);
     EXPECT_EQ(TextOf("textBlockCompany"), "Süd");
     EXPECT_FALSE(client->shell->CanGoBack());
+}
+
+TEST_F(Shell, AfterACompanySwitchTheOrderEditorOffersTheNewCompanysCategories)
+{
+    using C = KorvaneCategory;
+    const int north = AssignCompany(anna->RoleId, "Nord");
+    const int south = AssignCompany(anna->RoleId, "Süd");
+    std::map<int, int> orderOf;
+    for (const auto& [company, category] : {std::pair{north, "Zugang"}, {south, "Schadensart"}}) {
+        Add<C>({{&C::Name, category}, {&C::ObjectName, "KorvaneOrders"}, {&C::CompanyId, company}});
+        orderOf[company] = Add<KorvaneOrders>({{&KorvaneOrders::OrderNumber, category},
+                                               {&KorvaneOrders::CompanyId, company},
+                                               {&KorvaneOrders::OrderState, int(OrderStateId::New)}})
+                               ->Id;
+    }
+    Start();
+    RegisterOrderPages();
+    client->Submit("anna");
+    DoubleClickRow("listBox", "Nord");
+    client->WaitUntilSignedIn();
+
+    const auto offered = [&](int company) {
+        client->Open("OrdersPage", orderOf[company]);
+        Choose("flieView", "Kategorien");
+        Click("TextBlockAdd");
+        Click("TextBlockCategoryName");
+        QMenu* menu = nullptr;
+        EXPECT_TRUE(Eventually([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+        QStringList texts;
+        for (const QAction* action : menu ? menu->actions() : QList<QAction*>())
+            texts << action->text();
+        if (menu)
+            menu->close();
+        return texts;
+    };
+    const auto switchTo = [&](const QString& name, int company) {
+        Click("textBlockCompany");
+        DoubleClickRow("listBox", name);
+        EXPECT_TRUE(Eventually([&] { return Generell::CompanyId == company; }));
+        Settle();
+    };
+
+    EXPECT_EQ(offered(north), QStringList({"Zugang"}));
+    // As the planning board leaves it.
+    Globals::CurrentKorvaneCompany = Stored<KorvaneCompany>(north);
+    switchTo("Süd", south);
+    EXPECT_FALSE(Globals::CurrentKorvaneCompany);
+    EXPECT_EQ(offered(south), QStringList({"Schadensart"}));
+    switchTo("Nord", north);
+    EXPECT_EQ(offered(north), QStringList({"Zugang"}));
 }
 
 TEST_F(Shell, SignalsChatMessagesOfOthers)

@@ -23,6 +23,49 @@ TEST(Calendar, HolidaysDependOnTheState)
         EXPECT_EQ(HolidayDays::GetHoliday(state, date), name) << date;
 }
 
+/// The days that a state's law made holidays later count from their first year on.
+TEST(Calendar, LaterHolidaysCountFromTheirFirstYear)
+{
+    struct Later
+    {
+        QString name;
+        QStringList states;
+        int firstYear;
+        int month;
+        int day;
+    };
+    const Later later[] = {
+        {"Reformationstag", {"Bremen", "Hamburg", "Niedersachsen", "SchleswigHolstein"}, 2018, 10, 31},
+        {"Internationaler Frauentag", {"Berlin"}, 2019, 3, 8},
+        {"Internationaler Frauentag", {"MecklenburgVorpommern"}, 2023, 3, 8},
+        {"Weltkindertag", {"Thüringen"}, 2019, 9, 20},
+    };
+    for (const Later& holiday : later) {
+        for (const QString& state : holiday.states) {
+            for (const auto& [year, name] : {std::pair{holiday.firstYear - 1, QString()},
+                                             {holiday.firstYear, holiday.name},
+                                             {2030, holiday.name}}) {
+                EXPECT_EQ(HolidayDays::GetHoliday(state, {year, holiday.month, holiday.day}), name)
+                    << state.toStdString() << " " << year;
+            }
+        }
+    }
+
+    const std::tuple<QString, LocalTime, QString> cases[] = {
+        {"Sachsen", {2023, 11, 22}, "Buß- und Bettag"},
+        {"Sachsen", {2024, 11, 20}, "Buß- und Bettag"},
+        {"Sachsen", {2030, 11, 20}, "Buß- und Bettag"},
+        {"Sachsen", {2024, 11, 22}, ""},
+        {"Bayern", {2024, 11, 20}, ""},
+        {"Hessen", {2030, 10, 31}, ""},
+        {"Hamburg", {2030, 3, 8}, ""},
+        {"Sachsen", {2030, 9, 20}, ""},
+        {"Sachsen", {2030, 3, 8}, ""},
+    };
+    for (const auto& [state, date, name] : cases)
+        EXPECT_EQ(HolidayDays::GetHoliday(state, date), name) << state.toStdString() << " " << date;
+}
+
 TEST(Calendar, WeeksAndDurations)
 {
     EXPECT_EQ(KW::NumberOfWeek({2018, 12, 31}), 1);

@@ -88,6 +88,15 @@ TEST(DataGrid, WritesTheShownRowsAsTextIntoAWorkbook)
     EXPECT_THROW(grid::SaveXlsx(grid->Shown(), folder.filePath("no/such/folder/x.xlsx")), Error);
 }
 
+/// The text of one page, as a reader of its own finds it.
+QString PdfText(const QString& path, int page)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    EXPECT_TRUE(reader.waitForFinished(20000)) << "pdftotext (poppler-utils) is missing";
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
 TEST(DataGrid, PagesAPdfWithItsHeaderOnEveryPage)
 {
     QTemporaryDir folder;
@@ -104,10 +113,7 @@ TEST(DataGrid, PagesAPdfWithItsHeaderOnEveryPage)
     // Read back by a reader of its own: every page has the title, its number and the column headers.
     QStringList pages;
     for (int page = 1; page <= 3; ++page) {
-        QProcess reader;
-        reader.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
-        ASSERT_TRUE(reader.waitForFinished(20000)) << "pdftotext (poppler-utils) is missing";
-        pages << QString::fromUtf8(reader.readAllStandardOutput());
+        pages << PdfText(path, page);
         EXPECT_TRUE(pages.back().contains(QString("Seite %1 von 3").arg(page))) << pages.back().toStdString();
         EXPECT_TRUE(pages.back().contains("Aufträge")) << page;
         EXPECT_TRUE(QRegularExpression(R"(Nr\.\s+Kunde\n)").match(pages.back()).hasMatch()) << page;
@@ -121,6 +127,24 @@ TEST(DataGrid, PagesAPdfWithItsHeaderOnEveryPage)
         QFile::copy(path, QDir(keep).filePath("grid-export.pdf"));
         QProcess::execute("pdftoppm", {"-png", "-r", "60", path, QDir(keep).filePath("grid-export-page")});
     }
+}
+
+TEST(DataGrid, APdfHoldsInItsTextWhatItsPageShows)
+{
+    // Punctuation beside capitals and digits is where the font draws alternate forms.
+    const QStringList cells = {"=SUMME(A1:A3)",  "12:30–14:45 Uhr", "+49 (421) 555-0199",
+                               "Büro@Straße.de", "Größe: XL + Maß", "Ärger – Öl (ÄÖÜ äöü ß)"};
+    GridContent content{.headers = {"Wert (A–Z)", "Nr."}};
+    for (int i = 0; i < cells.size(); ++i)
+        content.rows.push_back({cells[i], QString::number(i + 1) + ":"});
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Export.pdf");
+    grid::SavePdf(content, "Übersicht: Grüße – Maße", path);
+
+    const QString text = PdfText(path, 1);
+    for (const QString& shown : QStringList{"Übersicht: Grüße – Maße", "Wert (A–Z)", "Seite 1 von 1"} + cells)
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " is not in\n" << text.toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(\b6:\n)").match(text).hasMatch()) << text.toStdString();
 }
 
 } // namespace

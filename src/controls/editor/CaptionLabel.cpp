@@ -2,6 +2,7 @@
 
 #include "controls/editor/CustomizeHelper.h"
 #include "controls/editor/CustomizeTextBlock.h"
+#include "store/CompanyBound.h"
 #include "store/Generell.h"
 #include "store/tables/system/KorvaneCustomTextBlock.h"
 
@@ -13,26 +14,24 @@ using TextBlock = KorvaneCustomTextBlock;
 
 struct CompanyCaptions
 {
-    int companyId = 0;
     std::optional<Records<TextBlock>> rows;
     /// Labels take turns, so that they share one load and register nothing twice.
     std::optional<Task<>> lastTurn;
 };
 
-std::shared_ptr<CompanyCaptions> cache;
+CompanyBound<CompanyCaptions> captions;
 
 Task<KorvaneCustomTextBlockPtr> FindOrRegister(QString tag, QString dataContext, QString caption)
 {
-    if (!cache || cache->companyId != Generell::CompanyId)
-        cache = std::make_shared<CompanyCaptions>(CompanyCaptions{Generell::CompanyId, {}, {}});
-    const auto company = cache;
+    const int companyId = Generell::CompanyId;
+    const auto company = captions.Current();
     const Deferred<> turn;
     const auto endTurn = qScopeGuard([turn] { turn.Resolve(); });
     if (const auto previous = std::exchange(company->lastTurn, turn.Result()))
         co_await *previous;
 
     if (!company->rows)
-        company->rows = co_await Table::Select<TextBlock>(Where(&TextBlock::CompanyId, company->companyId));
+        company->rows = co_await Table::Select<TextBlock>(Where(&TextBlock::CompanyId, companyId));
     for (const auto& row : *company->rows) {
         if (row->TextBlockTag == tag && row->SenderDataContext == dataContext)
             co_return row;
@@ -40,7 +39,7 @@ Task<KorvaneCustomTextBlockPtr> FindOrRegister(QString tag, QString dataContext,
     const auto row = std::make_shared<TextBlock>();
     row->TextBlockTag = tag;
     row->SenderDataContext = dataContext;
-    row->CompanyId = company->companyId;
+    row->CompanyId = companyId;
     row->TextBlockText = row->OriginalValue = caption;
     co_await row->Insert();
     company->rows->push_back(row);
@@ -58,7 +57,7 @@ CaptionLabel::CaptionLabel(const QString& text, const QString& tag, const TableI
 
 void CaptionLabel::ClearCache()
 {
-    cache.reset();
+    captions.Reset();
 }
 
 Handler CaptionLabel::Refresh()

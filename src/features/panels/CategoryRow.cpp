@@ -1,5 +1,6 @@
 #include "features/panels/CategoryRow.h"
 
+#include "store/CompanyBound.h"
 #include "store/tables/crm/KorvaneCategory.h"
 #include "store/tables/crm/KorvaneCategory2Object.h"
 #include "store/tables/crm/KorvaneCategoryValues.h"
@@ -25,9 +26,9 @@ struct OrderCategories
     bool loaded = false;
 };
 
-OrderCategories& Cache()
+CompanyBound<OrderCategories>& Cache()
 {
-    static OrderCategories cache;
+    static CompanyBound<OrderCategories> cache;
     return cache;
 }
 
@@ -60,18 +61,20 @@ QString CategoryRow::RemovalText(const KorvaneCategory2Object& assignment)
 
 Task<> CategoryRow::RefreshCategories()
 {
+    const auto categories = Cache().Current();
     auto rows = co_await Table::Select<KorvaneCategory>(
         Where(&KorvaneCategory::ObjectName, KorvaneOrders::StaticInfo().Name()), "Name");
-    Cache() = {std::move(rows), true};
+    *categories = {std::move(rows), true};
 }
 
 Handler CategoryRow::OfferCategories()
 {
     co_await m_offer.Begin();
-    if (!Cache().loaded)
+    const auto categories = Cache().Current();
+    if (!categories->loaded)
         co_await RefreshCategories();
     MenuEntries entries;
-    for (const KorvaneCategoryPtr& category : Cache().rows)
+    for (const KorvaneCategoryPtr& category : categories->rows)
         entries.push_back({.text = category->Name, .action = [this, category] { ChooseCategory(*category); }});
     if (entries.empty())
         entries.push_back({.text = "Für Aufträge sind keine Kategorien angelegt.", .enabled = false});

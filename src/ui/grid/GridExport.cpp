@@ -36,6 +36,16 @@ std::vector<double> Widths(const GridContent& content, const QFontMetricsF& metr
     return widths;
 }
 
+/// The theme's type without the font's contextual forms. The PDF writer maps only the glyphs of the character map
+/// back to characters, so the raised colon, dash and brackets beside capitals and digits would be missing from the
+/// file's text (search, copy) although the page shows them.
+QFont PdfFont(int pixelSize, QFont::Weight weight = QFont::Normal)
+{
+    QFont font = theme::Font(pixelSize, weight);
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
 } // namespace
 
 void SaveXlsx(const GridContent& content, const QString& path)
@@ -80,8 +90,8 @@ void SavePdf(const GridContent& content, const QString& title, const QString& pa
     const QRectF page = writer.pageLayout()
                             .paintRectPixels(writer.resolution())
                             .translated(-writer.pageLayout().paintRectPixels(writer.resolution()).topLeft());
-    const QFont body = theme::Font(11), strong = theme::Font(11, QFont::DemiBold),
-                heading = theme::Font(16, QFont::DemiBold);
+    const QFont body = PdfFont(11), strong = PdfFont(11, QFont::DemiBold), heading = PdfFont(16, QFont::DemiBold),
+                small = PdfFont(10);
     const QFontMetricsF metrics(body, &writer);
     const double rowHeight = metrics.height() * 1.6;
     const std::vector<double> widths = Widths(content, QFontMetricsF(strong, &writer), page.width());
@@ -113,7 +123,7 @@ void SavePdf(const GridContent& content, const QString& title, const QString& pa
         painter.setPen(theme::Text);
         painter.setFont(heading);
         painter.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
-        painter.setFont(theme::Font(10));
+        painter.setFont(small);
         painter.setPen(theme::TextSecondary);
         painter.drawText(QRectF(0, 0, page.width(), titleHeight), Qt::AlignRight | Qt::AlignVCenter,
                          QString("Seite %1 von %2").arg(number).arg(pages));

@@ -51,6 +51,9 @@ TEST_F(AdministrationPage, HolidaysAreImportedAndADayIsEditedToMidnight)
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_TRUE(rows.first().startsWith("01.01.2026 | Neujahr"));
     EXPECT_TRUE(rows.last().startsWith("26.12.2026"));
+    EXPECT_TRUE(rows.filter("31.10.2026").value(0).startsWith("31.10.2026 | Reformationstag"))
+        << rows.join("\n").toStdString();
+    SaveScreenshot(Find("listboxLeft")->window(), "calendar-holidays");
     EXPECT_EQ(
         server.Value("SELECT count(*) FROM KorvaneCalendarEntry WHERE CalendarId = " + QString::number(calendar->Id)),
         QString::number(rows.size()));

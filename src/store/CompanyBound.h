@@ -1,0 +1,34 @@
+#pragma once
+
+#include "store/Generell.h"
+
+#include <memory>
+
+namespace korvane {
+
+/// Something that the client reads once and keeps, and that holds rows of the selected company: the categories that
+/// all order editors offer, say. Once another company is selected it starts empty again, so that nothing of the one
+/// company is offered in the other; a read that began before the switch fills the value it began with, which nobody
+/// sees any more.
+template <class T>
+class CompanyBound
+{
+public:
+    /// The value kept for the selected company, made anew at the first use after a switch.
+    std::shared_ptr<T> Current()
+    {
+        if (!m_value || m_companyId != Generell::CompanyId) {
+            m_companyId = Generell::CompanyId;
+            m_value = std::make_shared<T>();
+        }
+        return m_value;
+    }
+
+    void Reset() { m_value.reset(); }
+
+private:
+    int m_companyId = 0;
+    std::shared_ptr<T> m_value;
+};
+
+} // namespace korvane

@@ -290,7 +290,7 @@ Task<int> Table::BulkUpdate(const TableInfo& table, ColumnRef column, AnyValue v
     XmlSqlBuilder request{.CommandType = Command::BULKUPDATE,
                           .TableName = table.Name(),
                           .FieldName = column.name,
-                          .FieldValue = wire::CultureText(value.value),
+                          .FieldValue = DefaultText(value.value),
                           .FieldType = wire::PropertyOf(table, column.name).TypeText()};
     wire::AddConditions(request, table, filter);
     const ServerAnswer answer = co_await ServerAccess::Send(std::move(request));

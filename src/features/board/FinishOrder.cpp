@@ -39,7 +39,7 @@ QString ParseTemplate(const QString& text, const Table& record)
         name.remove(u'{');
         name.remove(u'}');
         const QVariant value = record.GetField(name);
-        result += value.isValid() && !value.isNull() ? record.FieldText(name) : "!!Fehler:" + name + "!!";
+        result += value.isValid() && !value.isNull() ? DefaultText(value) : "!!Fehler:" + name + "!!";
         position = close + 2;
     }
 }

@@ -34,7 +34,7 @@ KorvaneSimulationPtr NewPlanRow()
     plan->CompanyId = Generell::CompanyId;
     plan->OwnerId = Generell::UserId;
     plan->State = RunState::Open;
-    plan->Note = QStringList{Lang::GetString("planning"), Lang::GetString("of"), FormatDateTime(LocalTime::Now()),
+    plan->Note = QStringList{Lang::GetString("planning"), Lang::GetString("of"), FormatTimeStamp(LocalTime::Now()),
                              Lang::GetString("by"), Generell::UserName}
                      .join(u' ');
     return plan;

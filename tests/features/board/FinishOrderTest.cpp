@@ -22,6 +22,9 @@ TEST(FinishOrderTest, TheTemplateIsFilledInOnePass)
     EXPECT_EQ(ParseTemplate("ohne", order), "ohne");
     EXPECT_EQ(ParseTemplate("}} vor {{ und {{offen", order), "}} vor {{ und {{offen");
     EXPECT_EQ(ParseTemplate("{{{{OrderNumber}}}}", order), "A-7}}");
+    order.EarliestDate = LocalTime(2035, 3, 5, 8, 30);
+    order.Scheduled = true;
+    EXPECT_EQ(ParseTemplate("ab {{EarliestDate}}, fest: {{Scheduled}}", order), "ab 05.03.2035 08:30:00, fest: True");
 
     KorvaneCompany company;
     EXPECT_FALSE(FinishMailFor(company, order));

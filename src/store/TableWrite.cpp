@@ -102,7 +102,9 @@ XmlSqlBuilder PartialUpdateRequest(const Table& record, const std::vector<Column
     XmlSqlBuilder request{.CommandType = Command::UPDATE, .TableName = table.Name()};
     request.Parameters.push_back(ParameterOf(table.Of(&Table::Id), record.Id));
     if (table.Has("Modified")) {
-        request.Parameters.push_back(ParameterOf(table.Of(&Table::Modified), QVariant::fromValue(record.Modified)));
+        // A row written by its id alone has no change time to be compared with.
+        if (record.Modified.IsSet())
+            request.Parameters.push_back(ParameterOf(table.Of(&Table::Modified), QVariant::fromValue(record.Modified)));
         request.Parameters.push_back(ParameterOf(table.Of(&Table::ModifiedBy), Generell::UserName));
     }
     for (const auto& [column, value] : values) {

@@ -85,6 +85,28 @@ TEST_F(CheckGeoLocationTest, CorrectsPositionsAndExportsTheProblems)
     EXPECT_EQ(TextOf("TextBlockRowFound"), "4");
 }
 
+TEST_F(CheckGeoLocationTest, ListsTheRecordsAtZeroBeforeThoseThatNeverHadAPosition)
+{
+    AddCustomer("Ohne", "", 0);
+    AddCustomer("Null", "", 0);
+    AddCustomer("Halb", "", 0);
+    server.Sql("UPDATE KorvaneCustomer SET Lat = NULL, Lng = NULL WHERE Id = 1");
+    server.Sql("UPDATE KorvaneCustomer SET Lng = NULL WHERE Id = 3");
+    Click("radioMissingValues");
+    Run();
+    EXPECT_EQ(TextOf("TextBlockRowFound"), "3");
+
+    const QTemporaryDir folder;
+    FakeDesktop desktop;
+    desktop.picks << folder.filePath("export.csv");
+    Click("ButtonExport");
+    ASSERT_TRUE(Eventually([&] { return QFile::exists(folder.filePath("export.csv")); }));
+    EXPECT_EQ(QString::fromUtf8(ReadLocalFile(folder.filePath("export.csv"))),
+              "2;Null;;48143;Münster;Straße , Land  fehlt\r\n"
+              "3;Halb;;48143;Münster;Straße , Land  fehlt\r\n"
+              "1;Ohne;;48143;Münster;Straße , Land  fehlt\r\n");
+}
+
 TEST_F(CheckGeoLocationTest, ChangesNothingWhenItCannotAskOrIsToldNotToSave)
 {
     const auto customer = AddCustomer("A", "Weg 1", 50.1);

@@ -39,9 +39,10 @@ Task<> NoteLogin(KorvaneUserPtr user)
     const QVersionNumber version = InstalledVersion();
     const QString written =
         u"%1.%2.%3 "_s.arg(version.majorVersion()).arg(version.minorVersion()).arg(version.microVersion());
+    // One unchecked write: whoever changed the row meanwhile changed other columns than these two.
     try {
-        co_await user->SaveValues(
-            {{&KorvaneUser::ActManagerVersion, written}, {&KorvaneUser::LastManagerConnect, LocalTime::Now()}});
+        co_await Table::SaveValues<KorvaneUser>(user->Id, {{&KorvaneUser::ActManagerVersion, written},
+                                                           {&KorvaneUser::LastManagerConnect, LocalTime::Now()}});
     } catch (const std::exception& error) {
         Log::LogError(error, "CheckUser");
     }

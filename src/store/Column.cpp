@@ -24,6 +24,29 @@ Result WithMember(const Member& member, Result otherwise, Use use)
         member);
 }
 
+enum class TextForm { Display, Default };
+
+QString TextOf(const QVariant& value, TextForm form)
+{
+    const bool shown = form == TextForm::Display;
+    if (value.metaType() == QMetaType::fromType<LocalTime>()) {
+        const auto time = value.value<LocalTime>();
+        if (!time.IsSet())
+            return {};
+        return shown ? FormatDateTime(time) : FormatTimeStamp(time);
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        if (shown)
+            return value.toBool() ? QStringLiteral("Ja") : QStringLiteral("Nein");
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+        return FormatNumber(value.toDouble());
+    default:
+        return value.toString();
+    }
+}
+
 } // namespace
 
 QString Column::Caption() const
@@ -103,18 +126,12 @@ void Column::CopyIfPresent(const Table& from, Table& to) const
 
 QString DisplayText(const QVariant& value)
 {
-    if (value.metaType() == QMetaType::fromType<LocalTime>()) {
-        const auto time = value.value<LocalTime>();
-        return time.IsSet() ? FormatDateTime(time) : QString();
-    }
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("Ja") : QStringLiteral("Nein");
-    case QMetaType::Double:
-        return FormatNumber(value.toDouble());
-    default:
-        return value.toString();
-    }
+    return TextOf(value, TextForm::Display);
+}
+
+QString DefaultText(const QVariant& value)
+{
+    return TextOf(value, TextForm::Default);
 }
 
 } // namespace korvane

@@ -168,7 +168,7 @@ Task<QString> Table::Get(int id, const TableInfo& table, QString returnField)
     if (!column || !column->IsStored() || text.isEmpty())
         co_return "No Data";
     if (const auto value = wire::ReadValue(column->TypeText().toUpper(), text.toStdString()))
-        co_return wire::CultureText(*value);
+        co_return DefaultText(*value);
     throw Error(QString("Die Spalte %1.%2 enthält einen unlesbaren Wert.").arg(table.Name(), returnField));
 }
 

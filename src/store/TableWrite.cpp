@@ -102,7 +102,9 @@ XmlSqlBuilder PartialUpdateRequest(const Table& record, const std::vector<Column
     XmlSqlBuilder request{.CommandType = Command::UPDATE, .TableName = table.Name()};
     request.Parameters.push_back(ParameterOf(table.Of(&Table::Id), record.Id));
     if (table.Has("Modified")) {
-        request.Parameters.push_back(ParameterOf(table.Of(&Table::Modified), QVariant::fromValue(record.Modified)));
+        // A row written by its id alone has no change time to be compared with.
+        if (record.Modified.IsSet())
+            request.Parameters.push_back(ParameterOf(table.Of(&Table::Modified), QVariant::fromValue(record.Modified)));
         request.Parameters.push_back(ParameterOf(table.Of(&Table::ModifiedBy), Generell::UserName));
     }
     for (const auto& [column, value] : values) {
@@ -290,7 +292,7 @@ Task<int> Table::BulkUpdate(const TableInfo& table, ColumnRef column, AnyValue v
     XmlSqlBuilder request{.CommandType = Command::BULKUPDATE,
                           .TableName = table.Name(),
                           .FieldName = column.name,
-                          .FieldValue = wire::CultureText(value.value),
+                          .FieldValue = DefaultText(value.value),
                           .FieldType = wire::PropertyOf(table, column.name).TypeText()};
     wire::AddConditions(request, table, filter);
     const ServerAnswer answer = co_await ServerAccess::Send(std::move(request));

@@ -46,13 +46,31 @@ TEST_F(Login, AdmitsOnlyAnActiveUserWithTheRightPassword)
     Click("btnMore");
     SaveScreenshot(client->shell.get(), "login-refused");
     Press(Qt::Key_Escape);
+    server.ClearRequests();
+    LocalTime::FixNow(LocalTime(2035, 3, 5, 8, 30));
     client->SignIn("anna", "geheim");
 
     EXPECT_EQ(client->MenuLabels().size(), 35);
     EXPECT_EQ(TextOf("textBlockCompany"), "all Companies");
     const QVersionNumber version = InstalledVersion();
-    EXPECT_EQ(Stored(anna)->ActManagerVersion,
-              u"%1.%2.%3 "_s.arg(version.majorVersion()).arg(version.minorVersion()).arg(version.microVersion()));
+    const QString written =
+        u"%1.%2.%3 "_s.arg(version.majorVersion()).arg(version.minorVersion()).arg(version.microVersion());
+    EXPECT_EQ(Stored(anna)->ActManagerVersion, written);
+    // One write, which no colleague's change to the row can refuse.
+    const auto updates = server.Requests(Command("UPDATE", "KorvaneUser"));
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(
+        updates[0].xml,
+        R"(<?xml version="1.0" encoding="UTF-8"?><root TYPE="UPDATE"><TABLE>KorvaneUser</TABLE>)"
+        R"(<CHECKFORCHANGES>False</CHECKFORCHANGES><ORDERFIELD></ORDERFIELD><TOP>-1</TOP>)" +
+            uR"(<PARAMETER NAME="Id" ISORFILTER="FALSE" SORT="NONE" FIELDTYPE="System.Int32">%1</PARAMETER>)"_s.arg(
+                anna->Id) +
+            R"(<PARAMETER NAME="ModifiedBy" ISORFILTER="FALSE" SORT="NONE" FIELDTYPE="System.String">anna)"
+            R"(</PARAMETER><PARAMETER NAME="ActManagerVersion" ISORFILTER="FALSE" SORT="NONE" )"
+            R"(FIELDTYPE="System.String">)" +
+            written +
+            R"(</PARAMETER><PARAMETER NAME="LastManagerConnect" ISORFILTER="FALSE" SORT="NONE" )"
+            R"(FIELDTYPE="System.DateTime">2035-03-05 08:30:00</PARAMETER></root>)");
     EXPECT_EQ(LocalSettings::Get("UserName"), "anna");
 }
 

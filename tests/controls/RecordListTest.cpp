@@ -89,6 +89,11 @@ TEST_F(RecordListTest, OpensIsSearchedGoesCompactAndTakesAnEditedTemplate)
     Settle();
     EXPECT_THAT(RowsOf("listView"), ElementsAre("Nummer: 1"));
     EXPECT_EQ(list->width(), 45);
+    EXPECT_EQ(server.Value("SELECT Content FROM KorvaneSystemTemplateDefinition WHERE Area = 'SMALLITEM'"),
+              R"(<StackPanel  Width="300" Height = "150"><StackPanel  Margin="20,100" RenderTransformOrigin = "0,1" >)"
+              R"(<StackPanel.RenderTransform ><CompositeTransform Rotation = "-90"  /></StackPanel.RenderTransform>)"
+              R"(<TextBlock ><Run Text="Nummer: "  /><Run Text="{Binding Id}"  /></TextBlock></StackPanel >)"
+              R"(</StackPanel >)");
 
     (new IndividualTemplateDialog("TEST.LISTVIEW"))->ShowWindow();
     Type("itemText", R"(<TextBlock Text="{Binding City}" />)");

@@ -220,6 +220,8 @@ TEST(Mail, PlaceholdersAreFilledOnceAndYieldNoSecret)
     order.Employee->AccessCode = "geheim";
     I item;
     item.SubItem_TimeNeeded = 90;
+    item.StartDateTime = LocalTime(2035, 3, 5, 8, 30);
+    item.SupressHomeRide = true;
 
     const std::pair<QString, QString> cases[] = {
         {"{{KorvaneOrders.OrderNumber}}/{{KorvaneOrders.OrderNumberOrId}}: {{KorvaneOrderItem.SubItem_TimeNeeded}}",
@@ -228,6 +230,9 @@ TEST(Mail, PlaceholdersAreFilledOnceAndYieldNoSecret)
         {"<{{KorvaneCustomer.Id}}{{KorvaneOrders.Nothing}}{{KorvaneOrders}}{{KorvaneOrders.Employee.AccessCode}}>",
          "<>"},
         {"}} offen {{", "}} offen {{"},
+        {"Beginn {{KorvaneOrderItem.StartDateTime}}, {{KorvaneOrderItem.SupressHomeRide}}, "
+         "{{KorvaneOrderItem.PlannedAsEmergency}}, {{KorvaneOrderItem.EndDateTime}}.",
+         "Beginn 05.03.2035 08:30:00, True, False, ."},
     };
     for (const auto& [pattern, text] : cases)
         EXPECT_EQ(MailHelper::CreateText(pattern, order, item), text);

@@ -47,7 +47,10 @@ TEST_F(SavePlanTest, StoresOneItemPerOrderUpToTheLastDayAndLinksTheFollowingOrde
     EXPECT_TRUE(saved.refusals.isEmpty());
     const auto plan = Stored<KorvaneSimulation>(saved.simulationId);
     EXPECT_EQ(plan->State, 1);
-    EXPECT_TRUE(plan->Note.endsWith(Generell::UserName));
+    const LocalTime now = LocalTime::Now(); // the clock stands still here
+    EXPECT_EQ(plan->Note,
+              QString::asprintf("Planung vom %02d.%02d.%04d 12:00:00 von ", now.Day(), now.Month(), now.Year()) +
+                  Generell::UserName);
 
     ASSERT_EQ(All<Item>().size(), 2);
     const auto parentItem = All<Item>(Where(&Item::OrderId, parent->Id)).at(0);

@@ -205,9 +205,10 @@ DefaultTemplates DefaultTemplates::ForColumns(const QStringList& properties, con
 QString DefaultTemplates::SmallItem()
 {
     // A tall row whose number reads upwards: the narrow strip shows a label for each record, not a column of digits.
-    return R"(<StackPanel Width="300" Height="150"><StackPanel Margin="20,100" RenderTransformOrigin="0,1">)"
-           R"(<StackPanel.RenderTransform><CompositeTransform Rotation="-90" /></StackPanel.RenderTransform>)"
-           R"(<TextBlock><Run Text="Nummer: " /><Run Text="{Binding Id}" /></TextBlock></StackPanel></StackPanel>)";
+    // Stored character for character as every installation has it, blanks included.
+    return R"(<StackPanel  Width="300" Height = "150"><StackPanel  Margin="20,100" RenderTransformOrigin = "0,1" >)"
+           R"(<StackPanel.RenderTransform ><CompositeTransform Rotation = "-90"  /></StackPanel.RenderTransform>)"
+           R"(<TextBlock ><Run Text="Nummer: "  /><Run Text="{Binding Id}"  /></TextBlock></StackPanel ></StackPanel >)";
 }
 
 QStringList DefaultTemplates::ShownProperties(const TableInfo& table)

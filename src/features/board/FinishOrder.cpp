@@ -20,8 +20,20 @@
 namespace korvane::board {
 
 namespace {
+
 constexpr int Completed = 9;
+
+/// The record's own property or user-defined column of that name. A path such as "Employee.AccessCode" names none,
+/// and a secret column gives nothing, so that a mail cannot carry an access code.
+QVariant PropertyValue(const Table& record, const QString& name)
+{
+    if (const Column* column = record.Info().Find(name))
+        return column->secret ? QVariant() : column->Get(record);
+    const CustomField* field = record.FindCustomField(name);
+    return field ? field->FieldValue : QVariant();
 }
+
+} // namespace
 
 QString ParseTemplate(const QString& text, const Table& record)
 {
@@ -38,8 +50,8 @@ QString ParseTemplate(const QString& text, const Table& record)
         QString name = text.mid(open + 2, close - open - 2);
         name.remove(u'{');
         name.remove(u'}');
-        const QVariant value = record.GetField(name);
-        result += value.isValid() && !value.isNull() ? record.FieldText(name) : "!!Fehler:" + name + "!!";
+        const QVariant value = PropertyValue(record, name);
+        result += value.isValid() && !value.isNull() ? DefaultText(value) : "!!Fehler:" + name + "!!";
         position = close + 2;
     }
 }

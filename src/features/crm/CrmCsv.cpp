@@ -34,7 +34,7 @@ CsvWriter CrmCsv(const TableInfo& table, const Records<Table>& records, std::vec
     for (const TablePtr& record : records) {
         QStringList fields;
         for (const QString& column : columns)
-            fields << Field(record->FieldText(column));
+            fields << Field(DefaultText(record->GetField(column)));
         csv.AddLine(fields);
     }
     return csv;

@@ -6,7 +6,8 @@
 
 namespace korvane {
 
-/// The CSV lists of campaigns: a header of the property names, then one line per record, with German values.
+/// The CSV lists of campaigns: a header of the property names, then one line per record, each value in its default
+/// text form ("01.03.2025 00:00:00", "True").
 /// User-defined and secret columns are left out. The record's own columns follow the audit columns, which come as
 /// Id, Created, Modified, CreatedBy, ModifiedBy; `columns` names other columns in their place.
 CsvWriter CrmCsv(const TableInfo& table, const Records<Table>& records, std::vector<QString> columns = {});

@@ -100,7 +100,8 @@ Task<QStringList> DoMultiExport(KorvaneExportPtr definition)
             continue;
         const QString destination = mainDirectory + "\\" + member.directory;
         // A member without a value gets the rows with an empty value, never all rows.
-        const QString value = compares ? member.record->FieldText(definition->ReplicationColumnName) : QString();
+        const QString value =
+            compares ? DefaultText(member.record->GetField(definition->ReplicationColumnName)) : QString();
         const bool done =
             co_await FileService::ExportData(definition->ViewName, destination, SubDestination, definition->FileName,
                                              columns, compares ? definition->ViewColumnName : QString(), value);

@@ -36,7 +36,7 @@ QString Clean(const QString& text)
 
 QString TimeText(LocalTime time)
 {
-    return time.IsSet() ? FormatTimeStamp(time) : QString();
+    return DefaultText(QVariant::fromValue(time));
 }
 
 template <class R>
@@ -72,9 +72,11 @@ Task<CsvWriter> TimeAccountingExport::BuildCsv(LocalTime day)
     const auto companies = ById(co_await Table::Select<KorvaneCompany>());
     const LocalTime from = day.StartOfMonth();
     const LocalTime to = from.AddMonths(1);
-    // By the start alone: a booking over midnight at the month's end belongs to the month in which it began.
+    // By the start alone: a booking over midnight at the month's end belongs to the month in which it began. The
+    // bounds are sent as days without a time of day ("2019-01-01").
     const auto bookings =
-        co_await Table::Select<Booking>(Where(&Booking::StartTime, ">=", from).And(&Booking::StartTime, "<", to));
+        co_await Table::Select<Booking>(Where(&Booking::StartTime, ">=", from.ToString(u"yyyy-MM-dd"))
+                                            .And(&Booking::StartTime, "<", to.ToString(u"yyyy-MM-dd")));
 
     CsvWriter csv(CsvWriter::Quoting::Never); // the file has no quotes: Clean keeps the fields whole
     csv.AddLine(ColumnNames);

@@ -31,25 +31,40 @@ const std::array<QString, 5> SliderNames{"sliderDriveTimeToHome", "sliderMinutes
 const std::array<QString, 5> FactorTitles{"Fahrzeit nach Hause", "Minuten bis Feierabend", "Ende in derselben Woche",
                                           "Fahrzeit zur Gesamtzeit", "Spätester Termin"};
 
+/// Ticks are counted across all lists, so that a later tick always has the higher number.
+void Tick(Pick& pick, bool ticked)
+{
+    static int ticks = 0;
+    pick.ticked = ticked;
+    pick.tickedAs = ticked ? ++ticks : 0;
+}
+
 ValueTable<Pick>* TickList(const QString& name, const QString& title, const QString& emptyText)
 {
     auto* list = new ValueTable<Pick>(name);
     list->SetColumns({{.title = title,
                        .text = &Pick::name,
                        .checked = [](const Pick& pick) { return pick.ticked; },
-                       .setChecked = [](Pick& pick, bool ticked) { pick.ticked = ticked; }}});
+                       .setChecked = &Tick}});
     list->SetEmptyText("filter_list_off", emptyText);
     list->setMinimumHeight(130);
     return list;
 }
 
+/// In the order in which they were ticked.
+std::vector<Pick> Ticked(const ValueTable<Pick>& list)
+{
+    std::vector<Pick> ticked;
+    std::ranges::copy_if(list.Rows(), std::back_inserter(ticked), &Pick::ticked);
+    std::ranges::stable_sort(ticked, {}, &Pick::tickedAs);
+    return ticked;
+}
+
 std::vector<int> TickedIds(const ValueTable<Pick>& list)
 {
     std::vector<int> ids;
-    for (const Pick& pick : list.Rows()) {
-        if (pick.ticked)
-            ids.push_back(pick.id);
-    }
+    for (const Pick& pick : Ticked(list))
+        ids.push_back(pick.id);
     return ids;
 }
 
@@ -268,10 +283,8 @@ PlannerChoice AutoPlannerFilter::Choice() const
 std::vector<KorvaneEmployeePtr> AutoPlannerFilter::GetEmployees() const
 {
     std::vector<KorvaneEmployeePtr> employees;
-    for (const Pick& pick : m_employees->Rows()) {
-        if (pick.ticked)
-            employees.push_back(std::static_pointer_cast<KorvaneEmployee>(pick.record));
-    }
+    for (const Pick& pick : Ticked(*m_employees))
+        employees.push_back(std::static_pointer_cast<KorvaneEmployee>(pick.record));
     return employees;
 }
 
@@ -313,10 +326,16 @@ Handler AutoPlannerFilter::SetOrderCount()
 
 void AutoPlannerFilter::PreselectEmployees()
 {
-    const std::vector<int> regions = TickedIds(*m_regions);
+    // Region by region, in the order in which the regions were ticked.
     std::vector<Pick> people = m_employees->Rows();
     for (Pick& pick : people)
-        pick.ticked = std::ranges::find(regions, pick.regionId) != regions.end();
+        Tick(pick, false);
+    for (const int region : TickedIds(*m_regions)) {
+        for (Pick& pick : people) {
+            if (pick.regionId == region)
+                Tick(pick, true);
+        }
+    }
     m_employees->SetRows(std::move(people));
 }
 

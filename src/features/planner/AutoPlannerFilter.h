@@ -33,6 +33,7 @@ public:
         int regionId = 0;
         bool ticked = false;
         TablePtr record;
+        int tickedAs = 0; ///< Counts up with every tick; 0 while not ticked.
     };
 
     AutoPlannerFilter();

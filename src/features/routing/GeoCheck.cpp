@@ -8,6 +8,8 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 
+#include <QSet>
+
 namespace korvane::geocheck {
 namespace {
 
@@ -77,12 +79,23 @@ Task<Verdict> Find(QString street, QString zip, QString city, QString country)
 Task<Records<Table>> SelectRecords(Kind kind, bool onlyMissing)
 {
     const Columns columns = ColumnsOf(kind);
+    if (kind != Kind::Orders && onlyMissing) {
+        // The records at zero come first, then those that never had a position; a record that is both comes once.
+        Records<Table> records = co_await Table::Select(columns.table, Where("Lat", 0).Or("Lng", 0));
+        QSet<int> taken;
+        for (const TablePtr& record : records)
+            taken.insert(record->Id);
+        for (TablePtr& record :
+             co_await Table::Select(columns.table, Where("Lat", "IS NULL", {}).Or("Lng", "IS NULL", {}))) {
+            if (!taken.contains(record->Id))
+                records.push_back(std::move(record));
+        }
+        co_return records;
+    }
+
     FilterDef filter;
     if (kind == Kind::Orders)
         filter = Where(&KorvaneOrders::OrderState, int(OrderStateId::New));
-    else if (onlyMissing)
-        filter = Where("Lat", 0).Or("Lng", 0).Or("Lat", "IS NULL", {}).Or("Lng", "IS NULL", {});
-
     Records<Table> records = co_await Table::Select(columns.table, filter);
     if (onlyMissing)
         std::erase_if(records, [&](const TablePtr& record) { return routing::IsPlaced(columns.PositionOf(*record)); });

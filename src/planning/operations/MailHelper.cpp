@@ -36,7 +36,7 @@ QString GetExpression(const QString& name, const KorvaneOrders& order, const Kor
     for (const Table* record : std::initializer_list<const Table*>{&order, &item}) {
         const Column* column = record->Info().Find(name.section(u'.', 1));
         if (name.section(u'.', 0, 0) == record->Info().Name() && column && !column->secret)
-            return column->Text(*record);
+            return DefaultText(column->Get(*record));
     }
     return {};
 }

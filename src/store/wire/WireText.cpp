@@ -69,11 +69,6 @@ QString ParameterText(const QVariant& value)
     return value.typeId() == QMetaType::Double ? ColumnText(value).replace('.', ',') : ColumnText(value);
 }
 
-QString CultureText(const QVariant& value)
-{
-    return IsTime(value) ? FormatTimeStamp(value.value<LocalTime>()) : ParameterText(value);
-}
-
 QString Quoted(QString text)
 {
     return '\'' + text.replace('\'', "''") + '\'';

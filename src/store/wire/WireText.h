@@ -14,8 +14,6 @@ namespace korvane::wire {
 QString ColumnText(const QVariant& value);
 /// For user-defined columns: the same with a decimal comma.
 QString ParameterText(const QVariant& value);
-/// For the value of a bulk update: dates in German form as well.
-QString CultureText(const QVariant& value);
 /// One item of an "IN" list: 'O''Neil'.
 QString Quoted(QString text);
 

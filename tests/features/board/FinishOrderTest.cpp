@@ -3,6 +3,7 @@
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneCompany.h"
+#include "store/tables/staff/KorvaneEmployee.h"
 #include "support/Driving.h"
 #include "support/FakeDesktop.h"
 #include "support/StoreTest.h"
@@ -22,6 +23,12 @@ TEST(FinishOrderTest, TheTemplateIsFilledInOnePass)
     EXPECT_EQ(ParseTemplate("ohne", order), "ohne");
     EXPECT_EQ(ParseTemplate("}} vor {{ und {{offen", order), "}} vor {{ und {{offen");
     EXPECT_EQ(ParseTemplate("{{{{OrderNumber}}}}", order), "A-7}}");
+    order.EarliestDate = LocalTime(2035, 3, 5, 8, 30);
+    order.Scheduled = true;
+    EXPECT_EQ(ParseTemplate("ab {{EarliestDate}}, fest: {{Scheduled}}", order), "ab 05.03.2035 08:30:00, fest: True");
+    order.Employee = std::make_shared<KorvaneEmployee>();
+    order.Employee->AccessCode = "geheim";
+    EXPECT_EQ(ParseTemplate("{{Employee.AccessCode}}", order), "!!Fehler:Employee.AccessCode!!");
 
     KorvaneCompany company;
     EXPECT_FALSE(FinishMailFor(company, order));

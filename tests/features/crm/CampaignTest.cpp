@@ -8,6 +8,7 @@
 #include "store/tables/crm/KorvaneCustomer2Campaign.h"
 #include "store/tables/crm/KorvanePerson.h"
 #include "store/tables/crm/KorvanePerson2Campaign.h"
+#include "store/tables/staff/KorvaneEmployee.h"
 #include "support/Driving.h"
 #include "support/FakeDesktop.h"
 #include "support/StoreTest.h"
@@ -175,6 +176,64 @@ TEST_F(CampaignTest, TheCsvListQuotesOnlyAFieldThatWouldShiftItsLine)
     EXPECT_EQ(lines[1].count(';'), lines[0].count(';'));
     EXPECT_TRUE(lines[1].contains(";Rückruf \"dringend\";"));
     EXPECT_TRUE(lines[2].contains(";\"Preis; \"\"Termin\"\"\nnach Ostern\";"));
+}
+
+/// What a CSV list wrote into the picked file, after `panel` has shown the campaign and its export button was pressed.
+QString Exported(RecordPanel* panel, const KorvaneCampaignPtr& campaign, const QString& row = {})
+{
+    FakeDesktop desktop;
+    QTemporaryDir folder;
+    TestWindow window(panel);
+    panel->SetRecord(campaign);
+    StoreTest::Settle();
+    if (!row.isEmpty())
+        ClickRow("listview", row);
+    desktop.picks << folder.filePath("export.csv");
+    Click("buttonExport");
+    StoreTest::Settle();
+    QFile file(folder.filePath("export.csv"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST_F(CampaignTest, BothCsvListsWriteDatesWithSecondsAndFlagsAsTrueOrFalse)
+{
+    const auto employee = Add<KorvaneEmployee>({{&KorvaneEmployee::LastName, "Berg"}});
+    const auto wave = Add<Wave>({{&Wave::CampaignId, campaign->Id}, {&Wave::Name, "Anschreiben"}});
+    const auto response = Add<Response>({{&Response::CampaignId, campaign->Id},
+                                         {&Response::WaveId, wave->Id},
+                                         {&Response::Description, "Anruf"},
+                                         {&Response::CustomerId, customers[2]->Id},
+                                         {&Response::EmployeeId, employee->Id},
+                                         {&Response::StartDate, LocalTime(2025, 3, 1)},
+                                         {&Response::DueDate, LocalTime(2025, 3, 15, 12, 0)},
+                                         {&Response::State, "NEW"}});
+    server.Sql("UPDATE KorvaneCampaignReponse SET Created = '2025-03-01 00:00:00', Modified = '2025-03-02 08:30:15', "
+               "CreatedBy = 'admin', ModifiedBy = 'dispo'");
+    EXPECT_EQ(Exported(new ResponseList("CampaignId"), campaign),
+              "Id;Created;Modified;CreatedBy;ModifiedBy;CampaignId;WaveId;Description;Note;CustomerId;CustomerName;"
+              "PersonId;PersonName;EmployeeId;EmployeeName;StartDate;DueDate;FollowUp;State;StateName\r\n" +
+                  QString("%1;01.03.2025 00:00:00;02.03.2025 08:30:15;admin;dispo;%2;%3;Anruf;;%4;Hotel Janssen;0;;%5;"
+                          "Berg;01.03.2025 00:00:00;15.03.2025 12:00:00;;NEW;neu\r\n")
+                      .arg(response->Id)
+                      .arg(campaign->Id)
+                      .arg(wave->Id)
+                      .arg(customers[2]->Id)
+                      .arg(employee->Id));
+
+    server.Sql(QString("UPDATE KorvaneCustomer SET LastVisit = '2025-03-01 00:00:00', IsLocked4Marketing = 1, "
+                       "Lat = 53.25 WHERE Id = %1")
+                   .arg(customers[0]->Id));
+    const QStringList lines = Exported(new WaveList, campaign, "Anschreiben").split("\r\n");
+    ASSERT_EQ(lines.size(), 5);
+    const QStringList header = lines[0].split(';');
+    const QStringList first = lines[1].split(';');
+    ASSERT_EQ(first.size(), header.size());
+    const auto field = [&](const char* name) { return first.value(header.indexOf(name)); };
+    EXPECT_EQ(field("Name"), "Bäckerei Hinrichs");
+    EXPECT_EQ(field("LastVisit"), "01.03.2025 00:00:00");
+    EXPECT_EQ(field("IsLocked4Marketing"), "True");
+    EXPECT_EQ(field("Lat"), "53,25");
+    EXPECT_EQ(lines[2].split(';').value(header.indexOf("IsLocked4Marketing")), "False");
 }
 
 TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)

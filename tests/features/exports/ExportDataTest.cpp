@@ -96,5 +96,25 @@ TEST_F(ExportDataTest, EachEmployeeGetsOwnRowsInOwnDirectory)
     EXPECT_FALSE(ServerFile("HUBER/Data/stunden.xml").contains("Huber"));
 }
 
+TEST_F(ExportDataTest, TheCompareValueIsSentInItsDefaultTextForm)
+{
+    Await(berg->SaveValues({{&Em::HasOneAttendant, true}, {&Em::employeeddate, LocalTime(2025, 3, 1)}}));
+    const std::pair<QString, QStringList> cases[] = {
+        {"HasOneAttendant", {"True", "False"}},
+        {"employeeddate", {"01.03.2025 00:00:00", ""}},
+    };
+    for (const auto& [column, values] : cases) {
+        server.ClearRequests();
+        const auto definition = Definition("Gruppe", group->Id, "Mitarbeiter",
+                                           {{&E::ReplicationColumnName, column}, {&E::ViewColumnName, "Mitarbeiter"}});
+        Await(ExportData::ExportXmlData(definition->Id));
+        const auto requests = server.Requests(Command("EXPORT_DATA"));
+        ASSERT_EQ(requests.size(), 2);
+        for (int member = 0; member < 2; ++member)
+            EXPECT_TRUE(requests[member].xml.contains(QString(R"(COMPAREFIELDVALUE="%1")").arg(values[member])))
+                << requests[member].xml.toStdString();
+    }
+}
+
 } // namespace
 } // namespace korvane

@@ -50,6 +50,13 @@ TEST_F(TimeAccountingExportTest, AMonthHoldsTheBookingsThatStartInIt)
     Book({2018, 12, 31, 23}, {2019, 1, 1, 1});
 
     const QStringList lines = Lines(Await(TimeAccountingExport::BuildCsv({2019, 1, 20})));
+    EXPECT_EQ(server.Requests(Command("QUERY", "KorvaneTimeAccounting")).last().xml,
+              R"(<?xml version="1.0" encoding="UTF-8"?><root TYPE="SELECT"><TABLE>KorvaneTimeAccounting</TABLE>)"
+              R"(<CHECKFORCHANGES>False</CHECKFORCHANGES><ORDERFIELD></ORDERFIELD><TOP>-1</TOP>)"
+              R"(<PARAMETER NAME="StartTime" COMPARE=">=" ISORFILTER="FALSE" SORT="NONE" )"
+              R"(FIELDTYPE="System.DateTime">2019-01-01</PARAMETER>)"
+              R"(<PARAMETER NAME="StartTime" COMPARE="&lt;" ISORFILTER="FALSE" SORT="NONE" )"
+              R"(FIELDTYPE="System.DateTime">2019-02-01</PARAMETER></root>)");
     ASSERT_EQ(lines.size(), 5); // header, three bookings, and the empty rest after the last CR LF
     EXPECT_EQ(lines[0], "Id;KorId;StartTime;EndTime;Minutes;EmployeeId;CompanyId;OrderNumber;TimeTypeId;Note;"
                         "ShortName;LastName;FirstName;TimeTypeName;CompanyName;SourceIdentifier;Distance");

@@ -1,6 +1,11 @@
 #include "features/planner/PlannerFilter.h"
 
+#include "features/planner/AutoPlannerFilter.h"
 #include "store/Generell.h"
+#include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneServiceRegion.h"
+#include "support/Driving.h"
+#include "support/StoreTest.h"
 #include "support/Testing.h"
 
 namespace korvane {
@@ -35,6 +40,38 @@ TEST(PlannerFilter, HoldsTheChosenConditionsInTheirOrderAndEndsWithTheLock)
                            "BoolProperty1 = 0", "BoolProperty10 = 1", "GeoVerified = 1", "OrderTypeId IN 7",
                            "DueDate IS NULL", "LatestDate <= 2025-03-31", "Locked4SimulationBy IN 0,17"}));
     Generell::UserId = 0;
+}
+
+using AutoPlannerFilterTest = StoreTest;
+
+TEST_F(AutoPlannerFilterTest, TheRegionsGoInTheOrderInWhichTheyWereTickedAndBringTheirEmployeesSo)
+{
+    using Region = KorvaneServiceRegion;
+    using Em = KorvaneEmployee;
+    const auto north = Add<Region>({{&Region::Name, "Nord"}});
+    const auto south = Add<Region>({{&Region::Name, "Süd"}});
+    Add<Em>({{&Em::LastName, "Albers"}, {&Em::StateName, "ACTIV"}, {&Em::ServiceRegionId, north->Id}});
+    Add<Em>({{&Em::LastName, "Brandt"}, {&Em::StateName, "ACTIV"}, {&Em::ServiceRegionId, south->Id}});
+    auto* filter = new AutoPlannerFilter;
+    const TestWindow window(filter);
+    filter->Load();
+    Settle();
+    for (const char* region : {"Süd", "Nord"}) {
+        ClickRow("listBoxServiceArea", region);
+        Press(Qt::Key_Space);
+    }
+    Settle();
+
+    EXPECT_TRUE(server.Requests(Command("COUNT", "KorvaneOrders"))
+                    .last()
+                    .xml.contains(QString(R"(<PARAMETER NAME="ServiceRegionId" COMPARE="IN" ISORFILTER="FALSE" )"
+                                          R"(SORT="NONE" FIELDTYPE="System.Int32">%1,%2</PARAMETER>)")
+                                      .arg(south->Id)
+                                      .arg(north->Id)));
+    QStringList employees;
+    for (const KorvaneEmployeePtr& employee : filter->GetEmployees())
+        employees << employee->LastName;
+    EXPECT_EQ(employees, QStringList({"Brandt", "Albers"}));
 }
 
 } // namespace

@@ -49,6 +49,18 @@ protected:
         WaitForTheEnd();
     }
 
+    /// The problem list as its export writes it; empty when no file came.
+    static QString Exported()
+    {
+        const QTemporaryDir folder;
+        FakeDesktop desktop;
+        desktop.picks << folder.filePath("export.csv");
+        Click("ButtonExport");
+        if (!Eventually([&] { return QFile::exists(folder.filePath("export.csv")); }))
+            return {};
+        return QString::fromUtf8(ReadLocalFile(folder.filePath("export.csv")));
+    }
+
     FakeMapServer geocoder{MapService::Geocoding};
     TestWindow window{new CheckGeoLocation};
 };
@@ -68,21 +80,31 @@ TEST_F(CheckGeoLocationTest, CorrectsPositionsAndExportsTheProblems)
     EXPECT_EQ(TextOf("TextBlockRowProcessed"), "6");
     SaveScreenshot(&window, "geo-check");
 
-    const QTemporaryDir folder;
-    FakeDesktop desktop;
-    desktop.picks << folder.filePath("export.csv");
-    Click("ButtonExport");
-    ASSERT_TRUE(Eventually([&] { return QFile::exists(folder.filePath("export.csv")); }));
-    EXPECT_EQ(QString::fromUtf8(ReadLocalFile(folder.filePath("export.csv"))),
-              "3;\"Meier; Söhne\";;48143;Münster;Adresse nicht plausibel\r\n"
-              "4;Insel;;48143;Münster;Adresse nicht plausibel\r\n"
-              "5;Falsch;;48143;Münster;Adresse scheint fehlerhaft\r\n"
-              "6;Leer;;48143;Münster;Straße , Land  fehlt\r\n");
+    EXPECT_EQ(Exported(), "3;\"Meier; Söhne\";;48143;Münster;Adresse nicht plausibel\r\n"
+                          "4;Insel;;48143;Münster;Adresse nicht plausibel\r\n"
+                          "5;Falsch;;48143;Münster;Adresse scheint fehlerhaft\r\n"
+                          "6;Leer;;48143;Münster;Straße , Land  fehlt\r\n");
 
     server.Sql("UPDATE KorvaneCustomer SET Lng = NULL WHERE Id = 1");
     Click("radioMissingValues");
     Run();
     EXPECT_EQ(TextOf("TextBlockRowFound"), "4");
+}
+
+TEST_F(CheckGeoLocationTest, ListsTheRecordsAtZeroBeforeThoseThatNeverHadAPosition)
+{
+    AddCustomer("Ohne", "", 0);
+    AddCustomer("Null", "", 0);
+    AddCustomer("Halb", "", 0);
+    server.Sql("UPDATE KorvaneCustomer SET Lat = NULL, Lng = NULL WHERE Id = 1");
+    server.Sql("UPDATE KorvaneCustomer SET Lng = NULL WHERE Id = 3");
+    Click("radioMissingValues");
+    Run();
+    EXPECT_EQ(TextOf("TextBlockRowFound"), "3");
+
+    EXPECT_EQ(Exported(), "2;Null;;48143;Münster;Straße , Land  fehlt\r\n"
+                          "3;Halb;;48143;Münster;Straße , Land  fehlt\r\n"
+                          "1;Ohne;;48143;Münster;Straße , Land  fehlt\r\n");
 }
 
 TEST_F(CheckGeoLocationTest, ChangesNothingWhenItCannotAskOrIsToldNotToSave)

@@ -55,8 +55,12 @@ StopSignals::StopSignals(std::function<void()> stop) : m_stop(std::move(stop))
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (size_t k = 0; k < std::size(Signals); ++k)
-        ::sigaction(Signals[k], &action, &m_previous[k]);
+    for (size_t k = 0; k < std::size(Signals); ++k) {
+        // A signal that the starter has told the program to ignore, as nohup does with SIGHUP, stays ignored.
+        ::sigaction(Signals[k], nullptr, &m_previous[k]);
+        if (m_previous[k].sa_handler != SIG_IGN)
+            ::sigaction(Signals[k], &action, nullptr);
+    }
 }
 
 StopSignals::~StopSignals()

@@ -11,8 +11,8 @@ namespace korvane {
 
 /// Ends the program on SIGTERM, SIGINT and SIGHUP (a log-out, a shutdown, `kill`, Ctrl+C) the way closing its window
 /// does, so that the last saves arrive and the user's locks are freed. A signal handler may do next to nothing safely:
-/// it only writes the signal's number into a socket, whose other end the event loop reads. One at a time; the handlers
-/// that were there before come back when it goes.
+/// it only writes the signal's number into a socket, whose other end the event loop reads. A signal that was ignored
+/// when the program started stays ignored. One at a time; the handlers that were there before come back when it goes.
 class StopSignals : public QObject
 {
 public:

@@ -40,6 +40,11 @@ public:
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
         client.setProcessEnvironment(environment);
         client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Whatever this test was started with, the client is started as a desktop starts it.
+        client.setChildProcessModifier([] {
+            for (const int signal : StopSignals::Signals)
+                std::signal(signal, SIG_DFL);
+        });
         client.start(QCoreApplication::applicationDirPath() + "/korvane",
                      {"--server", server.Url(), "--sign-in", "admin"});
         ASSERT_TRUE(client.waitForStarted());

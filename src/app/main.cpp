@@ -1,5 +1,6 @@
 #include "app/AppShell.h"
 #include "app/Registration.h"
+#include "app/StopSignals.h"
 #include "app/UnattendedStart.h"
 #include "core/LocalSettings.h"
 #include "core/Version.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(ui::BrandIcon());
 
     AppShell shell(RegisterFeatures());
+    // Ended from outside, the program goes the way it goes when its window is closed.
+    const StopSignals stopping([&shell] { shell.close(); });
     shell.resize(shell.screen()->availableSize());
     shell.showMaximized();
     shell.Login();

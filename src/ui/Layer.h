@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace korvane {
 
 /// Something that lies over a window's content: the base of dialogs, flyouts, overlays and side panels. Layers are
@@ -69,6 +71,49 @@ private:
     QWidget* m_card;
     QPointer<QWidget> m_previousFocus;
     bool m_closed = false;
+};
+
+/// What the content of a layer answers, such as the choice in a side panel. The answer closes the layer, and whoever
+/// awaits it goes on once the layer has closed or gone, never while it is being destroyed: with the answer, or with
+/// nothing when it closed without one. Nobody needs the layer afterwards, so nobody has to ask whether it is still
+/// there.
+///
+///     const LayerAnswer<bool> chosen(panel);
+///     connect(content, &Content::OkPressed, panel, [chosen] { chosen.Give(true); });
+///     panel->ShowWindow();
+///     if (co_await chosen.Result() == true) ...
+template <class T>
+class LayerAnswer
+{
+public:
+    explicit LayerAnswer(Layer* layer) : m_state(std::make_shared<State>(layer, layer->WhenClosed())) {}
+
+    /// The first answer counts. Connect the content's signals with the layer as their context.
+    void Give(T value) const
+    {
+        if (!m_state->value)
+            m_state->value = std::move(value);
+        if (m_state->layer)
+            m_state->layer->Close();
+    }
+
+    Task<std::optional<T>> Result() const { return Await(m_state); }
+
+private:
+    struct State
+    {
+        QPointer<Layer> layer;
+        Task<> closed;
+        std::optional<T> value;
+    };
+
+    static Task<std::optional<T>> Await(std::shared_ptr<State> state)
+    {
+        co_await state->closed;
+        co_return std::move(state->value);
+    }
+
+    std::shared_ptr<State> m_state;
 };
 
 } // namespace korvane

@@ -41,9 +41,8 @@ Handler PickBox::StartPick()
 
 Task<std::optional<NamedItems>> PickBox::PickFrom(PickList* list)
 {
-    const Deferred<std::optional<NamedItems>> picked;
-    connect(list, &PickList::Picked, list, [picked](const NamedItems& item) { picked.Resolve(item); });
-    connect(list, &QObject::destroyed, [picked] { picked.Resolve(std::nullopt); });
+    const LayerAnswer<NamedItems> picked(list);
+    connect(list, &PickList::Picked, list, [picked](const NamedItems& item) { picked.Give(item); });
     m_list = list;
     list->SetPreferredSize(std::clamp(width(), 240, 480));
     list->ShowAt(this);

@@ -13,7 +13,6 @@
 #include "ui/Labels.h"
 #include "ui/PropertyFlyout.h"
 
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -115,17 +114,14 @@ Handler FlyoutOrder::SetOrder(KorvaneOrdersPtr order)
 Task<bool> FinishOrder(QWidget* host, KorvaneOrdersPtr order, std::function<Task<bool>(KorvaneOrdersPtr)> record)
 {
     auto* flyout = new FlyoutOrder;
-    const QPointer<PropertyFlyout> panel = new PropertyFlyout(host, "Auftrag abschließen");
+    auto* panel = new PropertyFlyout(host, "Auftrag abschließen");
     panel->SetContent(flyout);
-    const Deferred<bool> chosen;
-    QObject::connect(flyout, &FlyoutOrder::OkPressed, panel, [chosen] { chosen.Resolve(true); });
-    QObject::connect(flyout, &FlyoutOrder::AbortPressed, panel, [chosen] { chosen.Resolve(false); });
-    QObject::connect(panel, &QObject::destroyed, [chosen] { chosen.Resolve(false); });
+    const LayerAnswer<bool> chosen(panel);
+    QObject::connect(flyout, &FlyoutOrder::OkPressed, panel, [chosen] { chosen.Give(true); });
+    QObject::connect(flyout, &FlyoutOrder::AbortPressed, panel, [chosen] { chosen.Give(false); });
     panel->ShowWindow();
     flyout->SetOrder(order);
-    const bool ok = co_await chosen.Result();
-    if (panel)
-        panel->Close();
+    const bool ok = (co_await chosen.Result()).value_or(false);
     if (!ok || !co_await record(order))
         co_return false;
     const auto company = co_await Table::Get<KorvaneCompany>(Generell::CompanyId);

@@ -117,6 +117,24 @@ RowGap FindGap(const RowData& row, LocalTime tapped)
     return gap;
 }
 
+/// Plans one choice of the nearest-order panel and lets the panel search again, from where the order ends. Closing the
+/// panel ends the fill; the rows that have changed are shown all the same.
+Handler PlaceNearestPick(SelectNearestOrder* panel, PropertyFlyout* flyout, GantGrid* grid,
+                         planning::NearestOrderChoice choice, planning::PromptsPtr prompts, bool goOn)
+{
+    planning::EmployeeIds rows{choice.employee->Id};
+    const OnExit reload(grid, [grid, &rows] { grid->ReloadRows(rows); });
+    const auto item = co_await planning::PlaceNearestOrder(choice, prompts, &rows);
+    if (!goOn) {
+        flyout->Close();
+        co_return;
+    }
+    if (item)
+        if (const auto order = co_await planning::FindOrder(choice.orderId))
+            panel->ContinueFrom(*order, item->EndDateTime);
+    panel->Search();
+}
+
 } // namespace
 
 Task<std::optional<RowGap>> FreeGap(const RowData& row, LocalTime tapped, LocalTime periodEnd)
@@ -261,56 +279,23 @@ Handler GantGrid::FillWithNearestOrders(KorvaneEmployeePtr employee, LocalTime t
     }
     const RowGap gap = *found;
     auto* panel = new SelectNearestOrder(gap.Request(employee->Id, m_options.UseZipArea), gap.startFromHome);
-    const QPointer<SelectNearestOrder> alive = panel;
-    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Nächstgelegene Aufträge");
+    auto* flyout = new PropertyFlyout(this, "Nächstgelegene Aufträge");
     flyout->SetContent(panel);
     flyout->ShowWindow();
     // Each choice is planned and the search begins again from it, until the panel is closed.
-    for (;;) {
-        struct Pick
-        {
-            int orderId;
-            LocalTime start;
-            double lat;
-            double lng;
-            bool supress;
-            bool goOn;
-        };
-        const Deferred<std::optional<Pick>> next;
-        connect(
-            panel, &SelectNearestOrder::OrderSelected, this,
-            [next](int orderId, LocalTime start, double lat, double lng, bool supress, bool goOn) {
-                next.Resolve(Pick{orderId, start, lat, lng, supress, goOn});
-            },
-            Qt::SingleShotConnection);
-        connect(panel, &QObject::destroyed, this, [next] { next.Resolve(std::nullopt); }, Qt::SingleShotConnection);
-        panel->Search();
-        const std::optional<Pick> pick = co_await next.Result();
-        if (!pick || !alive)
-            co_return;
-        planning::EmployeeIds rows{employee->Id};
-        const auto item = co_await planning::PlaceNearestOrder({.employee = employee,
-                                                                .orderId = pick->orderId,
-                                                                .start = pick->start,
-                                                                .fromLat = pick->lat,
-                                                                .fromLng = pick->lng,
-                                                                .supressHomeRide = pick->supress,
-                                                                .team = team,
-                                                                .previousItemId = gap.previousItemId,
-                                                                .options = m_options},
-                                                               m_prompts, &rows);
-        ReloadRows(rows);
-        if (!alive)
-            co_return;
-        if (!pick->goOn) {
-            if (flyout)
-                flyout->Close();
-            co_return;
-        }
-        if (item)
-            if (const auto order = co_await planning::FindOrder(pick->orderId); order && alive)
-                panel->ContinueFrom(*order, item->EndDateTime);
-    }
+    const planning::NearestOrderChoice fill{
+        .employee = employee, .team = team, .previousItemId = gap.previousItemId, .options = m_options};
+    connect(panel, &SelectNearestOrder::OrderSelected, panel,
+            [=, this](int orderId, LocalTime start, double lat, double lng, bool supress, bool goOn) {
+                planning::NearestOrderChoice choice = fill;
+                choice.orderId = orderId;
+                choice.start = start;
+                choice.fromLat = lat;
+                choice.fromLng = lng;
+                choice.supressHomeRide = supress;
+                PlaceNearestPick(panel, flyout, this, choice, m_prompts, goOn);
+            });
+    panel->Search();
 }
 
 void GantGrid::ShowRowMenu(int employeeId, LocalTime time, QPoint globalPosition)

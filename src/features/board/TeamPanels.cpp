@@ -19,7 +19,6 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -207,16 +206,13 @@ Task<std::optional<SelectBestOrder::Choice>> SelectBestOrder::Choose(QWidget* ho
                                                                      std::vector<KorvaneOrdersPtr> orders)
 {
     auto* list = new SelectBestOrder(std::move(orders));
-    const QPointer<PropertyFlyout> panel = new PropertyFlyout(host, "Beste Aufträge");
+    auto* panel = new PropertyFlyout(host, "Beste Aufträge");
     panel->SetContent(list);
-    const Deferred<std::optional<Choice>> chosen;
+    const LayerAnswer<Choice> chosen(panel);
     connect(list, &SelectBestOrder::OrderSelected, panel,
-            [chosen](KorvaneOrdersPtr order, bool goOn) { chosen.Resolve(Choice{order, goOn}); });
-    connect(panel, &QObject::destroyed, [chosen] { chosen.Resolve(std::nullopt); });
+            [chosen](KorvaneOrdersPtr order, bool goOn) { chosen.Give(Choice{order, goOn}); });
     panel->ShowWindow();
     auto choice = co_await chosen.Result();
-    if (panel)
-        panel->Close();
     co_return choice;
 }
 

@@ -93,17 +93,14 @@ Task<std::optional<ChosenRoute>> NearestOrderWizard::Choose(QWidget* host, Korva
 {
     auto* sheet = new Overlay("Route erstellen: " + employee->FullName() + ", ab " + FormatDateTime(gap.EarliestDate));
     auto* wizard = new NearestOrderWizard(employee, gap, startFromHome);
-    const auto chosen = std::make_shared<std::optional<ChosenRoute>>();
+    const LayerAnswer<ChosenRoute> chosen(sheet);
     connect(wizard, &NearestOrderWizard::Aborted, sheet, &Layer::Close);
-    connect(wizard, &NearestOrderWizard::OrderSelected, sheet, [sheet, chosen](const ChosenRoute& route) {
-        *chosen = route;
-        sheet->Close();
-    });
+    connect(wizard, &NearestOrderWizard::OrderSelected, sheet,
+            [chosen](const ChosenRoute& route) { chosen.Give(route); });
     sheet->SetContent(wizard);
     sheet->ShowOver(host);
     wizard->Search();
-    co_await sheet->WhenClosed();
-    co_return *chosen;
+    co_return co_await chosen.Result();
 }
 
 ValueTable<KorvaneOrdersPtr>::Columns NearestOrderWizard::Columns()

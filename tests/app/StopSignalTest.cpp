@@ -1,0 +1,89 @@
+#include "app/StopSignals.h"
+#include "features/planner/PlannerFilter.h"
+#include "planning/operations/SimulationLocks.h"
+#include "store/Generell.h"
+#include "store/Table.h"
+#include "store/tables/orders/KorvaneOrders.h"
+#include "support/DemoTest.h"
+#include "support/Testing.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The real program, signed in as "admin" on the demo data, with the candidates of an automatic planner's run held
+/// for that user, as the planner page holds them while its result is open.
+class StopSignalTest : public DemoTest
+{
+public:
+    /// Starts the client and returns once it is signed in, its home page held back by the server so that the
+    /// unattended start does not end it first.
+    void StartClient()
+    {
+        server.Hold(Nth(1, Command("QUERY", "KorvaneDashboardMain")));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* folder : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+            const QString path = m_folders.filePath(folder);
+            QDir().mkpath(path);
+            environment.insert(folder, path);
+        }
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("KORVANE_PASSWORD", "");
+        // Coroutines that still wait when the program ends are never freed, which a sanitized build counts as leaks.
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        client.setProcessEnvironment(environment);
+        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Whatever this test was started with, the client is started as a desktop starts it.
+        client.setChildProcessModifier([] {
+            for (const int signal : StopSignals::Signals)
+                std::signal(signal, SIG_DFL);
+        });
+        client.start(QCoreApplication::applicationDirPath() + "/korvane",
+                     {"--server", server.Url(), "--sign-in", "admin"});
+        ASSERT_TRUE(client.waitForStarted());
+        ASSERT_TRUE(Eventually([&] { return server.HeldCount() > 0; }, 60s));
+    }
+
+    int HeldBy(int userId)
+    {
+        return server.Value(QString("SELECT count(*) FROM KorvaneOrders WHERE Locked4SimulationBy = %1").arg(userId))
+            .toInt();
+    }
+
+    QProcess client;
+
+private:
+    QTemporaryDir m_folders;
+};
+
+TEST_F(StopSignalTest, AStopSignalEndsTheClientAsClosingItsWindowDoesAndFreesTheUsersOrders)
+{
+    const FilterDef candidates = OrderFilterOf({.companyId = Generell::CompanyId});
+    const int colleague = Generell::UserId + 1000;
+    const auto colleagues = Await(Table::SelectFirst<KorvaneOrders>(candidates));
+    ASSERT_TRUE(colleagues);
+    Await(colleagues->SaveValues({{&KorvaneOrders::Locked4SimulationBy, colleague}}));
+
+    for (const int signal : StopSignals::Signals) {
+        SCOPED_TRACE(signal);
+        StartClient();
+        ASSERT_GT(Await(planning::LockCandidates(candidates)).size(), 0U);
+        ::kill(client.processId(), signal);
+        // The wait for the held request and the release both have their time bound.
+        ASSERT_TRUE(client.waitForFinished(30'000));
+        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(HeldBy(Generell::UserId), 0);
+        EXPECT_EQ(HeldBy(colleague), 1);
+        server.Behave();
+    }
+}
+
+} // namespace
+} // namespace korvane

@@ -99,6 +99,7 @@ TEST_F(Login, TypingIntoARememberedNameOrAddressReplacesIt)
         QTest::keyClicks(Find(box), typed);
         EXPECT_EQ(TextOf(box), typed);
     }
+    SaveScreenshot(client->shell.get(), "login-typed");
     Click("btnOk");
     client->WaitUntilSignedIn();
     EXPECT_EQ(LocalSettings::Get("UserName"), "anna");

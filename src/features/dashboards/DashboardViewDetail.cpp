@@ -98,6 +98,8 @@ DashboardViewDetail::DashboardViewDetail() : m_grid(new DataGrid("viewDataGrid")
     for (FieldBinding* binding : FieldBinding::Below(m_form)) {
         const QString column = binding->Columns().value(0);
         connect(binding, &FieldBinding::Edited, this, [this, column] { OnEdited(column); });
+        // Leaving an input unchanged picks no view, and so keeps the columns.
+        connect(binding, &FieldBinding::LeftUnsaved, this, &DashboardViewDetail::UpdateRecord);
     }
     connect(m_grid, &DataGrid::CellEdited, this, &DashboardViewDetail::OnCellEdited);
     CreateDataGridColumns();
@@ -175,7 +177,7 @@ Guarded<> DashboardViewDetail::OnCellEdited()
 
 Guarded<> DashboardViewDetail::UpdateRecord()
 {
-    if (co_await RecordSaver::Save(m_item))
+    if (m_item && co_await RecordSaver::Save(m_item))
         emit ItemSaved();
 }
 

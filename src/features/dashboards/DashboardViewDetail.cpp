@@ -128,7 +128,9 @@ Guarded<> DashboardViewDetail::SetItem(KorvaneDashboardItemsPtr item)
         setEnabled(false);
         co_return;
     }
-    item->ShallowCopy();
+    // A new comparison copy would pass edits off as stored that are not.
+    if (!RecordSaver::IsSaving(*item) && !RecordSaver::IsUnsaved(*item))
+        item->ShallowCopy();
     CreateDataGridColumns();
     // An item without a view has no columns; the previous item's list must not be written into it.
     m_properties.clear();

@@ -102,6 +102,8 @@ DashboardViewDetail::DashboardViewDetail() : m_grid(new DataGrid("viewDataGrid")
         connect(binding, &FieldBinding::LeftUnsaved, this, &DashboardViewDetail::UpdateRecord);
     }
     connect(m_grid, &DataGrid::CellEdited, this, &DashboardViewDetail::OnCellEdited);
+    // The columns are the item's layout: where its save was refused, committing a cell unchanged sends it again.
+    m_grid->Table()->SetUnsaved([this](const GridRow&) { return m_item && RecordSaver::IsUnsaved(*m_item); });
     CreateDataGridColumns();
     setEnabled(false);
     LoadViews();

@@ -165,7 +165,17 @@ TEST_F(DashboardPageTest, ARefusedEditOfAnItemIsSentAgainOnLeavingAlsoAfterTheIt
     Press(Qt::Key_Tab);
     Settle();
     EXPECT_EQ(Stored(listed)->ItemName, "Alle Aufträge");
-    EXPECT_EQ(errors.messages.size(), 2);
+
+    // A refused column title is sent again when its cell is committed again unchanged.
+    Choose("detailTabs", "Spalten");
+    server.Refuse(Nth(1, AnyWrite()));
+    TypeIntoCell("viewDataGridBox", "Kundin", 1, "Kundschaft");
+    Settle();
+    EXPECT_FALSE(Stored(listed)->LayoutDefinition.contains("Kundschaft"));
+    TypeIntoCell("viewDataGridBox", "Kundschaft", 1, "Kundschaft");
+    Settle();
+    EXPECT_TRUE(Stored(listed)->LayoutDefinition.contains(R"(ColumnHeader="Kundschaft")"));
+    EXPECT_EQ(errors.messages.size(), 3);
 }
 
 } // namespace

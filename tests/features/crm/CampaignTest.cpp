@@ -228,7 +228,7 @@ TEST_F(CampaignTest, BothCsvListsWriteDatesWithSecondsAndFlagsAsTrueOrFalse)
               "Id;Created;Modified;CreatedBy;ModifiedBy;CampaignId;WaveId;Description;Note;CustomerId;CustomerName;"
               "PersonId;PersonName;EmployeeId;EmployeeName;StartDate;DueDate;FollowUp;State;StateName\r\n" +
                   QString("%1;01.03.2025 00:00:00;02.03.2025 08:30:15;admin;dispo;%2;%3;Anruf;;%4;Hotel Janssen;0;;%5;"
-                          "Berg;01.03.2025 00:00:00;15.03.2025 12:00:00;;NEW;neu\r\n")
+                          "Berg;01.03.2025 00:00:00;15.03.2025 12:00:00;01.01.0001 00:00:00;NEW;neu\r\n")
                       .arg(response->Id)
                       .arg(campaign->Id)
                       .arg(wave->Id)

@@ -93,8 +93,7 @@ NoRouteError::NoRouteError(size_t stop, const QString& name, double metres)
     : Error(QString("%1 liegt %2 von der nächsten Straße entfernt und ist mit dem Auto nicht zu erreichen.")
                 .arg(name.isEmpty() ? QString("Der %1. Halt der Route").arg(stop + 1) : name, DistanceText(metres))),
       unreachableStop(stop)
-{
-}
+{}
 
 double Route::Minutes() const
 {

@@ -44,8 +44,12 @@ QString PinName(const PushPin& pin)
 {
     if (pin.Order)
         return StopNameOf(*pin.Order);
-    if (pin.orderInfo && !pin.orderInfo->OrderNumber.isEmpty())
-        return StopNameOf(pin.orderInfo->OrderNumber);
+    if (const auto& info = pin.orderInfo) {
+        QString number = info->OrderNumber;
+        if (number.isEmpty() && info->orderItem)
+            number = info->orderItem->OrderNumber;
+        return StopNameOf(number.isEmpty() ? QString::number(info->OrderId) : number);
+    }
     return "Der Wohnort des Mitarbeiters";
 }
 

@@ -121,6 +121,17 @@ Task<FoundPosition> Geocoder::GetPosition(QString street, QString zip, QString c
     co_return found;
 }
 
+QString Geocoder::CouldNotAskReason()
+{
+    return MapService::Geocoding.IsConfigured() ? "Geodienst nicht erreichbar" : "ohne Geodienst nicht eindeutig";
+}
+
+QString Geocoder::CouldNotAskMessage()
+{
+    return MapService::Geocoding.IsConfigured() ? "Der Geodienst ist nicht erreichbar."
+                                                : "Ohne Geodienst ist diese Adresse nicht eindeutig zu finden.";
+}
+
 Task<ZipCheck> Geocoder::GetReversePosition(QString zip, double lat, double lng)
 {
     if (!MapService::Geocoding.IsConfigured())

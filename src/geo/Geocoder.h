@@ -19,6 +19,12 @@ public:
     static Task<FoundPosition> GetPosition(QString street, QString zip, QString city, QString country);
     /// Whether a position lies in a postcode's area.
     static Task<ZipCheck> GetReversePosition(QString zip, double lat, double lng);
+
+    /// Why an answer was CouldNotAsk, for a list: the service did not answer, or without one the address is not
+    /// clear enough, such as a town's name that several towns have.
+    static QString CouldNotAskReason();
+    /// The same as a sentence of its own.
+    static QString CouldNotAskMessage();
 };
 
 } // namespace korvane

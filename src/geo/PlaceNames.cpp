@@ -21,7 +21,10 @@ QString ShortPlaceKey(const QString& name)
 {
     static const QRegularExpression additions(
         R"(\s*\([^)]*\)|\s*/.*|\s+(?:(?:am|an|auf|bei|im|in|ob|unter|vor)\s|[abiou]\.).*)");
-    return PlaceKey(QString(name).remove(additions));
+    // Most names are a single word, which has nothing to remove.
+    const bool mayHaveAdditions =
+        std::ranges::any_of(name, [](QChar c) { return c == u' ' || c == u'(' || c == u'/'; });
+    return PlaceKey(mayHaveAdditions ? QString(name).remove(additions) : name);
 }
 
 QString CountryCode(const QString& country)

@@ -95,24 +95,37 @@ qint64 CellOf(Position position, int latOffset = 0, int lngOffset = 0)
            lngOffset;
 }
 
-/// The gap to the nearest place of another postcode, searched in the cells around that reach at least 11 km.
+/// The gap to the nearest place of another postcode, searched in the cells around that reach at least 11 km. The
+/// table has thousands of places in a large city, so this compares squared degrees of whole-number postcodes.
 void SetReaches(std::vector<PostcodePlace>& places)
 {
+    constexpr double KmPerDegree = 111.195;
     QHash<qint64, std::vector<size_t>> cells;
-    for (size_t index = 0; index < places.size(); ++index)
+    std::vector<int> zips;
+    for (size_t index = 0; index < places.size(); ++index) {
         cells[CellOf(places[index].position)].push_back(index);
+        zips.push_back(places[index].zip.toInt());
+    }
 
-    for (PostcodePlace& place : places) {
-        double gap = GreatestReach / ReachPerGap;
+    for (size_t index = 0; index < places.size(); ++index) {
+        const Position here = places[index].position;
+        const double lngScale = std::cos(here.lat * std::numbers::pi / 180);
+        double nearest = std::pow(GreatestReach / ReachPerGap / KmPerDegree, 2);
         for (int dLat = -1; dLat <= 1; ++dLat) {
             for (int dLng = -2; dLng <= 2; ++dLng) {
-                for (const size_t other : cells.value(CellOf(place.position, dLat, dLng))) {
-                    if (places[other].zip != place.zip)
-                        gap = std::min(gap, Kilometres(place.position, places[other].position));
+                const auto cell = cells.constFind(CellOf(here, dLat, dLng));
+                if (cell == cells.cend())
+                    continue;
+                for (const size_t other : *cell) {
+                    if (zips[other] == zips[index])
+                        continue;
+                    const double north = places[other].position.lat - here.lat;
+                    const double east = (places[other].position.lng - here.lng) * lngScale;
+                    nearest = std::min(nearest, north * north + east * east);
                 }
             }
         }
-        place.reach = std::clamp(ReachPerGap * gap, LeastReach, GreatestReach);
+        places[index].reach = std::clamp(ReachPerGap * std::sqrt(nearest) * KmPerDegree, LeastReach, GreatestReach);
     }
 }
 

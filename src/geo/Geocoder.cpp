@@ -129,7 +129,7 @@ QString Geocoder::CouldNotAskReason()
 QString Geocoder::CouldNotAskMessage()
 {
     return MapService::Geocoding.IsConfigured() ? "Der Geodienst ist nicht erreichbar."
-                                                : "Ohne Geodienst ist diese Adresse nicht eindeutig zu finden.";
+                                                : "Ohne Geodienst ist nicht jede Adresse eindeutig zu finden.";
 }
 
 Task<ZipCheck> Geocoder::GetReversePosition(QString zip, double lat, double lng)

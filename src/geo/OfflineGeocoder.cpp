@@ -25,7 +25,8 @@ void SplitOffCountry(QString& city, QString& country)
     const QStringList words = city.split(u' ', Qt::SkipEmptyParts);
     for (qsizetype count = std::min<qsizetype>(2, words.size() - 1); count > 0; --count) {
         const QString last = words.sliced(words.size() - count).join(u' ');
-        if (!CountryCode(last).isEmpty()) {
+        // A single letter ends many a town's name, as in "Frankfurt a. M.".
+        if (PlaceKey(last).size() > 1 && !CountryCode(last).isEmpty()) {
             country = last;
             city = words.first(words.size() - count).join(u' ');
             return;

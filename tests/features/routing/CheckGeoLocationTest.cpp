@@ -174,6 +174,7 @@ TEST_F(RoutingTest, TheGeoCheckWithoutAServiceFillsAndChecksByThePostcode)
             EXPECT_TRUE(row.endsWith("ohne Geodienst nicht eindeutig")) << row.toStdString();
     }
     EXPECT_EQ(Stored(namesake)->Lat, 0);
+    SaveScreenshot(&window, "geo-check-offline");
 }
 
 } // namespace

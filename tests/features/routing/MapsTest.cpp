@@ -169,6 +169,7 @@ TEST_F(MapsTest, EveryMapThatRoutesNamesTheOrderThatNoRoadReaches)
     ASSERT_TRUE(Eventually([&] { return TextOf("dialogError").startsWith(unreachable); }))
         << TextOf("dialogError").toStdString();
     EXPECT_EQ(TopDialog()->findChild<MapView*>()->RouteCount(), 0);
+    SaveScreenshot(&window, "route-dialog-unreachable");
     Click("btnAbort");
     EXPECT_FALSE(Await(accepted));
 

@@ -17,9 +17,10 @@ namespace {
 constexpr auto FileName = "postcodes-de.gz";
 constexpr int GzipWindowBits = 16 + MAX_WBITS;
 
-// A position in a postcode lies nearer to one of its places than to those of the postcodes around, so the gap to
-// the nearest place of another postcode says how wide the postcode is there: some hundred metres in a city, up to
-// eight kilometres between villages. Twice the gap covers the places that the table's rows lie between.
+// A place's gap to the nearest place of another postcode says how wide its postcode is there: some hundred metres
+// in a city, up to eight kilometres between villages. A postcode reaches beyond its places to its border, so a
+// position within twice that gap of one of them counts as in it; at least 3 km, for the postcodes of large recipients
+// of mail amid a city, and at most 15 km.
 constexpr double ReachPerGap = 2;
 constexpr double LeastReach = 3;
 constexpr double GreatestReach = 15;

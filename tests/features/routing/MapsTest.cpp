@@ -160,6 +160,8 @@ std::function<MapService::Answer(const QString&)> NoRoadTo(Position far)
 
 TEST_F(MapsTest, EveryMapThatRoutesNamesTheOrderThatNoRoadReaches)
 {
+    // The router's answers must come within its time limit on a busy machine too.
+    SetDelayScale(0.5);
     const std::vector orders{AddOrder("A", 1), AddOrder("B", 2), AddOrder("C", 3)};
     FakeMapServer router(MapService::Routing);
     router.respond = NoRoadTo(PositionOf(*orders[1]));

@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -77,9 +78,19 @@ void StopSignals::Read()
 {
     unsigned char numbers[16];
     for (ssize_t count; (count = ::read(m_sockets[0], numbers, sizeof numbers)) > 0;)
-        for (ssize_t k = 0; k < count; ++k)
+        for (ssize_t k = 0; k < count; ++k) {
             Log::LogInfo("Ending on " + NameOf(numbers[k]));
-    m_stop();
+            if (m_received == 0)
+                m_received = numbers[k];
+            m_stop();
+        }
+}
+
+void StopSignals::EndBy(int number)
+{
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+    std::_Exit(128 + number);
 }
 
 } // namespace korvane

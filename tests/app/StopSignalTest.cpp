@@ -78,11 +78,47 @@ TEST_F(StopSignalTest, AStopSignalEndsTheClientAsClosingItsWindowDoesAndFreesThe
         ::kill(client.processId(), signal);
         // The wait for the held request and the release both have their time bound.
         ASSERT_TRUE(client.waitForFinished(30'000));
-        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+        // It ends by the signal after all, so that a shell or a session sees why it ended.
+        EXPECT_EQ(client.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(client.exitCode(), signal);
         EXPECT_EQ(HeldBy(Generell::UserId), 0);
         EXPECT_EQ(HeldBy(colleague), 1);
         server.Behave();
     }
+}
+
+TEST(StopSignals, EachSignalStopsOnceAndTheFirstIsKept)
+{
+    int stops = 0;
+    {
+        const StopSignals stopping([&stops] { ++stops; });
+        // Both arrive before the event loop reads either: the second must still end the program at once.
+        std::raise(SIGTERM);
+        std::raise(SIGINT);
+        ASSERT_TRUE(Eventually([&] { return stops == 2; }));
+        EXPECT_EQ(stopping.Received(), SIGTERM);
+    }
+    struct sigaction after = {};
+    ::sigaction(SIGTERM, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
+}
+
+TEST(StopSignals, ASignalThatWasIgnoredAtTheStartStaysIgnored)
+{
+    std::signal(SIGHUP, SIG_IGN);
+    int stops = 0;
+    {
+        const StopSignals stopping([&stops] { ++stops; });
+        std::raise(SIGHUP);
+        std::raise(SIGTERM);
+        ASSERT_TRUE(Eventually([&] { return stops > 0; }));
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(stopping.Received(), SIGTERM);
+    }
+    struct sigaction after = {};
+    ::sigaction(SIGHUP, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
+    std::signal(SIGHUP, SIG_DFL);
 }
 
 } // namespace

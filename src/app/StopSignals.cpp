@@ -80,9 +80,13 @@ void StopSignals::Read()
     for (ssize_t count; (count = ::read(m_sockets[0], numbers, sizeof numbers)) > 0;)
         for (ssize_t k = 0; k < count; ++k) {
             Log::LogInfo("Ending on " + NameOf(numbers[k]));
-            if (m_received == 0)
+            const bool first = m_received == 0;
+            if (first)
                 m_received = numbers[k];
-            m_stop();
+            // A closed terminal sends SIGHUP twice, from the kernel and from the shell, and a log-out may follow
+            // SIGTERM with SIGHUP: only Ctrl+C pressed again asks to end at once.
+            if (first || numbers[k] == SIGINT)
+                m_stop();
         }
 }
 

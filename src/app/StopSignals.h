@@ -16,7 +16,8 @@ namespace korvane {
 class StopSignals : public QObject
 {
 public:
-    /// `stop` runs once for each signal, so that the second one can end the program at once.
+    /// `stop` runs for the first signal, and again for each further SIGINT, so that Ctrl+C pressed twice ends the
+    /// program at once.
     explicit StopSignals(std::function<void()> stop);
     ~StopSignals() override;
 

@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -77,9 +78,23 @@ void StopSignals::Read()
 {
     unsigned char numbers[16];
     for (ssize_t count; (count = ::read(m_sockets[0], numbers, sizeof numbers)) > 0;)
-        for (ssize_t k = 0; k < count; ++k)
+        for (ssize_t k = 0; k < count; ++k) {
             Log::LogInfo("Ending on " + NameOf(numbers[k]));
-    m_stop();
+            const bool first = m_received == 0;
+            if (first)
+                m_received = numbers[k];
+            // A closed terminal sends SIGHUP twice, from the kernel and from the shell, and a log-out may follow
+            // SIGTERM with SIGHUP: only Ctrl+C pressed again asks to end at once.
+            if (first || numbers[k] == SIGINT)
+                m_stop();
+        }
+}
+
+void StopSignals::EndBy(int number)
+{
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+    std::_Exit(128 + number);
 }
 
 } // namespace korvane

@@ -16,15 +16,24 @@ namespace korvane {
 class StopSignals : public QObject
 {
 public:
+    /// `stop` runs for the first signal, and again for each further SIGINT, so that Ctrl+C pressed twice ends the
+    /// program at once.
     explicit StopSignals(std::function<void()> stop);
     ~StopSignals() override;
 
     static constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
 
+    /// The first signal that has arrived, or 0.
+    int Received() const { return m_received; }
+    /// Ends the process by that signal, once the program has wound down, so that whoever started it learns why it
+    /// ended: a shell that runs it from a script stops the script on Ctrl+C, as it does for any other program.
+    [[noreturn]] static void EndBy(int number);
+
 private:
     void Read();
 
     std::function<void()> m_stop;
+    int m_received = 0;
     int m_sockets[2] = {-1, -1};
     QSocketNotifier* m_notifier = nullptr;
     struct sigaction m_previous[std::size(Signals)] = {};

@@ -11,10 +11,12 @@
 #include <QCommandLineParser>
 #include <QScreen>
 
-int main(int argc, char** argv)
-{
-    using namespace korvane;
+namespace korvane {
+namespace {
 
+/// The client from its start to the end of its event loop. `stoppedBy` is the signal that ended it, or 0.
+int RunClient(int argc, char** argv, int& stoppedBy)
+{
     const QApplication application(argc, argv);
     QApplication::setApplicationVersion(InstalledVersion().toString());
     QCommandLineParser parser;
@@ -42,5 +44,19 @@ int main(int argc, char** argv)
     shell.Login();
     if (parser.isSet(signIn))
         StartUnattended(shell, parser.value(signIn));
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    stoppedBy = stopping.Received();
+    return code;
+}
+
+} // namespace
+} // namespace korvane
+
+int main(int argc, char** argv)
+{
+    int stoppedBy = 0;
+    const int code = korvane::RunClient(argc, argv, stoppedBy);
+    if (stoppedBy != 0)
+        korvane::StopSignals::EndBy(stoppedBy);
+    return code;
 }

@@ -8,6 +8,7 @@
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -57,6 +58,13 @@ public:
             .toInt();
     }
 
+    /// How often the client has written into its log that it ends on a signal.
+    int Endings() const
+    {
+        QFile log(m_folders.filePath("XDG_DATA_HOME/korvane/korvaneManager.log"));
+        return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("Ending on")) : 0;
+    }
+
     QProcess client;
 
 private:
@@ -75,14 +83,60 @@ TEST_F(StopSignalTest, AStopSignalEndsTheClientAsClosingItsWindowDoesAndFreesThe
         SCOPED_TRACE(signal);
         StartClient();
         ASSERT_GT(Await(planning::LockCandidates(candidates)).size(), 0U);
+        const int before = Endings();
         ::kill(client.processId(), signal);
+        // A closed terminal sends SIGHUP twice, and a log-out may send more than one signal; only Ctrl+C pressed again
+        // cuts the road short. The second comes once the client is on its way.
+        if (signal != SIGINT) {
+            ASSERT_TRUE(Eventually([&] { return Endings() > before; }));
+            ::kill(client.processId(), signal);
+        }
         // The wait for the held request and the release both have their time bound.
         ASSERT_TRUE(client.waitForFinished(30'000));
-        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+        // It ends by the signal after all, so that a shell or a session sees why it ended.
+        EXPECT_EQ(client.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(client.exitCode(), signal);
         EXPECT_EQ(HeldBy(Generell::UserId), 0);
         EXPECT_EQ(HeldBy(colleague), 1);
         server.Behave();
     }
+}
+
+TEST(StopSignals, OnlyCtrlCPressedAgainStopsASecondTime)
+{
+    int stops = 0;
+    {
+        const StopSignals stopping([&stops] { ++stops; });
+        // All arrive before the event loop reads any: a hangup repeated, then Ctrl+C.
+        std::raise(SIGTERM);
+        std::raise(SIGHUP);
+        std::raise(SIGHUP);
+        std::raise(SIGINT);
+        ASSERT_TRUE(Eventually([&] { return stops >= 2; }));
+        EXPECT_EQ(stops, 2);
+        EXPECT_EQ(stopping.Received(), SIGTERM);
+    }
+    struct sigaction after = {};
+    ::sigaction(SIGTERM, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
+}
+
+TEST(StopSignals, ASignalThatWasIgnoredAtTheStartStaysIgnored)
+{
+    std::signal(SIGHUP, SIG_IGN);
+    int stops = 0;
+    {
+        const StopSignals stopping([&stops] { ++stops; });
+        std::raise(SIGHUP);
+        std::raise(SIGTERM);
+        ASSERT_TRUE(Eventually([&] { return stops > 0; }));
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(stopping.Received(), SIGTERM);
+    }
+    struct sigaction after = {};
+    ::sigaction(SIGHUP, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
+    std::signal(SIGHUP, SIG_DFL);
 }
 
 } // namespace

@@ -370,12 +370,11 @@ Handler GantGrid::ShowPropertyFilter()
 {
     auto* panel = new PropFilterPanel;
     co_await panel->Initialize();
-    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Nach Merkmalen auswählen");
+    auto* flyout = new PropertyFlyout(this, "Nach Merkmalen auswählen");
     flyout->SetContent(panel);
     connect(panel, &PropFilterPanel::SetPropertyFilter, this, [this, flyout](std::array<bool, 10> wanted) {
         SelectByFlags(wanted);
-        if (flyout)
-            flyout->Close();
+        flyout->Close();
     });
     flyout->ShowWindow();
 }
@@ -651,36 +650,34 @@ Handler GantGrid::OpenItemPanel(KorvaneOrderItemPtr item)
     // A copy, so that the panel keeps its item when the rows are loaded again.
     const auto copy = Copy(item);
     auto* panel = new PlannedItemPanel(m_prompts);
-    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Einsatz " + item->OrderNumber);
+    // The panel lies in the flyout, which nobody but this board closes before it is shown: while the board and the
+    // panel are there, so is the flyout.
+    auto* flyout = new PropertyFlyout(this, "Einsatz " + item->OrderNumber);
     flyout->SetContent(ui::Scrolled(panel, 0));
     flyout->SetWidth(420);
     connect(panel, &PlannedItemPanel::Finished, this, [this, flyout, employeeId = item->EmployeeId](std::set<int> ids) {
         ids.insert(employeeId);
         ReloadRows(ids);
         emit ParentFormRefreshRequired();
-        if (flyout)
-            flyout->Close();
+        flyout->Close();
     });
     const WaitCursor waiting;
     if (!co_await panel->SetDataSource(copy)) {
-        if (flyout)
-            flyout->Close();
+        flyout->Close();
         co_await CreateGrid();
         co_return;
     }
-    if (flyout)
-        flyout->ShowWindow();
+    flyout->ShowWindow();
 }
 
 void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
 {
     auto* panel = new AbsencePanel;
-    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Abwesenheit");
+    auto* flyout = new PropertyFlyout(this, "Abwesenheit");
     flyout->SetContent(panel);
     connect(panel, &AbsencePanel::Finished, this, [this, flyout](int employee) {
         ReloadRows({employee});
-        if (flyout)
-            flyout->Close();
+        flyout->Close();
     });
     flyout->ShowWindow();
     if (absenceId != 0)
@@ -718,13 +715,11 @@ Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employee
     const planning::DropResult result = co_await planning::DropOrder(drop, m_prompts);
     if (result.orderToSplit) {
         auto* panel = new SplitOrderPanel(drop, result.orderToSplit, m_prompts);
-        const QPointer<PropertyFlyout> flyout =
-            new PropertyFlyout(this, shift ? "Teilauftrag erzeugen (Notfall)" : "Teilauftrag erzeugen");
+        auto* flyout = new PropertyFlyout(this, shift ? "Teilauftrag erzeugen (Notfall)" : "Teilauftrag erzeugen");
         flyout->SetContent(panel);
         connect(panel, &SplitOrderPanel::Aborted, flyout, &PropertyFlyout::Close);
         connect(panel, &SplitOrderPanel::Planned, this, [this, flyout, employeeId](std::set<int> ids) {
-            if (flyout)
-                flyout->Close();
+            flyout->Close();
             emit ParentFormRefreshRequired();
             emit RebuildLeftOrderList();
             ids.insert(employeeId);

@@ -302,12 +302,11 @@ Handler OrderPlannerPage::Suggest(KorvaneOrdersPtr order)
          {"Beginn", [](const R& row) { return row.ShortDate(); }, 110},
          {"Fahrzeit", [](const R& row) { return HoursAndMinutes(int(row.TotalDrivingTime)); }, 70, Qt::AlignRight}});
     list->SetRows(rows);
-    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Vorschläge für " + order->OrderNumber);
+    auto* flyout = new PropertyFlyout(this, "Vorschläge für " + order->OrderNumber);
     flyout->SetContent(ui::Column{ui::Paragraph("Doppelklick plant den Auftrag beim Mitarbeiter ein."), list});
     connect(list, &ValueTableBase::RowActivated, this, [this, list, flyout] {
         if (const auto row = list->Current()) {
-            if (flyout)
-                flyout->Close();
+            flyout->Close();
             PlanSuggestion(*row);
         }
     });

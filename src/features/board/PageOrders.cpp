@@ -32,6 +32,17 @@ QString WherePlannedQuestion(LocalTime start, const KorvaneEmployee& employee)
            employee.FirstName + u' ' + employee.LastName + u'\n' + Lang::GetString("jump_to_date");
 }
 
+/// Saves the order of a sheet's editor and closes the sheet once the server has it. A sheet that is closed meanwhile
+/// ends the wait; the save runs to its end all the same.
+Handler SaveAndClose(Overlay* sheet, OrdersView* editor)
+{
+    // A refused save has been reported by the editor, and the sheet stays open with what was typed.
+    if (!co_await editor->UpdateRecord(true))
+        co_return;
+    sheet->setProperty(SavedProperty, true);
+    sheet->Close();
+}
+
 } // namespace
 
 PageOrders::PageOrders(QWidget* page, ListView4Selection* list) : QObject(page), m_page(page), m_list(list) {}
@@ -122,45 +133,32 @@ OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order)
 OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order, bool editable)
 {
     OrdersView* editor = NewEditor(order, editable);
-    const QPointer<Overlay> sheet = new Overlay(EditorTitle(*order));
+    // The buttons lie on the sheet, and the sheet says that it closes before it goes: whenever these run, the sheet
+    // and its editor are there.
+    auto* sheet = new Overlay(EditorTitle(*order));
     sheet->setObjectName("WizardTemplateFixBorderTitle");
-    const QPointer<OrdersView> bound = editor;
     auto* cancel = ui::Button("ButtonCancel", "Abbrechen");
     sheet->AddAction(cancel);
     if (editable) {
         auto* ok = ui::PrimaryButton("ButtonOk", "Speichern");
         sheet->AddAction(ok);
-        ui::OnClick(ok, this, [this, sheet, bound, order] {
+        ui::OnClick(ok, this, [this, sheet, editor, order] {
             emit EditorOkPressed(order);
-            SaveEditor(sheet, bound);
+            SaveAndClose(sheet, editor);
         });
     }
     ui::OnClick(cancel, this, [this, sheet] {
         emit EditorCancelPressed();
-        if (sheet)
-            sheet->Close();
+        sheet->Close();
     });
     // Whatever closes the sheet unsaved (cancel, its close button, Escape) gives the order back its bound values.
-    connect(sheet, &Layer::Closed, this, [sheet, bound] {
-        if (bound && bound->Record() && !(sheet && sheet->property(SavedProperty).toBool()))
-            bound->DiscardChanges();
+    connect(sheet, &Layer::Closed, this, [sheet, editor] {
+        if (editor->Record() && !sheet->property(SavedProperty).toBool())
+            editor->DiscardChanges();
     });
     sheet->SetContent(editor);
     sheet->ShowOver(m_page);
     return editor;
-}
-
-Handler PageOrders::SaveEditor(QPointer<Overlay> sheet, QPointer<OrdersView> editor)
-{
-    if (!editor)
-        co_return;
-    // A refused save has been reported by the editor, and the sheet stays open with what was typed.
-    if (!co_await editor->UpdateRecord(true))
-        co_return;
-    if (sheet) {
-        sheet->setProperty(SavedProperty, true);
-        sheet->Close();
-    }
 }
 
 Handler PageOrders::NewOrder()

@@ -14,7 +14,6 @@ namespace korvane {
 
 class ListView4Selection;
 class OrdersView;
-class Overlay;
 
 /// The order list of a planning page and what the page does with one of its orders: the fields in a side panel, the
 /// editor over the page, and the wizard for a new or an existing order. The board page and the scheduler page share
@@ -66,7 +65,6 @@ private:
     /// The order's editor, which saves only when asked.
     static OrdersView* NewEditor(KorvaneOrdersPtr order, bool editable);
     static QString EditorTitle(const KorvaneOrders& order);
-    Handler SaveEditor(QPointer<Overlay> sheet, QPointer<OrdersView> editor);
     void Show();
 
     QWidget* m_page;

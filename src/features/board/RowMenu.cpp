@@ -19,8 +19,6 @@
 #include "ui/ProgressDialog.h"
 #include "ui/PropertyFlyout.h"
 
-#include <QPointer>
-
 namespace korvane::board {
 
 std::vector<std::optional<RowMenuRules::Line>> RowMenuRules::Lines() const
@@ -174,13 +172,12 @@ void GantGrid::ChooseTeam(KorvaneEmployeePtr employee, LocalTime time, bool with
         return;
     const LocalTime end = GetEndDate(*row, time, m_startDate.Date().AddDays(m_days));
     auto* selection = new MultiEmployeeSelection(employee, m_employees, time.Date(), end);
-    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Team wählen");
+    auto* flyout = new PropertyFlyout(this, "Team wählen");
     flyout->SetContent(selection);
     connect(selection, &MultiEmployeeSelection::RunDistribution, this,
             [this, employee, flyout, withChoice, nearest](LocalTime begin, LocalTime stop,
                                                           std::vector<KorvaneEmployeePtr> team) {
-                if (flyout)
-                    flyout->Close();
+                flyout->Close();
                 if (nearest)
                     FillWithNearestOrders(employee, begin, team);
                 else
@@ -337,12 +334,11 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
         co_return;
     case RowAction::NewOrder: {
         auto* panel = new NewOrderPanel(employee, time);
-        const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Neuer Auftrag");
+        auto* flyout = new PropertyFlyout(this, "Neuer Auftrag");
         flyout->SetContent(panel);
         connect(panel, &NewOrderPanel::Saved, this, [this, flyout](int id) {
             ReloadRows({id});
-            if (flyout)
-                flyout->Close();
+            flyout->Close();
         });
         flyout->ShowWindow();
         panel->Initialize();

@@ -236,18 +236,17 @@ Handler MonthCalendar::ShowEntry(CalendarEntry entry)
         co_return;
     // The planning board's panel of the item, only to look at: the calendar changes no plan.
     auto* panel = new board::PlannedItemPanel(board::BoardPrompts::Make());
-    const QPointer<PropertyFlyout> flyout = new PropertyFlyout(this, "Einsatz");
+    auto* flyout = new PropertyFlyout(this, "Einsatz");
     flyout->SetContent(ui::Scrolled(panel, 0));
     flyout->SetWidth(420);
     const auto item = Copy(entry.item);
+    // The panel's load ends this handler too if the panel goes; the flyout that holds it is shown only afterwards.
     if (!co_await panel->SetDataSource(item)) {
-        if (flyout)
-            flyout->Close();
+        flyout->Close();
         co_return;
     }
     panel->setEnabled(false);
-    if (flyout)
-        flyout->ShowWindow();
+    flyout->ShowWindow();
 }
 
 } // namespace korvane

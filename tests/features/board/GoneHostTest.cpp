@@ -1,13 +1,17 @@
+#include "controls/editor/RecordEditor.h"
+#include "controls/editor/RecordRegistry.h"
 #include "controls/inputs/SelectBox.h"
 #include "features/board/BoardView.h"
 #include "features/board/FinishOrder.h"
 #include "features/board/GantGrid.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/staff/KorvaneServiceRegion.h"
 #include "support/BoardCommandTest.h"
 #include "support/Driving.h"
 #include "support/Testing.h"
 #include "ui/Labels.h"
 #include "ui/Layer.h"
+#include "ui/Message.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -67,6 +71,13 @@ Task<bool> Recorded(KorvaneOrdersPtr)
     co_return true;
 }
 
+/// A wait without an answer, as one that ends without one.
+Task<bool> Ended(Task<> waiting)
+{
+    co_await waiting;
+    co_return false;
+}
+
 TEST_F(GoneHostTest, APanelThatGoesWithItsWindowEndsItsWaitWithoutAnAnswer)
 {
     struct Case
@@ -94,7 +105,14 @@ TEST_F(GoneHostTest, APanelThatGoesWithItsWindowEndsItsWaitWithoutAnAnswer)
              Click("box");
              return std::nullopt;
          }},
+        {"regionEditor",
+         [](GoneHostTest& test) -> std::optional<Task<bool>> {
+             return Ended(RecordRegistry::OpenInSidePanel(test.board, std::make_shared<KorvaneServiceRegion>()));
+         }},
+        {"textBlock", [](GoneHostTest&) -> std::optional<Task<bool>> { return ui::Ask("Wirklich?"); }},
     };
+    RecordRegistry::RegisterEditor("KorvaneServiceRegion",
+                                   [] { return ui::Named("regionEditor", new EditorOf<KorvaneServiceRegion>); });
     for (const Case& test : cases) {
         SCOPED_TRACE(test.panel);
         OpenHost();

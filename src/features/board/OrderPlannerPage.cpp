@@ -254,11 +254,8 @@ Handler OrderPlannerPage::OpenOrderMenu(QPoint globalPosition, TablePtr record)
     const bool isNew = order->OrderState == OrderStateId::New;
     // The planned items first, then the handlers that the planning pages share, then this page's own.
     MenuEntries own{
-        {"menuPlanningOnBord", "Auf der Plantafel zeigen", "event",
-         [this, order] {
-             m_pageOrders->AskWherePlanned(order, [this](LocalTime start) { return m_board->SetDate(start); });
-         },
-         !several && !isNew},
+        m_pageOrders->PlannedItemsEntry(order, several, "Auf der Plantafel zeigen",
+                                        [this](LocalTime start) { return m_board->SetDate(start); }),
         {"menuFinishOrder", "Auftrag abschließen", "task_alt", [this, order] { Finish(order); }, !several},
         {"menuShowChat", "Chat zum Auftrag", "chat",
          [order] { Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber})); },

@@ -71,6 +71,13 @@ Handler PageOrders::AskWherePlanned(KorvaneOrdersPtr order, std::function<Handle
     }
 }
 
+MenuEntry PageOrders::PlannedItemsEntry(KorvaneOrdersPtr order, bool several, const QString& text,
+                                        std::function<Handler(LocalTime)> go)
+{
+    return {"menuPlanningOnBord", text, "event", [this, order, go] { AskWherePlanned(order, go); },
+            !several && order->OrderState != OrderStateId::New};
+}
+
 MenuEntries PageOrders::OrderEntries(KorvaneOrdersPtr order, bool several)
 {
     return {{"menuProperties", "Eigenschaften", "info", [this, order] { ShowProperties(order, true); }, !several},

@@ -49,6 +49,9 @@ public:
     /// Asks of each planned item of the order in turn, sub items left out, whether to go to its day, and gives the
     /// start of each one answered yes to `go`, if there is one.
     Handler AskWherePlanned(KorvaneOrdersPtr order, std::function<Handler(LocalTime)> go);
+    /// The menu entry of that question; a new order has nothing planned, and several orders are not asked about.
+    MenuEntry PlannedItemsEntry(KorvaneOrdersPtr order, bool several, const QString& text,
+                                std::function<Handler(LocalTime)> go);
 
     /// The menu entries of these handlers; with several orders selected they are disabled, since they act on one.
     MenuEntries OrderEntries(KorvaneOrdersPtr order, bool several);

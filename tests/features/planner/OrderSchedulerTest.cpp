@@ -110,7 +110,14 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
         view->scrollTo(view->model()->index(row, 0));
         Click(view->viewport(), view->visualRect(view->model()->index(row, 0)).center(), Qt::RightButton);
     };
+    // A new order has nothing planned to be asked about.
     clickOrder(fresh);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    const QList<QAction*> entries = menu->actions();
+    const auto wherePlanned = std::ranges::find(entries, "menuPlanningOnBord", &QAction::objectName);
+    ASSERT_NE(wherePlanned, entries.end());
+    EXPECT_FALSE((*wherePlanned)->isEnabled());
     ChooseMenu("Mitarbeiter vorschlagen");
     ASSERT_TRUE(Eventually([] { return FindVisible("suggestions") && !RowsOf("suggestions").isEmpty(); },
                            std::chrono::seconds(60)));

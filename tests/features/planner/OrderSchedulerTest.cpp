@@ -4,6 +4,7 @@
 #include "ui/scheduler/Scheduler.h"
 
 #include "store/Generell.h"
+#include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -124,6 +125,14 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     SaveScreenshot(client.shell.get(), "scheduler-suggestions");
     Press(Qt::Key_Escape);
     Settle();
+
+    // The finish panel of the board page; cancelled, it changes nothing.
+    clickOrder(fresh);
+    ChooseMenu("menuFinishOrder");
+    WaitForWidget("FlyoutOrder");
+    Click("btnAbort");
+    EXPECT_TRUE(Eventually([] { return !FindVisible("FlyoutOrder"); }));
+    EXPECT_EQ(Stored(fresh)->OrderState, OrderStateId::New);
 
     // The order editor of the board page, over this page.
     clickOrder(fresh);

@@ -3,6 +3,7 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "support/Driving.h"
 #include "support/FakeMapServer.h"
+#include "ui/map/PositionFlyout.h"
 #include "ui/map/PushPin.h"
 #include "ui/map/PushPinPlan.h"
 
@@ -222,6 +223,22 @@ TEST(PushPinPlan, TheOutlineTellsHowCriticalTheDriveIs)
     pin.SetMarkedRed(false);
     EXPECT_EQ(pin.outline, named::blue);
     EXPECT_EQ(pin.toolTip, "Auftrag: 4\nZeit: 90 min\nInfo: Tor 2\nFahrtstrecke: 12,5\nkritisch: 20");
+}
+
+TEST(PushPinPlan, AShownPositionIsAPlainStopWithTheGreenOutline)
+{
+    MapView map;
+    const auto order = std::make_shared<KorvaneOrders>();
+    ShowPosition(map, {53.37, 7.22}, order);
+    ASSERT_EQ(map.Pins().size(), 1u);
+    const auto& pin = dynamic_cast<const PushPinPlan&>(*map.Pins().front());
+    EXPECT_EQ(pin.diameter, 15);
+    EXPECT_EQ(pin.outline, named::green);
+    EXPECT_EQ(pin.fill, named::lightblue);
+    EXPECT_EQ(pin.Order, order);
+    // Without a latitude there is no position, and the pin goes.
+    ShowPosition(map, {0, 7.22}, order);
+    EXPECT_TRUE(map.Pins().empty());
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "core/LocalSettings.h"
 #include "core/Log.h"
 #include "features/board/BoardPrompts.h"
-#include "features/board/FinishOrder.h"
 #include "features/board/GantGrid.h"
 #include "features/board/OrderSuggestions.h"
 #include "features/board/PageOrders.h"
@@ -40,17 +39,6 @@
 using namespace std::chrono_literals;
 
 namespace korvane {
-
-namespace {
-
-/// A finished order is in its final state; a refusal reaches the user as an error.
-Task<bool> StoreFinished(KorvaneOrdersPtr order)
-{
-    co_await order->SaveValues({{&KorvaneOrders::OrderState, int(OrderStateId::Processed)}});
-    co_return true;
-}
-
-} // namespace
 
 OrderPlannerPage::OrderPlannerPage()
     : Page("Plantafel"),
@@ -92,6 +80,7 @@ OrderPlannerPage::OrderPlannerPage()
     connect(m_orders, &ListView4Selection::DataRequested, this, &OrderPlannerPage::LoadOrders);
     connect(m_orders, &ListView4Selection::QuerySubmitted, m_pageOrders, &PageOrders::Search);
     connect(m_orders, &ListView4Selection::AddNewRecord, m_pageOrders, &PageOrders::NewOrder);
+    connect(m_pageOrders, &PageOrders::OrderFinished, m_board, &board::GantGrid::CreateGrid);
     connect(m_orders, &ListView4Selection::SelectionChanged, this, &OrderPlannerPage::OnOrderSelected);
     connect(m_employees, &ListView4Selection::SelectionChanged, m_board, &board::GantGrid::SetEmployeeLocation);
     connect(m_board, &board::GantGrid::GantItemClicked, this, [this](KorvaneOrdersPtr order, KorvaneOrderItemPtr) {
@@ -254,12 +243,8 @@ Handler OrderPlannerPage::OpenOrderMenu(QPoint globalPosition, TablePtr record)
     const bool isNew = order->OrderState == OrderStateId::New;
     // The planned items first, then the handlers that the planning pages share, then this page's own.
     MenuEntries own{
-        {"menuPlanningOnBord", "Auf der Plantafel zeigen", "event",
-         [this, order] {
-             m_pageOrders->AskWherePlanned(order, [this](LocalTime start) { return m_board->SetDate(start); });
-         },
-         !several && !isNew},
-        {"menuFinishOrder", "Auftrag abschließen", "task_alt", [this, order] { Finish(order); }, !several},
+        m_pageOrders->PlannedItemsEntry(order, several, "Auf der Plantafel zeigen",
+                                        [this](LocalTime start) { return m_board->SetDate(start); }),
         {"menuShowChat", "Chat zum Auftrag", "chat",
          [order] { Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber})); },
          !several},
@@ -275,12 +260,6 @@ Handler OrderPlannerPage::OpenOrderMenu(QPoint globalPosition, TablePtr record)
     std::ranges::move(m_pageOrders->OrderEntries(order, several), std::back_inserter(entries));
     entries.insert(entries.end(), own.begin() + 1, own.end());
     ui::ShowMenu(this, globalPosition, entries);
-}
-
-Handler OrderPlannerPage::Finish(KorvaneOrdersPtr order)
-{
-    if (co_await board::FinishOrder(this, order, &StoreFinished))
-        co_await m_board->CreateGrid();
 }
 
 Handler OrderPlannerPage::Suggest(KorvaneOrdersPtr order)

@@ -51,7 +51,6 @@ private:
     Handler RunTimer();
     Handler OpenOrderMenu(QPoint globalPosition, TablePtr record);
     Handler Suggest(KorvaneOrdersPtr order);
-    Handler Finish(KorvaneOrdersPtr order);
     Handler PlanSuggestion(board::ResultOrder row);
     void SetListsEnabled(bool enabled);
 

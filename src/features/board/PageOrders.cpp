@@ -6,6 +6,7 @@
 #include "controls/list/RecordSearch.h"
 #include "core/Format.h"
 #include "core/Lang.h"
+#include "features/board/FinishOrder.h"
 #include "features/orders/OrdersView.h"
 #include "features/orders/WizardNewOrder.h"
 #include "store/Generell.h"
@@ -24,6 +25,13 @@ namespace korvane {
 namespace {
 
 constexpr char SavedProperty[] = "korvaneSaved";
+
+/// A finished order is in its final state; a refusal reaches the user as an error.
+Task<bool> StoreFinished(KorvaneOrdersPtr order)
+{
+    co_await order->SaveValues({{&KorvaneOrders::OrderState, int(OrderStateId::Processed)}});
+    co_return true;
+}
 
 /// "Planung: 05.03.2035 08:30:00", the employee and whether to go there, each on a line.
 QString WherePlannedQuestion(LocalTime start, const KorvaneEmployee& employee)
@@ -82,6 +90,19 @@ Handler PageOrders::AskWherePlanned(KorvaneOrdersPtr order, std::function<Handle
     }
 }
 
+Handler PageOrders::Finish(KorvaneOrdersPtr order)
+{
+    if (co_await board::FinishOrder(m_page, order, &StoreFinished))
+        emit OrderFinished(order);
+}
+
+MenuEntry PageOrders::PlannedItemsEntry(KorvaneOrdersPtr order, bool several, const QString& text,
+                                        std::function<Handler(LocalTime)> go)
+{
+    return {"menuPlanningOnBord", text, "event", [this, order, go] { AskWherePlanned(order, go); },
+            !several && order->OrderState != OrderStateId::New};
+}
+
 MenuEntries PageOrders::OrderEntries(KorvaneOrdersPtr order, bool several)
 {
     return {{"menuProperties", "Eigenschaften", "info", [this, order] { ShowProperties(order, true); }, !several},
@@ -93,7 +114,8 @@ MenuEntries PageOrders::OrderEntries(KorvaneOrdersPtr order, bool several)
              .visible = Generell::UserIsAdministrator},
             {"menuOrderBaseData", "Auftrag bearbeiten", "edit", [this, order] { ShowEditor(order); }, !several},
             {"menuOrderProperties", "Im Auftragsassistenten öffnen", "auto_awesome",
-             [this, order] { EditInWizard(order); }, !several && MadeByWizard(*order)}};
+             [this, order] { EditInWizard(order); }, !several && MadeByWizard(*order)},
+            {"menuFinishOrder", "Auftrag abschließen", "task_alt", [this, order] { Finish(order); }, !several}};
 }
 
 void PageOrders::ShowProperties(KorvaneOrdersPtr order, bool speakingLabels)

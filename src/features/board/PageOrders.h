@@ -16,8 +16,9 @@ class ListView4Selection;
 class OrdersView;
 
 /// The order list of a planning page and what the page does with one of its orders: the fields in a side panel, the
-/// editor over the page, and the wizard for a new or an existing order. The board page and the scheduler page share
-/// it. It keeps the loaded orders and the shown (searched) ones in step, so that a new order stays after a search.
+/// editor over the page, the wizard for a new or an existing order, where it is planned and finishing it. The board
+/// page and the scheduler page share it. It keeps the loaded orders and the shown (searched) ones in step, so that a
+/// new order stays after a search.
 class PageOrders : public QObject
 {
     Q_OBJECT
@@ -48,8 +49,15 @@ public:
     /// Asks of each planned item of the order in turn, sub items left out, whether to go to its day, and gives the
     /// start of each one answered yes to `go`, if there is one.
     Handler AskWherePlanned(KorvaneOrdersPtr order, std::function<Handler(LocalTime)> go);
+    /// The finish-order panel; once the order is finished, `OrderFinished` tells the page.
+    Handler Finish(KorvaneOrdersPtr order);
 
-    /// The menu entries of these handlers; with several orders selected they are disabled, since they act on one.
+    /// The menu entry of that question; a new order has nothing planned, and several orders are not asked about.
+    MenuEntry PlannedItemsEntry(KorvaneOrdersPtr order, bool several, const QString& text,
+                                std::function<Handler(LocalTime)> go);
+
+    /// The menu entries of these handlers, finishing last; with several orders selected they are disabled, since they
+    /// act on one.
     MenuEntries OrderEntries(KorvaneOrdersPtr order, bool several);
 
     /// Whether an order may be opened in the wizard.
@@ -60,6 +68,8 @@ signals:
     void EditorOkPressed(KorvaneOrdersPtr order);
     /// The editor was cancelled; nothing was saved.
     void EditorCancelPressed();
+    /// The order is stored as finished.
+    void OrderFinished(KorvaneOrdersPtr order);
 
 private:
     /// The order's editor, which saves only when asked.

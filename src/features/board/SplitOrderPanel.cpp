@@ -1,6 +1,7 @@
 #include "features/board/SplitOrderPanel.h"
 
 #include "controls/inputs/TimeTextBox.h"
+#include "core/Format.h"
 #include "store/TimeParts.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -26,8 +27,9 @@ SplitOrderPanel::SplitOrderPanel(planning::Drop drop, KorvaneOrdersPtr order, pl
                                                 : "Der Teil wird ab der gewählten Zeit eingeplant."));
     form->addRow("Auftrag:", ui::Label(order->OrderNumber));
     form->addRow("Noch offen:", ui::Label(HoursAndMinutes(remaining) + " Std."));
-    form->addRow("Beginn:", ui::Label(m_drop.start.ToString(u"dd.MM.yyyy HH:mm")));
-    form->addRow("Mitarbeiter:", ui::Label(m_drop.employee->FirstName + " " + m_drop.employee->LastName));
+    form->addRow("Beginn:", ui::Named("textblockStart", ui::Label(FormatTimeStamp(m_drop.start))));
+    form->addRow("Mitarbeiter:", ui::Named("textblockEmployee",
+                                           ui::Label(m_drop.employee->FirstName + " " + m_drop.employee->LastName)));
     form->addRow("Dieser Teil (Std.):", m_part);
     auto* ok = ui::PrimaryButton("btnOK", "Einplanen", "event_available");
     auto* abort = ui::Button("btnAbort", "Abbrechen");

@@ -164,19 +164,21 @@ Handler OrderSchedulerPage::schedule_VisibleDatesChanged(LocalTime from, LocalTi
     m_schedule->SetAppointments(m_viewModel->Appointments());
 }
 
-void OrderSchedulerPage::ShowContextMenu(const QPoint& globalPosition, const TablePtr& record)
+Handler OrderSchedulerPage::ShowContextMenu(QPoint globalPosition, TablePtr record)
 {
     const auto order = std::dynamic_pointer_cast<KorvaneOrders>(record);
     if (!order)
-        return;
+        co_return;
     const std::vector<int> selected = m_listViewOrders->SelectedIds();
     // With several orders selected, only what works on all of them is offered.
     const bool several = selected.size() > 1;
+    // The entries follow the stored order, which may have moved on since the list was read.
+    if (!several && !co_await order->ReGet())
+        co_return;
     // The planned items first, then the handlers that the planning pages share, then this page's own.
     // This page has no board to go to, so the answer to where an order is planned changes nothing.
     MenuEntries own{
-        {"menuPlanningOnBord", "Geplante Einsätze", "event",
-         [this, order] { m_pageOrders->AskWherePlanned(order, {}); }, !several},
+        m_pageOrders->PlannedItemsEntry(order, several, "Geplante Einsätze", {}),
         {"menuShowChat", "Chat", "chat",
          [order] {
              Detach(Navigator::Current().ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumberOrId()}));

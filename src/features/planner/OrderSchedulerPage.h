@@ -30,7 +30,7 @@ private:
     Handler listViewOrders_DataRequested(ListRequest request);
     Handler listViewEmployee_DataRequested(ListRequest request);
     Handler schedule_VisibleDatesChanged(LocalTime from, LocalTime to);
-    void ShowContextMenu(const QPoint& globalPosition, const TablePtr& record);
+    Handler ShowContextMenu(QPoint globalPosition, TablePtr record);
     Handler menuAutoPlan_Click(KorvaneOrdersPtr order);
 
     ListView4Selection* m_listViewOrders;

@@ -1,5 +1,6 @@
 #include "controls/editor/PropertyGrid.h"
 #include "controls/list/OrderDrag.h"
+#include "core/Format.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemButtons.h"
@@ -690,6 +691,7 @@ TEST_F(BoardTest, AnOrderIsPlannedInParts)
     Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::QualificationId, 0}}));
     emit board->View()->OrdersDropped({order->Id}, false, anna->Id, At(0, 8));
     WaitForWidget("DistributeSplitOrder");
+    EXPECT_EQ(TextOf("DistributeSplitOrder/textblockStart"), FormatTimeStamp(At(0, 8)));
     SaveScreenshot(board, "board-split-panel");
     Fill("timetextboxSplitTime", "1:00");
     Click("btnOK");

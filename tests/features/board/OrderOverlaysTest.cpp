@@ -9,6 +9,7 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "support/DispatcherSteps.h"
+#include "support/FakeDesktop.h"
 #include "support/Testing.h"
 #include "support/WindowTest.h"
 
@@ -153,7 +154,7 @@ TEST_F(OrderOverlaysTest, SeveralSelectedOrdersOfferOnlyTheTourProposal)
     EXPECT_TRUE(several["menuDrova58"]);
 }
 
-TEST_F(OrderOverlaysTest, TheFinishEntryOpensTheFinishPanelAndCancelChangesNothing)
+TEST_F(OrderOverlaysTest, TheFinishEntryChangesNothingOnCancelAndOnOkFinishesTheOrderAndRebuildsTheBoard)
 {
     OrderPlannerPage* page = OpenBoard();
     const auto order = ShownOrder(page, OrderStateId::New);
@@ -169,6 +170,17 @@ TEST_F(OrderOverlaysTest, TheFinishEntryOpensTheFinishPanelAndCancelChangesNothi
     Click("btnAbort");
     SettleWidgets();
     EXPECT_EQ(Stored(order)->OrderState, OrderStateId::New);
+
+    // Once its work is done, OK finishes it, and the board is built anew.
+    Add<KorvaneOrderItem>({{&KorvaneOrderItem::OrderId, order->Id}, {&KorvaneOrderItem::OrderItemState, 9}});
+    const FakeDesktop desktop;
+    const QSignalSpy rebuilt(page->Board(), &GantGrid::RefreshStarted);
+    page->OrderActions()->Finish(order);
+    WaitForWidget("FlyoutOrder");
+    ASSERT_TRUE(Eventually([] { return Find<QWidget>("btnOK")->isEnabled(); }));
+    Click("btnOK");
+    EXPECT_TRUE(Eventually([&] { return rebuilt.count() > 0; }));
+    EXPECT_EQ(Stored(order)->OrderState, OrderStateId::Processed);
 }
 
 TEST_F(OrderOverlaysTest, ANewWizardOrderHeadsTheListAndStaysAfterASearch)

@@ -4,6 +4,7 @@
 #include "ui/scheduler/Scheduler.h"
 
 #include "store/Generell.h"
+#include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -110,13 +111,28 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
         view->scrollTo(view->model()->index(row, 0));
         Click(view->viewport(), view->visualRect(view->model()->index(row, 0)).center(), Qt::RightButton);
     };
+    // A new order has nothing planned to be asked about.
     clickOrder(fresh);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    const QList<QAction*> entries = menu->actions();
+    const auto wherePlanned = std::ranges::find(entries, "menuPlanningOnBord", &QAction::objectName);
+    ASSERT_NE(wherePlanned, entries.end());
+    EXPECT_FALSE((*wherePlanned)->isEnabled());
     ChooseMenu("Mitarbeiter vorschlagen");
     ASSERT_TRUE(Eventually([] { return FindVisible("suggestions") && !RowsOf("suggestions").isEmpty(); },
                            std::chrono::seconds(60)));
     SaveScreenshot(client.shell.get(), "scheduler-suggestions");
     Press(Qt::Key_Escape);
     Settle();
+
+    // The finish panel of the board page; cancelled, it changes nothing.
+    clickOrder(fresh);
+    ChooseMenu("menuFinishOrder");
+    WaitForWidget("FlyoutOrder");
+    Click("btnAbort");
+    EXPECT_TRUE(Eventually([] { return !FindVisible("FlyoutOrder"); }));
+    EXPECT_EQ(Stored(fresh)->OrderState, OrderStateId::New);
 
     // The order editor of the board page, over this page.
     clickOrder(fresh);

@@ -206,8 +206,14 @@ Handler TableMainRelationView::AddRelation()
     const auto relation = std::make_shared<Relation>();
     relation->TableMainId = table->Id;
     relation->RelationName = "neue Sicht";
+    const unsigned loads = LoadsBegun();
     co_await relation->Insert();
-    m_relations->SetRows(co_await Table::Select<Relation>(Where(&Relation::TableMainId, table->Id)));
+    if (!MayShowWrite(table, loads))
+        co_return;
+    auto relations = co_await Table::Select<Relation>(Where(&Relation::TableMainId, table->Id));
+    if (Record() != table)
+        co_return;
+    m_relations->SetRows(std::move(relations));
     m_relations->Select([&](const KorvaneTableRelationsPtr& row) { return row->Id == relation->Id; });
 }
 

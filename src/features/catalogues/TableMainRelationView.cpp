@@ -206,14 +206,11 @@ Handler TableMainRelationView::AddRelation()
     const auto relation = std::make_shared<Relation>();
     relation->TableMainId = table->Id;
     relation->RelationName = "neue Sicht";
-    const unsigned loads = LoadsBegun();
     co_await relation->Insert();
-    if (!MayShowWrite(table, loads))
-        co_return;
-    auto relations = co_await Table::Select<Relation>(Where(&Relation::TableMainId, table->Id));
     if (Record() != table)
         co_return;
-    m_relations->SetRows(std::move(relations));
+    // Read through the panel's own load, which overtakes one that may have begun before the insert.
+    co_await Reload();
     m_relations->Select([&](const KorvaneTableRelationsPtr& row) { return row->Id == relation->Id; });
 }
 

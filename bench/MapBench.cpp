@@ -1,4 +1,7 @@
+#include "geo/Geocoder.h"
+#include "geo/Postcodes.h"
 #include "geo/TourSolver.h"
+#include "support/Await.h"
 #include "ui/Theme.h"
 #include "ui/map/MapView.h"
 
@@ -64,6 +67,30 @@ void MapFrame2000Pins(benchmark::State& state)
     }
 }
 BENCHMARK(MapFrame2000Pins)->Unit(benchmark::kMillisecond);
+
+/// What the first address placed without a geocoding service waits for: unpacking, reading and indexing the table.
+void PostcodeTableRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Postcodes::Read(Postcodes::InstalledPath()));
+}
+BENCHMARK(PostcodeTableRead)->Unit(benchmark::kMillisecond);
+
+/// 10,000 addresses of the table, spread over it, each with its postcode and one of its places, one after the other
+/// as the coordinate check asks for them.
+void GeocodeOffline10k(benchmark::State& state)
+{
+    const std::vector<PostcodePlace>& places = Postcodes::Installed()->All();
+    std::vector<const PostcodePlace*> addresses;
+    for (size_t index = 0; index < 10'000; ++index)
+        addresses.push_back(&places[index * places.size() / 10'000]);
+    for (auto _ : state) {
+        for (const PostcodePlace* place : addresses)
+            benchmark::DoNotOptimize(
+                Await(Geocoder::GetPosition("Hauptstraße 1", place->zip, place->name, "Deutschland")));
+    }
+}
+BENCHMARK(GeocodeOffline10k)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace korvane

@@ -3,7 +3,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS korvane korvane-server korvane-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Captions and the server's schema are compiled in; only the desktop needs files of its own.
+# Captions and the server's schema are compiled in; the desktop needs files of its own, and the client the postcode
+# table, which it reads from beside its program (bin/../share/korvane/).
+install(FILES ${PROJECT_SOURCE_DIR}/resources/geo/postcodes-de.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/korvane)
 # korvane.png is korvane.svg drawn at 256 pixels (rsvg-convert -w 256).
 set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 install(FILES ${desktop}/korvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

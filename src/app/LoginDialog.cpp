@@ -46,6 +46,9 @@ LoginDialog::LoginDialog(const QString& loginName, const QString& remoteServer)
     setAccessibleName("Anmeldung");
     m_user->setText(loginName);
     m_address->setText(remoteServer);
+    // What the last login left in them is replaced by typing, not added to.
+    ui::SelectAllOnFocus(m_user);
+    ui::SelectAllOnFocus(m_address);
     QToolButton* recent = IconButton("btnRecentServers", "history", "Zuletzt verwendete Server");
     m_recent = recent;
     m_recent->setEnabled(!m_serverList.isEmpty());

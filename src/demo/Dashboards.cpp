@@ -97,7 +97,7 @@ Task<> AddEditorTabs(DemoData* data, QString roles)
                     {"EmployeeId", "Mitarbeiter-Nr.", "", false},
                     {"Mitarbeiter", "Mitarbeiter", "Category"},
                     {"Einsätze", "Einsätze", "ColumnSeries"},
-                    {"Stunden", "Stunden", "LineSeries"}}));
+                    {"Stunden", "Stunden"}}));
     NewItem(batch, *employee, "Einsätze", "list", "Einsatzplan", "EmployeeId", {1, 1},
             Layout({{"CompanyId", "Unternehmen", "", false},
                     {"EmployeeId", "Mitarbeiter", "", false},
@@ -127,7 +127,7 @@ Task<> AddDashboards(DemoData* data)
             Layout({{"CompanyId", "Unternehmen", "", false},
                     {"Status", "Status", "Category"},
                     {"Anzahl", "Aufträge", "ColumnSeries"},
-                    {"Stunden", "Stunden", "LineSeries"}}));
+                    {"Stunden", "Stunden"}}));
     NewItem(batch, *company, "Aufträge je Typ", "chart", "AuftraegeNachTyp", "CompanyId", {1, 3},
             Layout({{"CompanyId", "Unternehmen", "", false},
                     {"Auftragstyp", "Auftragstyp", "Category"},

@@ -25,6 +25,14 @@ std::vector<Position> Stops(Position start, const std::vector<KorvaneOrdersPtr>&
     return stops;
 }
 
+QStringList NamesOfStops(const std::vector<KorvaneOrdersPtr>& orders)
+{
+    QStringList names{StartStopName};
+    for (const KorvaneOrdersPtr& order : orders)
+        names << StopNameOf(*order);
+    return names;
+}
+
 Task<OrderTour> CreateTour(Position start, std::vector<KorvaneOrdersPtr> orders, TourShape shape)
 {
     if (orders.empty())
@@ -32,14 +40,17 @@ Task<OrderTour> CreateTour(Position start, std::vector<KorvaneOrdersPtr> orders,
 
     OrderTour result;
     result.LeftOut = TakeBeyondLimit(orders);
-    const Tour tour = SolveTour(co_await Router::GetDistances(Stops(start, orders)), shape);
+    const Tour tour = SolveTour(co_await Router::GetDistances(Stops(start, orders), NamesOfStops(orders)), shape);
     for (size_t i = 1; i < tour.size(); ++i)
         result.OrdersResult.push_back(orders[tour[i] - 1]);
 
     std::vector<Position> stops = Stops(start, result.OrdersResult);
-    if (shape == TourShape::Closed)
+    QStringList names = NamesOfStops(result.OrdersResult);
+    if (shape == TourShape::Closed) {
         stops.push_back(start);
-    result.RouteResult = co_await Router::GetDrivingRoute(stops);
+        names << StartStopName;
+    }
+    result.RouteResult = co_await Router::GetDrivingRoute(stops, names);
 
     for (size_t i = 0; i < orders.size(); ++i)
         result.OrdersResult[i]->RatingDrivingTime = std::trunc(result.RouteResult.legs[i].minutes);
@@ -77,6 +88,16 @@ Task<OrderTour> BingRouteHelper::CreateRoute(Position start, std::vector<Korvane
 Task<OrderTour> BingRouteHelper::CreateRouteV2(Position start, std::vector<KorvaneOrdersPtr> orders)
 {
     return CreateTour(start, std::move(orders), TourShape::Open);
+}
+
+QString StopNameOf(const KorvaneOrders& order)
+{
+    return StopNameOf(order.OrderNumberOrId());
+}
+
+QString StopNameOf(const QString& orderNumber)
+{
+    return "Der Auftrag " + orderNumber;
 }
 
 Position PositionOf(const KorvaneOrders& order)

@@ -35,5 +35,10 @@ public:
 
 /// Where an order's customer is.
 Position PositionOf(const KorvaneOrders& order);
+/// How a message names the order's stop on a route: "Der Auftrag 4711".
+QString StopNameOf(const KorvaneOrders& order);
+QString StopNameOf(const QString& orderNumber);
+/// And the stop that a tour begins at.
+inline const QString StartStopName = "Der Startpunkt";
 
 } // namespace korvane

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "geo/MapService.h"
-#include "geo/Towns.h"
+#include "geo/OfflineGeocoder.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
@@ -12,7 +12,7 @@
 namespace korvane {
 namespace {
 
-constexpr Position SearchHint{52.0, 7.0};
+/// Around the point near which the service prefers its answers, 52° north and 7° east.
 constexpr auto BoxAroundHint = "4,54,10,50";
 constexpr std::chrono::seconds Pace(1);
 
@@ -90,36 +90,13 @@ QString ZipOf(const QJsonValue& place)
     return place["address"]["postcode"].toString();
 }
 
-/// The centre of the first of these towns that the list knows. The list holds the larger towns only, so an address
-/// that it cannot place may still exist, and only an empty one is known to be nothing.
-Task<FoundPosition> Estimate(QStringList townNames, QString address)
-{
-    return RunInBackground([townNames, address]() -> FoundPosition {
-        for (const QString& name : townNames) {
-            if (const Town* town = Towns::Find(name, SearchHint))
-                return {town->centre, LookupOutcome::Found, true};
-        }
-        return {{}, NamesAnything(address) ? LookupOutcome::CouldNotAsk : LookupOutcome::NothingFound};
-    });
-}
-
-/// What follows a postcode is the town. Without one, any part between commas may be, the last most likely.
-QStringList TownNamesIn(const QString& address)
-{
-    static const QRegularExpression afterZip(R"(\b\d{4,5}\b[ ,]+([^,\d]+))");
-    if (const QRegularExpressionMatch match = afterZip.match(address); match.hasMatch())
-        return {match.captured(1)};
-    QStringList parts = address.split(u',');
-    std::ranges::reverse(parts);
-    return parts;
-}
-
 } // namespace
 
 Task<FoundPosition> Geocoder::GetPosition(QString address)
 {
     if (!MapService::Geocoding.IsConfigured())
-        co_return co_await Estimate(TownNamesIn(address), address);
+        co_return co_await RunInBackground(
+            [address] { return OfflineGeocoder::Locate(OfflineGeocoder::ReadAddress(address)); });
 
     const std::optional<QJsonArray> places = co_await Search(address);
     if (!places)
@@ -130,7 +107,8 @@ Task<FoundPosition> Geocoder::GetPosition(QString address)
 Task<FoundPosition> Geocoder::GetPosition(QString street, QString zip, QString city, QString country)
 {
     if (!MapService::Geocoding.IsConfigured())
-        co_return co_await Estimate({city}, street + zip + city + country);
+        co_return co_await RunInBackground(
+            [zip, city, country] { return OfflineGeocoder::Locate({zip, {city}, country}); });
 
     const std::optional<QJsonArray> places = co_await Search(street + ", " + zip + " " + city + ", " + country);
     if (!places)
@@ -143,10 +121,21 @@ Task<FoundPosition> Geocoder::GetPosition(QString street, QString zip, QString c
     co_return found;
 }
 
+QString Geocoder::CouldNotAskReason()
+{
+    return MapService::Geocoding.IsConfigured() ? "Geodienst nicht erreichbar" : "ohne Geodienst nicht eindeutig";
+}
+
+QString Geocoder::CouldNotAskMessage()
+{
+    return MapService::Geocoding.IsConfigured() ? "Der Geodienst ist nicht erreichbar."
+                                                : "Ohne Geodienst ist nicht jede Adresse eindeutig zu finden.";
+}
+
 Task<ZipCheck> Geocoder::GetReversePosition(QString zip, double lat, double lng)
 {
     if (!MapService::Geocoding.IsConfigured())
-        co_return ZipCheck::CouldNotAsk;
+        co_return co_await RunInBackground([zip, lat, lng] { return OfflineGeocoder::Check(zip, {lat, lng}); });
 
     const std::optional<QJsonArray> places =
         co_await Ask("reverse", "lat=" + CoordinateText(lat) + "&lon=" + CoordinateText(lng) + "&format=jsonv2");

@@ -1,5 +1,6 @@
 #include "geo/Router.h"
 
+#include "core/Format.h"
 #include "geo/GeoCoordinate.h"
 #include "geo/MapService.h"
 
@@ -42,7 +43,23 @@ CostMatrix EstimateDistances(const std::vector<Position>& stops)
     return distances;
 }
 
-Task<QJsonDocument> Ask(QString service, std::vector<Position> stops, QString query)
+QString DistanceText(double metres)
+{
+    return metres < 10'000 ? FormatNumber(std::round(metres / 100) * 100, 0) + " m"
+                           : FormatNumber(std::round(metres / 1000), 0) + " km";
+}
+
+/// The service moves each stop onto the nearest road, and says how far in the `distance` of its waypoint.
+void ThrowIfMovedFarOffRoad(const QJsonArray& waypoints, const QStringList& names)
+{
+    for (qsizetype stop = 0; stop < waypoints.size(); ++stop) {
+        const double metres = waypoints[stop]["distance"].toDouble();
+        if (metres > Router::FarthestFromRoadMetres)
+            throw NoRouteError(size_t(stop), names.value(stop), metres);
+    }
+}
+
+Task<QJsonDocument> Ask(QString service, std::vector<Position> stops, QString query, QStringList names)
 {
     QStringList coordinates;
     for (const Position stop : stops)
@@ -56,6 +73,7 @@ Task<QJsonDocument> Ask(QString service, std::vector<Position> stops, QString qu
         throw NoRouteError();
     if (code != "Ok")
         throw RouterUnavailableError();
+    ThrowIfMovedFarOffRoad(document[service == "route" ? "waypoints" : "sources"].toArray(), names);
     co_return document;
 }
 
@@ -71,6 +89,12 @@ Route ReadRoute(const QJsonValue& found)
 
 } // namespace
 
+NoRouteError::NoRouteError(size_t stop, const QString& name, double metres)
+    : Error(QString("%1 liegt %2 von der nächsten Straße entfernt und ist mit dem Auto nicht zu erreichen.")
+                .arg(name.isEmpty() ? QString("Der %1. Halt der Route").arg(stop + 1) : name, DistanceText(metres))),
+      unreachableStop(stop)
+{}
+
 double Route::Minutes() const
 {
     return std::accumulate(legs.begin(), legs.end(), 0.0, [](double sum, RouteLeg leg) { return sum + leg.minutes; });
@@ -82,14 +106,15 @@ double Route::Kilometres() const
                            [](double sum, RouteLeg leg) { return sum + leg.kilometres; });
 }
 
-Task<Route> Router::GetDrivingRoute(std::vector<Position> stops)
+Task<Route> Router::GetDrivingRoute(std::vector<Position> stops, QStringList names)
 {
     if (stops.size() < 2)
         co_return {.path = stops};
     if (!MapService::Routing.IsConfigured())
         co_return EstimateRoute(stops);
 
-    const QJsonDocument answer = co_await Ask("route", stops, "overview=full&geometries=geojson");
+    const QJsonDocument answer =
+        co_await Ask("route", stops, "overview=full&geometries=geojson&continue_straight=false", names);
     if (answer["routes"].toArray().isEmpty())
         throw NoRouteError();
     Route route = ReadRoute(answer["routes"][0]);
@@ -100,12 +125,12 @@ Task<Route> Router::GetDrivingRoute(std::vector<Position> stops)
     co_return route;
 }
 
-Task<CostMatrix> Router::GetDistances(std::vector<Position> stops)
+Task<CostMatrix> Router::GetDistances(std::vector<Position> stops, QStringList names)
 {
     if (stops.size() < 2 || !MapService::Routing.IsConfigured())
         co_return EstimateDistances(stops);
 
-    const QJsonDocument answer = co_await Ask("table", stops, "annotations=distance");
+    const QJsonDocument answer = co_await Ask("table", stops, "annotations=distance", names);
     CostMatrix distances;
     for (const QJsonValue row : answer["distances"].toArray()) {
         distances.emplace_back();

@@ -5,6 +5,10 @@
 #include "geo/GeoBounds.h"
 #include "geo/TourSolver.h"
 
+#include <QStringList>
+
+#include <optional>
+
 namespace korvane {
 
 /// The drive from one stop to the next.
@@ -29,6 +33,11 @@ struct Route
 struct NoRouteError : Error
 {
     NoRouteError() : Error("Zwischen diesen Orten wurde keine Route gefunden.") {}
+    /// The service would have had to move this stop `metres` to reach a road. `name` says what the stop is, such as
+    /// "Der Auftrag 4711"; without one, the stop's place in the route is named.
+    NoRouteError(size_t stop, const QString& name, double metres);
+
+    std::optional<size_t> unreachableStop;
 };
 
 /// The routing service could not be asked, or its answer could not be read.
@@ -41,10 +50,14 @@ struct RouterUnavailableError : Error
 class Router
 {
 public:
-    /// Through the stops in the order given. Fewer than two give a route without legs.
-    static Task<Route> GetDrivingRoute(std::vector<Position> stops);
+    /// A stop farther than this from the nearest road cannot be driven to.
+    static constexpr double FarthestFromRoadMetres = 500;
+
+    /// Through the stops in the order given, turning at any of them. Fewer than two give a route without legs.
+    /// `names` name the stops for the message when one cannot be reached (NoRouteError).
+    static Task<Route> GetDrivingRoute(std::vector<Position> stops, QStringList names = {});
     /// Kilometres from every stop to every other.
-    static Task<CostMatrix> GetDistances(std::vector<Position> stops);
+    static Task<CostMatrix> GetDistances(std::vector<Position> stops, QStringList names = {});
 };
 
 } // namespace korvane

@@ -1,6 +1,6 @@
 #include "geo/Towns.h"
 
-#include "geo/GeoCoordinate.h"
+#include "geo/PlaceNames.h"
 
 #include <QFile>
 #include <QMultiHash>
@@ -10,18 +10,16 @@ namespace korvane {
 namespace {
 
 constexpr auto ListPath = "/usr/share/libtimezonemap/ui/cities15000.txt";
-enum Field { Name = 1, AlternateNames = 3, Latitude = 4, Longitude = 5, Kind = 7, Population = 14, TimeZone = 17 };
-
-/// Lower case, umlauts spelt out, and single blanks in place of punctuation.
-QString Key(const QString& name)
-{
-    QString key = name.toLower().replace(u'ä', "ae").replace(u'ö', "oe").replace(u'ü', "ue").replace(u'ß', "ss");
-    for (QChar& character : key) {
-        if (!character.isLetter())
-            character = u' ';
-    }
-    return key.simplified();
-}
+enum Field {
+    Name = 1,
+    AlternateNames = 3,
+    Latitude = 4,
+    Longitude = 5,
+    Kind = 7,
+    Country = 8,
+    Population = 14,
+    TimeZone = 17
+};
 
 /// The list calls a few towns by their English name.
 QString GermanName(const QString& listed)
@@ -59,8 +57,6 @@ std::vector<QList<QByteArray>> ReadEuropeanRows()
 
 TownList Read()
 {
-    static const QRegularExpression addition(R"( (am|an|auf|bei|im|in|ob|unter|vor) .*| ?[(/].*)");
-
     TownList list;
     for (const QList<QByteArray>& row : ReadEuropeanRows()) {
         const size_t index = list.towns.size();
@@ -68,11 +64,16 @@ TownList Read()
         list.towns.push_back({name,
                               {row[Latitude].toDouble(), row[Longitude].toDouble()},
                               row[Population].toInt(),
-                              row[Kind] == "PPLX"});
-        list.byName.insert(Key(name), index);
-        list.byAlternateName.insert(Key(QString(name).remove(addition)), index);
+                              row[Kind] == "PPLX",
+                              QString::fromLatin1(row[Country])});
+        const QString key = PlaceKey(name);
+        list.byName.insert(key, index);
+        QSet<QString> others{ShortPlaceKey(name)};
         for (const QByteArray& alternate : row[AlternateNames].split(','))
-            list.byAlternateName.insert(Key(QString::fromUtf8(alternate)), index);
+            others.insert(PlaceKey(QString::fromUtf8(alternate)));
+        others.remove(key);
+        for (const QString& other : others)
+            list.byAlternateName.insert(other, index);
     }
     return list;
 }
@@ -83,13 +84,19 @@ const TownList& List()
     return list;
 }
 
-const Town* Nearest(const QList<size_t>& candidates, Position hint)
+/// The one town of the country among these, a whole town before its districts.
+TownMatch OneOf(const QList<size_t>& candidates, const QString& country)
 {
-    const auto nearest = std::ranges::min_element(candidates, {}, [hint](size_t index) {
-        const Position centre = List().towns[index].centre;
-        return GeoCoordinate::DistanceKM(hint.lat, hint.lng, centre.lat, centre.lng);
-    });
-    return nearest == candidates.end() ? nullptr : &List().towns[*nearest];
+    std::vector<const Town*> inCountry;
+    for (const size_t index : candidates) {
+        if (const Town& town = List().towns[index]; town.country == country && !std::ranges::count(inCountry, &town))
+            inCountry.push_back(&town);
+    }
+    if (std::ranges::count(inCountry, false, &Town::isDistrict) > 0)
+        std::erase_if(inCountry, [](const Town* town) { return town->isDistrict; });
+    if (inCountry.size() > 1)
+        return {.isAmbiguous = true};
+    return {.town = inCountry.empty() ? nullptr : inCountry.front()};
 }
 
 } // namespace
@@ -99,18 +106,14 @@ const std::vector<Town>& Towns::All()
     return List().towns;
 }
 
-const Town* Towns::Find(const QString& name, Position hint)
+TownMatch Towns::Find(const QString& name, const QString& country)
 {
-    for (QString key = Key(name); !key.isEmpty(); key = key.section(u' ', 0, -2)) {
-        for (const auto* index : {&List().byName, &List().byAlternateName}) {
-            if (const Town* town = Nearest(index->values(key), hint))
-                return town;
-        }
-        // On its own, this word starts the names of a hundred spas and is the name of none.
-        if (!key.contains(u' ') || key.section(u' ', 0, -2) == "bad")
-            break;
-    }
-    return nullptr;
+    const QString key = PlaceKey(name);
+    if (key.isEmpty())
+        return {};
+    if (const TownMatch match = OneOf(List().byName.values(key), country); match.town || match.isAmbiguous)
+        return match;
+    return OneOf(List().byAlternateName.values(key), country);
 }
 
 } // namespace korvane

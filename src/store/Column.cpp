@@ -30,10 +30,12 @@ QString TextOf(const QVariant& value, TextForm form)
 {
     const bool shown = form == TextForm::Display;
     if (value.metaType() == QMetaType::fromType<LocalTime>()) {
+        // Only a screen shows the unset date, the first of January of year 1, as nothing; files, mails and requests
+        // carry it like any other date.
         const auto time = value.value<LocalTime>();
-        if (!time.IsSet())
-            return {};
-        return shown ? FormatDateTime(time) : FormatTimeStamp(time);
+        if (!shown)
+            return FormatTimeStamp(time);
+        return time.IsSet() ? FormatDateTime(time) : QString();
     }
     switch (value.typeId()) {
     case QMetaType::Bool:

@@ -98,7 +98,7 @@ private:
 /// A property's or user-defined column's value as users read it.
 QString DisplayText(const QVariant& value);
 /// The same value as files, mails and requests carry it: dates with seconds ("05.03.2035 08:30:00"), booleans as
-/// "True" or "False", numbers with a decimal comma and no groups. An unset date is empty.
+/// "True" or "False", numbers with a decimal comma and no groups. An unset date is "01.01.0001 00:00:00".
 QString DefaultText(const QVariant& value);
 
 } // namespace korvane

@@ -107,7 +107,12 @@ void Dialog::AddOkCancel(const QString& okText)
 
 void Dialog::ShowError(const QString& text)
 {
-    m_error->Show(text);
+    ShowNotice(text, theme::Tone::Danger);
+}
+
+void Dialog::ShowNotice(const QString& text, theme::Tone tone)
+{
+    m_error->Show(text, tone);
     m_errorRow->setVisible(!text.isEmpty());
 }
 

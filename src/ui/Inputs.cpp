@@ -4,6 +4,8 @@
 #include "ui/Labels.h"
 #include "ui/style/Painters.h"
 
+#include <QTimer>
+
 namespace korvane::ui {
 namespace {
 
@@ -22,6 +24,21 @@ private:
     int HeightOf(int lines) const { return lines * fontMetrics().lineSpacing() + 2 * theme::Gap; }
 
     int m_lines;
+};
+
+class SelectingOnFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // After the click that brought the focus has placed the cursor.
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, watched, [edit = static_cast<QLineEdit*>(watched)] { edit->selectAll(); });
+        return false;
+    }
 };
 
 template <typename Input>
@@ -122,6 +139,11 @@ QTimeEdit* TimeEdit(const QString& name)
     edit->setWrapping(true);
     edit->setKeyboardTracking(false);
     return Narrow(edit, 84);
+}
+
+void SelectAllOnFocus(QLineEdit* edit)
+{
+    edit->installEventFilter(new SelectingOnFocus(edit));
 }
 
 void SetInvalid(QWidget* input, bool invalid)

@@ -27,6 +27,10 @@ QSlider* Slider(const QString& name, int minimum, int maximum);
 QDateEdit* DateEdit(const QString& name, const QString& format = "dd.MM.yyyy");
 QTimeEdit* TimeEdit(const QString& name);
 
+/// Selects the whole text each time the input takes the focus, by the mouse too, so that typing replaces a value
+/// that was filled in beforehand.
+void SelectAllOnFocus(QLineEdit* edit);
+
 /// Draws the input's frame in red, or normally again.
 void SetInvalid(QWidget* input, bool invalid = true);
 

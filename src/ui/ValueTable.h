@@ -61,6 +61,13 @@ public:
     /// Says which values are the same, usually by id, so that SetRows keeps the selection.
     void SetKey(std::function<QVariant(const Value&)> key) { m_key = std::move(key); }
 
+    /// Says which values hold edits whose save was refused. Committing a cell of such a row tells `RowEdited` even
+    /// when its value stays the same, so that the edit is sent again.
+    void SetUnsaved(std::function<bool(const Value&)> unsaved)
+    {
+        SetUnsavedRows([this, unsaved = std::move(unsaved)](int row) { return unsaved(m_rows[row]); });
+    }
+
     void SetRows(std::vector<Value> rows)
     {
         QVariantList selectedKeys;

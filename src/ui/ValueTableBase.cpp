@@ -65,8 +65,12 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
     {
         const int row = RowAt(index);
-        if (data(index, role) == value)
+        if (data(index, role) == value) {
+            // The value stands in the row, but the server refused it: committing it again is a reason to save.
+            if (m_table->m_unsaved && m_table->m_unsaved(row))
+                emit m_table->RowEdited(row);
             return true;
+        }
         m_table->SetCellData(row, index.column(), role, value);
         emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
         emit m_table->RowEdited(row);

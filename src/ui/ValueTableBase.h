@@ -39,7 +39,7 @@ signals:
     void CurrentChanged();
     /// A double click or Enter on the selected row.
     void RowActivated();
-    /// The user has ticked or edited a cell.
+    /// The user has ticked or edited a cell, or committed one unchanged in a row that holds a refused edit.
     void RowEdited(int row);
     void MenuRequested(const QPoint& globalPosition);
 
@@ -54,6 +54,7 @@ protected:
     explicit ValueTableBase(const QString& name);
 
     void SetHeaders(std::vector<Header> headers);
+    void SetUnsavedRows(std::function<bool(int row)> unsaved) { m_unsaved = std::move(unsaved); }
     /// Runs `replace`, which swaps the values and returns the rows to select, and keeps the scroll position.
     void Reload(const std::function<std::vector<int>()>& replace);
 
@@ -73,6 +74,7 @@ private:
     ValueTableModel* m_model;
     StateOverlay* m_state;
     std::vector<Header> m_headers;
+    std::function<bool(int row)> m_unsaved;
     bool m_reloading = false;
 };
 

@@ -106,6 +106,23 @@ TEST_F(Login, RemembersTheFiveNewestServersAndCopesWithoutTheSlash)
     EXPECT_EQ(server.Requests(Command("CHECK_FOR_NEW_VERSION")).size(), 1);
 }
 
+TEST_F(Login, TypingIntoARememberedNameOrAddressReplacesIt)
+{
+    LocalSettings::Set("UserName", "dispo");
+    AddUser("anna", true);
+    Start();
+    Click("btnMore");
+    for (const auto& [box, typed] : {std::pair<QString, QString>("user", "anna"), {"remoteserver", server.Url()}}) {
+        Click(Find(box)); // a click, unlike Tab, leaves Qt's cursor where it fell
+        QTest::keyClicks(Find(box), typed);
+        EXPECT_EQ(TextOf(box), typed);
+    }
+    SaveScreenshot(client->shell.get(), "login-typed");
+    Click("btnOk");
+    client->WaitUntilSignedIn();
+    EXPECT_EQ(LocalSettings::Get("UserName"), "anna");
+}
+
 TEST_F(Login, RepeatsTheTableCheckUntilItHasPassedOnce)
 {
     AddUser("anna", true);

@@ -188,6 +188,7 @@ TEST_F(ListPageTest, ADrillDownHidesTheListAndAPlainVisitComesBack)
     Visit();
     EXPECT_THAT(page->List()->SelectedIds(), ElementsAre(1));
     EXPECT_EQ(BoundId(), 1);
+    EXPECT_EQ(page->List()->width(), 300);
 
     Generell::CompanyId = 2;
     for (const auto& [id, reason] : {std::pair(99, "nicht mehr vorhanden"), std::pair(2, "anderen Mandanten")}) {

@@ -1,4 +1,7 @@
 #include "demo/DemoData.h"
+#include "demo/Places.h"
+#include "geo/GeoCoordinate.h"
+#include "geo/OfflineGeocoder.h"
 #include "store/ServerAccess.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -66,6 +69,16 @@ TEST_F(DemoFill, GivesTheSameEveryTime)
         }
         EXPECT_FALSE(server.Sql("SELECT * FROM " + table).isEmpty());
         EXPECT_EQ(server.Sql("SELECT * FROM " + table), other.Sql("SELECT * FROM " + table));
+    }
+}
+
+TEST(DemoPlaces, ResolveWithoutAGeocoderNearWhereTheDemoPutsThem)
+{
+    for (int region = 0; region < demo::RegionCount; ++region) {
+        for (const demo::Town& town : demo::TownsOf(region)) {
+            const FoundPosition found = OfflineGeocoder::Locate({town.zip, {town.name}, "Deutschland"});
+            EXPECT_LT(GeoCoordinate::DistanceKM(found.lat, found.lng, town.lat, town.lng), 10) << town.name;
+        }
     }
 }
 

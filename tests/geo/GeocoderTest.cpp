@@ -71,24 +71,5 @@ TEST(Geocoder, ChecksAPositionAgainstAPostcodeAtAPoliteRate)
     EXPECT_GE(elapsed.elapsed(), 290);
 }
 
-TEST(Geocoder, WithoutAServiceAnAddressResolvesToItsTown)
-{
-    const std::vector<std::pair<QString, double>> latitudes{
-        {"Münster", 51.96},         {"muenster", 51.96},  {"Munster", 52.99},          {"München", 48.14},
-        {"Münster-Hiltrup", 51.96}, {"Frankfurt", 50.12}, {"Frankfurt (Oder)", 52.35}, {"Bad Nirgendwo", 0}};
-    for (const auto& [city, latitude] : latitudes) {
-        const FoundPosition found = Await(Geocoder::GetPosition("Kölner Straße 1", "12345", city, "Deutschland"));
-        EXPECT_NEAR(found.lat, latitude, 0.01) << city.toStdString();
-        EXPECT_EQ(found.isEstimate, latitude != 0);
-        // A village missing from the list of larger towns is no sign of a wrong address.
-        EXPECT_EQ(found.outcome, latitude != 0 ? LookupOutcome::Found : LookupOutcome::CouldNotAsk);
-    }
-    EXPECT_EQ(Await(Geocoder::GetPosition("Dorfstraße 1, 12345 Nirgendwo")).outcome, LookupOutcome::CouldNotAsk);
-    EXPECT_EQ(Await(Geocoder::GetPosition(" , ", "", "", "")).outcome, LookupOutcome::NothingFound);
-    for (const QString text : {"Essener Str. 5, 48431 Rheine, DE", "48431 Rheine Deutschland", "Markt 1, Rheine"})
-        EXPECT_NEAR(Await(Geocoder::GetPosition(text)).lat, 52.285, 0.01) << text.toStdString();
-    EXPECT_EQ(Await(Geocoder::GetReversePosition("48431", 52.28, 7.44)), ZipCheck::CouldNotAsk);
-}
-
 } // namespace
 } // namespace korvane

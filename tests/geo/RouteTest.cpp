@@ -83,7 +83,7 @@ TEST(Route, EveryStopKeepsItsLegEvenWhenTheRoadEndsElsewhere)
                 ElementsAre("/table/v1/driving/7.000000,52.000000;7.100000,52.100000;7.200000,52.200000"
                             "?annotations=distance",
                             "/route/v1/driving/7.000000,52.000000;7.200000,52.200000;7.100000,52.100000;"
-                            "7.000000,52.000000?overview=full&geometries=geojson"));
+                            "7.000000,52.000000?overview=full&geometries=geojson&continue_straight=false"));
     EXPECT_THAT(tour.OrdersResult, ElementsAre(second, first));
     EXPECT_EQ(second->RatingDrivingTime, 10);
     EXPECT_EQ(first->RatingDrivingTime, 2);
@@ -116,6 +116,57 @@ TEST(Route, NoWayAndNoServiceAreDifferentErrors)
         server.Answer(outage.status, outage.body);
         EXPECT_THROW(Await(Router::GetDrivingRoute(stops)), RouterUnavailableError);
         EXPECT_EQ(Await(BingRouteHelper::CalculateRideTime(52, 7, 53, 8)), -1);
+    }
+}
+
+/// An answer of the routing server for two stops, the second of which it had to move `metres` to reach a road.
+QByteArray AnswerMovingSecondStop(double metres)
+{
+    return QString(R"({"code":"Ok","routes":[{"geometry":{"coordinates":[[7.4311,52.2771],[7.6244,51.9622]],
+        "type":"LineString"},"legs":[{"steps":[],"summary":"","weight":2105.4,"duration":2091.8,"distance":46240.1}],
+        "weight_name":"routability","weight":2105.4,"duration":2091.8,"distance":46240.1}],
+        "waypoints":[{"hint":"oXkEgP___38AAAAAEQAAAA","distance":3.871,"name":"Markt","location":[7.4311,52.2771]},
+                     {"hint":"Vk0FgP___38cAAAAGwAAAA","distance":%1,"name":"Prinzipalmarkt",
+                      "location":[7.6244,51.9622]}]})")
+        .arg(metres)
+        .toUtf8();
+}
+
+TEST(Route, AStopThatNoRoadReachesFailsTheRouteAndIsNamed)
+{
+    FakeMapServer server(MapService::Routing);
+    const std::vector<Position> stops{{52.2772, 7.4320}, {51.9624, 7.6247}};
+
+    server.Answer(200, AnswerMovingSecondStop(20.4));
+    const Route route = Await(Router::GetDrivingRoute(stops));
+    EXPECT_NEAR(route.Kilometres(), 46.24, 0.01);
+    EXPECT_TRUE(server.targets.last().endsWith("continue_straight=false"));
+
+    server.Answer(200, AnswerMovingSecondStop(580'312.5));
+    try {
+        Await(Router::GetDrivingRoute(stops, {"Der Startpunkt", "Der Auftrag 4711"}));
+        ADD_FAILURE() << "routed";
+    } catch (const NoRouteError& error) {
+        EXPECT_EQ(error.unreachableStop, 1u);
+        EXPECT_EQ(MessageOf(error), "Der Auftrag 4711 liegt 580 km von der nächsten Straße entfernt und ist mit dem "
+                                    "Auto nicht zu erreichen.");
+    }
+    EXPECT_EQ(Await(BingRouteHelper::CalculateRideTime(52.2772, 7.4320, 51.9624, 7.6247)), -1);
+
+    // A tour names the order, not the stop's place in the route.
+    server.respond = [](const QString& target) -> MapService::Answer {
+        if (target.startsWith("/table"))
+            return {200, R"({"code":"Ok","distances":[[0,900],[900,0]]})"};
+        return {200, AnswerMovingSecondStop(801)};
+    };
+    const KorvaneOrdersPtr order = OrderAt(7, 51.9624, 7.6247);
+    order->OrderNumber = "A-17";
+    try {
+        Await(BingRouteHelper::CreateRouteV2(stops.front(), {order}));
+        ADD_FAILURE() << "routed";
+    } catch (const NoRouteError& error) {
+        EXPECT_TRUE(MessageOf(error).startsWith("Der Auftrag A-17 liegt 800 m von der nächsten Straße entfernt"))
+            << MessageOf(error).toStdString();
     }
 }
 

@@ -232,7 +232,7 @@ TEST(Mail, PlaceholdersAreFilledOnceAndYieldNoSecret)
         {"}} offen {{", "}} offen {{"},
         {"Beginn {{KorvaneOrderItem.StartDateTime}}, {{KorvaneOrderItem.SupressHomeRide}}, "
          "{{KorvaneOrderItem.PlannedAsEmergency}}, {{KorvaneOrderItem.EndDateTime}}.",
-         "Beginn 05.03.2035 08:30:00, True, False, ."},
+         "Beginn 05.03.2035 08:30:00, True, False, 01.01.0001 00:00:00."},
     };
     for (const auto& [pattern, text] : cases)
         EXPECT_EQ(MailHelper::CreateText(pattern, order, item), text);

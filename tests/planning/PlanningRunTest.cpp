@@ -1,5 +1,6 @@
 #include "core/Lang.h"
 #include "planning/engine/Planning.h"
+#include "planning/engine/PlanningData.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/planning/KorvaneCalendarEntry.h"
 #include "store/tables/planning/KorvaneZipDetail.h"
@@ -62,6 +63,31 @@ TEST_F(PlanningRun, RespectsWhatTheServerKnowsAndWritesNothing)
     EXPECT_EQ(impossible->RatingLastExcludeReason, "Dem Mitarbeiter fehlt die nötige Qualifikation.");
     EXPECT_EQ(weekend->DueDate, At(7, 10));
     EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+}
+
+TEST_F(PlanningRun, WithoutAGeocoderTheCoordinateCheckPlacesOrdersByTheirPostcode)
+{
+    const auto address = [](const char* zip, const char* city, int verified = 0) {
+        return AddOrder(0, 60,
+                        {{&O::CustomerLat, 0.0},
+                         {&O::CustomerLng, 0.0},
+                         {&O::CustomerZip, zip},
+                         {&O::CustomerCity, city},
+                         {&O::CustomerCountry, "Deutschland"},
+                         {&O::GeoVerified, verified}});
+    };
+    const auto rheine = address("48431", "Rheine");
+    const auto namesake = address("", "Lindau");
+    const auto notFound = address("48431", "Rheine", planning::AddressNotFound);
+
+    Planning planning;
+    planning.orders = {rheine, namesake, notFound};
+    Await(planning.CkeckGeoPositions());
+
+    EXPECT_NEAR(Stored(rheine)->CustomerLat, 52.28, 0.01);
+    EXPECT_NEAR(Stored(rheine)->CustomerLng, 7.43, 0.01);
+    EXPECT_EQ(Stored(namesake)->CustomerLat, 0);
+    EXPECT_EQ(Stored(notFound)->CustomerLat, 0);
 }
 
 TEST_F(PlanningRun, ZipAreasAndChildren)

@@ -111,18 +111,19 @@ TEST(DerivedValues, DatesAreToldRelativeToToday)
 {
     LocalTime::FixNow(LocalTime(2024, 1, 10, 9));
     const auto cleanUp = qScopeGuard([] { LocalTime::FixNow({}); });
-    for (const auto& [created, group, nice] :
-         {std::tuple<LocalTime, QString, QString>{{2024, 1, 10, 8, 5}, "heute", "heute 08:05"},
-          {{2024, 1, 9, 23, 59}, "gestern", "gestern 23:59"},
-          {{2024, 1, 11}, "dieser Monat", "morgen 00:00"},
-          {{2023, 12, 31, 12}, "letzter Monat", "31.12.23 12:00"},
-          {{2023, 1, 10}, "2023", "10.01.23 00:00"},
-          {{2024, 3, 4, 7}, "März 2024", "Montag 04.03. 07:00"}}) {
+    for (const auto& [created, group, nice, date] :
+         {std::tuple<LocalTime, QString, QString, QString>{{2024, 1, 10, 8, 5}, "heute", "heute 08:05", "10.Jan.2024"},
+          {{2024, 1, 9, 23, 59}, "gestern", "gestern 23:59", "09.Jan.2024"},
+          {{2024, 1, 11}, "dieser Monat", "morgen 00:00", "11.Jan.2024"},
+          {{2023, 12, 31, 12}, "letzter Monat", "31.12.23 12:00", "31.Dez.2023"},
+          {{2023, 1, 10}, "2023", "10.01.23 00:00", "10.Jan.2023"},
+          {{2024, 3, 4, 7}, "März 2024", "Montag 04.03. 07:00", "04.März.2024"}}) {
         KorvaneObjectJoin link;
         KorvaneChat message;
         link.Created = message.Created = created;
         EXPECT_EQ(link.MonthName(), group);
         EXPECT_EQ(message.CreatedNice(), nice);
+        EXPECT_EQ(link.FormattedDate(), date);
     }
 }
 

@@ -241,7 +241,11 @@ TEST_F(QueryTest, ALargeAnswerLoadsItsLookupTableOnceEvenForMissingRows)
 TEST_F(QueryTest, PickersSearchesAndViewsReadTexts)
 {
     Add<Customer>({{&Customer::Name, "Bäckerei Janßen"}, {&Customer::City, "Oldenburg"}});
-    Add<Customer>({{&Customer::Name, "Hafenamt"}, {&Customer::City, "Emden"}});
+    Add<Customer>({{&Customer::Name, "Hafenamt"},
+                   {&Customer::City, "Emden"},
+                   {&Customer::IsLocked4Marketing, true},
+                   {&Customer::LastVisit, LocalTime(2035, 3, 5, 8, 30)},
+                   {&Customer::Lat, 53.25}});
     const TableInfo& table = Customer::StaticInfo();
 
     EXPECT_THAT(Ids(Await(Table::SelectWildCard<Customer>("Name,City", "hafen emd", 30))), ElementsAre(2));
@@ -250,6 +254,9 @@ TEST_F(QueryTest, PickersSearchesAndViewsReadTexts)
     EXPECT_EQ(Await(Table::SelectDefault(*FindTable("KorvaneOrderState"))).size(), 23u);
     EXPECT_EQ(Await(Table::Get(2, table, "City")), "Emden");
     EXPECT_EQ(Await(Table::Get(2, table, "Zip")), "No Data");
+    EXPECT_EQ(Await(Table::Get(2, table, "IsLocked4Marketing")), "True");
+    EXPECT_EQ(Await(Table::Get(2, table, "LastVisit")), "05.03.2035 08:30:00");
+    EXPECT_EQ(Await(Table::Get(2, table, "Lat")), "53,25");
     EXPECT_EQ(Await(Table::GetDistinctValues(table.Name(), "City", "Ol")), QStringList{"Oldenburg"});
 
     const SearchObject hit = Await(Table::GetSearchObjects("Emden")).at(0);

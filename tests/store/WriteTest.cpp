@@ -64,6 +64,10 @@ TEST_F(WriteTest, WritesAreSentLiterallyLikeThis)
     EXPECT_EQ(Await(Table::BulkSave<Order>(&Order::DueDate, LocalTime::Now(), {})), 0);
     EXPECT_EQ(LastParameterXml(server), "<FIELDNAME>DueDate</FIELDNAME><FIELDVALUE>27.02.2020 10:38:36</FIELDVALUE>"
                                         "<FIELDTYPE>System.DateTime</FIELDTYPE>");
+    // The unset date goes in its default text form as well; the server reads it as no date.
+    EXPECT_EQ(Await(Table::BulkSave<Order>(&Order::DueDate, LocalTime(), {})), 0);
+    EXPECT_EQ(LastParameterXml(server), "<FIELDNAME>DueDate</FIELDNAME><FIELDVALUE>01.01.0001 00:00:00</FIELDVALUE>"
+                                        "<FIELDTYPE>System.DateTime</FIELDTYPE>");
 }
 
 TEST_F(WriteTest, OnlyChangesAreSentAndARefusedSaveCanBeRepeated)

@@ -294,6 +294,24 @@ void DoubleClickRow(const QString& path, const QString& text)
     SettleWidgets();
 }
 
+void TypeIntoCell(const QString& path, const QString& rowText, int column, const QString& text)
+{
+    const auto [viewport, rowPosition] = LocateRow(path, rowText);
+    auto* view = static_cast<QAbstractItemView*>(viewport->parentWidget());
+    const QModelIndex cell = view->indexAt(rowPosition).siblingAtColumn(column);
+    view->scrollTo(cell);
+    const QPoint position = view->visualRect(cell).center();
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // not a double click with an earlier click
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, position);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, position);
+    QLineEdit* input = nullptr;
+    Require([&] { return (input = viewport->findChild<QLineEdit*>()) != nullptr; }, path + " opens no cell editor");
+    input->selectAll();
+    QTest::keyClicks(input, text);
+    QTest::keyClick(input, Qt::Key_Return);
+    SettleWidgets();
+}
+
 Dialog* TopDialog()
 {
     const QList<Layer*> layers = Layer::OpenLayers();

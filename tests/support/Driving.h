@@ -56,6 +56,9 @@ QStringList RowsOf(const QString& path);
 /// Clicks the first row that contains the text.
 void ClickRow(const QString& path, const QString& text, Qt::KeyboardModifiers modifiers = {});
 void DoubleClickRow(const QString& path, const QString& text);
+/// Opens the cell's editor with a double click in the first row that contains the text, replaces its text and
+/// commits it with Enter.
+void TypeIntoCell(const QString& path, const QString& rowText, int column, const QString& text);
 
 /// The topmost open dialog, or null; it does not wait.
 Dialog* TopDialog();

@@ -1,6 +1,7 @@
 #include "ui/chart/Chart.h"
 #include "support/Driving.h"
 
+#include <QToolTip>
 #include <QtCharts>
 
 namespace korvane {
@@ -84,6 +85,77 @@ TEST(Chart, HonoursRangeIntervalPaletteAndOwnColour)
     EXPECT_EQ(pie->slices()[0]->color(), chart::Palette("Metro")[0]);
     EXPECT_EQ(pie->slices()[2]->label(), "erledigt");
     delete fallback;
+}
+
+// Names under or beside the axis, as drawn, with the angle at which they stand.
+std::vector<QPolygonF> DrawnLabels(QWidget* widget, QStringList* texts = nullptr)
+{
+    auto* view = static_cast<QChartView*>(widget);
+    std::vector<QPolygonF> shapes;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->parentItem() == nullptr)
+            continue;
+        const QString plain = text->toPlainText().remove(QChar(0x200B));
+        if (plain.isEmpty() || plain.startsWith("Aufträge") || plain == "Mitarbeiter" || plain.front().isDigit())
+            continue;
+        shapes.push_back(text->mapToScene(text->boundingRect().adjusted(1, 1, -1, -1)));
+        if (texts)
+            *texts << plain;
+    }
+    return shapes;
+}
+
+TEST(Chart, TheNamesAtTheAxisNeverRunIntoEachOtherAndTheTooltipGivesThemWhole)
+{
+    const QStringList states = {
+        "Neu",     "eingeplant",    "erhalten", "akzeptiert", "in Bearbeitung", "zurückgeschickt", "verarbeitet",
+        "Anfahrt", "neu einplanen", "pending",  "Fehler",     "Anfrage",        "Angebot"};
+    QStringList technicians;
+    const QStringList surnames = {"Boomgaarden", "Claußen", "Dreyer", "Freese", "Jankowski", "Lübbers", "Segelken"};
+    for (int i = 0; i < 200; ++i)
+        technicians << QString("%1-Oberhausen, Hauke %2").arg(surnames[i % surnames.size()]).arg(i + 1);
+    for (const auto& [name, kind, categories, size] :
+         {std::tuple{"few", SeriesKind::Column, states.mid(0, 4), QSize(560, 300)},
+          std::tuple{"states", SeriesKind::Column, states, QSize(560, 300)},
+          std::tuple{"states-wide", SeriesKind::Column, states, QSize(900, 300)},
+          std::tuple{"technicians", SeriesKind::Column, technicians, QSize(700, 340)},
+          std::tuple{"technicians-line", SeriesKind::Line, technicians, QSize(700, 340)},
+          std::tuple{"technicians-bars", SeriesKind::Bar, technicians, QSize(500, 600)}}) {
+        SCOPED_TRACE(name);
+        std::vector<double> values;
+        for (int i = 0; i < categories.size(); ++i)
+            values.push_back(10 + i % 7);
+        QWidget* widget = chart::CreateChart({.title = "Aufträge",
+                                              .categoryHeader = "Mitarbeiter",
+                                              .categories = categories,
+                                              .series = {{kind, "Aufträge", values}},
+                                              .valueAxis = {.header = "Aufträge"}});
+        const TestWindow window(widget, size);
+        SettleWidgets();
+        SaveScreenshot(widget, QString("chart-names-") + name);
+        QStringList texts;
+        const std::vector<QPolygonF> labels = DrawnLabels(widget, &texts);
+        ASSERT_FALSE(labels.empty());
+        if (categories.size() <= 4)
+            EXPECT_EQ(texts.size(), categories.size());
+        if (categories.size() == 200)
+            EXPECT_LT(texts.size(), 60);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i].intersects(labels[j]))
+                    << texts[int(i)].toStdString() << " / " << texts[int(j)].toStdString();
+        }
+    }
+
+    QWidget* widget = chart::CreateChart(
+        {.categories = technicians, .series = {{SeriesKind::Column, "Stunden", std::vector<double>(200, 7.5)}}});
+    const TestWindow window(widget, {700, 340});
+    auto* bars = static_cast<QBarSeries*>(ChartOf(widget)->series().front());
+    emit bars->hovered(true, 150, bars->barSets().front());
+    EXPECT_EQ(QToolTip::text(),
+              Qt::convertFromPlainText("Freese-Oberhausen, Hauke 151\nStunden: 7,5", Qt::WhiteSpaceNormal));
+    emit bars->hovered(false, 150, bars->barSets().front());
 }
 
 } // namespace

@@ -56,6 +56,7 @@ TEST_F(MapViewTest, FitsARouteAndSaysThatItIsAnEstimate)
         EXPECT_TRUE(map->rect().contains(PixelOf(stop)));
     EXPECT_GT(PixelOf(Stops[3]).y() - PixelOf(Stops[1]).y(), map->height() / 2);
     EXPECT_TRUE(map->EstimateNote().contains("Luftlinie"));
+    EXPECT_EQ(map->Attribution(), "Orte und Postleitzahlen: GeoNames, CC BY 4.0");
 }
 
 TEST_F(MapViewTest, ThePlaceUnderThePointerStaysThereWhileDraggingAndZooming)
@@ -136,6 +137,7 @@ TEST_F(MapViewTest, FetchesTheTilesInViewOnceAndThenReadsThemFromDisk)
     ASSERT_TRUE(Eventually(isCovered));
     SaveScreenshot(map, "map-tiles");
     EXPECT_EQ(map->EstimateNote(), "");
+    EXPECT_EQ(map->Attribution(), "© OpenStreetMap-Mitwirkende");
     EXPECT_TRUE(server.targets.contains("/10/533/336.png"));
     EXPECT_LE(server.targets.size(), 30);
     EXPECT_EQ(server.targets.removeDuplicates(), 0);

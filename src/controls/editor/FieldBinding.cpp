@@ -89,7 +89,7 @@ void FieldBinding::Leave()
 {
     // A refused edit stays in the record, so the input shows no change; leaving it is still a reason to save.
     if (!Commit() && !m_showing && !m_locked && m_record && RecordSaver::IsUnsaved(*m_record))
-        emit Edited();
+        emit LeftUnsaved();
 }
 
 void FieldBinding::Edit()

@@ -41,6 +41,13 @@ public:
     /// The user has left the input: commits, and where the record's last save was refused, asks for it to be saved
     /// again even without a new value, as the editor's "save again" does.
     void Leave();
+    /// Connects `save` to both reasons to save: an edit, and leaving the input while a refused edit waits.
+    template <class Receiver, class Slot>
+    void OnSaveDue(const Receiver* receiver, Slot save)
+    {
+        connect(this, &FieldBinding::Edited, receiver, save);
+        connect(this, &FieldBinding::LeftUnsaved, receiver, save);
+    }
     /// The user has made a change that needs no finishing: a click or a pick. It is left at once.
     void Edit();
     /// Forgets what is being typed.
@@ -54,6 +61,9 @@ public:
 signals:
     /// The record has taken another value.
     void Edited();
+    /// The input was left unchanged while its record holds edits whose save was refused: nothing was chosen or typed,
+    /// but it is a reason to save again.
+    void LeftUnsaved();
     /// Another record is about to be bound: the time to close a picker.
     void Leaving();
 

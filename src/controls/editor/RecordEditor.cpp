@@ -91,7 +91,7 @@ void RecordEditor::Adopt(QWidget* content)
 
     for (FieldBinding* binding : FieldBinding::Below(content)) {
         m_bindings << binding;
-        connect(binding, &FieldBinding::Edited, this, &RecordEditor::OnEdited);
+        binding->OnSaveDue(this, &RecordEditor::OnEdited);
         if (m_presented) {
             FieldRights::Apply(m_table, binding);
             binding->Bind(m_record);

@@ -278,6 +278,9 @@ void ListPage::GoBackOneLevel()
             m_stacked.pop_back();
         }
         ShowList(m_stacked.empty());
+        if (m_stacked.empty())
+            SetColumnWidth(m_list->HamburgerButtonChecked() ? ListView4Selection::CompactWidth
+                                                            : ListView4Selection::NormalWidth);
     } else if (m_editor->Record()) {
         m_editor->ReloadPanels();
     }

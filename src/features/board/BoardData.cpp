@@ -173,7 +173,7 @@ Task<BoardContent> BoardContent::Load(std::vector<KorvaneEmployeePtr> employees,
             if (sources.customer)
                 item->Distance = GeoCoordinate::DistanceKM(sources.customer->Lat, sources.customer->Lng,
                                                            item->CustomerLat, item->CustomerLng);
-            if (const auto correction = planning::EndCorrectionOf(*item, row.schedule)) {
+            if (const auto correction = planning::EndCorrectionOf(item, row.schedule)) {
                 // The board's copy says what is being stored, as its panel will read it.
                 item->EndDateTime = correction->end;
                 item->SubItem_TimeNeeded = correction->minutes;

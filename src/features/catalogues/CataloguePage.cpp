@@ -123,7 +123,7 @@ QWidget* CataloguePage::MakeForm(const Level& level, List* list)
 {
     QWidget* form = level.form();
     for (FieldBinding* binding : FieldBinding::Below(form)) {
-        connect(binding, &FieldBinding::Edited, this, [this, binding, list] { SaveEdited(binding->Record(), list); });
+        binding->OnSaveDue(this, [this, binding, list] { SaveEdited(binding->Record(), list); });
     }
     return form;
 }

@@ -1,5 +1,6 @@
 #include "features/crm/PersonLinks.h"
 
+#include "controls/editor/RecordSaver.h"
 #include "controls/pickers/SelectionListDialog.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/crm/KorvanePerson.h"
@@ -52,6 +53,7 @@ PersonLinks::PersonLinks(Side side)
     : m_side(side), m_list(new ValueTable<Row>("AssignedCustomerListView", Columns(side)))
 {
     m_list->SetKey([](const Row& row) { return row.link->Id; });
+    m_list->SetUnsaved([](const Row& row) { return RecordSaver::IsUnsaved(*row.link); });
     m_list->SetEmptyText(side == Side::Customer ? "people" : "contacts",
                          side == Side::Customer ? "Keine Personen zugeordnet" : "Keinem Kunden zugeordnet");
     m_list->setToolTip("Ein Doppelklick in die Spalte Rolle ändert sie.");
@@ -128,8 +130,9 @@ Handler PersonLinks::Remove()
 
 Handler PersonLinks::SaveRole(int row)
 {
-    const KorvanePerson2CustomerPtr link = m_list->Rows().at(row).link;
-    co_await link->SaveValues({{&Link::Role, link->Role}});
+    // Through the editors' queue: a refused role stays unsaved in its row, and committing the cell sends it again.
+    co_await RecordSaver::Save(m_list->Rows().at(row).link,
+                               [](TablePtr link) { return link->SaveColumns({&Link::Role}); });
 }
 
 } // namespace korvane

@@ -6,6 +6,7 @@
 #include "features/crm/CrmCsv.h"
 #include "store/tables/crm/KorvaneCampaignReponse.h"
 #include "ui/Buttons.h"
+#include "ui/Flyout.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Menus.h"
@@ -14,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QSignalBlocker>
 
 namespace korvane {
 
@@ -35,7 +35,10 @@ ValueTable<KorvaneCampaignReponsePtr>::Columns Columns()
     };
     return {
         {.title = "Beschreibung", .text = [](const auto& row) { return row->Description; }},
-        {.title = "Status", .text = [](const auto& row) { return row->State; }, .width = 120},
+        // Waves give persons "NEW", which means the same as "neu".
+        {.title = "Status",
+         .text = [](const auto& row) { return row->State == u"NEW" ? ResponseList::New : row->State; },
+         .width = 120},
         {.title = "Termin", .text = date(&Response::DueDate), .width = 100, .sortKey = dateKey(&Response::DueDate)},
         {.title = "Wiedervorlage",
          .text = date(&Response::FollowUp),
@@ -43,6 +46,19 @@ ValueTable<KorvaneCampaignReponsePtr>::Columns Columns()
          .sortKey = dateKey(&Response::FollowUp)},
     };
 }
+
+/// The filter boxes in the order of their stored settings, and the states that each shows.
+struct StateFilter
+{
+    const char* name;
+    const char* text;
+    const char* key;
+};
+
+constexpr StateFilter Filters[] = {{"chkNew", "neu", "response_list_filter_new"},
+                                   {"chkPendig", "in Bearbeitung", "response_list_filter_pending"},
+                                   {"chkSuccess", "Erfolg", "response_list_filter_success"},
+                                   {"chkClosed", "geschlossen", "response_list_filter_closed"}};
 
 /// Each looked-up name follows its id, as the readers of the list expect.
 std::vector<QString> ExportedColumns()
@@ -58,7 +74,8 @@ ResponseList::ResponseList(QString ownerColumn)
     : m_ownerColumn(std::move(ownerColumn)),
       m_list(new ValueTable<KorvaneCampaignReponsePtr>("listview", Columns())),
       m_header(ui::Heading("Reaktionen (0)")),
-      m_export(ui::Button("buttonExport", "Exportieren", "file_download"))
+      m_export(ui::Button("buttonExport", "Exportieren", "file_download")),
+      m_filter(ui::Button("btnFilter", "Status", "filter_list"))
 {
     setObjectName("responseList");
     m_header->setObjectName("textblockHeader");
@@ -67,25 +84,15 @@ ResponseList::ResponseList(QString ownerColumn)
     m_list->SetEmptyText("forum", "Keine Reaktionen", "Die Reaktionen entstehen mit den Wellen der Kampagne.");
     m_list->setToolTip("Doppelklick öffnet die Reaktion, die rechte Maustaste ändert den Status der gewählten.");
 
-    ui::Row filters{ui::Caption("Zeigen:")};
-    const std::pair<QString, QString> boxes[] = {
-        {"chkNew", "neu"}, {"chkPendig", "in Bearbeitung"}, {"chkSuccess", "Erfolg"}, {"chkClosed", "geschlossen"}};
-    const QString keys[] = {"response_list_filter_new", "response_list_filter_pending", "response_list_filter_success",
-                            "response_list_filter_closed"};
-    for (size_t index = 0; index < std::size(boxes); ++index) {
-        QCheckBox* box = ui::CheckBox(boxes[index].first, boxes[index].second);
-        connect(box, &QCheckBox::toggled, this, [this] {
-            StoreFilter();
-            RefreshList();
-        });
-        m_filters.emplace_back(box, keys[index]);
-        filters.Add(box);
-    }
+    m_filter->setToolTip("Welche Status die Liste zeigt");
+    QToolButton* refresh = ui::IconButton("btnRefresh", "refresh", "Neu filtern und sortieren");
     ReadFilter();
-    filters.Add(ui::Stretch());
-    filters.Add(ui::OnClick(m_export, this, &ResponseList::Export));
-
-    ui::Column{m_header, filters, ui::Grow(m_list)}.Margins(theme::Padding).AttachTo(this);
+    ui::Column{ui::Row{m_header, ui::Stretch(), ui::OnClick(m_filter, this, &ResponseList::ShowFilter),
+                       ui::OnClick(refresh, this, &ResponseList::RefreshList),
+                       ui::OnClick(m_export, this, &ResponseList::Export)},
+               ui::Grow(m_list)}
+        .Margins(theme::Padding)
+        .AttachTo(this);
     connect(m_list, &ValueTableBase::MenuRequested, this, &ResponseList::OfferStates);
     connect(m_list, &ValueTableBase::RowActivated, this, &ResponseList::EditSelected);
 }
@@ -107,23 +114,37 @@ void ResponseList::Clear()
 
 void ResponseList::ReadFilter()
 {
-    for (const auto& [box, key] : m_filters) {
-        const QSignalBlocker quiet(box);
-        box->setChecked(LocalSettings::Get(key, true).toBool());
-    }
+    for (std::size_t index = 0; index < std::size(Filters); ++index)
+        m_shown[index] = LocalSettings::Get(Filters[index].key, true).toBool();
+    const auto shown = std::ranges::count(m_shown, true);
+    m_filter->setText(shown == std::ssize(m_shown) ? QString("Status: alle")
+                                                   : QString("Status: %1 von %2").arg(shown).arg(m_shown.size()));
 }
 
-void ResponseList::StoreFilter()
+/// The boxes take effect when the flyout closes, all at once.
+void ResponseList::ShowFilter()
 {
-    for (const auto& [box, key] : m_filters)
-        LocalSettings::Set(key, box->isChecked());
+    ui::Column boxes{ui::Caption("Zeigen")};
+    std::vector<QCheckBox*> checks;
+    for (std::size_t index = 0; index < std::size(Filters); ++index) {
+        checks.push_back(ui::CheckBox(Filters[index].name, Filters[index].text));
+        checks.back()->setChecked(m_shown[index]);
+        boxes.Add(checks.back());
+    }
+    auto* flyout = new Flyout(boxes);
+    connect(flyout, &Layer::Closed, this, [this, checks] {
+        for (std::size_t index = 0; index < std::size(Filters); ++index)
+            LocalSettings::Set(Filters[index].key, checks[index]->isChecked());
+        ReadFilter();
+        RefreshList();
+    });
+    flyout->ShowAt(m_filter);
 }
 
 bool ResponseList::IsShown(const QString& state) const
 {
-    const auto checked = [this](int index) { return m_filters[index].first->isChecked(); };
-    return (checked(0) && (state == New || state == u"NEW")) || (checked(1) && state == Pending) ||
-           (checked(2) && state == Success) || (checked(3) && state == Closed);
+    return (m_shown[0] && (state == New || state == u"NEW")) || (m_shown[1] && state == Pending) ||
+           (m_shown[2] && state == Success) || (m_shown[3] && state == Closed);
 }
 
 void ResponseList::RefreshList()

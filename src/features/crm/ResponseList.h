@@ -4,7 +4,8 @@
 #include "store/RecordPtrs.h"
 #include "ui/ValueTable.h"
 
-class QCheckBox;
+#include <array>
+
 class QLabel;
 class QPushButton;
 
@@ -35,7 +36,7 @@ protected:
 private:
     void RefreshList();
     void ReadFilter();
-    void StoreFilter();
+    void ShowFilter();
     bool IsShown(const QString& state) const;
     void OfferStates(const QPoint& position);
     Handler SetState(QString state);
@@ -47,7 +48,9 @@ private:
     ValueTable<KorvaneCampaignReponsePtr>* m_list;
     QLabel* m_header;
     QPushButton* m_export;
-    std::vector<std::pair<QCheckBox*, QString>> m_filters;
+    QPushButton* m_filter;
+    /// Whether the new, pending, successful and closed responses are shown.
+    std::array<bool, 4> m_shown{true, true, true, true};
 };
 
 } // namespace korvane

@@ -98,8 +98,12 @@ DashboardViewDetail::DashboardViewDetail() : m_grid(new DataGrid("viewDataGrid")
     for (FieldBinding* binding : FieldBinding::Below(m_form)) {
         const QString column = binding->Columns().value(0);
         connect(binding, &FieldBinding::Edited, this, [this, column] { OnEdited(column); });
+        // Leaving an input unchanged picks no view, and so keeps the columns.
+        connect(binding, &FieldBinding::LeftUnsaved, this, &DashboardViewDetail::UpdateRecord);
     }
     connect(m_grid, &DataGrid::CellEdited, this, &DashboardViewDetail::OnCellEdited);
+    // The columns are the item's layout: where its save was refused, committing a cell unchanged sends it again.
+    m_grid->Table()->SetUnsaved([this](const GridRow&) { return m_item && RecordSaver::IsUnsaved(*m_item); });
     CreateDataGridColumns();
     setEnabled(false);
     LoadViews();
@@ -126,7 +130,9 @@ Guarded<> DashboardViewDetail::SetItem(KorvaneDashboardItemsPtr item)
         setEnabled(false);
         co_return;
     }
-    item->ShallowCopy();
+    // A new comparison copy would pass edits off as stored that are not.
+    if (!RecordSaver::IsSaving(*item) && !RecordSaver::IsUnsaved(*item))
+        item->ShallowCopy();
     CreateDataGridColumns();
     // An item without a view has no columns; the previous item's list must not be written into it.
     m_properties.clear();
@@ -175,7 +181,7 @@ Guarded<> DashboardViewDetail::OnCellEdited()
 
 Guarded<> DashboardViewDetail::UpdateRecord()
 {
-    if (co_await RecordSaver::Save(m_item))
+    if (m_item && co_await RecordSaver::Save(m_item))
         emit ItemSaved();
 }
 

@@ -126,7 +126,21 @@ Guarded<> RelationGrid::SaveAsPdf()
     co_await RunInBackground([content = m_grid->Shown(), title = m_item ? m_item->ItemName : QString(), path] {
         grid::SavePdf(content, title, path);
     });
-    FileLauncher::OpenDocument(path);
+    // The file is written by now; a machine without a PDF viewer only keeps it from opening.
+    bool opened = true;
+    try {
+        FileLauncher::OpenDocument(path);
+    } catch (const Error&) {
+        opened = false;
+    }
+    if (!opened) {
+        auto* done = new Message(
+            QString("Die PDF-Datei ist gespeichert unter „%1“. Auf diesem Rechner öffnet sie kein Programm.")
+                .arg(QDir::toNativeSeparators(path)),
+            "PDF-Export");
+        done->SetIcon("check_circle", theme::Tone::Success);
+        co_await done->ShowAsync();
+    }
 }
 
 Guarded<> RelationGrid::OpenFileOfCurrentRow()

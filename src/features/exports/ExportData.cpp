@@ -36,6 +36,14 @@ struct Member
     QString directory;
 };
 
+/// The member's value in its default text form. An unset date is no value, and so selects the rows without one.
+QString CompareValue(const Table& member, const QString& column)
+{
+    const QVariant value = member.GetField(column);
+    const bool unsetDate = value.metaType() == QMetaType::fromType<LocalTime>() && !value.value<LocalTime>().IsSet();
+    return unsetDate ? QString() : DefaultText(value);
+}
+
 } // namespace
 
 Task<QString> GetColumnList(KorvaneExportPtr definition)
@@ -100,8 +108,7 @@ Task<QStringList> DoMultiExport(KorvaneExportPtr definition)
             continue;
         const QString destination = mainDirectory + "\\" + member.directory;
         // A member without a value gets the rows with an empty value, never all rows.
-        const QString value =
-            compares ? DefaultText(member.record->GetField(definition->ReplicationColumnName)) : QString();
+        const QString value = compares ? CompareValue(*member.record, definition->ReplicationColumnName) : QString();
         const bool done =
             co_await FileService::ExportData(definition->ViewName, destination, SubDestination, definition->FileName,
                                              columns, compares ? definition->ViewColumnName : QString(), value);

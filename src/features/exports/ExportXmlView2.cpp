@@ -49,7 +49,7 @@ public:
     {
         ui::Column{form, ui::Stretch()}.AttachTo(this);
         for (FieldBinding* binding : FieldBinding::Below(this))
-            connect(binding, &FieldBinding::Edited, this, [this] { Save(); });
+            binding->OnSaveDue(this, [this] { Save(); });
         connect(m_table, &SelectBoxString::Changed, this, [this] { FillColumns(); });
     }
 

@@ -66,7 +66,7 @@ Handler OrderMapPanel::CalculatePosition()
                                                                order->CustomerCity, order->CustomerCountry);
     // Without an answer nothing is known about the address, so the stored position stays.
     if (found.outcome == LookupOutcome::CouldNotAsk) {
-        co_await ui::TellError("Der Geodienst ist nicht erreichbar. Die Position bleibt, wie sie ist.");
+        co_await ui::TellError(Geocoder::CouldNotAskMessage() + " Die Position bleibt, wie sie ist.");
         co_return;
     }
     if (Record() != order)

@@ -30,6 +30,13 @@ constexpr int NewOrderMinutes = 240;
 constexpr int MostCustomers = 20;
 constexpr int DetailStep = 2;
 constexpr int ListHeight = 250;
+constexpr int FormsHeight = 150;
+
+/// "Kunde, Auftragsart und Beschreibung".
+QString Enumeration(const QStringList& names)
+{
+    return names.size() < 2 ? names.join("") : names.mid(0, names.size() - 1).join(", ") + " und " + names.last();
+}
 
 /// A name over its address, leaving out what is not known.
 QString PlaceText(const QString& name, const QString& street, const QString& zip, const QString& city)
@@ -79,7 +86,8 @@ WizardNewOrder::WizardNewOrder(KorvaneOrdersPtr order)
     m_steps->addTab(ServiceObjectStep(), "2 Serviceobjekt");
     m_steps->addTab(OrderStep(), "3 Auftrag");
     SetBody(m_steps, 0);
-    SetPreferredSize(760, 560);
+    // As high as the steps need, so that none scrolls where the window has the room.
+    SetPreferredSize(760);
 
     m_delete = AddSideButton(ui::DangerButton("BtnDelete", "Löschen", "delete"));
     m_back = AddButton(ui::Button("BtnBack", "Zurück"));
@@ -101,11 +109,12 @@ QWidget* WizardNewOrder::CustomerStep()
     connect(m_customerSearch, &QLineEdit::returnPressed, this, &WizardNewOrder::SearchCustomers);
     connect(m_customers, &ValueTableBase::CurrentChanged, this, &WizardNewOrder::ChooseCustomer);
     m_customers->SetKey([](const auto& customer) { return customer->Id; });
-    m_customers->SetEmptyText("person_search", "Keine Kunden gefunden", "Suchen Sie nach dem Namen des Kunden.");
+    m_customers->SetEmptyText("person_search", "Kunden suchen",
+                              "Geben Sie einen Teil des Namens ein, oder suchen Sie ohne Namen nach den ersten 20.");
     // Room for the choice below the list, which the dialog's height must not push away.
     m_customers->setMaximumHeight(ListHeight);
-    return ui::Column{ui::Row{ui::Grow(m_customerSearch), search}, m_customers, ui::Caption("Gewählt"), m_customer,
-                      ui::Stretch()}
+    return ui::Column{ui::Row{ui::Grow(m_customerSearch), search}, m_customers, ui::Caption("Gewählter Kunde *"),
+                      m_customer, ui::Stretch()}
         .Margins(theme::Padding)
         .ToWidget();
 }
@@ -123,14 +132,16 @@ QWidget* WizardNewOrder::ServiceObjectStep()
 
 QWidget* WizardNewOrder::OrderStep()
 {
+    // A star marks what OK waits for.
     m_orderForm =
         Form{RowChoiceField(&R::OrderTypeId, KorvaneOrderType::StaticInfo())
                  .Named("comboOrderType")
-                 .Caption("Auftragsart")
+                 .Caption("Auftragsart *")
                  .OnEdit([this] { ChooseOrderType(); }),
              RowChoiceField(&R::QualificationId, KorvaneQualification::StaticInfo()).Named("comboQualification"),
-             DurationField(&R::TimeNeeded).Caption("order_timeneeded"), Field(&R::ShortDescription).Wide(),
-             NotesField(&R::Description, 3)}
+             DurationField(&R::TimeNeeded).Caption("Zeitbedarf *"),
+             Field(&R::ShortDescription).Caption("Kurzbeschreibung *").Wide(),
+             NotesField(&R::Description, 3).Caption("Beschreibung *")}
             .widget;
     for (FieldBinding* binding : FieldBinding::Below(m_orderForm))
         connect(binding, &FieldBinding::Edited, this, &WizardNewOrder::Evaluate);
@@ -146,6 +157,7 @@ QWidget* WizardNewOrder::OrderStep()
     for (QPlainTextEdit* edit : m_orderForm->findChildren<QPlainTextEdit*>())
         connect(edit, &QPlainTextEdit::textChanged, this, typed);
     m_forms->setObjectName("GridForms");
+    m_forms->setMinimumHeight(FormsHeight);
     return ui::Column{m_orderForm, ui::Caption("Formulare"), ui::Grow(m_forms)}.Margins(theme::Padding).ToWidget();
 }
 
@@ -184,7 +196,11 @@ void WizardNewOrder::StepTo(int index)
 
 void WizardNewOrder::Evaluate()
 {
-    m_ok->setEnabled(m_order->OrderMandatoryFieldsAreOk());
+    const QStringList missing = m_order->MissingMandatoryFields();
+    m_ok->setEnabled(missing.isEmpty());
+    // Above the buttons, where it stays in view on every step. Where OK is hidden, the order cannot be stored anyway.
+    ShowNotice(missing.isEmpty() || m_ok->isHidden() ? QString() : "Für OK fehlen noch: " + Enumeration(missing) + ".",
+               theme::Tone::Info);
 }
 
 Handler WizardNewOrder::SearchCustomers()
@@ -194,6 +210,7 @@ Handler WizardNewOrder::SearchCustomers()
     const QString text = m_customerSearch->text().trimmed();
     const FilterDef filter = text.isEmpty() ? FilterDef{} : Where(&KorvaneCustomer::Name, "LIKE", text);
     m_customers->SetRows(co_await Table::Select<KorvaneCustomer>(filter, {}, MostCustomers));
+    m_customers->SetEmptyText("person_search", "Keine Kunden gefunden", "Versuchen Sie einen anderen Teil des Namens.");
 }
 
 Handler WizardNewOrder::ChooseCustomer()

@@ -121,16 +121,16 @@ class TimelineList : public ValueTable<KorvaneObjectJoinPtr>
 {
 public:
     TimelineList()
-        : ValueTable(
-              "listView",
-              {{.title = "Zeitraum", .text = [](const auto& link) { return link->MonthName(); }, .width = 100},
-               {.title = "Eintrag",
-                .text = [](const auto& link) { return Entry(*link); },
-                .icon = [](const auto& link) { return ui::Icon(ui::IconNameOfGlyph(link->ObjectIcon())); },
-                .toolTip = [](const auto& link) { return link->JoinObjectContent; }},
-               {.title = "Datum", .text = [](const auto& link) { return FormatDate(link->Created); }, .width = 90},
-               // Room for "verknüpft durch", a full name and the kind of record; the entry takes the rest.
-               {.title = "Verknüpfung", .text = [](const auto& link) { return link->Column1(); }, .width = 300}})
+        : ValueTable("listView",
+                     {{.title = "Zeitraum", .text = [](const auto& link) { return link->MonthName(); }, .width = 100},
+                      {.title = "Eintrag",
+                       .text = [](const auto& link) { return Entry(*link); },
+                       .icon = [](const auto& link) { return ui::Icon(ui::IconNameOfGlyph(link->ObjectIcon())); },
+                       .toolTip = [](const auto& link) { return link->JoinObjectContent; }},
+                      // Room for the longest month, "04.März.2024".
+                      {.title = "Datum", .text = [](const auto& link) { return link->FormattedDate(); }, .width = 110},
+                      // Room for "verknüpft durch", a full name and the kind of record; the entry takes the rest.
+                      {.title = "Verknüpfung", .text = [](const auto& link) { return link->Column1(); }, .width = 300}})
     {
         setAcceptDrops(true);
         viewport()->setAcceptDrops(true);

@@ -19,7 +19,7 @@ QString FormName(const KorvaneForms& form)
 } // namespace
 
 OrderForms::OrderForms()
-    : m_mainForm(ui::Named("mainForm", ui::Label())),
+    : m_mainForm(ui::Named("mainForm", ui::Label("keines"))),
       m_list(new ValueTable<KorvaneFormsPtr>(
           "listSubForms", {{.title = "Unterformular",
                             .text = [](const KorvaneFormsPtr& form) { return FormName(*form); },

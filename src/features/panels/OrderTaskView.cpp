@@ -63,7 +63,7 @@ QWidget* OrderTaskView::BuildDetail()
             .widget);
     for (FieldBinding* binding : FieldBinding::Below(detail)) {
         // The binding still holds the task that was typed for when the selection has moved on.
-        connect(binding, &FieldBinding::Edited, this, [this, binding] {
+        binding->OnSaveDue(this, [this, binding] {
             if (binding->Record())
                 Save(binding->Record());
         });

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/Rounding.h"
 #include "features/routing/Places.h"
+#include "geo/BingRouteHelper.h"
 #include "geo/Geocoder.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -159,9 +160,12 @@ Handler BoardMap::ShowRoutes()
 Handler BoardMap::ShowSingleRoute(Tour tour, bool fit)
 {
     std::vector<Position> waypoints;
+    QStringList names;
     for (const Stop& stop : tour.stops) {
-        if (routing::IsPlaced(stop.position))
+        if (routing::IsPlaced(stop.position)) {
             waypoints.push_back(stop.position);
+            names << StopNameOf(stop.orderNumber);
+        }
     }
     if (waypoints.size() == 1 && fit) {
         m_map->SetZoomLevel(routing::TownZoom);
@@ -170,11 +174,17 @@ Handler BoardMap::ShowSingleRoute(Tour tour, bool fit)
     if (waypoints.size() < 2)
         co_return;
     try {
-        const Route route = co_await Router::GetDrivingRoute(waypoints);
+        const Route route = co_await Router::GetDrivingRoute(waypoints, names);
         if (fit)
             m_map->ShowRoute(route, tour.employee->PlanColor, tour.employee->PlanColor);
         else
             m_map->AddRoute(route, tour.employee->PlanColor, tour.employee->PlanColor);
+    } catch (const NoRouteError& error) {
+        // An order that no road leads to is the dispatcher's to mend; an outage only the log's.
+        if (error.unreachableStop)
+            Detach(ui::Tell(tour.employee->FullName() + ": " + MessageOf(error)));
+        else
+            Log::LogError(error, "BoardMap", "legend_SelectionChanged");
     } catch (const Error& error) {
         Log::LogError(error, "BoardMap", "legend_SelectionChanged");
     }

@@ -2,6 +2,7 @@
 
 #include "core/CsvWriter.h"
 #include "features/routing/Places.h"
+#include "geo/Geocoder.h"
 #include "geo/MapService.h"
 #include "ui/Buttons.h"
 #include "ui/Desktop.h"
@@ -57,7 +58,8 @@ CheckGeoLocation::CheckGeoLocation()
     ShowCounts(0, 0, 0);
     SetRunning(false);
     if (!MapService::Geocoding.IsConfigured())
-        m_notice->Show("Es ist kein Kartendienst eingerichtet. Ohne ihn lässt sich keine Position bestätigen.",
+        m_notice->Show("Es ist kein Geodienst eingerichtet. Adressen werden nur bis zum Ort ihrer Postleitzahl "
+                       "gefunden, und Positionen werden nur an deutschen Postleitzahlen geprüft.",
                        theme::Tone::Warning);
 }
 
@@ -111,8 +113,8 @@ Handler CheckGeoLocation::CheckData()
             results.push_back(*result);
             if (result->Reason.endsWith(geocheck::NotSaved))
                 m_notice->Show("Der Server hat nicht alle Änderungen gespeichert.");
-            else if (result->Reason == geocheck::ServiceUnavailable && m_notice->text().isEmpty())
-                m_notice->Show("Der Kartendienst ist nicht erreichbar. Die betroffenen Positionen bleiben unverändert.",
+            else if (result->Reason == Geocoder::CouldNotAskReason() && m_notice->text().isEmpty())
+                m_notice->Show(Geocoder::CouldNotAskMessage() + " Die betroffenen Positionen bleiben unverändert.",
                                theme::Tone::Warning);
         }
         ShowCounts(records.size(), index + 1, results.size());

@@ -51,7 +51,7 @@ Task<Verdict> Verify(Position position, QString zip)
     if (check == ZipCheck::Matches)
         co_return Verdict{};
     if (check == ZipCheck::CouldNotAsk)
-        co_return Verdict{ServiceUnavailable};
+        co_return Verdict{Geocoder::CouldNotAskReason()};
     Verdict verdict{"Adresse nicht plausibel"};
     if (check == ZipCheck::OtherZip)
         verdict.correction = Position();
@@ -64,7 +64,7 @@ Task<Verdict> Find(QString street, QString zip, QString city, QString country)
         co_return Verdict{GetAddressReason(street, zip, city, country)};
     const FoundPosition found = co_await Geocoder::GetPosition(street, zip, city, country);
     if (found.outcome == LookupOutcome::CouldNotAsk)
-        co_return Verdict{ServiceUnavailable};
+        co_return Verdict{Geocoder::CouldNotAskReason()};
     if (!routing::IsPlaced(found))
         co_return Verdict{"Adresse scheint fehlerhaft"};
 

@@ -19,7 +19,6 @@ struct Result
     QString Reason;
 };
 
-inline const QString ServiceUnavailable = "Kartendienst nicht erreichbar";
 inline const QString NotSaved = "Position konnte nicht gespeichert werden";
 
 /// Of the orders, only the new ones are checked.

@@ -39,6 +39,20 @@ QString TimeText(const PushPin& pin)
            (start.Date() == end.Date() ? FormatTime(end) : end.ToString(StopTimeFormat));
 }
 
+/// The dialog's pins are orders, and the employee's home.
+QString PinName(const PushPin& pin)
+{
+    if (pin.Order)
+        return StopNameOf(*pin.Order);
+    if (const auto& info = pin.orderInfo) {
+        QString number = info->OrderNumber;
+        if (number.isEmpty() && info->orderItem)
+            number = info->orderItem->OrderNumber;
+        return StopNameOf(number.isEmpty() ? QString::number(info->OrderId) : number);
+    }
+    return "Der Wohnort des Mitarbeiters";
+}
+
 void Highlight(PushPin& pin, bool highlighted)
 {
     pin.SetMarked(highlighted);
@@ -134,13 +148,16 @@ Handler MapDialog::CenterMap()
 {
     FillListBox();
     std::vector<Position> waypoints;
-    for (const MapPinPtr& pin : m_map->Pins())
+    QStringList names;
+    for (const MapPinPtr& pin : m_map->Pins()) {
         waypoints.insert(waypoints.begin(), pin->Location);
+        names.prepend(PinName(static_cast<const PushPin&>(*pin)));
+    }
     m_map->FitBounds(GeoBounds::Around(waypoints));
     if (waypoints.size() < 2)
         co_return;
     try {
-        const Route route = co_await Router::GetDrivingRoute(waypoints);
+        const Route route = co_await Router::GetDrivingRoute(waypoints, names);
         m_map->ShowRoute(route, routing::RouteColor, routing::RouteOutline);
     } catch (const Error& error) {
         ShowError(MessageOf(error));

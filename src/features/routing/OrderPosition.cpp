@@ -77,7 +77,7 @@ Handler OrderPosition::CalculatePosition()
         co_return;
     }
     ShowOnMap({});
-    ShowError(found.outcome == LookupOutcome::CouldNotAsk ? "Der Kartendienst ist nicht erreichbar."
+    ShowError(found.outcome == LookupOutcome::CouldNotAsk ? Geocoder::CouldNotAskMessage()
                                                           : "Zu dieser Adresse wurde keine Position gefunden.");
 }
 

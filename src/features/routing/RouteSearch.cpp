@@ -67,11 +67,14 @@ Task<TourRoutes> CalculateRoutes(Position home, std::vector<KorvaneOrdersPtr> or
         routes.leftOutMessage = tour.LeftOutMessage();
     }
     std::vector<Position> stops;
-    for (const KorvaneOrdersPtr& order : routes.OptimizedOrders)
+    QStringList names;
+    for (const KorvaneOrdersPtr& order : routes.OptimizedOrders) {
         stops.push_back(PositionOf(*order));
-    routes.RouteResult = co_await Router::GetDrivingRoute(stops);
-    routes.ToRouteResult = co_await Router::GetDrivingRoute({home, stops.front()});
-    routes.FromRouteResult = co_await Router::GetDrivingRoute({home, stops.back()});
+        names << StopNameOf(*order);
+    }
+    routes.RouteResult = co_await Router::GetDrivingRoute(stops, names);
+    routes.ToRouteResult = co_await Router::GetDrivingRoute({home, stops.front()}, {StartStopName, names.front()});
+    routes.FromRouteResult = co_await Router::GetDrivingRoute({home, stops.back()}, {StartStopName, names.back()});
     co_return routes;
 }
 

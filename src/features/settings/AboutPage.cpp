@@ -23,7 +23,7 @@ AboutPage::AboutPage() : Page("Über Korvane")
             Divider(),
             Row{Caption("Version"), Stretch(), version},
             Divider(),
-            Hint("Ortsdaten: GeoNames (CC BY 4.0). Schrift: Inter. Symbole: Material Icons."),
+            Hint("Orte und Postleitzahlen: GeoNames (CC BY 4.0). Schrift: Inter. Symbole: Material Icons."),
         }
             .Spacing(theme::Padding),
         24);

@@ -1,8 +1,12 @@
 #include "ui/chart/Chart.h"
 
+#include "core/Format.h"
 #include "ui/Theme.h"
 
+#include <QToolTip>
 #include <QtCharts>
+
+#include <cmath>
 
 namespace korvane::chart {
 namespace {
@@ -70,6 +74,83 @@ QList<QPointF> Points(const std::vector<double>& values)
     return points;
 }
 
+/// What a bar, point or slice stands for, with the whole name of its category.
+void ShowTip(bool shown, const QString& category, const QString& series, double value)
+{
+    if (!shown)
+        return QToolTip::hideText();
+    const QString text = series.isEmpty() || series == category ? category + ": " + FormatNumber(value)
+                                                                : category + "\n" + series + ": " + FormatNumber(value);
+    QToolTip::showText(QCursor::pos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+}
+
+// Longer names are cut at the axis, and cut further where the chart is small; the tooltips give them whole.
+constexpr double WidestLabel = 120;
+
+/// The names under (or beside) the bars and points, each at its category. Where they would run into each other, they
+/// stand slanted, and where even that is too tight, only every n-th is written. The axis wants distinct texts, so a
+/// name that two categories share gets invisible characters of its own.
+class CategoryLabels
+{
+public:
+    CategoryLabels(QCategoryAxis* axis, QStringList names, bool alongBottom)
+        : m_axis(axis), m_names(std::move(names)), m_alongBottom(alongBottom)
+    {}
+
+    void Fit(const QRectF& plotArea, const QSizeF& chart)
+    {
+        const int count = int(m_names.size());
+        if (count == 0 || plotArea.isEmpty())
+            return;
+        const QFontMetricsF metrics(m_axis->labelsFont());
+        // The names may take a fifth of the chart's height below it, or a quarter of its width beside it; beyond that
+        // the chart no longer makes room for them, and they run into the axis title.
+        const double widest = std::clamp(m_alongBottom ? chart.height() / 5 : chart.width() / 4, 40.0, WidestLabel);
+        QStringList cut;
+        std::vector<double> widths;
+        for (const QString& name : m_names) {
+            cut << metrics.elidedText(name, Qt::ElideRight, widest);
+            widths.push_back(metrics.horizontalAdvance(cut.back()));
+        }
+        const double room = (m_alongBottom ? plotArea.width() : plotArea.height()) / count;
+        const double line = metrics.height() + 2;
+        int angle = 0;
+        int step = 1;
+        if (!m_alongBottom) {
+            step = int(std::ceil(line / room));
+        } else if (std::ranges::max(widths) + theme::Gap > room) {
+            // Slanted names read apart when a gap lies between their lines.
+            angle = -45;
+            step = int(std::ceil((line + theme::Gap) * M_SQRT2 / room));
+        }
+        QStringList shown;
+        QSet<QString> taken;
+        for (int i = 0; i < count; i += step) {
+            QString text = cut[i];
+            while (taken.contains(text))
+                text += QChar(0x200B);
+            taken.insert(text);
+            shown << text;
+        }
+        if (m_axis->labelsAngle() != angle)
+            m_axis->setLabelsAngle(angle);
+        if (m_axis->categoriesLabels() == shown && m_step == step)
+            return;
+        m_step = step;
+        for (const QString& label : m_axis->categoriesLabels())
+            m_axis->remove(label);
+        for (int i = 0; i < int(shown.size()); ++i)
+            m_axis->append(shown[i], i * step);
+        m_axis->setRange(-0.5, count - 0.5);
+    }
+
+private:
+    QCategoryAxis* m_axis;
+    QStringList m_names;
+    int m_step = 0;
+    bool m_alongBottom;
+};
+
 class Builder
 {
 public:
@@ -80,12 +161,14 @@ public:
             m_colours = Palettes().front().second;
     }
 
-    void Build()
+    /// The category axes, whose names are fitted to the room that the chart gets.
+    std::vector<CategoryLabels> Build()
     {
         for (const Series& series : m_data.series)
             Add(series);
         AttachAxes();
         ArrangePies();
+        return std::move(m_labels);
     }
 
 private:
@@ -117,6 +200,7 @@ private:
             line->append(Points(series.values));
             line->setName(series.label);
             line->setPen(QPen(colour, 2.5));
+            ConnectTip(line, series);
             Place(line, false);
             return;
         }
@@ -131,6 +215,7 @@ private:
             fill.setAlpha(150);
             area->setBrush(fill);
             area->setPen(QPen(colour, 2));
+            ConnectTip(area, series);
             Place(area, false);
             return;
         }
@@ -145,12 +230,27 @@ private:
                 QPieSlice* slice = pie->append(CategoryAt(i), series.values[i]);
                 slice->setColor(series.color.isValid() ? series.color : m_colours[i % m_colours.size()]);
                 slice->setBorderColor(theme::Surface);
+                QObject::connect(slice, &QPieSlice::hovered, slice, [slice, label = series.label](bool shown) {
+                    ShowTip(shown, slice->label(), label, slice->value());
+                });
             }
             m_chart->addSeries(pie);
             m_pies << pie;
             return;
         }
         }
+    }
+
+    template <class XySeries>
+    void ConnectTip(XySeries* drawn, const Series& series)
+    {
+        QObject::connect(
+            drawn, &XySeries::hovered, drawn,
+            [label = series.label, values = series.values, names = CategoryNames()](const QPointF& point, bool shown) {
+                const int index = std::clamp(int(std::lround(point.x())), 0, int(values.size()) - 1);
+                if (!values.empty())
+                    ShowTip(shown, names.value(index), label, values[index]);
+            });
     }
 
     QString CategoryAt(int index) const
@@ -176,6 +276,10 @@ private:
                 bars = new QBarSeries;
             }
             Place(bars, IsHorizontal(kind));
+            QObject::connect(bars, &QAbstractBarSeries::hovered, bars,
+                             [names = CategoryNames()](bool shown, int index, QBarSet* set) {
+                                 ShowTip(shown, names.value(index), set->label(), set->at(index));
+                             });
         }
         return bars;
     }
@@ -220,17 +324,27 @@ private:
         return axis;
     }
 
-    QBarCategoryAxis* MakeCategoryAxis() const
+    QStringList CategoryNames() const
     {
-        auto* axis = new QBarCategoryAxis;
         int count = int(m_data.categories.size());
         for (const Series& series : m_data.series)
             count = std::max(count, int(series.values.size()));
-        QStringList categories;
+        QStringList names;
         for (int i = 0; i < count; ++i)
-            categories << CategoryAt(i);
-        axis->append(categories);
+            names << CategoryAt(i);
+        return names;
+    }
+
+    QCategoryAxis* MakeCategoryAxis(bool alongBottom)
+    {
+        auto* axis = new QCategoryAxis;
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axis->setStartValue(-0.5);
         axis->setTitleText(m_data.categoryHeader);
+        axis->setLabelsFont(theme::SmallFont());
+        m_labels.emplace_back(axis, CategoryNames(), alongBottom);
+        // Until the chart has its size, every name stands, distinct.
+        m_labels.back().Fit(QRectF(0, 0, 1e6, 1e6), QSizeF(1e6, 1e6));
         return axis;
     }
 
@@ -254,9 +368,9 @@ private:
                                 Qt::Alignment valueSide) {
             if (series.isEmpty())
                 return;
-            QAbstractAxis* categories = MakeCategoryAxis();
+            QCategoryAxis* categories = MakeCategoryAxis(categorySide == Qt::AlignBottom);
             QAbstractAxis* values = MakeValueAxis();
-            for (QAbstractAxis* axis : {categories, values}) {
+            for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(categories), values}) {
                 axis->setLabelsFont(theme::SmallFont());
                 axis->setTitleFont(theme::SmallFont());
                 axis->setLabelsColor(theme::TextSecondary);
@@ -265,15 +379,16 @@ private:
                 axis->setLinePenColor(theme::Hairline);
                 axis->setTruncateLabels(false);
             }
-            // Many categories under a column chart stand slanted, so that their names stay whole.
-            if (categorySide == Qt::AlignBottom && static_cast<QBarCategoryAxis*>(categories)->count() > 5)
-                categories->setLabelsAngle(-45);
+            // A line between the categories would run through the bars.
+            categories->setGridLineVisible(false);
             m_chart->addAxis(categories, categorySide);
             m_chart->addAxis(values, valueSide);
             for (QAbstractSeries* one : series) {
                 one->attachAxis(categories);
                 one->attachAxis(values);
             }
+            // Each category has its width, the first and the last ones too, whatever the series made of the range.
+            categories->setRange(-0.5, CategoryNames().size() - 0.5);
         };
         attach(m_vertical, Qt::AlignBottom, Qt::AlignLeft);
         attach(m_horizontal, Qt::AlignLeft, Qt::AlignBottom);
@@ -286,6 +401,7 @@ private:
     std::map<int, QAbstractBarSeries*> m_bars;
     QList<QAbstractSeries*> m_vertical, m_horizontal;
     QList<QPieSeries*> m_pies;
+    std::vector<CategoryLabels> m_labels;
 };
 
 } // namespace
@@ -323,7 +439,17 @@ QWidget* CreateChart(const ChartData& data, QWidget* parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(theme::SmallFont());
     chart->legend()->setLabelColor(theme::TextSecondary);
-    Builder(data, chart).Build();
+    auto labels = std::make_shared<std::vector<CategoryLabels>>(Builder(data, chart).Build());
+    // After the layout that gave the chart its size, so that the chart lays itself out again around the new names.
+    QObject::connect(
+        chart, &QChart::plotAreaChanged, chart,
+        [labels, chart] {
+            for (CategoryLabels& axis : *labels)
+                axis.Fit(chart->plotArea(), chart->size());
+            // The axes measure their names anew only in a fresh layout.
+            chart->layout()->invalidate();
+        },
+        Qt::QueuedConnection);
     // A pie names its categories in the legend, which has more room beside it.
     if (!data.series.empty() && std::ranges::all_of(data.series, [](const Series& one) { return IsRound(one.kind); }))
         chart->legend()->setAlignment(Qt::AlignRight);

@@ -142,8 +142,18 @@ QString MapView::EstimateNote() const
     if (std::ranges::any_of(m_routes, [](const ShownRoute& shown) { return shown.route.isEstimate; }))
         notes << "Routen und Fahrzeiten sind nach Luftlinie geschätzt.";
     if (m_positionsAreEstimates && !m_pins.empty())
-        notes << "Adressen werden nur bis zur Ortsmitte aufgelöst.";
+        notes << "Adressen werden nur bis zum Ort ihrer Postleitzahl aufgelöst.";
     return notes.join(u' ');
+}
+
+QString MapView::Attribution() const
+{
+    // Positions found without a geocoding service come from the postcode table and the town list.
+    const QString geoNames = "GeoNames, CC BY 4.0";
+    if (!m_backdropHasTiles)
+        return "Orte und Postleitzahlen: " + geoNames;
+    return m_positionsAreEstimates ? "© OpenStreetMap-Mitwirkende · Postleitzahlen: " + geoNames
+                                   : "© OpenStreetMap-Mitwirkende";
 }
 
 void MapView::InvalidateBackdrop()
@@ -180,8 +190,7 @@ void MapView::paintEvent(QPaintEvent*)
     mapping::PaintScaleBar(painter, m_viewport);
 
     const QRect inner = rect().adjusted(theme::Gap, theme::Gap, -theme::Gap, -theme::Gap);
-    mapping::PaintNote(painter, inner.adjusted(ScaleBarRoom, 0, 0, 0), Qt::AlignRight | Qt::AlignBottom,
-                       m_backdropHasTiles ? "© OpenStreetMap-Mitwirkende" : "Orte: GeoNames, CC BY 4.0",
+    mapping::PaintNote(painter, inner.adjusted(ScaleBarRoom, 0, 0, 0), Qt::AlignRight | Qt::AlignBottom, Attribution(),
                        theme::TextSecondary, theme::Veil);
     if (const QString note = EstimateNote(); !note.isEmpty())
         mapping::PaintNote(painter, inner.adjusted(0, 0, -ZoomButtonsRoom, 0), Qt::AlignLeft | Qt::AlignTop, note,

@@ -37,6 +37,8 @@ public:
 
     /// What the map says about estimates: empty when everything on it comes from a service.
     QString EstimateNote() const;
+    /// Whose map and whose positions are shown.
+    QString Attribution() const;
 
     QSize sizeHint() const override { return {640, 420}; }
     QSize minimumSizeHint() const override { return {240, 160}; }

@@ -466,6 +466,25 @@ TEST_F(BoardTest, AnItemWhoseEndTheBoardComputesStoresItsEndWithTheMinutesItWasC
     EXPECT_EQ(Stored(stale)->SubItem_TimeNeeded, 60);
 }
 
+TEST_F(BoardTest, ABarWhoseEndTheBoardHasJustStoredMovesWithoutBeingTakenForAColleaguesChange)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    server.Sql(QString("UPDATE KorvaneOrderItem SET DistributedId = -1, SubItem_TimeNeeded = 0, TimePartsInfo = '' "
+                       "WHERE Id = %1")
+                   .arg(item->Id));
+    Build();
+    ASSERT_TRUE(Eventually([&] { return Stored(item)->SubItem_TimeNeeded == 60; }));
+    SettleWidgets();
+
+    QMimeData data;
+    data.setData(BoardView::BarMimeType, QByteArray::number(item->Id));
+    ASSERT_TRUE(DragTo(board->View(), data, bert->Id, At(1, 9), 50));
+    EXPECT_TRUE(Eventually([&] { return Stored(item)->EmployeeId == bert->Id; }))
+        << prompts->messages.join("\n").toStdString();
+    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(bert) == std::vector{item->Id}; }));
+    EXPECT_THAT(prompts->messages, testing::IsEmpty());
+}
+
 /// The captions of a panel's values, with their values, and its titles on their own.
 QStringList LinesOf(const QWidget* panel)
 {

@@ -222,16 +222,16 @@ TEST(ItemEnds, TheClientComputesTheEndOfItemsPlannedByHand)
     WorkSchedule schedule;
     for (int day = 0; day < 5; ++day)
         schedule.week[day] = {7 * 60, 16 * 60, 6 * 60, 18 * 60};
-    KorvaneOrderItem item;
-    item.Id = 7;
+    const auto shared = std::make_shared<KorvaneOrderItem>();
+    KorvaneOrderItem& item = *shared;
     item.StartDateTime = At(Monday, 15);
     item.EndDateTime = At(Monday, 15, 59);
     item.SubItem_TimeNeeded = 240;
     item.DistributedId = -1;
     EXPECT_EQ(planning::ShownEnd(item, schedule), At(Monday.AddDays(1), 9, 59));
-    auto correction = planning::EndCorrectionOf(item, schedule);
+    auto correction = planning::EndCorrectionOf(shared, schedule);
     ASSERT_TRUE(correction);
-    EXPECT_EQ(correction->itemId, 7);
+    EXPECT_EQ(correction->item, shared);
     EXPECT_EQ(correction->end, At(Monday.AddDays(1), 9, 59));
     EXPECT_EQ(correction->minutes, 240);
 
@@ -239,17 +239,17 @@ TEST(ItemEnds, TheClientComputesTheEndOfItemsPlannedByHand)
     item.SubItem_TimeNeeded = 0;
     item.TimeNeeded = 60;
     item.EndDateTime = At(Monday, 15, 59);
-    correction = planning::EndCorrectionOf(item, schedule);
+    correction = planning::EndCorrectionOf(shared, schedule);
     ASSERT_TRUE(correction);
     EXPECT_EQ(correction->end, At(Monday, 15, 59));
     EXPECT_EQ(correction->minutes, 60);
     item.SubItem_TimeNeeded = 60;
-    EXPECT_FALSE(planning::EndCorrectionOf(item, schedule));
+    EXPECT_FALSE(planning::EndCorrectionOf(shared, schedule));
 
     item.DistributedId = 3;
     item.SubItem_TimeNeeded = 240;
     EXPECT_EQ(planning::ShownEnd(item, schedule), item.EndDateTime);
-    EXPECT_FALSE(planning::EndCorrectionOf(item, schedule));
+    EXPECT_FALSE(planning::EndCorrectionOf(shared, schedule));
 
     // Without any working time the net minutes stand.
     item.DistributedId = -1;

@@ -154,15 +154,30 @@ TEST_F(CampaignTest, AResponsePanelTakesTheFilterThatAnotherOneStoredWhenItShows
         TestWindow window(first);
         first->SetRecord(campaign);
         Settle();
+        Click("btnFilter");
         Click("chkClosed");
+        EXPECT_EQ(RowsOf("listview").size(), 2); // not before the flyout closes
+        Press(Qt::Key_Escape);
         Settle();
         EXPECT_EQ(RowsOf("listview").size(), 1);
+        EXPECT_EQ(LocalSettings::Get("response_list_filter_closed"), false);
     }
     TestWindow window(later);
     later->SetRecord(campaign);
     Settle();
-    EXPECT_FALSE(Find<QCheckBox>("chkClosed")->isChecked());
     EXPECT_EQ(TextOf("textblockHeader"), "Reaktionen (1)");
+    Click("btnFilter");
+    EXPECT_FALSE(Find<QCheckBox>("chkClosed")->isChecked());
+    Press(Qt::Key_Escape);
+
+    // The refresh filters what the panel holds again, without asking the server.
+    const auto shown = Find<ValueTable<KorvaneCampaignReponsePtr>>("listview")->Rows();
+    ASSERT_EQ(shown.size(), 1);
+    shown.front()->State = "geschlossen";
+    const auto asked = server.Requests(Command("QUERY")).size();
+    Click("btnRefresh");
+    EXPECT_EQ(TextOf("textblockHeader"), "Reaktionen (0)");
+    EXPECT_EQ(server.Requests(Command("QUERY")).size(), asked);
 }
 
 TEST_F(CampaignTest, TheCsvListQuotesOnlyAFieldThatWouldShiftItsLine)
@@ -213,7 +228,7 @@ TEST_F(CampaignTest, BothCsvListsWriteDatesWithSecondsAndFlagsAsTrueOrFalse)
               "Id;Created;Modified;CreatedBy;ModifiedBy;CampaignId;WaveId;Description;Note;CustomerId;CustomerName;"
               "PersonId;PersonName;EmployeeId;EmployeeName;StartDate;DueDate;FollowUp;State;StateName\r\n" +
                   QString("%1;01.03.2025 00:00:00;02.03.2025 08:30:15;admin;dispo;%2;%3;Anruf;;%4;Hotel Janssen;0;;%5;"
-                          "Berg;01.03.2025 00:00:00;15.03.2025 12:00:00;;NEW;neu\r\n")
+                          "Berg;01.03.2025 00:00:00;15.03.2025 12:00:00;01.01.0001 00:00:00;NEW;neu\r\n")
                       .arg(response->Id)
                       .arg(campaign->Id)
                       .arg(wave->Id)
@@ -282,11 +297,17 @@ TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
     SaveScreenshot(client.shell.get(), "campaign-responses");
     const int all = RowsOf("responseList/listview").size();
     EXPECT_EQ(TextOf("responseList/textblockHeader"), QString("Reaktionen (%1)").arg(all));
-    Click("chkClosed");
-    Settle();
+    const auto toggleClosed = [] {
+        Click("responseList/btnFilter");
+        Click("chkClosed");
+        Press(Qt::Key_Escape);
+        Settle();
+    };
+    toggleClosed();
+    SaveScreenshot(client.shell.get(), "campaign-responses-filtered");
     const int open = RowsOf("responseList/listview").size();
     EXPECT_LT(open, all);
-    Click("chkClosed");
+    toggleClosed();
 
     // Two responses at once get another state; "Abbruch" changes nothing.
     const QStringList shown = RowsOf("responseList/listview");

@@ -153,6 +153,37 @@ TEST_F(EditorPanelsTest, RecordsThatAreGoneLeaveTheirEntriesEmptyAndBreakNothing
     EXPECT_EQ(Stored(call)->CustomerName, "");
 }
 
+TEST_F(EditorPanelsTest, ARefusedRoleIsSentAgainWhenItsCellIsCommittedAgainUnchanged)
+{
+    using Role = KorvanePerson2Customer;
+    const auto customer = Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Bäckerei Lange"}});
+    const auto person = Add<KorvanePerson>({{&KorvanePerson::LastName, "Thoben"}});
+    const auto link =
+        Add<Role>({{&Role::PersonId, person->Id}, {&Role::CustomerId, customer->Id}, {&Role::Role, "Mitarbeiter"}});
+    Open<CustomerView>()->SetDataContext(customer);
+    Choose("flieView", "Personen");
+    Settle();
+    const auto typeRole = [&](const QString& text) {
+        TypeIntoCell("AssignedCustomerListView", "Thoben", 2, text);
+        Settle();
+    };
+    ReportedErrors errors;
+    server.Refuse(Nth(1, AnyWrite()));
+    typeRole("Inhaberin");
+    ASSERT_EQ(errors.messages.size(), 1);
+    EXPECT_EQ(Stored(link)->Role, "Mitarbeiter");
+    EXPECT_TRUE(RowsOf("AssignedCustomerListView").join("\n").contains("Inhaberin"));
+
+    typeRole("Inhaberin");
+    EXPECT_EQ(Stored(link)->Role, "Inhaberin");
+    EXPECT_EQ(errors.messages.size(), 1);
+
+    // Once stored, the same commit sends nothing.
+    server.ClearRequests();
+    typeRole("Inhaberin");
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+}
+
 } // namespace
 
 } // namespace korvane

@@ -119,5 +119,64 @@ TEST_F(DashboardPageTest, ANewItemIsSelectedAndItsColumnsFollowItsView)
     EXPECT_EQ(All<Item>().size(), 2);
 }
 
+TEST_F(DashboardPageTest, ARefusedEditOfAnItemIsSentAgainOnLeavingAlsoAfterTheItemWasPickedAgain)
+{
+    const auto listed =
+        Add<Item>({{&Item::DashboardMainId, definition->Id},
+                   {&Item::ItemName, "Aufträge"},
+                   {&Item::DashboardType, "list"},
+                   {&Item::ViewName, "Kundenauftraege"},
+                   {&Item::LayoutDefinition, R"(<root><column ColumnName="Kunde" ColumnHeader="Kundin" )"
+                                             R"(Visible="True" IsDocument="False"/></root>)"}});
+    Add<Item>({{&Item::DashboardMainId, definition->Id}, {&Item::ItemName, "Termine"}, {&Item::DashboardType, "list"}});
+    ClickRow("listViewMain", "Kennzahlen");
+    Choose("flieView", "Elemente");
+    ClickRow("listViewDashboardItems", "Aufträge");
+    auto* detail = Find<DashboardViewDetail>("dashboardViewDetail");
+    ASSERT_TRUE(Eventually([&] { return !detail->Columns().empty(); }));
+    const auto header = [&] {
+        const auto kunde = std::ranges::find(detail->Columns(), "Kunde", &DashboardProperty::ColumnName);
+        return kunde == detail->Columns().end() ? QString() : kunde->ColumnHeader;
+    };
+    ReportedErrors errors;
+    const auto refuse = [&](const QString& name) {
+        server.Refuse(Nth(1, AnyWrite()));
+        Fill("ItemName", name);
+        Settle();
+        ASSERT_NE(Stored(listed)->ItemName, name);
+    };
+
+    // Leaving the view's choice unchanged picks no view: the columns stay as they are stored.
+    refuse("Offene Aufträge");
+    Find("selectViewName")->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(Stored(listed)->ItemName, "Offene Aufträge");
+    EXPECT_EQ(header(), "Kundin");
+    EXPECT_EQ(Stored(listed)->LayoutDefinition.count("Kundin"), 1);
+
+    // Picking another item and this one again does not pass the refused edit off as stored.
+    refuse("Alle Aufträge");
+    ClickRow("listViewDashboardItems", "Termine");
+    Settle();
+    ClickRow("listViewDashboardItems", "Alle Aufträge");
+    Settle();
+    Click("ItemName");
+    Press(Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(Stored(listed)->ItemName, "Alle Aufträge");
+
+    // A refused column title is sent again when its cell is committed again unchanged.
+    Choose("detailTabs", "Spalten");
+    server.Refuse(Nth(1, AnyWrite()));
+    TypeIntoCell("viewDataGridBox", "Kundin", 1, "Kundschaft");
+    Settle();
+    EXPECT_FALSE(Stored(listed)->LayoutDefinition.contains("Kundschaft"));
+    TypeIntoCell("viewDataGridBox", "Kundschaft", 1, "Kundschaft");
+    Settle();
+    EXPECT_TRUE(Stored(listed)->LayoutDefinition.contains(R"(ColumnHeader="Kundschaft")"));
+    EXPECT_EQ(errors.messages.size(), 3);
+}
+
 } // namespace
 } // namespace korvane

@@ -18,6 +18,7 @@ namespace korvane {
 namespace {
 
 using HomeDashboardTest = WindowTest;
+using testing::HasSubstr;
 
 RelationGrid* OrdersList(QWidget* page)
 {
@@ -104,6 +105,12 @@ TEST_F(HomeDashboardTest, TheListExportsWhatItShows)
     const QString pdf = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath("Export.pdf");
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(launched, QStringList({pdf}));
+    // Without a program for PDF files the export has still succeeded, and says where the file is.
+    FileLauncher::SetOpener([](const QString&) { return false; });
+    auto saved = list->SaveAsPdf();
+    EXPECT_EQ(WaitForDialog()->Title(), "PDF-Export");
+    EXPECT_THAT(AnswerMessage().toStdString(), HasSubstr(QDir::toNativeSeparators(pdf).toStdString()));
+    Await(saved);
     FileLauncher::SetOpener({});
     if (const QString keep = qEnvironmentVariable("KORVANE_SCREENSHOTS"); !keep.isEmpty()) {
         QFile::remove(QDir(keep).filePath("home-export.xlsx"));

@@ -146,6 +146,30 @@ TEST_F(OrdersViewTest, AnOrderAndATaskWhoseSaveWasRefusedAreSavedWhenTheirInputI
     EXPECT_EQ(errors.messages.size(), 2);
 }
 
+TEST_F(OrdersViewTest, LeavingTheTypeUnchangedSendsARefusedEditAgainButDoesNotTakeTheTypesTasksAndForms)
+{
+    const auto [mainForm, defaultSubForm] = GiveForms(repair);
+    Add<TaskRow>({{&TaskRow::OrderTypeId, repair->Id}, {&TaskRow::Description1, "Filter tauschen"}});
+    Await(
+        order->SaveValues({{&Order::AssignedFormsXml, QString("<root><mainform>%1</mainform></root>").arg(mainForm)}}));
+    Open();
+    ReportedErrors errors;
+    server.Refuse(Nth(1, AnyWrite()));
+    Fill("ShortDescription", "Heizung und Warmwasser");
+    Settle();
+    ASSERT_EQ(errors.messages.size(), 1);
+
+    Find("comboOrderType")->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Tab);
+    Settle();
+    const auto stored = Stored(order);
+    EXPECT_EQ(stored->ShortDescription, "Heizung und Warmwasser");
+    EXPECT_EQ(stored->OrderTypeId, repair->Id);
+    EXPECT_THAT(stored->AssignedFormsXml.toStdString(),
+                testing::Not(HasSubstr(QString("<subform>%1</subform>").arg(defaultSubForm).toStdString())));
+    EXPECT_TRUE(All<TaskRow>(Where(&TaskRow::OrderId, order->Id)).empty());
+}
+
 TEST_F(OrdersViewTest, AnExplicitHostWritesOnlyWhenItSaves)
 {
     Open(true);

@@ -5,6 +5,10 @@
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
+#include "ui/EmptyState.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace korvane {
 
@@ -105,6 +109,42 @@ TEST_F(WizardTest, ARefusedInsertKeepsTheWizardOpenAndASecondOkInsertsOnce)
     EXPECT_EQ(orders.front()->Id, outcome->order->Id);
     EXPECT_EQ(orders.front()->CreationSource, "Wizard");
     EXPECT_EQ(orders.front()->OrderState, OrderStateId::New);
+}
+
+TEST_F(WizardTest, WhileOkWaitsTheWizardSaysForWhatAndItsStepsNeedNoScrollingOnAFullHdScreen)
+{
+    window.emplace(nullptr, QSize(1920, 1080));
+    auto run = Start();
+    const auto emptyText = [] {
+        const auto* empty = Find("ListViewCustomer")->findChild<EmptyState*>();
+        return empty && empty->isVisible() ? empty->Text() : QString();
+    };
+    EXPECT_EQ(emptyText(), "Kunden suchen");
+    EXPECT_EQ(TextOf("dialogError"), "Für OK fehlen noch: Kunde, Auftragsart, Kurzbeschreibung und Beschreibung.");
+    ChooseCustomer("Bäckerei Lange");
+    Choose("FlipViewWizard", "3 Auftrag");
+    Choose("comboOrderType", "Wartung");
+    Fill("ShortDescription", "Ofen");
+    EXPECT_EQ(TextOf("dialogError"), "Für OK fehlen noch: Beschreibung.");
+    EXPECT_FALSE(Find<QPushButton>("BtnOk")->isEnabled());
+    Fill("Description", "Ofen prüfen");
+    EXPECT_FALSE(FindVisible("dialogError"));
+    EXPECT_TRUE(Find<QPushButton>("BtnOk")->isEnabled());
+    for (int step = 0; step < 3; ++step) {
+        Find<QTabWidget>("FlipViewWizard")->setCurrentIndex(step);
+        SettleWidgets();
+        for (const QScrollArea* area : Find("WizardNewOrder")->findChildren<QScrollArea*>())
+            EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << step;
+    }
+
+    Choose("FlipViewWizard", "1 Kunde");
+    Type("TextBoxCustomerSearch", "Niemand");
+    Click("btnSearchCustomer");
+    Settle();
+    EXPECT_EQ(emptyText(), "Keine Kunden gefunden");
+    EXPECT_EQ(TextOf("dialogError"), "Für OK fehlen noch: Kunde.");
+    Click("BtnAbort");
+    EXPECT_FALSE(Await(run));
 }
 
 TEST_F(WizardTest, ANewOrderCanBeDeletedAndAPlannedOneOnlyLookedAt)

@@ -53,8 +53,10 @@ TEST_F(PanelsTest, TheTimelineNamesTheOtherSideAndANoteBringsItsLink)
                {&Link::ObjectId1, other->Id},
                {&Link::ObjectName2, "KorvaneCustomer"},
                {&Link::ObjectId2, customer->Id}});
+    server.Sql("UPDATE KorvaneObjectJoin SET Created = '2019-05-20 09:30:00'");
     Show<ObjectJoin>(customer);
     EXPECT_THAT(RowsOf("listView").join("\n").toStdString(), HasSubstr("Hotel Friesland / Aurich"));
+    EXPECT_THAT(RowsOf("listView").join("\n").toStdString(), HasSubstr("20.Mai.2019"));
 
     Click("btnShowFolders");
     Type("korRichEditBox", "Schlüssel liegt beim Nachbarn.");

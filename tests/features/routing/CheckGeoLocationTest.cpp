@@ -1,6 +1,7 @@
 #include "features/routing/CheckGeoLocation.h"
 
 #include "RoutingTest.h"
+#include "geo/GeoCoordinate.h"
 #include "store/files/LocalFiles.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "support/FakeDesktop.h"
@@ -154,6 +155,48 @@ TEST_F(CheckGeoLocationTest, StopsBeforeTheNextRecord)
     WaitForTheEnd();
     EXPECT_EQ(Stored(customer)->Lat, 50.2);
     EXPECT_FALSE(FindVisible("ButtonExport")->isEnabled());
+}
+
+/// Without a geocoding service, German positions come from their postcodes and are checked against them.
+TEST_F(RoutingTest, TheGeoCheckWithoutAServiceFillsAndChecksByThePostcode)
+{
+    using R = KorvaneCustomer;
+    const auto customer = [](const QString& name, const QString& zip, const QString& city, const QString& country,
+                             Position position) {
+        return Add<R>({{&R::Name, name},
+                       {&R::Address1, "Markt 1"},
+                       {&R::Zip, zip},
+                       {&R::City, city},
+                       {&R::Country, country},
+                       {&R::Lat, position.lat},
+                       {&R::Lng, position.lng}});
+    };
+    const Position muenster{51.962, 7.626}, rheine{52.277, 7.432};
+    customer("Richtig", "48143", "Münster", "Deutschland", muenster);
+    const auto found = customer("Neu", "48143", "Münster", "Deutschland", {});
+    const auto elsewhere = customer("Verrutscht", "48143", "Münster", "Deutschland", rheine);
+    const auto abroad = customer("Wien", "1010", "Wien", "Österreich", {});
+    const auto namesake = customer("Lindau", "99999", "Lindau", "Deutschland", {});
+
+    TestWindow window{new CheckGeoLocation};
+    EXPECT_TRUE(TextOf("notice").contains("Postleitzahl"));
+    Click("radioValidValues");
+    Click("CheckBoxUpdateRow");
+    Click("btnStart");
+    ASSERT_TRUE(Eventually([] { return Find("btnStart")->isEnabled(); }));
+
+    EXPECT_LT(GeoCoordinate::DistanceKM(Stored(found)->Lat, Stored(found)->Lng, muenster.lat, muenster.lng), 3);
+    EXPECT_EQ(Stored(elsewhere)->Lat, 0);
+    EXPECT_EQ(Stored(abroad)->Lat, 0);
+    EXPECT_EQ(RowsOf("listview").size(), 3) << RowsOf("listview").join('\n').toStdString();
+    for (const QString& row : RowsOf("listview")) {
+        if (row.contains("Verrutscht"))
+            EXPECT_TRUE(row.endsWith("Adresse nicht plausibel")) << row.toStdString();
+        if (row.contains("Wien") || row.contains("Lindau"))
+            EXPECT_TRUE(row.endsWith("ohne Geodienst nicht eindeutig")) << row.toStdString();
+    }
+    EXPECT_EQ(Stored(namesake)->Lat, 0);
+    SaveScreenshot(&window, "geo-check-offline");
 }
 
 } // namespace

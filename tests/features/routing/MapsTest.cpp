@@ -3,6 +3,7 @@
 #include "features/routing/MapDialog.h"
 #include "features/routing/OrderPosition.h"
 #include "features/routing/RouteDialog.h"
+#include "geo/BingRouteHelper.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "support/FakeMapServer.h"
@@ -132,6 +133,58 @@ TEST_F(MapsTest, TheRouteDialogShowsWhatItWillHandBack)
     const AcceptedTour tour = Await(accepted).value();
     EXPECT_EQ(NumbersOf(tour.Orders), QStringList{"A"});
     EXPECT_TRUE(tour.OkRelease);
+}
+
+/// A routing server that has to move the stop at `far` 600 km to reach a road, and any other stop 5 m.
+std::function<MapService::Answer(const QString&)> NoRoadTo(Position far)
+{
+    return [far](const QString& target) -> MapService::Answer {
+        const QStringList stops = target.section("/driving/", 1).section(u'?', 0, 0).split(u';');
+        QStringList waypoints, legs, distances;
+        for (const QString& stop : stops) {
+            const bool isFar = stop == CoordinateText(far.lng) + u',' + CoordinateText(far.lat);
+            waypoints << QString(R"({"distance":%1,"location":[%2]})").arg(isFar ? 600'000 : 5).arg(stop);
+            distances << "[" + QStringList(stops.size(), "1000").join(u',') + "]";
+        }
+        for (qsizetype leg = 1; leg < stops.size(); ++leg)
+            legs << R"({"duration":600,"distance":10000})";
+        if (target.startsWith("/table"))
+            return {200, QString(R"({"code":"Ok","distances":[%1],"sources":[%2]})")
+                             .arg(distances.join(u','), waypoints.join(u','))
+                             .toUtf8()};
+        return {200, QString(R"({"code":"Ok","routes":[{"geometry":{"coordinates":[]},"legs":[%1]}],"waypoints":[%2]})")
+                         .arg(legs.join(u','), waypoints.join(u','))
+                         .toUtf8()};
+    };
+}
+
+TEST_F(MapsTest, EveryMapThatRoutesNamesTheOrderThatNoRoadReaches)
+{
+    // The router's answers must come within its time limit on a busy machine too.
+    SetDelayScale(0.5);
+    const std::vector orders{AddOrder("A", 1), AddOrder("B", 2), AddOrder("C", 3)};
+    FakeMapServer router(MapService::Routing);
+    router.respond = NoRoadTo(PositionOf(*orders[1]));
+    const QString unreachable = "Der Auftrag B liegt 600 km von der nächsten Straße entfernt";
+
+    const auto accepted = (new RouteDialog(Home, Thursday, orders))->ShowAsync();
+    ASSERT_TRUE(Eventually([&] { return TextOf("dialogError").startsWith(unreachable); }))
+        << TextOf("dialogError").toStdString();
+    EXPECT_EQ(TopDialog()->findChild<MapView*>()->RouteCount(), 0);
+    SaveScreenshot(&window, "route-dialog-unreachable");
+    Click("btnAbort");
+    EXPECT_FALSE(Await(accepted));
+
+    const std::vector infos{Planned(orders[0], Thursday), Planned(orders[1], Thursday.AddHours(3))};
+    const Handler shown = MapDialog::ShowEmployeeRoute(board, employee->Id, infos, Thursday.Date(), 5);
+    WaitForDialog("Anna Albers");
+    ASSERT_TRUE(Eventually([&] { return TextOf("dialogError").startsWith(unreachable); }))
+        << TextOf("dialogError").toStdString();
+    Click("btnClose");
+
+    board->Show({employee}, infos);
+    ClickRow("legend", "Albers");
+    EXPECT_TRUE(AnswerMessage().contains(unreachable));
 }
 
 TEST_F(MapsTest, ANewPositionIsStoredAloneAndARefusalIsShown)

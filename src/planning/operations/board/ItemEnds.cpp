@@ -28,23 +28,23 @@ LocalTime ShownEnd(const KorvaneOrderItem& item, const WorkSchedule& schedule)
     return GantHelper::GrossEnd(minutes, schedule, item.StartDateTime);
 }
 
-std::optional<EndCorrection> EndCorrectionOf(const KorvaneOrderItem& item, const WorkSchedule& schedule)
+std::optional<EndCorrection> EndCorrectionOf(const KorvaneOrderItemPtr& item, const WorkSchedule& schedule)
 {
-    if (!EndIsComputed(item) || MinutesOf(item) <= 0)
+    if (!EndIsComputed(*item) || MinutesOf(*item) <= 0)
         return std::nullopt;
-    const LocalTime end = ShownEnd(item, schedule);
+    const LocalTime end = ShownEnd(*item, schedule);
     // The minutes are the item's own from now on: its panel shows them, and a change of them starts from them.
-    if (end == item.EndDateTime && item.SubItem_TimeNeeded != 0)
+    if (end == item->EndDateTime && item->SubItem_TimeNeeded != 0)
         return std::nullopt;
-    return EndCorrection{item.Id, end, MinutesOf(item)};
+    return EndCorrection{item, end, MinutesOf(*item)};
 }
 
 Task<> StoreCorrectedEnds(std::vector<EndCorrection> corrections)
 {
     using Item = KorvaneOrderItem;
     for (const EndCorrection& correction : corrections)
-        co_await Table::SaveValues<Item>(
-            correction.itemId, {{&Item::EndDateTime, correction.end}, {&Item::SubItem_TimeNeeded, correction.minutes}});
+        co_await correction.item->SaveValues(
+            {{&Item::EndDateTime, correction.end}, {&Item::SubItem_TimeNeeded, correction.minutes}});
 }
 
 } // namespace korvane::planning

@@ -16,16 +16,17 @@ LocalTime ShownEnd(const KorvaneOrderItem& item, const WorkSchedule& schedule);
 /// was computed from.
 struct EndCorrection
 {
-    int itemId = 0;
+    KorvaneOrderItemPtr item;
     LocalTime end;
     int minutes = 0;
 };
 
 /// The correction of an item whose stored end is out of date, or that has no minutes of its own yet; none otherwise.
-std::optional<EndCorrection> EndCorrectionOf(const KorvaneOrderItem& item, const WorkSchedule& schedule);
+std::optional<EndCorrection> EndCorrectionOf(const KorvaneOrderItemPtr& item, const WorkSchedule& schedule);
 
-/// Stores the corrections, each item's end and minutes together. It is meant to run once after a load, never while
-/// painting.
+/// Stores the corrections, each item's end and minutes together, through the items themselves: they take the
+/// server's `Modified`, so that the next move of such an item is not taken for a colleague's change. It is meant to
+/// run once after a load, never while painting.
 Task<> StoreCorrectedEnds(std::vector<EndCorrection> corrections);
 
 } // namespace korvane::planning

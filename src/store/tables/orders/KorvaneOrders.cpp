@@ -205,8 +205,21 @@ QString KorvaneOrders::OrderStateName() const
 
 bool KorvaneOrders::OrderMandatoryFieldsAreOk() const
 {
-    return !IsBlank(ShortDescription) && !IsBlank(Description) && CustomerId != 0 && TimeNeeded != 0 &&
-           OrderTypeId != 0;
+    return MissingMandatoryFields().isEmpty();
+}
+
+QStringList KorvaneOrders::MissingMandatoryFields() const
+{
+    QStringList missing;
+    for (const auto& [isMissing, name] : {std::pair(CustomerId == 0, "Kunde"),
+                                          {OrderTypeId == 0, "Auftragsart"},
+                                          {TimeNeeded == 0, "Zeitbedarf"},
+                                          {IsBlank(ShortDescription), "Kurzbeschreibung"},
+                                          {IsBlank(Description), "Beschreibung"}}) {
+        if (isMissing)
+            missing << name;
+    }
+    return missing;
 }
 
 void KorvaneOrders::TakeCustomer(const KorvaneCustomer& customer)

@@ -220,6 +220,9 @@ class KorvaneOrders final : public Table
     void ResetRating();
     /// Takes the customer's id, name, address, position and service region.
     void TakeCustomer(const KorvaneCustomer& customer);
+    /// What OrderMandatoryFieldsAreOk still waits for, by the names of its inputs, in the order in which a new
+    /// order is taken in.
+    QStringList MissingMandatoryFields() const;
 };
 
 } // namespace korvane

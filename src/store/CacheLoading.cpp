@@ -1,3 +1,4 @@
+#include "store/CompanyBound.h"
 #include "store/Generell.h"
 #include "store/Globals.h"
 #include "store/LoV.h"
@@ -62,8 +63,13 @@ Task<> Table::AddListOfValue(QString area, QString value)
 
 Task<> Table::ReadEmployees()
 {
-    korvaneEmployees = co_await Select<KorvaneEmployee>();
-    TableHelper::korvaneGroup = co_await Select<KorvaneGroup>();
+    const CompanyOfRead company;
+    auto employees = co_await Select<KorvaneEmployee>();
+    if (company.IsSelected())
+        korvaneEmployees = std::move(employees);
+    auto groups = co_await Select<KorvaneGroup>();
+    if (company.IsSelected())
+        TableHelper::korvaneGroup = std::move(groups);
 }
 
 Task<> Table::ReadColumRights()

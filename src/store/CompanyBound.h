@@ -31,4 +31,16 @@ private:
     std::shared_ptr<T> m_value;
 };
 
+/// The company that is selected when a read begins. Where the answer goes into a list that everybody reads, it is taken
+/// only while that company is still the selected one: after a switch it belongs to nobody, and the read that the
+/// switch began fills the list.
+class CompanyOfRead
+{
+public:
+    bool IsSelected() const { return m_companyId == Generell::CompanyId; }
+
+private:
+    int m_companyId = Generell::CompanyId;
+};
+
 } // namespace korvane

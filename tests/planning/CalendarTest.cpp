@@ -52,6 +52,8 @@ TEST(Calendar, LaterHolidaysCountFromTheirFirstYear)
     }
 
     const std::tuple<QString, LocalTime, QString> cases[] = {
+        {"Sachsen", {2022, 11, 16}, "Buß- und Bettag"},
+        {"Sachsen", {2022, 11, 23}, ""},
         {"Sachsen", {2023, 11, 22}, "Buß- und Bettag"},
         {"Sachsen", {2024, 11, 20}, "Buß- und Bettag"},
         {"Sachsen", {2030, 11, 20}, "Buß- und Bettag"},

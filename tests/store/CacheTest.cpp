@@ -46,6 +46,23 @@ TEST_F(CacheTest, HoldsGermanValuesAndTheSelectedCompanysEmployees)
     EXPECT_EQ(Table::GetKorvaneEmployee(theirs)->Id, 0);
 }
 
+/// Two switches close together: the staff read for the first is answered after the second has read its own.
+TEST_F(CacheTest, AStaffReadThatASwitchHasOvertakenLeavesTheNewCompanysStaff)
+{
+    const int north = Add<KorvaneEmployee>({{&KorvaneEmployee::CompanyId, 7}})->Id;
+    const int south = Add<KorvaneEmployee>({{&KorvaneEmployee::CompanyId, 8}})->Id;
+    server.Hold(Nth(1, Command("QUERY", "KorvaneEmployee")));
+    const Task<> first = Table::SelectCompany(7);
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    const Task<> second = Table::SelectCompany(8);
+    ASSERT_TRUE(Eventually([&] { return second.IsDone(); }));
+    server.Release();
+    Await(first);
+
+    EXPECT_EQ(Table::GetKorvaneEmployee(south)->Id, south);
+    EXPECT_EQ(Table::GetKorvaneEmployee(north)->Id, 0);
+}
+
 TEST_F(StoreTest, AnOrderItemLeavesAMarkerForTheDevicesAndARefusedDeleteIsReported)
 {
     using Item = KorvaneOrderItem;

@@ -41,9 +41,22 @@ void RecordPanel::SetRecord(TablePtr record)
 Handler RecordPanel::Reload()
 {
     co_await m_load.Begin();
+    const unsigned number = ++m_loadsBegun;
     m_stale = m_record && !isVisible();
-    if (m_record && !m_stale)
+    if (m_record && !m_stale) {
         co_await Load(m_record);
+        m_loadsShown = number;
+    }
+}
+
+bool RecordPanel::MayShowWrite(const TablePtr& record, unsigned loadsBegun)
+{
+    if (!record || record != m_record)
+        return false;
+    if (loadsBegun == m_loadsBegun && m_loadsShown == m_loadsBegun)
+        return true;
+    Reload();
+    return false;
 }
 
 void RecordPanel::showEvent(QShowEvent* event)

@@ -34,12 +34,23 @@ protected:
     /// Takes the previous record's content off the screen.
     virtual void Clear() {}
 
+    /// Taken before a write whose outcome the panel shows by itself, such as the row that it has just added.
+    unsigned LoadsBegun() const { return m_loadsBegun; }
+    /// After such a write to `record`: true when the panel is to show the outcome itself, since what it shows was read
+    /// before the write. A load that has begun since `loadsBegun`, or still runs, may have read before the write or
+    /// after it, and would show its answer over the outcome; the panel then loads again, which reads after the write,
+    /// and false is returned. False too once another record is bound.
+    bool MayShowWrite(const TablePtr& record, unsigned loadsBegun);
+
     void showEvent(QShowEvent* event) override;
 
 private:
     TablePtr m_record;
     LatestLoad m_load;
     bool m_stale = false;
+    unsigned m_loadsBegun = 0;
+    /// The number of the last load that has shown its answer.
+    unsigned m_loadsShown = 0;
 };
 
 /// Lets any widget follow the record: `Following(map, [map](TablePtr order) { map->Show(order); })`. The function gets

@@ -5,6 +5,7 @@
 #include "features/board/Lanes.h"
 #include "geo/GeoCoordinate.h"
 #include "planning/operations/board/ItemEnds.h"
+#include "store/CompanyBound.h"
 #include "store/Generell.h"
 #include "store/Globals.h"
 #include "store/Table.h"
@@ -76,6 +77,7 @@ OrderInfo InfoOf(const KorvaneOrderItemPtr& item, const KorvaneEmployee& employe
 Task<BoardSources> BoardSources::Load()
 {
     BoardSources sources;
+    const CompanyOfRead forCompany;
     auto workingTimes = Table::Select<KorvaneWorkingTime>();
     auto calendarEntries = Table::Select<KorvaneCalendarEntry>();
     auto settings = Table::Get<KorvaneSettings>(1);
@@ -99,7 +101,8 @@ Task<BoardSources> BoardSources::Load()
     const KorvaneCompanyPtr companyRow = co_await std::move(company);
     if (companyRow->Id != 0) {
         sources.company = companyRow;
-        Globals::CurrentKorvaneCompany = companyRow;
+        if (forCompany.IsSelected())
+            Globals::CurrentKorvaneCompany = companyRow;
     }
     auto areas = co_await std::move(zipAreas);
     const auto details = co_await std::move(zipDetails);
@@ -107,7 +110,8 @@ Task<BoardSources> BoardSources::Load()
         for (const auto& detail : details)
             if (detail->ZipMainId == area->Id)
                 area->korvaneZipDetails.push_back(detail);
-    Globals::korvaneZipMainCollection = {areas.begin(), areas.end()};
+    if (forCompany.IsSelected())
+        Globals::korvaneZipMainCollection = {areas.begin(), areas.end()};
     co_return sources;
 }
 

@@ -207,7 +207,10 @@ Handler TableMainRelationView::AddRelation()
     relation->TableMainId = table->Id;
     relation->RelationName = "neue Sicht";
     co_await relation->Insert();
-    m_relations->SetRows(co_await Table::Select<Relation>(Where(&Relation::TableMainId, table->Id)));
+    if (Record() != table)
+        co_return;
+    // Read through the panel's own load, which overtakes one that may have begun before the insert.
+    co_await Reload();
     m_relations->Select([&](const KorvaneTableRelationsPtr& row) { return row->Id == relation->Id; });
 }
 

@@ -160,7 +160,11 @@ Handler WaveList::Remove()
     const auto wave = m_list->Current();
     if (!wave)
         co_return;
+    const TablePtr campaign = Record();
+    const unsigned loads = LoadsBegun();
     co_await (*wave)->Remove(); // a refusal is reported, and the wave stays listed
+    if (!MayShowWrite(campaign, loads))
+        co_return;
     auto rows = m_list->Rows();
     std::erase(rows, *wave);
     m_list->SetRows(std::move(rows));

@@ -67,6 +67,7 @@ Handler FormVersionList::AddRevision()
     const TablePtr form = Record();
     if (!form)
         co_return;
+    const unsigned loads = LoadsBegun();
     const auto revisions = m_list->Rows();
     for (const KorvaneFormRevisionPtr& earlier : revisions) {
         if (earlier->State != Closed)
@@ -79,7 +80,7 @@ Handler FormVersionList::AddRevision()
     revision->State = Open;
     revision->Created = LocalTime::Now();
     co_await revision->Insert();
-    if (Record() != form)
+    if (!MayShowWrite(form, loads))
         co_return;
     auto rows = m_list->Rows();
     rows.push_back(revision);
@@ -93,7 +94,11 @@ Handler FormVersionList::RemoveSelected()
         co_return;
     if (!co_await ui::Ask(QString("Version %1 entfernen?").arg((*revision)->Revision), "Version entfernen"))
         co_return;
+    const TablePtr form = Record();
+    const unsigned loads = LoadsBegun();
     co_await (*revision)->Remove();
+    if (!MayShowWrite(form, loads))
+        co_return;
     auto rows = m_list->Rows();
     std::erase(rows, *revision);
     m_list->SetRows(std::move(rows));

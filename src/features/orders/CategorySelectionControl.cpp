@@ -143,14 +143,17 @@ Handler CategorySelectionControl::AddCategory()
     assignment->ObjectId = order->Id;
     assignment->CategoryName = "neu";
     assignment->CategoryValueName = "bitte wählen";
+    const unsigned loads = LoadsBegun();
     co_await assignment->Insert();
-    if (Record() == order)
+    if (MayShowWrite(order, loads))
         AddRow(assignment);
 }
 
 Handler CategorySelectionControl::RemoveRow(CategoryRow* row)
 {
     const QPointer<CategoryRow> shown(row);
+    const TablePtr order = Record();
+    const unsigned loads = LoadsBegun();
     const KorvaneCategory2ObjectPtr assignment = row->Assignment();
     const QString text = CategoryRow::RemovalText(*assignment);
     row->setEnabled(false);
@@ -161,7 +164,7 @@ Handler CategorySelectionControl::RemoveRow(CategoryRow* row)
             shown->setEnabled(true);
         throw;
     }
-    if (shown)
+    if (MayShowWrite(order, loads) && shown)
         shown->deleteLater();
     if (!text.isEmpty())
         PostCategoryText(text);

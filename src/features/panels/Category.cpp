@@ -91,6 +91,7 @@ Handler Category::OfferCategories()
 
 Handler Category::Add(TablePtr record, int categoryId)
 {
+    const unsigned loads = LoadsBegun();
     const auto category = co_await Table::Get<KorvaneCategory>(categoryId);
     if (category->Id == 0)
         throw Error("Die Kategorie ist inzwischen gelöscht worden.");
@@ -103,7 +104,7 @@ Handler Category::Add(TablePtr record, int categoryId)
     assignment->CategoryId = category->Id;
     assignment->CategoryName = category->Name;
     co_await assignment->Insert();
-    if (Record() != record)
+    if (!MayShowWrite(record, loads))
         co_return;
     auto rows = m_list->Rows();
     rows.push_back(assignment);
@@ -130,8 +131,7 @@ Handler Category::SetValue(KorvaneCategory2ObjectPtr assignment, KorvaneCategory
 {
     co_await assignment->SaveValues(
         {{&Assignment::CategoryValueId, value->Id}, {&Assignment::CategoryValueName, value->Value}});
-    if (Record())
-        m_list->SetRows(co_await AssignmentsOf(Record()));
+    co_await Reload();
 }
 
 Handler Category::RemoveSelected()
@@ -140,8 +140,7 @@ Handler Category::RemoveSelected()
     if (!assignment)
         co_return;
     co_await (*assignment)->Remove();
-    if (Record())
-        m_list->SetRows(co_await AssignmentsOf(Record()));
+    co_await Reload();
 }
 
 } // namespace korvane

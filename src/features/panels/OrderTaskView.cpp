@@ -124,8 +124,9 @@ Handler OrderTaskView::Add()
     const TablePtr owner = Record();
     if (!owner)
         co_return;
+    const unsigned loads = LoadsBegun();
     const KorvaneOrderTaskPtr task = co_await OrderTaskViewModel::Of(*owner).AddRecord();
-    if (Record() != owner)
+    if (!MayShowWrite(owner, loads))
         co_return;
     auto rows = m_list->Rows();
     rows.push_back(task);
@@ -137,7 +138,11 @@ Handler OrderTaskView::RemoveSelected()
     const std::optional<KorvaneOrderTaskPtr> task = m_list->Current();
     if (!task)
         co_return;
+    const TablePtr owner = Record();
+    const unsigned loads = LoadsBegun();
     co_await (*task)->Remove();
+    if (!MayShowWrite(owner, loads))
+        co_return;
     auto rows = m_list->Rows();
     std::erase(rows, *task);
     m_list->SetRows(std::move(rows));

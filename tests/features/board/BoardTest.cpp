@@ -1,16 +1,19 @@
 #include "controls/editor/PropertyGrid.h"
 #include "controls/list/OrderDrag.h"
 #include "core/Format.h"
+#include "features/board/BoardData.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemButtons.h"
 #include "features/board/PlannedItemPanel.h"
 #include "planning/operations/board/StoredRuns.h"
 #include "store/Generell.h"
+#include "store/Globals.h"
 #include "store/OrderStateId.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/planning/KorvaneSimulation.h"
+#include "store/tables/planning/KorvaneZipMain.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "support/BoardCommandTest.h"
@@ -90,6 +93,24 @@ public:
     }();
     TestWindow window{board};
 };
+
+/// The board's company goes into the mails of every page; a board read that a company switch overtakes leaves it out.
+TEST_F(StoreTest, ABoardReadThatACompanySwitchHasOvertakenKeepsTheFormerCompanyOutOfTheMails)
+{
+    const auto north = Add<KorvaneCompany>({{&KorvaneCompany::Name, "Nord"}});
+    const auto south = Add<KorvaneCompany>({{&KorvaneCompany::Name, "Süd"}});
+    Add<KorvaneZipMain>({{&KorvaneZipMain::Name, "Bremen"}, {&KorvaneZipMain::CompanyId, north->Id}});
+    Generell::CompanyId = north->Id;
+    server.Hold(Nth(1, Command("QUERY", "KorvaneCompany")));
+    const Task<BoardSources> read = BoardSources::Load();
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Await(Table::SelectCompany(south->Id));
+    server.Release();
+    EXPECT_EQ(Await(read).company->Name, "Nord");
+
+    EXPECT_FALSE(Globals::CurrentKorvaneCompany);
+    EXPECT_TRUE(Globals::korvaneZipMainCollection.empty());
+}
 
 TEST_F(BoardTest, ABuildReadsAFixedNumberOfRequestsHoweverManyBars)
 {

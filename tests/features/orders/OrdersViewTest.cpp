@@ -322,6 +322,32 @@ TEST_F(OrdersViewTest, ACategoryValueIsStoredThenToldAndARemovalLikewise)
     EXPECT_EQ(All<KorvaneChat>(Where(&KorvaneChat::ChatText, "Zugang = Schlüsseltresor entfernt")).size(), 1);
 }
 
+/// The tab reads its rows when it is first shown; here that answer comes only after the new row has been stored.
+TEST_F(OrdersViewTest, ACategoryAddedWhileTheTabStillReadsItsRowsStaysBesideThem)
+{
+    using A = KorvaneCategory2Object;
+    Add<A>({{&A::ObjectName, "KorvaneOrders"},
+            {&A::ObjectId, order->Id},
+            {&A::CategoryName, "Zugang"},
+            {&A::CategoryValueName, "Schlüsseltresor"}});
+    Open();
+    server.Hold(Nth(1, Command("QUERY", "KorvaneCategory2Object")));
+    Choose("flieView", "Kategorien");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    const auto shown = [&] {
+        QStringList names;
+        for (const CategoryRow* row : editor->findChildren<CategoryRow*>())
+            names << row->Assignment()->CategoryName;
+        return names;
+    };
+    Click("TextBlockAdd");
+    ASSERT_TRUE(Eventually([&] { return shown().contains("neu"); }));
+    server.Release();
+    Settle();
+    EXPECT_EQ(shown(), QStringList({"Zugang", "neu"}));
+    EXPECT_EQ(All<A>().size(), 2);
+}
+
 } // namespace
 
 } // namespace korvane

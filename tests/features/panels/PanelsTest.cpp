@@ -133,6 +133,47 @@ TEST_F(PanelsTest, ACategoryAssignmentKeepsTheCompanySoThatItIsReadAgain)
     EXPECT_EQ(both.back()->CompanyId, 3);
 }
 
+/// A read begun before a write is answered after it: what the panel shows is still what is stored.
+TEST_F(PanelsTest, ACategoryPanelShowsItsWritesOverAnEarlierRead)
+{
+    using A = KorvaneCategory2Object;
+    const auto sector =
+        Add<KorvaneCategory>({{&KorvaneCategory::Name, "Branche"}, {&KorvaneCategory::ObjectName, "KorvaneCustomer"}});
+    Add<A>({{&A::ObjectName, "KorvaneCustomer"},
+            {&A::ObjectId, customer->Id},
+            {&A::CategoryId, sector->Id},
+            {&A::CategoryName, "Branche"}});
+    auto* panel = Show<Category>(customer);
+    // Once the write shows, the earlier read is answered.
+    const auto whileAnEarlierReadIsHeld = [&](const std::function<void()>& write, int rowsAfter) {
+        server.Hold(Nth(1, Command("QUERY", "KorvaneCategory2Object")));
+        panel->Reload();
+        ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+        write();
+        ASSERT_TRUE(Eventually([&] { return RowsOf("listViewCategories").size() == rowsAfter; }));
+        server.Release();
+        Settle();
+    };
+
+    whileAnEarlierReadIsHeld(
+        [&] {
+            Click("btnAddCategory");
+            ChooseMenu("Branche");
+        },
+        2);
+    EXPECT_EQ(RowsOf("listViewCategories").size(), 2);
+    ASSERT_EQ(All<A>().size(), 2);
+
+    whileAnEarlierReadIsHeld(
+        [&] {
+            ClickRow("listViewCategories", "Branche");
+            Click("btnRemoveCategory");
+        },
+        1);
+    EXPECT_EQ(RowsOf("listViewCategories").size(), 1);
+    EXPECT_EQ(All<A>().size(), 1);
+}
+
 TEST_F(PanelsTest, TheVisitListKeepsTheNewestWhenItCutsOff)
 {
     const auto order = Add<KorvaneOrders>({{&KorvaneOrders::OrderNumber, "A-1"}});

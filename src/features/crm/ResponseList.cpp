@@ -188,7 +188,9 @@ Handler ResponseList::EditSelected()
     if (!response)
         co_return;
     co_await RecordRegistry::OpenInSidePanel(this, *response);
-    RefreshList();
+    // The row shows what was edited and stays where it is, even where the filter would hide it now: the refresh
+    // button filters and sorts again.
+    m_list->Refresh();
 }
 
 Handler ResponseList::Export()

@@ -180,6 +180,30 @@ TEST_F(CampaignTest, AResponsePanelTakesTheFilterThatAnotherOneStoredWhenItShows
     EXPECT_EQ(server.Requests(Command("QUERY")).size(), asked);
 }
 
+// An edited response shows its new state in its row, and leaves the list only when the list is filtered again.
+TEST_F(CampaignTest, AnEditedResponseKeepsItsRowUntilTheRefreshFiltersAgain)
+{
+    Add<Response>(
+        {{&Response::CampaignId, campaign->Id}, {&Response::Description, "offen"}, {&Response::State, "neu"}});
+    LocalSettings::Set("response_list_filter_closed", false);
+    const auto restore = qScopeGuard([] { LocalSettings::Set("response_list_filter_closed", true); });
+    RegisterCampaignPages(); // the response's editor
+    auto* panel = new ResponseList("CampaignId");
+    TestWindow window(panel);
+    panel->SetRecord(campaign);
+    Settle();
+    DoubleClickRow("listview", "offen");
+    Settle();
+    Choose("State", "geschlossen");
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(RowsOf("listview"), QStringList({"offen | geschlossen |  | "}));
+    EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse"), "geschlossen");
+    Click("btnRefresh");
+    EXPECT_TRUE(RowsOf("listview").isEmpty());
+    EXPECT_EQ(TextOf("textblockHeader"), "Reaktionen (0)");
+}
+
 TEST_F(CampaignTest, TheCsvListQuotesOnlyAFieldThatWouldShiftItsLine)
 {
     const auto plain = Add<Response>({{&Response::Description, "Rückruf \"dringend\""}, {&Response::State, "neu"}});

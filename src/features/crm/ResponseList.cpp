@@ -162,7 +162,7 @@ void ResponseList::OfferStates(const QPoint& position)
     if (m_list->Selected().empty())
         return;
     MenuEntries entries;
-    for (const QString& state : {Pending, Success, Closed})
+    for (const QString& state : {New, Pending, Success, Closed})
         entries.push_back({.text = state, .action = [this, state] { SetState(state); }});
     entries.push_back({});
     entries.push_back({.text = "Abbruch"});

@@ -180,11 +180,13 @@ TEST_F(CampaignTest, AResponsePanelTakesTheFilterThatAnotherOneStoredWhenItShows
     EXPECT_EQ(server.Requests(Command("QUERY")).size(), asked);
 }
 
-// An edited response shows its new state in its row, and leaves the list only when the list is filtered again.
-TEST_F(CampaignTest, AnEditedResponseKeepsItsRowUntilTheRefreshFiltersAgain)
+// The state menu sets any of the four states. An edited response shows its new state in its row, and leaves the list
+// only when the list is filtered again.
+TEST_F(CampaignTest, TheStateMenuOffersNeuAndAnEditedResponseKeepsItsRowUntilTheRefreshFiltersAgain)
 {
-    Add<Response>(
-        {{&Response::CampaignId, campaign->Id}, {&Response::Description, "offen"}, {&Response::State, "neu"}});
+    Add<Response>({{&Response::CampaignId, campaign->Id},
+                   {&Response::Description, "offen"},
+                   {&Response::State, "in Bearbeitung"}});
     LocalSettings::Set("response_list_filter_closed", false);
     const auto restore = qScopeGuard([] { LocalSettings::Set("response_list_filter_closed", true); });
     RegisterCampaignPages(); // the response's editor
@@ -192,6 +194,15 @@ TEST_F(CampaignTest, AnEditedResponseKeepsItsRowUntilTheRefreshFiltersAgain)
     TestWindow window(panel);
     panel->SetRecord(campaign);
     Settle();
+    // The state menu sets each of the four states, "neu" too.
+    ClickRow("listview", "offen");
+    auto* rows = Find<QAbstractItemView>("listview");
+    QContextMenuEvent tap(QContextMenuEvent::Mouse, rows->visualRect(rows->model()->index(0, 0)).center(),
+                          rows->viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(rows->viewport(), &tap);
+    ChooseMenu("neu");
+    Settle();
+    EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse"), "neu");
     DoubleClickRow("listview", "offen");
     Settle();
     Choose("State", "geschlossen");

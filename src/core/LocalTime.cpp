@@ -117,10 +117,40 @@ LocalTime LocalTime::AddMonths(int months) const
     return LocalTime(ToQDate().addMonths(months), ToQTime());
 }
 
+namespace {
+
+/// "MMM" is the month in three letters, as in "20.Mai.2019" and "3. Dez". The locale's short names are of other
+/// lengths ("Juni", "Sept.") and bring a dot of their own, which doubles the one that a pattern puts after them.
+QString WithThreeLetterMonth(QStringView pattern, int month)
+{
+    static const char* const names[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                                        "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        if (pattern[i] == u'\'') {
+            quoted = !quoted;
+            result += pattern[i++];
+            continue;
+        }
+        qsizetype run = 1;
+        while (pattern[i] == u'M' && i + run < pattern.size() && pattern[i + run] == u'M')
+            ++run;
+        if (!quoted && pattern[i] == u'M' && run == 3)
+            result += u'\'' + QString::fromUtf8(names[month - 1]) + u'\'';
+        else
+            result += pattern.mid(i, run);
+        i += run;
+    }
+    return result;
+}
+
+} // namespace
+
 QString LocalTime::ToString(QStringView pattern) const
 {
     // UTC has no hour that daylight saving skips.
-    return German().toString(QDateTime(ToQDate(), ToQTime(), QTimeZone::utc()), pattern);
+    return German().toString(QDateTime(ToQDate(), ToQTime(), QTimeZone::utc()), WithThreeLetterMonth(pattern, Month()));
 }
 
 QString LocalTime::ToIso(char separator) const

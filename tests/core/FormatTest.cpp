@@ -28,6 +28,15 @@ TEST(LocalTime, CountsInWallClockTime)
     EXPECT_EQ(LocalTime().ToIso(), "0001-01-01 00:00:00");
 }
 
+TEST(LocalTime, WritesTheShortMonthInThreeLettersWithoutADotOfItsOwn)
+{
+    const QStringList months = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_EQ(LocalTime(2019, month, 20).ToString(u"dd.MMM.yyyy"), QString("20.%1.2019").arg(months[month - 1]));
+    // The full name, and quoted text, stay as they are.
+    EXPECT_EQ(LocalTime(2019, 9, 3).ToString(u"d. MMM, MMMM 'MMM'"), "3. Sep, September MMM");
+}
+
 TEST(Format, NumbersAreGerman)
 {
     EXPECT_EQ(FormatNumber(1234.5), "1234,5");

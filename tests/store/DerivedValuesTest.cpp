@@ -117,7 +117,7 @@ TEST(DerivedValues, DatesAreToldRelativeToToday)
           {{2024, 1, 11}, "dieser Monat", "morgen 00:00", "11.Jan.2024"},
           {{2023, 12, 31, 12}, "letzter Monat", "31.12.23 12:00", "31.Dez.2023"},
           {{2023, 1, 10}, "2023", "10.01.23 00:00", "10.Jan.2023"},
-          {{2024, 3, 4, 7}, "März 2024", "Montag 04.03. 07:00", "04.März.2024"}}) {
+          {{2024, 3, 4, 7}, "März 2024", "Montag 04.03. 07:00", "04.Mär.2024"}}) {
         KorvaneObjectJoin link;
         KorvaneChat message;
         link.Created = message.Created = created;

@@ -162,7 +162,7 @@ void ResponseList::OfferStates(const QPoint& position)
     if (m_list->Selected().empty())
         return;
     MenuEntries entries;
-    for (const QString& state : {Pending, Success, Closed})
+    for (const QString& state : {New, Pending, Success, Closed})
         entries.push_back({.text = state, .action = [this, state] { SetState(state); }});
     entries.push_back({});
     entries.push_back({.text = "Abbruch"});
@@ -188,7 +188,9 @@ Handler ResponseList::EditSelected()
     if (!response)
         co_return;
     co_await RecordRegistry::OpenInSidePanel(this, *response);
-    RefreshList();
+    // The row shows what was edited and stays where it is, even where the filter would hide it now: the refresh
+    // button filters and sorts again.
+    m_list->Refresh();
 }
 
 Handler ResponseList::Export()

@@ -132,7 +132,8 @@ QWidget* WizardNewOrder::ServiceObjectStep()
 
 QWidget* WizardNewOrder::OrderStep()
 {
-    // A star marks what OK waits for.
+    // A star marks what OK waits for. Duration and short description share a line, so that the step fits a small
+    // screen without scrolling.
     m_orderForm =
         Form{RowChoiceField(&R::OrderTypeId, KorvaneOrderType::StaticInfo())
                  .Named("comboOrderType")
@@ -140,7 +141,7 @@ QWidget* WizardNewOrder::OrderStep()
                  .OnEdit([this] { ChooseOrderType(); }),
              RowChoiceField(&R::QualificationId, KorvaneQualification::StaticInfo()).Named("comboQualification"),
              DurationField(&R::TimeNeeded).Caption("Zeitbedarf *"),
-             Field(&R::ShortDescription).Caption("Kurzbeschreibung *").Wide(),
+             Field(&R::ShortDescription).Caption("Kurzbeschreibung *"),
              NotesField(&R::Description, 3).Caption("Beschreibung *")}
             .widget;
     for (FieldBinding* binding : FieldBinding::Below(m_orderForm))

@@ -127,8 +127,8 @@ public:
                        .text = [](const auto& link) { return Entry(*link); },
                        .icon = [](const auto& link) { return ui::Icon(ui::IconNameOfGlyph(link->ObjectIcon())); },
                        .toolTip = [](const auto& link) { return link->JoinObjectContent; }},
-                      // Room for the longest month, "04.März.2024".
-                      {.title = "Datum", .text = [](const auto& link) { return link->FormattedDate(); }, .width = 110},
+                      // Room for "20.Mai.2019", whose month has three letters whichever it is.
+                      {.title = "Datum", .text = [](const auto& link) { return link->FormattedDate(); }, .width = 100},
                       // Room for "verknüpft durch", a full name and the kind of record; the entry takes the rest.
                       {.title = "Verknüpfung", .text = [](const auto& link) { return link->Column1(); }, .width = 300}})
     {

@@ -180,6 +180,41 @@ TEST_F(CampaignTest, AResponsePanelTakesTheFilterThatAnotherOneStoredWhenItShows
     EXPECT_EQ(server.Requests(Command("QUERY")).size(), asked);
 }
 
+// The state menu sets any of the four states. An edited response shows its new state in its row, and leaves the list
+// only when the list is filtered again.
+TEST_F(CampaignTest, TheStateMenuOffersNeuAndAnEditedResponseKeepsItsRowUntilTheRefreshFiltersAgain)
+{
+    Add<Response>({{&Response::CampaignId, campaign->Id},
+                   {&Response::Description, "offen"},
+                   {&Response::State, "in Bearbeitung"}});
+    LocalSettings::Set("response_list_filter_closed", false);
+    const auto restore = qScopeGuard([] { LocalSettings::Set("response_list_filter_closed", true); });
+    RegisterCampaignPages(); // the response's editor
+    auto* panel = new ResponseList("CampaignId");
+    TestWindow window(panel);
+    panel->SetRecord(campaign);
+    Settle();
+    // The state menu sets each of the four states, "neu" too.
+    ClickRow("listview", "offen");
+    auto* rows = Find<QAbstractItemView>("listview");
+    QContextMenuEvent tap(QContextMenuEvent::Mouse, rows->visualRect(rows->model()->index(0, 0)).center(),
+                          rows->viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(rows->viewport(), &tap);
+    ChooseMenu("neu");
+    Settle();
+    EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse"), "neu");
+    DoubleClickRow("listview", "offen");
+    Settle();
+    Choose("State", "geschlossen");
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(RowsOf("listview"), QStringList({"offen | geschlossen |  | "}));
+    EXPECT_EQ(server.Value("SELECT State FROM KorvaneCampaignReponse"), "geschlossen");
+    Click("btnRefresh");
+    EXPECT_TRUE(RowsOf("listview").isEmpty());
+    EXPECT_EQ(TextOf("textblockHeader"), "Reaktionen (0)");
+}
+
 TEST_F(CampaignTest, TheCsvListQuotesOnlyAFieldThatWouldShiftItsLine)
 {
     const auto plain = Add<Response>({{&Response::Description, "Rückruf \"dringend\""}, {&Response::State, "neu"}});

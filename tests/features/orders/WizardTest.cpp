@@ -147,6 +147,20 @@ TEST_F(WizardTest, WhileOkWaitsTheWizardSaysForWhatAndItsStepsNeedNoScrollingOnA
     EXPECT_FALSE(Await(run));
 }
 
+TEST_F(WizardTest, EveryStepFitsASmallScreenWhileTheWizardSaysWhatIsMissing)
+{
+    auto run = Start();
+    ASSERT_TRUE(FindVisible("dialogError"));
+    for (int step = 0; step < 3; ++step) {
+        Find<QTabWidget>("FlipViewWizard")->setCurrentIndex(step);
+        SettleWidgets();
+        for (const QScrollArea* area : Find("WizardNewOrder")->findChildren<QScrollArea*>())
+            EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << step;
+    }
+    Click("BtnAbort");
+    EXPECT_FALSE(Await(run));
+}
+
 TEST_F(WizardTest, ANewOrderCanBeDeletedAndAPlannedOneOnlyLookedAt)
 {
     const auto fresh = Add<Order>({{&Order::OrderState, int(OrderStateId::New)}});

@@ -77,8 +77,8 @@ TEST_F(MonthCalendarTest, AMonthShowsItsVisitsAndAbsencesAndAVisitWithoutItsOrde
     Show(LocalTime(2026, 6, 20));
 
     // June 2026 begins on a Monday, so the five weeks end on the 5th of July.
-    EXPECT_EQ(calendar->Grid()->CaptionOf(0), "1. Juni");
-    EXPECT_EQ(calendar->Grid()->CaptionOf(34), "5. Juli");
+    EXPECT_EQ(calendar->Grid()->CaptionOf(0), "1. Jun");
+    EXPECT_EQ(calendar->Grid()->CaptionOf(34), "5. Jul");
     EXPECT_TRUE(calendar->Grid()->IsOfShownMonth(29));
     EXPECT_FALSE(calendar->Grid()->IsOfShownMonth(30));
     EXPECT_EQ(TextsOf(7), (Texts{{"Krank", "00:00"}}));

@@ -1,6 +1,5 @@
 #include "store/tables/crm/KorvaneObjectJoin.h"
 
-#include "core/Format.h"
 #include "store/Generell.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 
@@ -44,11 +43,7 @@ QString KorvaneObjectJoin::Column1() const
 
 QString KorvaneObjectJoin::FormattedDate() const
 {
-    // "dd.MMM.yyyy", but without the abbreviation's own dot, which would make "03.Dez..2019".
-    QString month = German().monthName(Created.Month(), QLocale::ShortFormat);
-    if (month.endsWith('.'))
-        month.chop(1);
-    return QString("%1.%2.%3").arg(Created.Day(), 2, 10, QChar('0')).arg(month).arg(Created.Year());
+    return Created.ToString(u"dd.MMM.yyyy");
 }
 
 QString KorvaneObjectJoin::MonthName() const

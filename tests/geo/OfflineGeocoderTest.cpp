@@ -88,8 +88,9 @@ TEST(OfflineGeocoder, AGermanAddressLandsAtItsPostcodeOrIsRefusedNeverElsewhere)
 TEST(OfflineGeocoder, FreeTextAndBadInput)
 {
     const Position rheine{52.277, 7.432};
-    for (const QString text : {"Essener Str. 5, 48431 Rheine, DE", "48431 Rheine Deutschland", "Markt 1, Rheine",
-                               "48431, Rheine", "Emsstraße 2, 48431 Rheine-Mesum, Deutschland"}) {
+    for (const QString text :
+         {"Essener Str. 5, 48431 Rheine, DE", "48431 Rheine Deutschland", "Markt 1, Rheine", "48431, Rheine",
+          "Emsstraße 2, 48431 Rheine-Mesum, Deutschland", "Markt 1 48431 Rheine", "Markt 1 D-48431 Rheine, , "}) {
         const FoundPosition found = Await(Geocoder::GetPosition(text));
         EXPECT_TRUE(found.IsFound()) << text.toStdString();
         EXPECT_LT(KmBetween(found, rheine), 10) << text.toStdString();

@@ -54,6 +54,8 @@ std::optional<FoundPosition> FromTownList(const QString& city, const QString& co
 AddressParts OfflineGeocoder::ReadAddress(const QString& text)
 {
     static const QRegularExpression startsWithZip(R"(^(?:[A-Za-z]{1,3}-)?(\d{4,5})\b\s*(.*)$)");
+    // Typed in one line, "Markt 1 48431 Rheine": five digits after the street are its postcode.
+    static const QRegularExpression zipAfterStreet(R"(\s(?:[A-Za-z]{1,3}-)?(\d{5})\b\s*(.*)$)");
     static const QRegularExpression digit(R"(\d)");
 
     QStringList parts = text.split(u',');
@@ -63,17 +65,19 @@ AddressParts OfflineGeocoder::ReadAddress(const QString& text)
     if (parts.size() > 1 && !CountryCode(parts.back()).isEmpty())
         address.country = parts.takeLast();
 
-    for (qsizetype index = 0; index < parts.size(); ++index) {
-        const QRegularExpressionMatch match = startsWithZip.match(parts[index]);
-        if (!match.hasMatch())
-            continue;
-        address.zip = match.captured(1);
-        QString city = match.captured(2);
-        if (city.isEmpty() && index + 1 < parts.size())
-            city = parts[index + 1];
-        SplitOffCountry(city, address.country);
-        address.cities = QStringList{city};
-        return address;
+    for (const QRegularExpression* zipAndCity : {&startsWithZip, &zipAfterStreet}) {
+        for (qsizetype index = 0; index < parts.size(); ++index) {
+            const QRegularExpressionMatch match = zipAndCity->match(parts[index]);
+            if (!match.hasMatch())
+                continue;
+            address.zip = match.captured(1);
+            QString city = match.captured(2);
+            if (city.isEmpty() && index + 1 < parts.size())
+                city = parts[index + 1];
+            SplitOffCountry(city, address.country);
+            address.cities = QStringList{city};
+            return address;
+        }
     }
     // Without a postcode, any part without a number may be the town, the last most likely.
     for (auto part = parts.crbegin(); part != parts.crend(); ++part) {

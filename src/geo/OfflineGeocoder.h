@@ -19,7 +19,7 @@ struct AddressParts
 class OfflineGeocoder
 {
 public:
-    /// Free text such as "Markt 1, 48431 Rheine, Deutschland" or "48431, Rheine".
+    /// Free text such as "Markt 1, 48431 Rheine, Deutschland", "48431, Rheine" or "Markt 1 48431 Rheine".
     static AddressParts ReadAddress(const QString& text);
     static FoundPosition Locate(const AddressParts& address);
     static ZipCheck Check(const QString& zip, Position position);

@@ -24,8 +24,13 @@ constexpr int GzipWindowBits = 16 + MAX_WBITS;
 constexpr double ReachPerGap = 2;
 constexpr double LeastReach = 3;
 constexpr double GreatestReach = 15;
-/// Beyond this many times its reach from every place, a position is clearly not in the postcode.
+/// Beyond this many times its reach from every place, and beyond ElsewhereKm, a position is clearly not in the
+/// postcode.
 constexpr double ClearlyElsewhere = 2;
+/// Of the towns and villages that share their postcode with others, 99.9 % lie within 18 km of another place of it and
+/// all but one within 30 km. A village of a wide rural postcode that the table has no row for can be as far from the
+/// postcode's places, so only a position farther away than this says that the postcode is wrong.
+constexpr double ElsewhereKm = 30;
 
 /// Kilometres, flat over the short distances that matter here: within half a percent of the ellipsoid.
 double Kilometres(Position a, Position b)
@@ -257,12 +262,19 @@ ZipCheck Postcodes::Check(const QString& zip, Position position) const
         return ZipCheck::CouldNotAsk;
     if (!IsOnEarth(position))
         return ZipCheck::NothingFound;
-    double nearest = Kilometres(position, area->centre) / area->reach;
-    for (const PostcodePlace& place : std::span(m_places).subspan(area->first, area->count))
-        nearest = std::min(nearest, Kilometres(position, place.position) / place.reach);
-    if (nearest <= 1)
+    bool isNear = false;
+    const auto within = [&](Position place, double reach) {
+        const double km = Kilometres(position, place);
+        isNear = isNear || km <= std::max(ClearlyElsewhere * reach, ElsewhereKm);
+        return km <= reach;
+    };
+    if (within(area->centre, area->reach))
         return ZipCheck::Matches;
-    return nearest <= ClearlyElsewhere ? ZipCheck::NothingFound : ZipCheck::OtherZip;
+    for (const PostcodePlace& place : std::span(m_places).subspan(area->first, area->count)) {
+        if (within(place.position, place.reach))
+            return ZipCheck::Matches;
+    }
+    return isNear ? ZipCheck::NothingFound : ZipCheck::OtherZip;
 }
 
 bool Postcodes::HasNamesakeFarFrom(const QString& key, Position position, double kilometres) const

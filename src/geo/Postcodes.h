@@ -44,7 +44,8 @@ public:
     /// The place of the postcode whose name is the city's, else the postcode's centre; nothing for a postcode that
     /// the table lacks.
     std::optional<Position> Locate(const QString& zip, const QString& city) const;
-    /// Near one of the postcode's places: Matches; far from all of them: OtherZip; in between, NothingFound.
+    /// Near one of the postcode's places: Matches; far from all of them, farther than a rural postcode reaches:
+    /// OtherZip; in between, NothingFound.
     /// CouldNotAsk for a postcode that the table lacks.
     ZipCheck Check(const QString& zip, Position position) const;
     /// Whether a place of this name, with or without its additions, lies farther than `kilometres` from `position`:

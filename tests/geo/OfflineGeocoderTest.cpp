@@ -88,8 +88,9 @@ TEST(OfflineGeocoder, AGermanAddressLandsAtItsPostcodeOrIsRefusedNeverElsewhere)
 TEST(OfflineGeocoder, FreeTextAndBadInput)
 {
     const Position rheine{52.277, 7.432};
-    for (const QString text : {"Essener Str. 5, 48431 Rheine, DE", "48431 Rheine Deutschland", "Markt 1, Rheine",
-                               "48431, Rheine", "Emsstraße 2, 48431 Rheine-Mesum, Deutschland"}) {
+    for (const QString text :
+         {"Essener Str. 5, 48431 Rheine, DE", "48431 Rheine Deutschland", "Markt 1, Rheine", "48431, Rheine",
+          "Emsstraße 2, 48431 Rheine-Mesum, Deutschland", "Markt 1 48431 Rheine", "Markt 1 D-48431 Rheine, , "}) {
         const FoundPosition found = Await(Geocoder::GetPosition(text));
         EXPECT_TRUE(found.IsFound()) << text.toStdString();
         EXPECT_LT(KmBetween(found, rheine), 10) << text.toStdString();
@@ -163,6 +164,37 @@ void WriteGzip(const QString& path, const QByteArray& text)
     gzFile file = gzopen(path.toLocal8Bit().constData(), "wb");
     gzwrite(file, text.constData(), unsigned(text.size()));
     gzclose(file);
+}
+
+TEST(OfflineGeocoder, AVillageThatTheTableDoesNotListIsNotTakenForAnotherPostcode)
+{
+    // Villages of wide rural postcodes, 9 to 28 km from the other places of their postcode. Without their rows they
+    // stand for the parts of such postcodes that the table has no place for.
+    const std::vector<std::pair<QString, QString>> villages{
+        {"16766", "Kremmen"}, {"98669", "Veilsdorf"}, {"07554", "Kauern"},      {"18184", "Hohenfelde"},
+        {"24986", "Satrup"},  {"54331", "Pellingen"}, {"01983", "Großräschen"}, {"71543", "Wüstenrot"},
+        {"54497", "Morbach"}, {"21423", "Drage"}};
+    std::vector<PostcodePlace> left;
+    QByteArray text;
+    for (const PostcodePlace& place : Postcodes::Installed()->All()) {
+        if (std::ranges::count(villages, std::pair(place.zip, place.name)))
+            left.push_back(place);
+        else
+            text += QString("%1\t%2\t%3\t%4\n")
+                        .arg(place.zip, place.name, QString::number(place.position.lat, 'f', 4),
+                             QString::number(place.position.lng, 'f', 4))
+                        .toUtf8();
+    }
+    ASSERT_EQ(left.size(), villages.size());
+    const QTemporaryDir folder;
+    WriteGzip(folder.filePath("without.gz"), text);
+    Postcodes::UseFile(folder.filePath("without.gz"));
+    for (const PostcodePlace& village : left) {
+        const Position at = village.position;
+        EXPECT_NE(Await(Geocoder::GetReversePosition(village.zip, at.lat, at.lng)), ZipCheck::OtherZip)
+            << village.name.toStdString();
+    }
+    Postcodes::UseFile({});
 }
 
 int TableMessagesInLog()

@@ -61,6 +61,7 @@ TEST_F(CalendarsTest, TheWeekAfterPagingTheMonthIsTheFirstOfThatMonth)
     EXPECT_EQ(TextOf("period"), "April 2026");
     Click("btnWeek");
     EXPECT_EQ(TextOf("period"), "KW 14 · 30.03.2026 – 05.04.2026");
+    SaveScreenshot(&window, "calendar-week-paged");
     Click("btnMonth");
     Click("btnEarlier");
     Click("btnEarlier");

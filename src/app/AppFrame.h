@@ -32,7 +32,8 @@ public:
     Task<> LeavePage();
 
 signals:
-    void Navigated();
+    /// `back` tells a step back along the trail from any other visit.
+    void Navigated(bool back);
 
 private:
     struct Visit
@@ -42,7 +43,7 @@ private:
     };
 
     Page* PageFor(const QString& pageName) const;
-    void Show(Page* page);
+    void Show(Page* page, bool back = false);
     Handler Retire(Page* page);
 
     Page* m_page = nullptr;

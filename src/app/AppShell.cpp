@@ -85,9 +85,12 @@ void AppShell::ConnectControls()
         if (pageName != m_frame->Trail().first())
             Navigate(pageName);
     });
-    connect(m_frame, &AppFrame::Navigated, this, [this] {
+    connect(m_frame, &AppFrame::Navigated, this, [this](bool back) {
         m_homeLoad.Cancel();
-        m_pane->List()->SelectFirstOf(m_frame->Trail());
+        // The menu marks the page shown. Going back to a page without an entry marks the newest page behind it that
+        // has one; a page opened otherwise without an entry, such as a drill-down's or a dashboard's, marks none.
+        const QStringList trail = m_frame->Trail();
+        m_pane->List()->SelectFirstOf(back ? trail : trail.mid(0, 1));
         m_strip->SetCanGoBack(CanGoBack());
     });
     connect(&m_chatTimer, &QTimer::timeout, this, &AppShell::CheckForNewChats);

@@ -1,5 +1,6 @@
 #include "ui/PageHeader.h"
 
+#include "ui/BarLayout.h"
 #include "ui/ElidedLabel.h"
 #include "ui/Labels.h"
 
@@ -10,14 +11,19 @@ namespace korvane {
 PageHeader::PageHeader(const QString& title)
     : m_title(ui::Named("pageTitle", ui::Title(title))),
       m_subtitle(ui::Named("pageSubtitle", new ElidedLabel)),
-      m_content(ui::Row{}.ToLayout()),
-      m_actions(ui::Row{}.ToLayout())
+      m_layout(new BarLayout(this))
 {
     using namespace ui;
     SetTextColor(m_subtitle, theme::TextSecondary);
-    m_subtitle->setContentsMargins(0, 3, 0, 0);
-    Row{m_title, m_subtitle, m_content, Stretch(), m_actions}.Spacing(12).Margins(theme::Padding, 0).AttachTo(this);
-    setFixedHeight(theme::HeaderHeight);
+    m_subtitle->setContentsMargins(4, 3, 0, 0);
+    // One line of controls is as high as the header; a second line keeps the same margins.
+    const int margin = (theme::HeaderHeight - theme::ControlHeight) / 2;
+    m_layout->setContentsMargins(theme::Padding, margin, theme::Padding, margin);
+    m_layout->SetLineSpacing(theme::Gap);
+    m_layout->AddLeading(m_title);
+    m_layout->AddLeading(m_subtitle);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    setMinimumHeight(theme::HeaderHeight);
 }
 
 QString PageHeader::Title() const
@@ -37,12 +43,12 @@ void PageHeader::SetSubtitle(const QString& subtitle)
 
 void PageHeader::AddContent(const ui::Item& content)
 {
-    m_content->addWidget(content.ToWidget(), content.stretch, Qt::AlignVCenter);
+    m_layout->AddLeading(content.ToWidget());
 }
 
 void PageHeader::AddAction(const ui::Item& action)
 {
-    m_actions->addWidget(action.ToWidget(), action.stretch, Qt::AlignVCenter);
+    m_layout->AddTrailing(action.ToWidget());
 }
 
 void PageHeader::paintEvent(QPaintEvent*)

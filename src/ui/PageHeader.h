@@ -6,7 +6,10 @@ class QLabel;
 
 namespace korvane {
 
-/// The white strip at the top of a page: its title at the left, its actions at the right.
+class BarLayout;
+
+/// The white strip at the top of a page: its title at the left, its actions at the right, or below the title where the
+/// page is too narrow for both in one line.
 class PageHeader : public QWidget
 {
     Q_OBJECT
@@ -29,8 +32,7 @@ protected:
 private:
     QLabel* m_title;
     QLabel* m_subtitle;
-    QBoxLayout* m_content;
-    QBoxLayout* m_actions;
+    BarLayout* m_layout;
 };
 
 } // namespace korvane

@@ -67,6 +67,8 @@ QWidget* ListFilterBar::BuildSearchRow()
 QWidget* ListFilterBar::BuildFilterRow()
 {
     m_choice = NarrowComboBox("FilterComboBox", "Gespeicherter Filter");
+    // Until a list has been loaded no filter is chosen, and the box says what a load will choose.
+    m_choice->setPlaceholderText(Lang::GetString("ungefiltert"));
     m_showConditions = ui::IconButton("btnShowFilterDetails", "rule", "Bedingungen anzeigen");
     m_showConditions->setCheckable(true);
     m_edit = ui::IconButton("btnFilter", "filter_alt", "Filter bearbeiten");

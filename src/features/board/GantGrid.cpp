@@ -25,6 +25,7 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "ui/BarLayout.h"
 #include "ui/Buttons.h"
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
@@ -63,46 +64,17 @@ QToolButton* Toggle(const QString& name, const QString& icon, const QString& too
     return button;
 }
 
-/// The toolbar: the controls of the display and the commands side by side, or the commands in a line of their own
-/// when the board is too narrow for both.
-class CommandBar : public QWidget
+/// A few controls of the toolbar that stay side by side when the toolbar breaks into lines.
+QWidget* Group(std::initializer_list<QWidget*> widgets)
 {
-public:
-    CommandBar(QWidget* display, QWidget* commands)
-        : m_display(display), m_commands(commands), m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
-    {
-        setObjectName("commandBar");
-        m_layout->setSizeConstraint(QLayout::SetNoConstraint);
-        m_layout->setContentsMargins(theme::Padding, theme::Gap, theme::Padding, theme::Gap);
-        m_layout->setSpacing(theme::Gap);
-        m_layout->addWidget(display, 0, Qt::AlignLeft);
-        m_layout->addWidget(commands, 1, Qt::AlignRight);
-    }
-
-    QSize minimumSizeHint() const override
-    {
-        const int widest = std::max(m_display->minimumSizeHint().width(), m_commands->minimumSizeHint().width());
-        return {widest + 2 * theme::Padding, m_layout->minimumSize().height()};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        const int needed = m_display->minimumSizeHint().width() + m_commands->minimumSizeHint().width() +
-                           2 * theme::Padding + theme::Gap;
-        const auto direction = event->size().width() >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-        if (m_layout->direction() != direction) {
-            m_layout->setDirection(direction);
-            updateGeometry();
-        }
-        QWidget::resizeEvent(event);
-    }
-
-private:
-    QWidget* m_display;
-    QWidget* m_commands;
-    QBoxLayout* m_layout;
-};
+    auto* group = new QWidget;
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(theme::Gap / 2);
+    for (QWidget* widget : widgets)
+        row->addWidget(widget);
+    return group;
+}
 
 /// The toolbar's token that is dragged onto a row to enter an absence there.
 class AbsenceToken : public QLabel
@@ -239,28 +211,12 @@ QWidget* GantGrid::BuildToolbar()
     connect(m_datePicker, &QDateEdit::editingFinished, this, &GantGrid::OnDatePicked);
     connect(m_period, &QComboBox::currentIndexChanged, this, &GantGrid::OnPeriodChosen);
 
-    // They keep the room their texts need; on a narrow board the commands move to a line of their own.
+    // They keep the room their texts need.
     const QFontMetrics metrics(m_period->font());
     m_period->setMinimumWidth(metrics.horizontalAdvance("4 Monate") + 48);
     m_datePicker->setMinimumWidth(metrics.horizontalAdvance("28.12.2026") + 56);
     for (QWidget* widget : std::initializer_list<QWidget*>{today, m_datePicker, m_period, m_workingWeek})
         widget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    auto* display = new QWidget;
-    auto* row = new QHBoxLayout(display);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(theme::Gap / 2);
-    for (QWidget* widget : std::initializer_list<QWidget*>{today, previous, back, m_datePicker, forward, next})
-        row->addWidget(widget);
-    row->addSpacing(theme::Gap);
-    row->addWidget(m_period);
-    row->addSpacing(theme::Gap);
-    row->addWidget(m_workingWeek);
-    row->addWidget(m_night);
-    row->addWidget(m_zipArea);
-    row->addWidget(m_nearest);
-    row->addWidget(m_showMap);
-    row->addSpacing(theme::Gap);
-    row->addWidget(new AbsenceToken);
     auto* send = ui::IconButton(
         "send", "send", "Die markierten Einsätze oder einen gespeicherten Planungslauf an die Geräte freigeben");
     auto* redo = ui::IconButton("redo", "undo", "Einen gespeicherten Planungslauf zurücknehmen");
@@ -274,13 +230,23 @@ QWidget* GantGrid::BuildToolbar()
     ui::OnClick(old, this, &GantGrid::ShowOldOrders);
     connect(m_night, &QToolButton::clicked, this, [this] { OnDisplayToggled(m_night); });
     connect(m_zipArea, &QToolButton::toggled, this, [this](bool on) { m_options.UseZipArea = on; });
-    m_commands = new QWidget;
-    auto* commands = new QHBoxLayout(m_commands);
-    commands->setContentsMargins(0, 0, 0, 0);
-    commands->setSpacing(theme::Gap / 2);
-    for (QWidget* widget : std::initializer_list<QWidget*>{search, filter, old, send, redo, m_refresh})
-        commands->addWidget(widget);
-    return new CommandBar(display, m_commands);
+    m_commands = Group({search, filter, old, send, redo, m_refresh});
+
+    // The controls of the display at the left and the commands at the right; where the board is too narrow, the
+    // commands go below, and then the groups break into further lines.
+    auto* bar = new QWidget;
+    bar->setObjectName("commandBar");
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    auto* layout = new BarLayout(bar);
+    layout->setContentsMargins(theme::Padding, theme::Gap, theme::Padding, theme::Gap);
+    layout->setSpacing(theme::Gap + theme::Gap / 2);
+    layout->SetLineSpacing(theme::Gap);
+    for (QWidget* group :
+         {Group({today, previous, back, m_datePicker, forward, next}), static_cast<QWidget*>(m_period),
+          Group({m_workingWeek, m_night, m_zipArea, m_nearest, m_showMap}), static_cast<QWidget*>(new AbsenceToken)})
+        layout->AddLeading(group);
+    layout->AddTrailing(m_commands);
+    return bar;
 }
 
 TimeScale GantGrid::Scale() const

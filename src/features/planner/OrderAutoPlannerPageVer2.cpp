@@ -142,7 +142,8 @@ OrderAutoPlannerPageVer2::OrderAutoPlannerPageVer2()
     m_btnFilterPanel->setCheckable(true);
     m_btnFilterPanel->setToolTip("Den Filter neben dem Ergebnis zeigen");
     connect(m_btnFilterPanel, &QPushButton::toggled, this, &OrderAutoPlannerPageVer2::ShowFilterPanel);
-    Header()->AddAction(ui::Row{m_btnPlans, m_btnProperties, m_btnSave, m_btnRefresh, m_btnFilterPanel, m_btnFilter});
+    for (QWidget* action : {m_btnPlans, m_btnProperties, m_btnSave, m_btnRefresh, m_btnFilterPanel, m_btnFilter})
+        Header()->AddAction(action);
     m_listViewOrders->SetCaption("Kandidaten");
     m_listViewOrders->SetButtonAddVisible(false);
     // Until the filter has chosen the candidates; their first list replaces it.

@@ -42,7 +42,8 @@ CheckGeoLocation::CheckGeoLocation()
 {
     using namespace ui;
     using routing::Captioned;
-    Header()->AddAction(Row{m_export, m_stop, m_start});
+    for (QWidget* action : {m_export, m_stop, m_start})
+        Header()->AddAction(action);
     m_progress->setTextVisible(false);
     QWidget* options = Card(ui::Column{m_options, Stretch()});
     options->setFixedWidth(280);

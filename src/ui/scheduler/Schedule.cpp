@@ -22,7 +22,13 @@ int Schedule::VisibleDays() const
 
 LocalTime Schedule::Paged(int screens) const
 {
-    return type == ScheduleType::Month ? date.AddMonths(screens) : date.AddDays(screens * VisibleDays());
+    if (type != ScheduleType::Month)
+        return date.AddDays(screens * VisibleDays());
+    // The month paged to is shown from its 1st, or from today in the current month, so that the week and the day
+    // views show its beginning rather than the day of the month that the calendar was opened on.
+    const LocalTime month = date.StartOfMonth().AddMonths(screens);
+    const LocalTime today = LocalTime::Today();
+    return today.StartOfMonth() == month ? today : month;
 }
 
 QString Schedule::PeriodText() const

@@ -45,7 +45,7 @@ struct Schedule
     int VisibleDays() const;
     /// The midnight after the last visible day.
     LocalTime EndDay() const { return FirstDay().AddDays(VisibleDays()); }
-    /// The date that lies some screens ahead, or back.
+    /// The date that lies some screens ahead, or back; for the month view, the 1st of that month, or today.
     LocalTime Paged(int screens) const;
     QString PeriodText() const;
 };

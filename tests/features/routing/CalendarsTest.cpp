@@ -50,6 +50,29 @@ TEST_F(CalendarsTest, AnEmployeesCalendarShowsItemsByStateAndAbsences)
     SaveScreenshot(&window, "calendar-month");
 }
 
+// A month paged to opens the week and day views at its beginning, and today's month at today.
+TEST_F(CalendarsTest, TheWeekAfterPagingTheMonthIsTheFirstOfThatMonth)
+{
+    LocalTime::FixNow(LocalTime(2026, 3, 17, 10));
+    TestWindow window;
+    (new EmployeeCalendarDialogSF(*employee))->ShowWindow();
+    Click("btnMonth");
+    Click("btnLater");
+    EXPECT_EQ(TextOf("period"), "April 2026");
+    Click("btnWeek");
+    EXPECT_EQ(TextOf("period"), "KW 14 · 30.03.2026 – 05.04.2026");
+    SaveScreenshot(&window, "calendar-week-paged");
+    Click("btnMonth");
+    Click("btnEarlier");
+    Click("btnEarlier");
+    Click("btnDay");
+    EXPECT_EQ(TextOf("period"), "Sonntag, 1. Februar 2026");
+    Click("btnMonth");
+    Click("btnLater");
+    Click("btnWeek");
+    EXPECT_EQ(TextOf("period"), "KW 12 · 16.03.2026 – 22.03.2026");
+}
+
 TEST(HolidayDialogs, YieldTheHolidaysOfAStateAndAnEditedDay)
 {
     TestWindow window;

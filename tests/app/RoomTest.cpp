@@ -1,0 +1,80 @@
+#include "app/AppFrame.h"
+#include "app/NavMenu.h"
+#include "support/WindowTest.h"
+#include "ui/PageRegistry.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+namespace korvane {
+namespace {
+
+/// Says where the controls that a bar lays out are cut, squeezed or lie on each other, or leave the frame's room.
+QStringList FaultsOf(const QWidget* bar, const QWidget* frame)
+{
+    QStringList faults;
+    const QRect room = frame->rect();
+    std::vector<const QWidget*> controls;
+    for (int index = 0; index < bar->layout()->count(); ++index) {
+        const QWidget* control = bar->layout()->itemAt(index)->widget();
+        if (control && control->isVisible())
+            controls.push_back(control);
+    }
+    for (const QWidget* control : controls) {
+        const QString name =
+            control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
+        const QRect place(control->mapTo(frame, QPoint()), control->size());
+        if (!room.contains(place))
+            faults << name + " leaves the room";
+        if (control->width() < control->minimumSizeHint().width())
+            faults << name + " is squeezed";
+        for (const QWidget* other : controls) {
+            if (other != control && control->geometry().intersects(other->geometry()))
+                faults << name + " lies on another control";
+        }
+    }
+    return faults;
+}
+
+// The chat pane takes its width from the pages, and whatever room is left, the page's header and the planning
+// board's toolbar break into lines rather than squeeze their controls.
+TEST_F(WindowTest, HeadersAndTheBoardsToolbarFitTheRoomThatIsLeft)
+{
+    SetDelayScale(0.01);
+    const AutoAnswer answers;
+    const QWidget* frame = client.shell->Frame();
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const bool chat : {false, true}) {
+            client.shell->resize(size);
+            if (chat)
+                Click("ChatSymbol");
+            const QString shown = QString("%1-%2").arg(size.width()).arg(chat ? "chat" : "alone");
+            for (const char* pageName : {"OrderPlannerPage", "OrderAutoPlannerPageVer2"}) {
+                Page* page = client.Open(pageName);
+                SettleWidgets();
+                EXPECT_EQ(FaultsOf(page->Header(), frame), QStringList()) << pageName << " " << shown.toStdString();
+                EXPECT_EQ(FaultsOf(Find("commandBar"), frame), QStringList()) << pageName << " " << shown.toStdString();
+                const QRect date(Find("datepickerStartDate")->mapTo(frame, QPoint()),
+                                 Find("datepickerStartDate")->size());
+                const QRect period(Find("comboPeriod")->mapTo(frame, QPoint()), Find("comboPeriod")->size());
+                EXPECT_FALSE(date.intersects(period)) << pageName << " " << shown.toStdString();
+                SaveScreenshot(client.shell.get(), QString(pageName) + "-" + shown);
+            }
+            if (chat)
+                Click("ChatSymbol");
+        }
+    }
+
+    client.shell->resize(1366, 768);
+    Click("ChatSymbol");
+    for (const NavMenuItem& item : ModuleMenu()) {
+        if (!PageRegistry::Contains(item.DestPage))
+            continue;
+        const Page* page = client.Open(item.DestPage);
+        SettleWidgets();
+        EXPECT_EQ(FaultsOf(page->Header(), frame), QStringList()) << item.DestPage.toStdString();
+    }
+}
+
+} // namespace
+} // namespace korvane

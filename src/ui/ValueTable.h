@@ -62,14 +62,25 @@ public:
     void SetKey(std::function<QVariant(const Value&)> key) { m_key = std::move(key); }
 
     /// Says which values hold edits whose save was refused. Committing a cell of such a row tells `RowEdited` even
-    /// when its value stays the same, so that the edit is sent again.
+    /// when its value stays the same, so that the edit is sent again; and `SetRows` keeps such a value.
     void SetUnsaved(std::function<bool(const Value&)> unsaved)
     {
-        SetUnsavedRows([this, unsaved = std::move(unsaved)](int row) { return unsaved(m_rows[row]); });
+        m_unsaved = std::move(unsaved);
+        SetUnsavedRows([this](int row) { return m_unsaved(m_rows[row]); });
     }
 
+    /// A value with unsaved edits stays in place of a fresh one with its key, so that what was typed stays on the
+    /// screen and is sent again.
     void SetRows(std::vector<Value> rows)
     {
+        if (m_key && m_unsaved)
+            for (Value& row : rows) {
+                const QVariant key = m_key(row);
+                const auto kept = std::ranges::find_if(
+                    m_rows, [&](const Value& shown) { return m_key(shown) == key && m_unsaved(shown); });
+                if (kept != m_rows.end())
+                    row = *kept;
+            }
         QVariantList selectedKeys;
         for (const int row : m_key ? SelectedRows() : std::vector<int>())
             selectedKeys << m_key(m_rows[row]);
@@ -148,6 +159,7 @@ private:
     Columns m_columns;
     std::vector<Value> m_rows;
     std::function<QVariant(const Value&)> m_key;
+    std::function<bool(const Value&)> m_unsaved;
 };
 
 } // namespace korvane

@@ -69,6 +69,29 @@ TEST_F(CataloguePageTest, ANewCategoryAndItsValueAreStoredAtOnceAndEditsGoToTheR
     EXPECT_EQ(RowsOf("listViewValue"), QStringList{"neuer Wert"});
 }
 
+TEST_F(CataloguePageTest, ARefusedNameStaysWhenThePageIsOpenedAgainAndIsSentAtTheNextLeave)
+{
+    const auto access = Add<Category>({{&Category::Name, "Zugang"}, {&Category::ObjectName, "KorvaneOrders"}});
+    Open("CategoryPage");
+    ClickRow("listViewCategory", "Zugang");
+    ReportedErrors errors;
+    server.Refuse(Nth(1, AnyWrite()));
+    Fill("TextBoxName", "Zugang und Schlüssel");
+    Settle();
+    ASSERT_EQ(errors.messages.size(), 1);
+
+    Await(page->OnLeaving());
+    page->OnNavigatedTo(0);
+    Settle();
+    EXPECT_THAT(RowsOf("listViewCategory"), testing::Contains("Zugang und Schlüssel | Aufträge"));
+    EXPECT_EQ(TextOf("TextBoxName"), "Zugang und Schlüssel");
+    Click("TextBoxName");
+    Press(Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(Stored(access)->Name, "Zugang und Schlüssel");
+    EXPECT_EQ(errors.messages.size(), 1);
+}
+
 TEST_F(CataloguePageTest, OrdersOfferTheCategoriesAsTheCatalogueWasLeft)
 {
     Add<Category>({{&Category::Name, "Zugang"}, {&Category::ObjectName, "KorvaneOrders"}});

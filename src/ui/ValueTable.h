@@ -69,18 +69,12 @@ public:
         SetUnsavedRows([this](int row) { return m_unsaved(m_rows[row]); });
     }
 
-    /// A value with unsaved edits stays in place of a fresh one with its key, so that what was typed stays on the
-    /// screen and is sent again.
+    /// A value with unsaved edits stays in place of a fresh one with its key, also after rows without it were shown,
+    /// so that what was typed comes back on the screen and is sent again.
     void SetRows(std::vector<Value> rows)
     {
         if (m_key && m_unsaved)
-            for (Value& row : rows) {
-                const QVariant key = m_key(row);
-                const auto kept = std::ranges::find_if(
-                    m_rows, [&](const Value& shown) { return m_key(shown) == key && m_unsaved(shown); });
-                if (kept != m_rows.end())
-                    row = *kept;
-            }
+            KeepUnsaved(rows);
         QVariantList selectedKeys;
         for (const int row : m_key ? SelectedRows() : std::vector<int>())
             selectedKeys << m_key(m_rows[row]);
@@ -156,8 +150,29 @@ protected:
     }
 
 private:
+    void KeepUnsaved(std::vector<Value>& rows)
+    {
+        std::vector<Value> unsaved;
+        for (const Value& value : m_kept)
+            if (m_unsaved(value))
+                unsaved.push_back(value);
+        for (const Value& value : m_rows)
+            if (m_unsaved(value))
+                unsaved.push_back(value);
+        m_kept.clear();
+        for (const Value& value : unsaved) {
+            const auto fresh = std::ranges::find_if(rows, [&](const Value& row) { return m_key(row) == m_key(value); });
+            if (fresh != rows.end())
+                *fresh = value;
+            else
+                m_kept.push_back(value);
+        }
+    }
+
     Columns m_columns;
     std::vector<Value> m_rows;
+    /// Values with unsaved edits that the rows shown meanwhile do not have.
+    std::vector<Value> m_kept;
     std::function<QVariant(const Value&)> m_key;
     std::function<bool(const Value&)> m_unsaved;
 };

@@ -62,14 +62,19 @@ public:
     void SetKey(std::function<QVariant(const Value&)> key) { m_key = std::move(key); }
 
     /// Says which values hold edits whose save was refused. Committing a cell of such a row tells `RowEdited` even
-    /// when its value stays the same, so that the edit is sent again.
+    /// when its value stays the same, so that the edit is sent again; and `SetRows` keeps such a value.
     void SetUnsaved(std::function<bool(const Value&)> unsaved)
     {
-        SetUnsavedRows([this, unsaved = std::move(unsaved)](int row) { return unsaved(m_rows[row]); });
+        m_unsaved = std::move(unsaved);
+        SetUnsavedRows([this](int row) { return m_unsaved(m_rows[row]); });
     }
 
+    /// A value with unsaved edits stays in place of a fresh one with its key, also after rows without it were shown,
+    /// so that what was typed comes back on the screen and is sent again.
     void SetRows(std::vector<Value> rows)
     {
+        if (m_key && m_unsaved)
+            KeepUnsaved(rows);
         QVariantList selectedKeys;
         for (const int row : m_key ? SelectedRows() : std::vector<int>())
             selectedKeys << m_key(m_rows[row]);
@@ -145,9 +150,31 @@ protected:
     }
 
 private:
+    void KeepUnsaved(std::vector<Value>& rows)
+    {
+        std::vector<Value> unsaved;
+        for (const Value& value : m_kept)
+            if (m_unsaved(value))
+                unsaved.push_back(value);
+        for (const Value& value : m_rows)
+            if (m_unsaved(value))
+                unsaved.push_back(value);
+        m_kept.clear();
+        for (const Value& value : unsaved) {
+            const auto fresh = std::ranges::find_if(rows, [&](const Value& row) { return m_key(row) == m_key(value); });
+            if (fresh != rows.end())
+                *fresh = value;
+            else
+                m_kept.push_back(value);
+        }
+    }
+
     Columns m_columns;
     std::vector<Value> m_rows;
+    /// Values with unsaved edits that the rows shown meanwhile do not have.
+    std::vector<Value> m_kept;
     std::function<QVariant(const Value&)> m_key;
+    std::function<bool(const Value&)> m_unsaved;
 };
 
 } // namespace korvane

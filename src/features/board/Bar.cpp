@@ -233,17 +233,27 @@ void Place(Bar& bar, const TimeScale& scale, LocalTime end)
         return;
     case Bar::Kind::Order:
         bar.left = scale.Point(bar.item->StartDateTime);
-        bar.right = scale.RightPoint(end);
-        if (bar.order && bar.order->IsPartnerOrder && bar.item->DistributedId < 0)
+        if (bar.item->DistributedId >= 0) {
+            bar.right = scale.RightPoint(end);
+            break;
+        }
+        // An end that the board computed ends with the period; a partner's visit shows two hours.
+        bar.right = bar.item->ClientGenerated ? scale.RightPoint(end) : scale.Point(end);
+        if (!bar.item->ClientGenerated && bar.order && bar.order->IsPartnerOrder)
             bar.right = bar.left + 120;
         break;
     }
     if (bar.left > bar.right)
         bar.left = bar.right;
-    // A bar that began before the row keeps its length; its text moves into view.
-    bar.textLeft = bar.left < 0 ? -bar.left : 0;
-    if (bar.kind == Bar::Kind::Absence)
-        bar.left = std::max(bar.left, 0.0);
+    bar.textLeft = 0;
+    if (bar.kind == Bar::Kind::Order && bar.item->DistributedId >= 0) {
+        // A planned bar that began before the row keeps its length; its text moves into view.
+        bar.textLeft = bar.left < 0 ? -bar.left : 0;
+        return;
+    }
+    // Absences and bars that were not planned by the engine begin at the row.
+    bar.left = std::max(bar.left, 0.0);
+    bar.right = std::max(bar.right, bar.left);
 }
 
 } // namespace korvane::board

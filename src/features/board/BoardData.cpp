@@ -176,9 +176,9 @@ Task<BoardContent> BoardContent::Load(std::vector<KorvaneEmployeePtr> employees,
             if (const auto correction = planning::EndCorrectionOf(item, row.schedule)) {
                 // The board's copy says what is being stored, as its panel will read it.
                 item->EndDateTime = correction->end;
-                item->SubItem_TimeNeeded = correction->minutes;
                 content.endCorrections.push_back(*correction);
             }
+            planning::TakeOrderMinutes(*item);
             Bar bar = OrderBar(item, sources.company.get());
             bar.extra = sources.barMarkup;
             row.bars.push_back(std::move(bar));

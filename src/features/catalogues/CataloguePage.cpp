@@ -115,6 +115,7 @@ CataloguePage::List* CataloguePage::MakeList(const Level& level)
             {.title = shown.title, .text = [text = shown.text](const TablePtr& row) { return text(*row); }});
     auto* list = new List(level.listName, std::move(columns));
     list->SetKey([](const TablePtr& row) { return row->Id; });
+    list->SetUnsaved([](const TablePtr& row) { return RecordSaver::IsUnsaved(*row); });
     list->SetEmptyText("inbox", level.emptyText.isEmpty() ? "Keine Einträge" : level.emptyText);
     return list;
 }

@@ -36,6 +36,7 @@ OrderTaskView::OrderTaskView()
       m_detail(BuildDetail())
 {
     m_list->SetKey([](const KorvaneOrderTaskPtr& task) { return task->Id; });
+    m_list->SetUnsaved([](const KorvaneOrderTaskPtr& task) { return RecordSaver::IsUnsaved(*task); });
     m_list->SetEmptyText("checklist", "Keine Aufgaben", "Mit „Neue Aufgabe“ legen Sie die erste an.");
     QPushButton* add = ui::OnClick(ui::Button("BtnAdd", "Neue Aufgabe", "add"), this, &OrderTaskView::Add);
     ui::Column{ui::Row{add, m_remove, ui::Stretch()}, ui::Grow(m_list), m_detail}.AttachTo(this);

@@ -467,6 +467,26 @@ TEST_F(BoardTest, AnItemWhoseEndTheBoardComputesStoresItsEndWithTheMinutesItWasC
     EXPECT_EQ(Stored(stale)->SubItem_TimeNeeded, 60);
 }
 
+TEST_F(BoardTest, AnItemThatADeviceMadeCountsItsOrdersMinutesAndKeepsWhatItStored)
+{
+    const auto item = DropOn(anna, AddOrder(12.5, 90), At(0, 8));
+    server.Sql(QString("UPDATE KorvaneOrderItem SET DistributedId = -1, SubItem_TimeNeeded = 0, EndDateTime = '%1' "
+                       "WHERE Id = %2")
+                   .arg(At(0, 11, 59).ToString(u"yyyy-MM-dd HH:mm:ss"))
+                   .arg(item->Id));
+    server.Sql(QString("UPDATE KorvaneOrders SET ClientGenerated = 1 WHERE Id = %1").arg(item->OrderId));
+    server.ClearRequests();
+    Build();
+    const auto bar = std::ranges::find(RowOf(anna).bars, item->Id, &Bar::ItemId);
+    ASSERT_NE(bar, RowOf(anna).bars.end());
+    EXPECT_EQ(bar->item->SubItem_TimeNeeded, 90);
+    EXPECT_EQ(bar->right, board->View()->Scale().RightPoint(At(0, 11, 59)));
+    SettleWidgets();
+    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 0);
+    EXPECT_EQ(Stored(item)->EndDateTime, At(0, 11, 59));
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+}
+
 TEST_F(BoardTest, ABarWhoseEndTheBoardHasJustStoredMovesWithoutBeingTakenForAColleaguesChange)
 {
     const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));

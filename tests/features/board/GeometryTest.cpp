@@ -1,4 +1,5 @@
 #include "features/board/Bar.h"
+#include "features/board/BoardData.h"
 #include "features/board/BoardView.h"
 #include "features/board/EmployeeCaption.h"
 #include "features/board/Lanes.h"
@@ -136,6 +137,57 @@ TEST(Bars, AnAbsenceOverTheWeekendIsCutAtTheStartOfTheRow)
     // It began before the row and ends on the hidden Saturday: nothing of it shows.
     EXPECT_EQ(bar.left, 0);
     EXPECT_EQ(bar.right, 0);
+}
+
+struct ArrangeCase
+{
+    const char* what;
+    int distributedId;
+    bool clientGenerated;
+    bool partner;
+    LocalTime start;
+    double left;
+    double right;
+};
+
+TEST(Bars, TheEndOfAnItemDecidesWhereItsBarLies)
+{
+    // Nights hidden, Tuesday to Friday; work 07:00 to 16:00. Each item has 60 minutes, a stored end at 11:59 and a
+    // ride home of half an hour, which the bars leave out where the engine planned them.
+    WorkSchedule schedule;
+    for (int day = 0; day < 5; ++day)
+        schedule.week[day] = {7 * 60, 16 * 60, 6 * 60, 18 * 60};
+    const LocalTime tuesday = Monday.AddDays(1);
+    const TimeScale scale(tuesday, 4, false);
+    const ArrangeCase cases[] = {
+        {"by the engine", 3, false, false, At(tuesday, 10), 360, 449},
+        {"by the engine for a partner", 3, false, true, At(tuesday, 10), 360, 449},
+        {"by the engine, from the day before", 3, false, false, At(Monday, 18), -120, 449},
+        {"by hand", -1, false, false, At(tuesday, 10), 360, 419},
+        {"by hand for a partner", -1, false, true, At(tuesday, 10), 360, 480},
+        {"by hand, from the day before", -1, false, false, At(Monday, 18), 0, 239},
+        {"by hand, past the period", -1, false, false, At(Friday, 17, 30), 3 * 960 + 810, 4 * 960},
+        {"on a device", -1, true, false, At(tuesday, 10), 360, 479},
+        {"on a device for a partner", -1, true, true, At(tuesday, 10), 360, 479},
+        {"on a device, from the day before", -1, true, false, At(Monday, 18), 0, 479},
+    };
+    for (const ArrangeCase& c : cases) {
+        auto item = std::make_shared<KorvaneOrderItem>();
+        item->DistributedId = c.distributedId;
+        item->ClientGenerated = c.clientGenerated;
+        item->StartDateTime = c.start;
+        item->EndDateTime = At(c.start.Date() == Monday ? tuesday : c.start.Date(), 11, 59);
+        item->SubItem_TimeNeeded = 60;
+        item->SupressHomeRide = true;
+        item->TimePartsInfo = "TimeTo:2@WorkingTime:4@TimeToHome:2";
+        item->Order = std::make_shared<KorvaneOrders>();
+        item->Order->IsPartnerOrder = c.partner;
+        RowData row{.schedule = schedule, .bars = {OrderBar(item, nullptr)}};
+        Arrange(row, scale);
+        const Bar& bar = row.bars[0];
+        EXPECT_EQ(std::pair(bar.left, bar.right), std::pair(c.left, c.right)) << c.what;
+        EXPECT_EQ(bar.textLeft, c.left < 0 ? -c.left : 0) << c.what;
+    }
 }
 
 TEST(Bars, ARunsOrderWithADueDateIsFramedRedUntilItIsSelectedOrMarked)

@@ -69,6 +69,46 @@ TEST_F(CataloguePageTest, ANewCategoryAndItsValueAreStoredAtOnceAndEditsGoToTheR
     EXPECT_EQ(RowsOf("listViewValue"), QStringList{"neuer Wert"});
 }
 
+TEST_F(CataloguePageTest, RefusedEditsStayWhenTheirRowsAreReadAgainAndAreSentAtTheNextLeave)
+{
+    const auto access = Add<Category>({{&Category::Name, "Zugang"}, {&Category::ObjectName, "KorvaneOrders"}});
+    const auto key = Add<Value>({{&Value::CategoryId, access->Id}, {&Value::Value, "Schlüssel"}});
+    Add<Category>({{&Category::Name, "Material"}, {&Category::ObjectName, "KorvaneOrders"}});
+    Open("CategoryPage");
+    ClickRow("listViewCategory", "Zugang");
+    ReportedErrors errors;
+    const auto refuse = [&](const QString& input, const QString& typed) {
+        server.Refuse(Nth(1, AnyWrite()));
+        Fill(input, typed);
+        Settle();
+    };
+    const auto leave = [&](const QString& input, const QString& shown) {
+        EXPECT_EQ(TextOf(input), shown);
+        Click(input);
+        Press(Qt::Key_Tab);
+        Settle();
+    };
+    refuse("TextBoxName", "Zugang und Schlüssel");
+    ClickRow("listViewValue", "Schlüssel");
+    refuse("textBoxValue", "Schlüsseltresor");
+    ASSERT_EQ(errors.messages.size(), 2);
+
+    // Another category reads the values anew when it is left, and the page reads the categories when it is opened.
+    ClickRow("listViewCategory", "Material");
+    Await(page->OnLeaving());
+    page->OnNavigatedTo(0);
+    Settle();
+    EXPECT_THAT(RowsOf("listViewCategory"), testing::Contains("Zugang und Schlüssel | Aufträge"));
+    ClickRow("listViewCategory", "Zugang und Schlüssel");
+    leave("TextBoxName", "Zugang und Schlüssel");
+    EXPECT_EQ(Stored(access)->Name, "Zugang und Schlüssel");
+    EXPECT_EQ(RowsOf("listViewValue"), QStringList{"Schlüsseltresor"});
+    ClickRow("listViewValue", "Schlüsseltresor");
+    leave("textBoxValue", "Schlüsseltresor");
+    EXPECT_EQ(Stored(key)->Value, "Schlüsseltresor");
+    EXPECT_EQ(errors.messages.size(), 2);
+}
+
 TEST_F(CataloguePageTest, OrdersOfferTheCategoriesAsTheCatalogueWasLeft)
 {
     Add<Category>({{&Category::Name, "Zugang"}, {&Category::ObjectName, "KorvaneOrders"}});

@@ -184,6 +184,37 @@ TEST_F(EditorPanelsTest, ARefusedRoleIsSentAgainWhenItsCellIsCommittedAgainUncha
     EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
 }
 
+TEST_F(EditorPanelsTest, ARefusedRoleStaysInItsRowWhenTheListIsReadAgainAndIsSentAtTheNextCommit)
+{
+    using Role = KorvanePerson2Customer;
+    const auto customer = Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Bäckerei Lange"}});
+    const auto thoben = Add<KorvanePerson>({{&KorvanePerson::LastName, "Thoben"}});
+    const auto ahlers = Add<KorvanePerson>({{&KorvanePerson::LastName, "Ahlers"}});
+    const auto link =
+        Add<Role>({{&Role::PersonId, thoben->Id}, {&Role::CustomerId, customer->Id}, {&Role::Role, "Mitarbeiter"}});
+    Add<Role>({{&Role::PersonId, ahlers->Id}, {&Role::CustomerId, customer->Id}, {&Role::Role, "Mitarbeiter"}});
+    Open<CustomerView>()->SetDataContext(customer);
+    Choose("flieView", "Personen");
+    Settle();
+    ReportedErrors errors;
+    server.Refuse(Nth(1, AnyWrite()));
+    TypeIntoCell("AssignedCustomerListView", "Thoben", 2, "Inhaberin");
+    Settle();
+    ASSERT_EQ(errors.messages.size(), 1);
+
+    // Removing another person reads the list again.
+    ClickRow("AssignedCustomerListView", "Ahlers");
+    Click("deletePerson");
+    Settle();
+    const QString rows = RowsOf("AssignedCustomerListView").join("\n");
+    EXPECT_FALSE(rows.contains("Ahlers"));
+    EXPECT_TRUE(rows.contains("Inhaberin")) << rows.toStdString();
+    TypeIntoCell("AssignedCustomerListView", "Thoben", 2, "Inhaberin");
+    Settle();
+    EXPECT_EQ(Stored(link)->Role, "Inhaberin");
+    EXPECT_EQ(errors.messages.size(), 1);
+}
+
 } // namespace
 
 } // namespace korvane

@@ -146,6 +146,39 @@ TEST_F(OrdersViewTest, AnOrderAndATaskWhoseSaveWasRefusedAreSavedWhenTheirInputI
     EXPECT_EQ(errors.messages.size(), 2);
 }
 
+TEST_F(OrdersViewTest, ARefusedTaskEditStaysThroughANewTaskAndATypeChoiceAndIsSentAtTheNextLeave)
+{
+    Add<TaskRow>({{&TaskRow::OrderId, order->Id}, {&TaskRow::Description1, "Filter tauschen"}});
+    Add<TaskRow>({{&TaskRow::OrderTypeId, service->Id}, {&TaskRow::Description1, "Druck prüfen"}});
+    Open();
+    Choose("flieView", "Aufgaben");
+    ClickRow("ListViewOrderTask", "Filter tauschen");
+    ReportedErrors errors;
+    server.Refuse(Nth(1, AnyWrite()));
+    Fill("ContentDetail/Description1", "Filter und Dichtung tauschen");
+    Settle();
+    ASSERT_EQ(errors.messages.size(), 1);
+
+    Click("BtnAdd");
+    Settle();
+    Choose("flieView", "Auftrag");
+    Choose("comboOrderType", "Wartung");
+    Settle();
+    QApplication::setActiveWindow(editor->window()); // which the type's list took; an input is left only there
+    Choose("flieView", "Aufgaben");
+    Settle();
+    EXPECT_THAT(RowsOf("ListViewOrderTask").join("\n").toStdString(), HasSubstr("Filter und Dichtung tauschen"));
+    ClickRow("ListViewOrderTask", "Filter und Dichtung tauschen");
+    EXPECT_EQ(TextOf("ContentDetail/Description1"), "Filter und Dichtung tauschen");
+    Click("ContentDetail/Description1");
+    Press(Qt::Key_Tab);
+    Settle();
+    const auto tasks = All<TaskRow>(Where(&TaskRow::OrderId, order->Id), "Id");
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks[0]->Description1, "Filter und Dichtung tauschen");
+    EXPECT_EQ(errors.messages.size(), 1);
+}
+
 TEST_F(OrdersViewTest, LeavingTheTypeUnchangedSendsARefusedEditAgainButDoesNotTakeTheTypesTasksAndForms)
 {
     const auto [mainForm, defaultSubForm] = GiveForms(repair);

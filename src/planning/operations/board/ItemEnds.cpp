@@ -20,6 +20,9 @@ int MinutesOf(const KorvaneOrderItem& item)
 
 LocalTime ShownEnd(const KorvaneOrderItem& item, const WorkSchedule& schedule)
 {
+    // A device's own item ends where the device says, ride home included.
+    if (item.DistributedId < 0 && item.ClientGenerated)
+        return item.EndDateTime;
     if (!EndIsComputed(item))
         return item.SupressHomeRide ? item.CustomerEndDateTime() : item.EndDateTime;
     const int minutes = MinutesOf(item);
@@ -37,6 +40,12 @@ std::optional<EndCorrection> EndCorrectionOf(const KorvaneOrderItemPtr& item, co
     if (end == item->EndDateTime && item->SubItem_TimeNeeded != 0)
         return std::nullopt;
     return EndCorrection{item, end, MinutesOf(*item)};
+}
+
+void TakeOrderMinutes(KorvaneOrderItem& item)
+{
+    if (item.DistributedId < 0 && item.SubItem_TimeNeeded == 0)
+        item.SubItem_TimeNeeded = item.TimeNeeded;
 }
 
 Task<> StoreCorrectedEnds(std::vector<EndCorrection> corrections)

@@ -161,7 +161,7 @@ TEST(OfflineGeocoder, EveryPlaceOfTheTableIsFoundWhereItIsAndPassesItsOwnPostcod
 
 TEST(OfflineGeocoder, FirmsAndOfficesWithAPostcodeOfTheirOwnDoNotNarrowTheirTownsPostcode)
 {
-    // Bad Zwischenahn's place has the postcodes of a firm, a spa and a hospital within 2.5 km, the nearest village of
+    // Bad Zwischenahn's place has the postcodes of a firm, a spa and a hospital within 4.5 km, the nearest village of
     // another postcode lies 7 km off. The positions are the demo's: a customer and the corners of the square it puts
     // the town's addresses in, 3 to 4 km from the place.
     const std::vector<std::tuple<QString, Position, ZipCheck>> checks{

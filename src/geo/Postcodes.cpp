@@ -20,7 +20,8 @@ constexpr int GzipWindowBits = 16 + MAX_WBITS;
 // A place's gap to the nearest place of another postcode says how wide its postcode is there: some hundred metres
 // in a city, up to eight kilometres between villages. A postcode reaches beyond its places to its border, so a
 // position within twice that gap of one of them counts as in it; at least 3 km, for the postcodes of large recipients
-// of mail amid a city, and at most 15 km.
+// of mail amid a city, and at most 15 km. Such a recipient is a point, not an area: it narrows no other postcode's
+// reach, or a town beside a firm's postcode would reach no farther than 3 km.
 constexpr double ReachPerGap = 2;
 constexpr double LeastReach = 3;
 constexpr double GreatestReach = 15;
@@ -72,17 +73,24 @@ std::optional<double> Degrees(const QByteArray& text, double least, double great
     return isNumber && degrees >= least && degrees <= greatest ? std::optional(degrees) : std::nullopt;
 }
 
-/// One row: postcode, place, latitude, longitude. Germany lies between 47 and 56 degrees north, 5 and 16 east.
+/// One row: postcode, place, latitude, longitude, and G for a large recipient of mail. Germany lies between 47 and 56
+/// degrees north, 5 and 16 east.
 std::optional<PostcodePlace> ReadRow(const QByteArray& line)
 {
     const QList<QByteArray> fields = line.split('\t');
-    if (fields.size() != 4 || fields[0].size() != 5 || !std::ranges::all_of(fields[0], isdigit) || fields[1].isEmpty())
+    if (fields.size() < 4 || fields.size() > 5 || (fields.size() == 5 && fields[4] != "G") || fields[0].size() != 5 ||
+        !std::ranges::all_of(fields[0], isdigit) || fields[1].isEmpty())
         return std::nullopt;
     const std::optional<double> lat = Degrees(fields[2], 47, 56), lng = Degrees(fields[3], 5, 16);
     if (!lat || !lng)
         return std::nullopt;
     const QString name = QString::fromUtf8(fields[1]);
-    return PostcodePlace{QString::fromLatin1(fields[0]), name, {*lat, *lng}, PlaceKey(name), ShortPlaceKey(name)};
+    return PostcodePlace{.zip = QString::fromLatin1(fields[0]),
+                         .name = name,
+                         .position = {*lat, *lng},
+                         .key = PlaceKey(name),
+                         .shortKey = ShortPlaceKey(name),
+                         .isRecipient = fields.size() == 5};
 }
 
 double Median(std::vector<double> values)
@@ -101,15 +109,16 @@ qint64 CellOf(Position position, int latOffset = 0, int lngOffset = 0)
            lngOffset;
 }
 
-/// The gap to the nearest place of another postcode, searched in the cells around that reach at least 11 km. The
-/// table has thousands of places in a large city, so this compares squared degrees of whole-number postcodes.
+/// The gap to the nearest town or village of another postcode, searched in the cells around that reach at least 11 km.
+/// The table has thousands of places in a large city, so this compares squared degrees of whole-number postcodes.
 void SetReaches(std::vector<PostcodePlace>& places)
 {
     constexpr double KmPerDegree = 111.195;
     QHash<qint64, std::vector<size_t>> cells;
     std::vector<int> zips;
     for (size_t index = 0; index < places.size(); ++index) {
-        cells[CellOf(places[index].position)].push_back(index);
+        if (!places[index].isRecipient)
+            cells[CellOf(places[index].position)].push_back(index);
         zips.push_back(places[index].zip.toInt());
     }
 

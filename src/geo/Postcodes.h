@@ -21,6 +21,8 @@ struct PostcodePlace
     QString shortKey;
     /// How far from here a position may lie and still count as in this postcode, in kilometres.
     double reach = 0;
+    /// A firm or an office with a postcode of its own, amid the postcode of its town.
+    bool isRecipient = false;
 };
 
 /// The German postcodes with their places and positions, from the table that the package installs: what places an

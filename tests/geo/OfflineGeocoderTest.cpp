@@ -159,6 +159,21 @@ TEST(OfflineGeocoder, EveryPlaceOfTheTableIsFoundWhereItIsAndPassesItsOwnPostcod
     EXPECT_GT(checkedAway, 22000);
 }
 
+TEST(OfflineGeocoder, FirmsAndOfficesWithAPostcodeOfTheirOwnDoNotNarrowTheirTownsPostcode)
+{
+    // Bad Zwischenahn's place has the postcodes of a firm, a spa and a hospital within 4.5 km, the nearest village of
+    // another postcode lies 7 km off. The positions are the demo's: a customer and the corners of the square it puts
+    // the town's addresses in, 3 to 4 km from the place.
+    const std::vector<std::tuple<QString, Position, ZipCheck>> checks{
+        {"26160", {53.1693, 7.98927}, ZipCheck::Matches}, {"26160", {53.1680, 7.9888}, ZipCheck::Matches},
+        {"26160", {53.1840, 7.9888}, ZipCheck::Matches},  {"26160", {53.1760, 7.9888}, ZipCheck::Matches},
+        {"26158", {53.1743, 8.0610}, ZipCheck::Matches},  // The firm itself.
+        {"26160", {53.0793, 8.8017}, ZipCheck::OtherZip}, // Bremen
+    };
+    for (const auto& [zip, position, check] : checks)
+        EXPECT_EQ(OfflineGeocoder::Check(zip, position), check) << zip.toStdString() << " " << position.lng;
+}
+
 void WriteGzip(const QString& path, const QByteArray& text)
 {
     gzFile file = gzopen(path.toLocal8Bit().constData(), "wb");
@@ -180,9 +195,9 @@ TEST(OfflineGeocoder, AVillageThatTheTableDoesNotListIsNotTakenForAnotherPostcod
         if (std::ranges::count(villages, std::pair(place.zip, place.name)))
             left.push_back(place);
         else
-            text += QString("%1\t%2\t%3\t%4\n")
+            text += QString("%1\t%2\t%3\t%4%5\n")
                         .arg(place.zip, place.name, QString::number(place.position.lat, 'f', 4),
-                             QString::number(place.position.lng, 'f', 4))
+                             QString::number(place.position.lng, 'f', 4), place.isRecipient ? "\tG" : "")
                         .toUtf8();
     }
     ASSERT_EQ(left.size(), villages.size());
@@ -210,6 +225,7 @@ TEST(OfflineGeocoder, AMissingOrDamagedTableLeavesTheTownListAndIsLoggedOnce)
     WriteGzip(folder.filePath("good.gz"), good);
     WriteGzip(folder.filePath("row.gz"), good + "48432\tRheine\tnord\t7.4\n");
     WriteGzip(folder.filePath("order.gz"), good + "48429\tRheine\t52.2\t7.4\n");
+    WriteGzip(folder.filePath("kind.gz"), good + "48432\tRheine\t52.2\t7.4\tX\n");
     WriteGzip(folder.filePath("empty.gz"), "# nichts\n");
     QFile plain(folder.filePath("plain.gz"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
@@ -221,7 +237,7 @@ TEST(OfflineGeocoder, AMissingOrDamagedTableLeavesTheTownListAndIsLoggedOnce)
     Postcodes::UseFile(folder.filePath("good.gz"));
     EXPECT_EQ(Await(Geocoder::GetReversePosition("48431", 52.28, 7.43)), ZipCheck::Matches);
 
-    for (const char* name : {"missing.gz", "row.gz", "order.gz", "empty.gz", "plain.gz", "cut.gz"}) {
+    for (const char* name : {"missing.gz", "row.gz", "order.gz", "kind.gz", "empty.gz", "plain.gz", "cut.gz"}) {
         Postcodes::UseFile(folder.filePath(name));
         const int logged = TableMessagesInLog();
         for (int twice = 0; twice < 2; ++twice) {

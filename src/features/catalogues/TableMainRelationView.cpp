@@ -1,5 +1,6 @@
 #include "features/catalogues/TableMainRelationView.h"
 
+#include "controls/editor/RecordSaver.h"
 #include "core/Error.h"
 #include "store/DummyTable.h"
 #include "store/tables/system/KorvaneTableMain.h"
@@ -74,6 +75,7 @@ TableMainRelationView::TableMainRelationView()
       m_detail(new QStackedLayout)
 {
     m_relations->SetKey([](const KorvaneTableRelationsPtr& row) { return row->Id; });
+    m_relations->SetUnsaved([](const KorvaneTableRelationsPtr& row) { return RecordSaver::IsUnsaved(*row); });
     m_relations->SetEmptyText("table_view", "Noch keine Sichten");
     m_grid->SetEmptyText("view_column", "Keine Spalten", "Wählen Sie eine Sicht des Servers.");
     m_viewName->setMinimumContentsLength(24);
@@ -124,6 +126,7 @@ Handler TableMainRelationView::Load(TablePtr record)
     }
     if (!failure.isEmpty())
         co_await ui::Tell(failure, "ich bekomme die Views nicht!");
+    co_await RecordSaver::WhenIdle();
     m_relations->SetRows(co_await Table::Select<Relation>(Where(&Relation::TableMainId, table->Id)));
 }
 
@@ -224,7 +227,8 @@ Handler TableMainRelationView::SaveRelation()
     m_name->setText(m_edited->RelationName);
     m_edited->LayoutDefinition =
         m_edited->RelationTableName.isEmpty() ? relation_layout::Write({}) : relation_layout::Write(m_grid->Rows());
-    co_await m_edited->Save();
+    // A refusal is reported, and the relation keeps its edits through a new reading of the list until it is saved.
+    co_await RecordSaver::Save(m_edited);
     m_relations->Refresh();
 }
 

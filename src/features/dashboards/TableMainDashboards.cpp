@@ -2,6 +2,7 @@
 
 #include "controls/editor/FieldBinding.h"
 #include "controls/editor/Fields.h"
+#include "controls/editor/RecordSaver.h"
 #include "controls/inputs/SelectBoxString.h"
 #include "core/Error.h"
 #include "features/dashboards/ViewChooser.h"
@@ -42,6 +43,8 @@ TableMainDashboardsContent::TableMainDashboardsContent()
 {
     m_list->SetColumns(
         {{.title = "Inhalt", .text = [](const KorvaneTableMainDashboardItemPtr& item) { return item->ContentName; }}});
+    m_list->SetKey([](const KorvaneTableMainDashboardItemPtr& item) { return item->Id; });
+    m_list->SetUnsaved([](const KorvaneTableMainDashboardItemPtr& item) { return RecordSaver::IsUnsaved(*item); });
     m_list->SetEmptyText("widgets", "Noch keine Inhalte");
     ui::Column{
         Form{Field(&I::ContentName).Caption("Name"),
@@ -82,6 +85,7 @@ Guarded<> TableMainDashboardsContent::Initialize()
 
 Guarded<> TableMainDashboardsContent::Refresh()
 {
+    co_await RecordSaver::WhenIdle();
     m_list->SetRows(co_await Table::Select<I>(Where(&I::DashboardMainId, MainDashboardID)));
 }
 
@@ -105,7 +109,7 @@ Guarded<> TableMainDashboardsContent::Save()
     if (!m_item)
         co_return;
     FieldBinding::CommitAll(m_form);
-    co_await m_item->Save();
+    co_await RecordSaver::Save(m_item);
     m_list->Refresh();
 }
 
@@ -150,6 +154,8 @@ TableMainDashboards::TableMainDashboards()
     m_content->setObjectName("tableMainDashboardsContent");
     m_list->SetColumns({{.title = "Dashboard",
                          .text = [](const KorvaneTableMainDashboardMainPtr& main) { return main->DashboardName; }}});
+    m_list->SetKey([](const KorvaneTableMainDashboardMainPtr& main) { return main->Id; });
+    m_list->SetUnsaved([](const KorvaneTableMainDashboardMainPtr& main) { return RecordSaver::IsUnsaved(*main); });
     m_list->SetEmptyText("dashboard", "Noch keine Dashboards");
     ui::Column{Form{Field(&M::DashboardName).Caption("Name")},
                ui::Row{ui::OnClick(ui::PrimaryButton("btnSave", "Speichern", "save"), this, &TableMainDashboards::Save),
@@ -167,6 +173,7 @@ TableMainDashboards::TableMainDashboards()
 Guarded<> TableMainDashboards::Initialize(int tableId)
 {
     m_tableId = tableId;
+    co_await RecordSaver::WhenIdle();
     m_list->SetRows(co_await Table::Select<M>(Where(&M::TableMainId, tableId)));
 }
 
@@ -184,7 +191,7 @@ Guarded<> TableMainDashboards::Save()
     if (!m_dashboard)
         co_return;
     FieldBinding::CommitAll(m_detail);
-    co_await m_dashboard->Save();
+    co_await RecordSaver::Save(m_dashboard);
     m_list->Refresh();
 }
 

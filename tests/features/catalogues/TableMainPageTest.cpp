@@ -139,6 +139,36 @@ TEST_F(WindowTest, ATableGetsAColumnWithAPlainNameAndAViewWithItsLayout)
     EXPECT_EQ(server.Value(QString("SELECT Ausweis FROM KorvaneCustomer WHERE Id = %1").arg(customer->Id)), "A-4711");
 }
 
+TEST_F(WindowTest, ARefusedViewEditStaysWhenANewViewReadsTheListAgainAndIsSentAtTheNextSave)
+{
+    const auto customers = Add<Main>({{&Main::TableObject, "KorvaneCustomer"}, {&Main::Description, "Kunden"}});
+    const auto sales = Add<Relation>({{&Relation::TableMainId, customers->Id}, {&Relation::RelationName, "Umsatz"}});
+    client.Open("TableMainPage");
+    ClickRow("listView", "Kunden");
+    Settle();
+    Choose("flieView", "Sichten");
+    ASSERT_TRUE(Eventually([] { return RowsOf("listViewRelation") == QStringList{"Umsatz | "}; }));
+    ClickRow("listViewRelation", "Umsatz");
+    Settle();
+    ReportedErrors errors;
+    server.Refuse(Nth(1, AnyWrite()));
+    Type("RelationName", "Umsatz je Kunde");
+    Click("btnSave");
+    Settle();
+    ASSERT_EQ(errors.messages.size(), 1);
+
+    Click("btnRelationAdd");
+    Settle();
+    EXPECT_EQ(RowsOf("listViewRelation"), (QStringList{"Umsatz je Kunde | ", "neue Sicht | "}));
+    ClickRow("listViewRelation", "Umsatz je Kunde");
+    Settle();
+    EXPECT_EQ(TextOf("RelationName"), "Umsatz je Kunde");
+    Click("btnSave");
+    Settle();
+    EXPECT_EQ(Stored(sales)->RelationName, "Umsatz je Kunde");
+    EXPECT_EQ(errors.messages.size(), 1);
+}
+
 TEST_F(WindowTest, TheDashboardsTabShowsTheDashboardsOfTheBoundTable)
 {
     using Dashboard = KorvaneTableMainDashboardMain;

@@ -3,6 +3,7 @@
 #include "store/tables/exports/KorvaneTableMainDashboardMain.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
+#include "support/Testing.h"
 
 #include <QComboBox>
 
@@ -52,6 +53,41 @@ TEST_F(StoreTest, AManagedTablesDashboardsStoreTheirChoicesAtOnceAndTheRestBySav
     Settle();
     EXPECT_EQ(Stored(item[0])->ContentName, "Umsatz");
     SaveScreenshot(dashboards, "table-dashboards");
+}
+
+TEST_F(StoreTest, RefusedNamesStayWhenANewDashboardOrContentReadsTheirListAgainAndAreStoredAtTheNextSave)
+{
+    const auto sales = Add<M>({{&M::TableMainId, 7}, {&M::DashboardName, "Umsatz"}});
+    const auto chart = Add<I>({{&I::DashboardMainId, sales->Id}, {&I::ContentName, "Balken"}});
+    auto* dashboards = new TableMainDashboards;
+    dashboards->TableName = "KorvaneOrders";
+    const TestWindow window(dashboards);
+    Await(dashboards->Initialize(7));
+    ClickRow("listViewRelation", "Umsatz");
+    Settle();
+    ClickRow("listViewContent", "Balken");
+    Settle();
+    ReportedErrors errors;
+    for (const auto& [input, list, save, add, name, fresh] :
+         {std::tuple{"ContentName", "listViewContent", "btnContentSave", "btnContentAdd", "Balken je Monat",
+                     "neuer Inhalt"},
+          {"DashboardName", "listViewRelation", "btnSave", "btnRelationAdd", "Umsatz je Kunde", "neues Dashboard"}}) {
+        server.Refuse(Nth(1, AnyWrite()));
+        Type(input, name);
+        Click(save);
+        Settle();
+        Click(add);
+        Settle();
+        EXPECT_EQ(RowsOf(list), (QStringList{name, fresh}));
+        ClickRow(list, name);
+        Settle();
+        EXPECT_EQ(TextOf(input), name);
+        Click(save);
+        Settle();
+    }
+    EXPECT_EQ(Stored(chart)->ContentName, "Balken je Monat");
+    EXPECT_EQ(Stored(sales)->DashboardName, "Umsatz je Kunde");
+    EXPECT_EQ(errors.messages.size(), 2);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ void AppFrame::GoBack()
         return;
     Page* page = PageFor(m_visits[m_visits.size() - 2].pageName);
     m_visits.removeLast();
-    Show(page, true);
+    Show(page);
 }
 
 Task<> AppFrame::LeavePage()
@@ -63,7 +63,7 @@ Page* AppFrame::PageFor(const QString& pageName) const
     return m_kept.contains(pageName) ? m_kept[pageName] : PageRegistry::Create(pageName);
 }
 
-void AppFrame::Show(Page* page, bool back)
+void AppFrame::Show(Page* page)
 {
     if (m_page)
         Retire(m_page);
@@ -74,7 +74,7 @@ void AppFrame::Show(Page* page, bool back)
         layout()->addWidget(page);
     page->show();
     page->setFocus();
-    emit Navigated(back);
+    emit Navigated();
     page->OnNavigatedTo(m_visits.last().recordId);
 }
 

@@ -32,8 +32,7 @@ public:
     Task<> LeavePage();
 
 signals:
-    /// `back` tells a step back along the trail from any other visit.
-    void Navigated(bool back);
+    void Navigated();
 
 private:
     struct Visit
@@ -43,7 +42,7 @@ private:
     };
 
     Page* PageFor(const QString& pageName) const;
-    void Show(Page* page, bool back = false);
+    void Show(Page* page);
     Handler Retire(Page* page);
 
     Page* m_page = nullptr;

@@ -85,12 +85,9 @@ void AppShell::ConnectControls()
         if (pageName != m_frame->Trail().first())
             Navigate(pageName);
     });
-    connect(m_frame, &AppFrame::Navigated, this, [this](bool back) {
+    connect(m_frame, &AppFrame::Navigated, this, [this] {
         m_homeLoad.Cancel();
-        // The menu marks the page shown. Going back to a page without an entry marks the newest page behind it that
-        // has one; a page opened otherwise without an entry, such as a drill-down's or a dashboard's, marks none.
-        const QStringList trail = m_frame->Trail();
-        m_pane->List()->SelectFirstOf(back ? trail : trail.mid(0, 1));
+        m_pane->List()->SelectFirstOf(m_frame->Trail());
         m_strip->SetCanGoBack(CanGoBack());
     });
     connect(&m_chatTimer, &QTimer::timeout, this, &AppShell::CheckForNewChats);

@@ -26,6 +26,8 @@ QStringList FaultsOf(const QWidget* bar, const QWidget* frame)
         const QRect place(control->mapTo(frame, QPoint()), control->size());
         if (!room.contains(place))
             faults << name + " leaves the room";
+        if (!bar->rect().contains(control->geometry()))
+            faults << name + " is cut by the bar";
         if (control->width() < control->minimumSizeHint().width())
             faults << name + " is squeezed";
         for (const QWidget* other : controls) {
@@ -33,6 +35,9 @@ QStringList FaultsOf(const QWidget* bar, const QWidget* frame)
                 faults << name + " lies on another control";
         }
     }
+    if (bar->height() < bar->heightForWidth(bar->width()))
+        faults
+            << QString("the bar is %1 px high and needs %2").arg(bar->height()).arg(bar->heightForWidth(bar->width()));
     return faults;
 }
 
@@ -49,6 +54,12 @@ TEST_F(WindowTest, HeadersAndTheBoardsToolbarFitTheRoomThatIsLeft)
             if (chat)
                 Click("ChatSymbol");
             const QString shown = QString("%1-%2").arg(size.width()).arg(chat ? "chat" : "alone");
+            for (const char* pageName : {"CheckGeoLocation", "CustomerPage", "EmployeePage"}) {
+                Page* page = client.Open(pageName);
+                SettleWidgets();
+                EXPECT_EQ(FaultsOf(page->Header(), frame), QStringList()) << pageName << " " << shown.toStdString();
+                SaveScreenshot(client.shell.get(), QString(pageName) + "-" + shown);
+            }
             for (const char* pageName : {"OrderPlannerPage", "OrderAutoPlannerPageVer2"}) {
                 Page* page = client.Open(pageName);
                 SettleWidgets();
@@ -58,6 +69,9 @@ TEST_F(WindowTest, HeadersAndTheBoardsToolbarFitTheRoomThatIsLeft)
                                  Find("datepickerStartDate")->size());
                 const QRect period(Find("comboPeriod")->mapTo(frame, QPoint()), Find("comboPeriod")->size());
                 EXPECT_FALSE(date.intersects(period)) << pageName << " " << shown.toStdString();
+                // Where the room has grown again, the toolbar is back in one line.
+                if (size.width() == 1920 && !chat)
+                    EXPECT_EQ(date.top(), Find("refresh")->mapTo(frame, QPoint()).y()) << pageName;
                 SaveScreenshot(client.shell.get(), QString(pageName) + "-" + shown);
             }
             if (chat)

@@ -28,6 +28,8 @@ public:
     Guarded<> Initialize();
     Guarded<> Refresh();
     Guarded<> FillViewFieldNames(QString relationTableName);
+    /// Shows no dashboard: no items, nothing to edit and nothing to add to.
+    void Clear();
 
 private:
     Guarded<> Add();

@@ -85,6 +85,7 @@ Guarded<> TableMainDashboardsContent::Initialize()
 
 Guarded<> TableMainDashboardsContent::Refresh()
 {
+    co_await m_load.Begin();
     co_await RecordSaver::WhenIdle();
     m_list->SetRows(co_await Table::Select<I>(Where(&I::DashboardMainId, MainDashboardID)));
 }
@@ -183,6 +184,8 @@ TableMainDashboards::TableMainDashboards()
 
 Guarded<> TableMainDashboards::Initialize(int tableId)
 {
+    // A read for a table that was left meanwhile fills nothing.
+    co_await m_load.Begin();
     if (tableId != m_tableId) {
         // A dashboard of the previous table is neither edited nor given content under this one.
         m_dashboard = nullptr;

@@ -102,12 +102,14 @@ TEST_F(StoreTest, AnotherTablesDashboardsLeaveNothingOfThePreviousTablesOnesToEd
     const auto sales = Add<M>({{&M::TableMainId, 7}, {&M::DashboardName, "Umsatz"}});
     Add<I>({{&I::DashboardMainId, sales->Id}, {&I::ContentName, "Balken"}});
     Add<M>({{&M::TableMainId, 8}, {&M::DashboardName, "Lager"}});
+    const auto costs = Add<M>({{&M::TableMainId, 8}, {&M::DashboardName, "Kosten"}});
+    Add<I>({{&I::DashboardMainId, costs->Id}, {&I::ContentName, "Linie"}});
     auto* dashboards = new TableMainDashboards;
     const auto window = ShowSalesChart(dashboards);
 
     Await(dashboards->Initialize(8));
     Settle();
-    EXPECT_EQ(RowsOf("listViewRelation"), QStringList{"Lager"});
+    EXPECT_EQ(RowsOf("listViewRelation"), (QStringList{"Lager", "Kosten"}));
     EXPECT_TRUE(RowsOf("listViewContent").isEmpty());
     EXPECT_FALSE(Find<QWidget>("gridDetail")->isEnabled());
     EXPECT_FALSE(Find<QWidget>("gridContent")->isEnabled());
@@ -115,7 +117,24 @@ TEST_F(StoreTest, AnotherTablesDashboardsLeaveNothingOfThePreviousTablesOnesToEd
     EXPECT_EQ(TextOf("ContentName"), "");
     Click("btnContentAdd");
     Settle();
-    EXPECT_EQ(All<I>().size(), 1); // no content for a dashboard that is not shown
+    EXPECT_EQ(All<I>().size(), 2); // no content for a dashboard that is not shown
+
+    // A late answer for the table that was left fills nothing.
+    server.Hold(Nth(1, Command("QUERY", "KorvaneTableMainDashboardMain")));
+    dashboards->Initialize(7);
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Await(dashboards->Initialize(8));
+    server.Release();
+    Settle();
+    EXPECT_EQ(RowsOf("listViewRelation"), (QStringList{"Lager", "Kosten"}));
+    server.Hold(Nth(1, Command("QUERY", "KorvaneTableMainDashboardItem")));
+    ClickRow("listViewRelation", "Lager");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    ClickRow("listViewRelation", "Kosten");
+    ASSERT_TRUE(Eventually([] { return RowsOf("listViewContent") == QStringList{"Linie"}; }));
+    server.Release();
+    Settle();
+    EXPECT_EQ(RowsOf("listViewContent"), QStringList{"Linie"});
 }
 
 } // namespace

@@ -34,6 +34,14 @@ void FieldBinding::BindAll(const QWidget* root, const TablePtr& record)
         binding->Bind(record);
 }
 
+void FieldBinding::UnbindAll(QWidget* root)
+{
+    BindAll(root, nullptr);
+    for (QLineEdit* input : root->findChildren<QLineEdit*>())
+        input->clear();
+    root->setEnabled(false);
+}
+
 void FieldBinding::CommitAll(const QWidget* root)
 {
     for (FieldBinding* binding : Below(root))

@@ -25,6 +25,9 @@ public:
     /// For a form outside an editor, such as a dialog's.
     static void BindAll(const QWidget* root, const TablePtr& record);
     static void CommitAll(const QWidget* root);
+    /// A form that shows no record: bound to none, its texts emptied so that none of the previous record's stays, and
+    /// disabled.
+    static void UnbindAll(QWidget* root);
 
     QWidget* Input() const;
     const QStringList& Columns() const { return m_columns; }

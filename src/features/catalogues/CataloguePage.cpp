@@ -11,7 +11,6 @@
 #include "ui/Message.h"
 #include "ui/StateOverlay.h"
 
-#include <QLineEdit>
 #include <QStackedLayout>
 
 namespace korvane {
@@ -55,15 +54,6 @@ Task<bool> IsInUse(CatalogueDefinition::Usage usage, QString title, int id)
     co_return uses > 0;
 }
 
-/// Inputs that show nothing bound must not keep the previous row's text.
-void Unbind(QWidget* form)
-{
-    FieldBinding::BindAll(form, nullptr);
-    for (QLineEdit* input : form->findChildren<QLineEdit*>())
-        input->clear();
-    form->setEnabled(false);
-}
-
 } // namespace
 
 CataloguePage::CataloguePage(CatalogueDefinition definition)
@@ -104,7 +94,7 @@ CataloguePage::CataloguePage(CatalogueDefinition definition)
 
     connect(m_entries, &ValueTableBase::CurrentChanged, this, &CataloguePage::ShowEntry);
     connect(m_parts, &ValueTableBase::CurrentChanged, this, &CataloguePage::ShowPart);
-    Unbind(m_partForm);
+    FieldBinding::UnbindAll(m_partForm);
 }
 
 CataloguePage::List* CataloguePage::MakeList(const Level& level)
@@ -178,7 +168,7 @@ Handler CataloguePage::ShowEntry()
 {
     const TablePtr entry = CurrentEntry();
     // What is typed belongs to the rows it was typed for, which are then left.
-    Unbind(m_partForm);
+    FieldBinding::UnbindAll(m_partForm);
     FieldBinding::BindAll(m_entryForm, entry);
     m_parts->SetRows({});
     m_detail->setCurrentIndex(entry ? 1 : 0);
@@ -195,7 +185,7 @@ void CataloguePage::ShowPart()
 {
     const TablePtr part = CurrentPart();
     if (!part)
-        return Unbind(m_partForm);
+        return FieldBinding::UnbindAll(m_partForm);
     FieldBinding::BindAll(m_partForm, part);
     m_partForm->setEnabled(true);
 }
@@ -252,7 +242,7 @@ Handler CataloguePage::RemoveEntry()
         refusal = std::current_exception();
     }
     // Read again, so that what was deleted before a refusal is gone from the lists, and what was refused stays.
-    Unbind(m_partForm);
+    FieldBinding::UnbindAll(m_partForm);
     FieldBinding::BindAll(m_entryForm, nullptr);
     Show(m_entries, co_await Table::Select(*m_definition.entries.table), m_definition.entryOrderAfterDelete);
     ShowEntry();

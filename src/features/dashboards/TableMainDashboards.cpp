@@ -85,6 +85,7 @@ Guarded<> TableMainDashboardsContent::Initialize()
 
 Guarded<> TableMainDashboardsContent::Refresh()
 {
+    co_await m_load.Begin();
     co_await RecordSaver::WhenIdle();
     m_list->SetRows(co_await Table::Select<I>(Where(&I::DashboardMainId, MainDashboardID)));
 }
@@ -95,8 +96,19 @@ Guarded<> TableMainDashboardsContent::FillViewFieldNames(QString relationTableNa
     m_viewFieldName->addItems(co_await ViewChooser::ColumnNames(relationTableName));
 }
 
+void TableMainDashboardsContent::Clear()
+{
+    MainDashboardID = 0;
+    m_item = nullptr;
+    FieldBinding::UnbindAll(m_form);
+    m_viewFieldName->clear();
+    m_list->SetRows({});
+}
+
 Guarded<> TableMainDashboardsContent::Add()
 {
+    if (MainDashboardID == 0)
+        co_return;
     auto item = std::make_shared<I>();
     item->DashboardMainId = MainDashboardID;
     item->ContentName = "neuer Inhalt";
@@ -172,6 +184,14 @@ TableMainDashboards::TableMainDashboards()
 
 Guarded<> TableMainDashboards::Initialize(int tableId)
 {
+    // A read for a table that was left meanwhile fills nothing.
+    co_await m_load.Begin();
+    if (tableId != m_tableId) {
+        // A dashboard of the previous table is neither edited nor given content under this one.
+        m_dashboard = nullptr;
+        FieldBinding::UnbindAll(m_detail);
+        m_content->Clear();
+    }
     m_tableId = tableId;
     co_await RecordSaver::WhenIdle();
     m_list->SetRows(co_await Table::Select<M>(Where(&M::TableMainId, tableId)));

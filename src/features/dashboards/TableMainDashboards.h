@@ -28,6 +28,8 @@ public:
     Guarded<> Initialize();
     Guarded<> Refresh();
     Guarded<> FillViewFieldNames(QString relationTableName);
+    /// Shows no dashboard: no items, nothing to edit and nothing to add to.
+    void Clear();
 
 private:
     Guarded<> Add();
@@ -42,6 +44,7 @@ private:
     QComboBox* m_fieldName;
     QComboBox* m_viewFieldName;
     KorvaneTableMainDashboardItemPtr m_item;
+    LatestLoad m_load;
 };
 
 /// The dashboards of one managed table, for the table editor to embed as a tab: the host calls Initialize with the
@@ -67,6 +70,7 @@ private:
     QWidget* m_detail;
     TableMainDashboardsContent* m_content;
     KorvaneTableMainDashboardMainPtr m_dashboard;
+    LatestLoad m_load;
 };
 
 } // namespace korvane

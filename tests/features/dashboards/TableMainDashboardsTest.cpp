@@ -13,6 +13,19 @@ namespace {
 using M = KorvaneTableMainDashboardMain;
 using I = KorvaneTableMainDashboardItem;
 
+/// A window with the dashboards of table 7, its dashboard "Umsatz" and that one's content "Balken" picked.
+std::unique_ptr<TestWindow> ShowSalesChart(TableMainDashboards* dashboards)
+{
+    dashboards->TableName = "KorvaneOrders";
+    auto window = std::make_unique<TestWindow>(dashboards);
+    Await(dashboards->Initialize(7));
+    ClickRow("listViewRelation", "Umsatz");
+    StoreTest::Settle();
+    ClickRow("listViewContent", "Balken");
+    StoreTest::Settle();
+    return window;
+}
+
 TEST_F(StoreTest, AManagedTablesDashboardsStoreTheirChoicesAtOnceAndTheRestBySaving)
 {
     auto* dashboards = new TableMainDashboards;
@@ -60,13 +73,7 @@ TEST_F(StoreTest, RefusedNamesStayWhenANewDashboardOrContentReadsTheirListAgainA
     const auto sales = Add<M>({{&M::TableMainId, 7}, {&M::DashboardName, "Umsatz"}});
     const auto chart = Add<I>({{&I::DashboardMainId, sales->Id}, {&I::ContentName, "Balken"}});
     auto* dashboards = new TableMainDashboards;
-    dashboards->TableName = "KorvaneOrders";
-    const TestWindow window(dashboards);
-    Await(dashboards->Initialize(7));
-    ClickRow("listViewRelation", "Umsatz");
-    Settle();
-    ClickRow("listViewContent", "Balken");
-    Settle();
+    const auto window = ShowSalesChart(dashboards);
     ReportedErrors errors;
     for (const auto& [input, list, save, add, name, fresh] :
          {std::tuple{"ContentName", "listViewContent", "btnContentSave", "btnContentAdd", "Balken je Monat",
@@ -88,6 +95,46 @@ TEST_F(StoreTest, RefusedNamesStayWhenANewDashboardOrContentReadsTheirListAgainA
     EXPECT_EQ(Stored(chart)->ContentName, "Balken je Monat");
     EXPECT_EQ(Stored(sales)->DashboardName, "Umsatz je Kunde");
     EXPECT_EQ(errors.messages.size(), 2);
+}
+
+TEST_F(StoreTest, AnotherTablesDashboardsLeaveNothingOfThePreviousTablesOnesToEdit)
+{
+    const auto sales = Add<M>({{&M::TableMainId, 7}, {&M::DashboardName, "Umsatz"}});
+    Add<I>({{&I::DashboardMainId, sales->Id}, {&I::ContentName, "Balken"}});
+    Add<M>({{&M::TableMainId, 8}, {&M::DashboardName, "Lager"}});
+    const auto costs = Add<M>({{&M::TableMainId, 8}, {&M::DashboardName, "Kosten"}});
+    Add<I>({{&I::DashboardMainId, costs->Id}, {&I::ContentName, "Linie"}});
+    auto* dashboards = new TableMainDashboards;
+    const auto window = ShowSalesChart(dashboards);
+
+    Await(dashboards->Initialize(8));
+    Settle();
+    EXPECT_EQ(RowsOf("listViewRelation"), (QStringList{"Lager", "Kosten"}));
+    EXPECT_TRUE(RowsOf("listViewContent").isEmpty());
+    EXPECT_FALSE(Find<QWidget>("gridDetail")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>("gridContent")->isEnabled());
+    EXPECT_EQ(TextOf("DashboardName"), "");
+    EXPECT_EQ(TextOf("ContentName"), "");
+    Click("btnContentAdd");
+    Settle();
+    EXPECT_EQ(All<I>().size(), 2); // no content for a dashboard that is not shown
+
+    // A late answer for the table that was left fills nothing.
+    server.Hold(Nth(1, Command("QUERY", "KorvaneTableMainDashboardMain")));
+    dashboards->Initialize(7);
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Await(dashboards->Initialize(8));
+    server.Release();
+    Settle();
+    EXPECT_EQ(RowsOf("listViewRelation"), (QStringList{"Lager", "Kosten"}));
+    server.Hold(Nth(1, Command("QUERY", "KorvaneTableMainDashboardItem")));
+    ClickRow("listViewRelation", "Lager");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    ClickRow("listViewRelation", "Kosten");
+    ASSERT_TRUE(Eventually([] { return RowsOf("listViewContent") == QStringList{"Linie"}; }));
+    server.Release();
+    Settle();
+    EXPECT_EQ(RowsOf("listViewContent"), QStringList{"Linie"});
 }
 
 } // namespace

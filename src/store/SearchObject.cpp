@@ -3,6 +3,7 @@
 #include "store/Generell.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace korvane {
 
@@ -20,12 +21,20 @@ int SearchObject::ObjectIcon() const
     return Generell::Symbol4Table(ObjectName);
 }
 
+bool SearchObject::Holds(const QString& text) const
+{
+    // As the server searches: every word, in any case.
+    const QStringList words = SearchValue.split(u' ', Qt::SkipEmptyParts);
+    return !words.isEmpty() &&
+           std::ranges::all_of(words, [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+}
+
 QString SearchObject::Value() const
 {
-    if (SearchValue.isEmpty() || Col1.contains(SearchValue))
+    if (SearchValue.trimmed().isEmpty() || Holds(Col1))
         return "";
     for (const QString& text : {Col2, Col3, Col4, Col5, Col6}) {
-        if (text.contains(SearchValue))
+        if (Holds(text))
             return text;
     }
     return "";

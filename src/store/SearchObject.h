@@ -17,6 +17,10 @@ struct SearchObject
     int ObjectIcon() const;
     /// The text in which the search text was found, unless that is the title.
     QString Value() const;
+
+private:
+    /// Whether the server's search would have found the search text in this text alone.
+    bool Holds(const QString& text) const;
 };
 
 } // namespace korvane

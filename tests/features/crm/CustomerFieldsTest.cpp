@@ -1,8 +1,10 @@
+#include "controls/editor/RecordSaver.h"
 #include "features/crm/ContactViews.h"
 #include "store/tables/system/KorvaneTableAdditionalFields.h"
 #include "store/tables/system/KorvaneTableMain.h"
 #include "support/Driving.h"
 #include "support/WidgetTests.h"
+#include "support/WindowTest.h"
 
 #include <QGridLayout>
 #include <QScrollArea>
@@ -15,27 +17,41 @@ using testing::IsEmpty;
 using Customer = KorvaneCustomer;
 using Column = KorvaneTableAdditionalFields;
 
-/// A customer table with a user-defined column of each type, laid out in two rows of two.
+/// Gives the customer table a user-defined column of each type, laid out in two rows of two, as a login reads them.
+void AddColumnOfEachType()
+{
+    const auto managed = StoreTest::Add<KorvaneTableMain>({{&KorvaneTableMain::TableObject, "KorvaneCustomer"}});
+    const std::tuple<const char*, const char*, const char*, int, int> columns[] = {
+        {"Ausweis", "Ausweisnummer", "VARCHAR", 0, 0},
+        {"Menge", "Stückzahl", "SYSTEM.INT32", 0, 1},
+        {"Besuch", "", "SYSTEM.DATETIME", 1, 0},
+        {"Rabatt", "Rabatt", "SYSTEM.DOUBLE", 1, 1}};
+    for (const auto& [name, header, type, row, column] : columns)
+        StoreTest::Add<Column>({{&Column::TableMainId, managed->Id},
+                                {&Column::ColumnName, name},
+                                {&Column::ColumnHeader, header},
+                                {&Column::ColumnType, type},
+                                {&Column::ColumnRow, row},
+                                {&Column::ColumnColumn, column}});
+    Await(Table::CheckTable(Customer::StaticInfo()));
+    StoreTest::ReloadCaches();
+}
+
+/// Scrolls the editor's tab to the user-defined columns.
+void ShowColumns()
+{
+    for (QWidget* widget = Find("Ausweis"); widget; widget = widget->parentWidget()) {
+        if (auto* scrolled = qobject_cast<QScrollArea*>(widget))
+            scrolled->ensureWidgetVisible(Find("captionBesuch"), 0, 120);
+    }
+}
+
 class CustomerFieldsTest : public EditorTest
 {
 public:
     CustomerFieldsTest()
     {
-        const auto managed = Add<KorvaneTableMain>({{&KorvaneTableMain::TableObject, "KorvaneCustomer"}});
-        const std::tuple<const char*, const char*, const char*, int, int> columns[] = {
-            {"Ausweis", "Ausweisnummer", "VARCHAR", 0, 0},
-            {"Menge", "Stückzahl", "SYSTEM.INT32", 0, 1},
-            {"Besuch", "", "SYSTEM.DATETIME", 1, 0},
-            {"Rabatt", "Rabatt", "SYSTEM.DOUBLE", 1, 1}};
-        for (const auto& [name, header, type, row, column] : columns)
-            Add<Column>({{&Column::TableMainId, managed->Id},
-                         {&Column::ColumnName, name},
-                         {&Column::ColumnHeader, header},
-                         {&Column::ColumnType, type},
-                         {&Column::ColumnRow, row},
-                         {&Column::ColumnColumn, column}});
-        Await(Table::CheckTable(Customer::StaticInfo()));
-        ReloadCaches();
+        AddColumnOfEachType();
         customer = Add<Customer>({{&Customer::Name, "Hafen AG"},
                                   {"Menge", 42},
                                   {"Besuch", QVariant::fromValue(LocalTime(2026, 3, 5, 14, 30))},
@@ -64,10 +80,7 @@ public:
 
 TEST_F(CustomerFieldsTest, EachColumnHasTheInputOfItsTypeAtItsRowAndColumn)
 {
-    for (QWidget* widget = Find("Ausweis"); widget; widget = widget->parentWidget()) {
-        if (auto* scrolled = qobject_cast<QScrollArea*>(widget))
-            scrolled->ensureWidgetVisible(Find("captionBesuch"), 0, 120);
-    }
+    ShowColumns();
     SaveScreenshot(Find("Ausweis")->window(), "customer-custom-fields");
     const std::pair<const char*, std::pair<int, int>> places[] = {
         {"captionAusweis", {0, 0}}, {"Ausweis", {0, 1}}, {"captionMenge", {0, 2}}, {"Menge", {0, 3}},
@@ -113,6 +126,36 @@ TEST_F(CustomerFieldsTest, AWholeNumberKeepsATextThatBeginsWithADigitAndStoresZe
     EXPECT_EQ(stored->GetField("Ausweis").toString(), "A-17");
     EXPECT_EQ(stored->GetField("Besuch").value<LocalTime>(), LocalTime(2026, 3, 6, 14, 30));
     EXPECT_EQ(stored->GetField("Rabatt").toDouble(), 2.5);
+}
+
+using CustomerFieldsOnDemoData = WindowTest;
+
+TEST_F(CustomerFieldsOnDemoData, WhatIsTypedIsStoredAndShownAgain)
+{
+    AddColumnOfEachType();
+    const auto customer = Await(Table::SelectFirst<Customer>({}, "Id"));
+    const auto other = Await(Table::SelectFirst<Customer>({}, "Id DESC"));
+    client.Open("CustomerPage");
+    QApplication::setActiveWindow(client.shell.get());
+    ClickRow("listView", customer->Name);
+    Settle();
+    Fill("Ausweis", "A-4711");
+    Fill("Menge", "12");
+    Fill("Besuch/date", "5.3.26");
+    Fill("Besuch/time", "14:30");
+    Await(RecordSaver::WhenIdle());
+    ClickRow("listView", other->Name);
+    Settle();
+    EXPECT_EQ(TextOf("Menge"), "");
+    ClickRow("listView", customer->Name);
+    Settle();
+    ShowColumns();
+    SaveScreenshot(client.shell.get(), "customer-custom-fields-demo");
+    EXPECT_EQ(TextOf("Ausweis"), "A-4711");
+    EXPECT_EQ(TextOf("Menge"), "12");
+    EXPECT_EQ(TextOf("Besuch/date"), "05.03.2026");
+    EXPECT_EQ(TextOf("Besuch/time"), "14:30");
+    EXPECT_EQ(Stored(customer)->GetField("Besuch").value<LocalTime>(), LocalTime(2026, 3, 5, 14, 30));
 }
 
 } // namespace

@@ -21,20 +21,14 @@ int SearchObject::ObjectIcon() const
     return Generell::Symbol4Table(ObjectName);
 }
 
-bool SearchObject::Holds(const QString& text) const
-{
-    // As the server searches: every word, in any case.
-    const QStringList words = SearchValue.split(u' ', Qt::SkipEmptyParts);
-    return !words.isEmpty() &&
-           std::ranges::all_of(words, [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
-}
-
 QString SearchObject::Value() const
 {
-    if (SearchValue.trimmed().isEmpty() || Holds(Col1))
-        return "";
+    // The server finds a record when each word of the search text stands in one of its columns, in any case; the
+    // title shows some of them, and the first other column that holds one of the rest tells where they were found.
+    QStringList rest = SearchValue.split(u' ', Qt::SkipEmptyParts);
+    rest.removeIf([&](const QString& word) { return Col1.contains(word, Qt::CaseInsensitive); });
     for (const QString& text : {Col2, Col3, Col4, Col5, Col6}) {
-        if (Holds(text))
+        if (std::ranges::any_of(rest, [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); }))
             return text;
     }
     return "";

@@ -15,12 +15,8 @@ struct SearchObject
     /// The table in a few letters: "Kd.", "Pers." and so on.
     QString ObjectHeader() const;
     int ObjectIcon() const;
-    /// The text in which the search text was found, unless that is the title.
+    /// The text in which the search text was found, where the title does not show it.
     QString Value() const;
-
-private:
-    /// Whether the server's search would have found the search text in this text alone.
-    bool Holds(const QString& text) const;
 };
 
 } // namespace korvane

@@ -80,7 +80,8 @@ TEST_F(PanelsTest, TheRecordSelectorTellsWhereTheServerFoundTheTextInAnyCase)
     const std::pair<const char*, QStringList> cases[] = {{"ber", {"Kd. | Hafen AG | Bergen"}},
                                                          {"BERGEN", {"Kd. | Hafen AG | Bergen"}},
                                                          {"bÄCK", {"Kd. | Bäckerei Lange | "}},
-                                                         {"hafen berg", {"Kd. | Hafen AG | "}}};
+                                                         {"hafen berg", {"Kd. | Hafen AG | Bergen"}},
+                                                         {"bäckerei lange", {"Kd. | Bäckerei Lange | "}}};
     for (const auto& [text, rows] : cases) {
         Fill("flyout/autoSuggestBox", text);
         ASSERT_TRUE(Eventually([&] { return RowsOf("flyout/listView") == rows; }))

@@ -2,11 +2,15 @@
 
 #include "features/board/GantGrid.h"
 
+#include "controls/editor/PropertyGrid.h"
+#include "core/Format.h"
+#include "core/Lang.h"
 #include "features/board/AbsencePanel.h"
 #include "features/board/BoardView.h"
 #include "features/board/ItemMenu.h"
 #include "features/board/PlannedItemPanel.h"
 #include "planning/operations/ChangedByOther.h"
+#include "store/Table.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -15,8 +19,6 @@
 #include "ui/PropertyFlyout.h"
 
 #include <QCursor>
-#include <QFormLayout>
-#include <QLabel>
 
 namespace korvane::board {
 
@@ -36,24 +38,23 @@ void GantGrid::OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers)
 
 void GantGrid::ShowEmployeeTotals(int employeeId)
 {
-    const RowData* row = m_view->RowOf(employeeId);
-    if (!row)
-        return;
     double working = 0;
     double driving = 0;
-    for (const Bar& bar : row->bars)
-        if (bar.item) {
-            working += bar.item->SubItem_TimeNeeded;
-            driving += bar.item->DrivingTimeToCustomer;
-        }
-    auto* panel = new PropertyFlyout(this, row->employee->FirstName + " " + row->employee->LastName);
-    auto* form = new QWidget;
-    auto* layout = new QFormLayout(form);
-    layout->addRow("Mitarbeiter:", new QLabel(row->employee->LastName));
-    layout->addRow("Arbeitszeit:", new QLabel(HoursAndMinutes(int(working)) + " Std."));
-    layout->addRow("Fahrzeit:", new QLabel(HoursAndMinutes(int(driving)) + " Std."));
-    panel->SetContent(form);
-    panel->ShowWindow();
+    const RowData* row = m_view->RowOf(employeeId);
+    if (row)
+        for (const Bar& bar : row->bars)
+            if (bar.item) {
+                working += bar.item->SubItem_TimeNeeded;
+                driving += bar.item->DrivingTimeToCustomer;
+            }
+    const KorvaneEmployeePtr employee = row ? row->employee : Table::GetKorvaneEmployee(employeeId);
+    auto* grid = new PropertyGrid;
+    grid->setObjectName("employeeTotals");
+    grid->AddContent(Lang::GetString("Mitarbeiter"), employee ? employee->LastName : QString());
+    // Both in minutes.
+    grid->AddContent(Lang::GetString("WorkingTime"), FormatNumber(working));
+    grid->AddContent(Lang::GetString("TimeToHome"), FormatNumber(driving));
+    grid->ShowInSidePanel(this, employee ? employee->FullName() : QString());
 }
 
 Handler GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers)

@@ -164,6 +164,24 @@ TEST_F(BoardTest, ABarMovesToAnotherRowWhileTheBoardIsRebuiltDuringTheDrag)
     EXPECT_TRUE(ItemIdsOn(anna).empty());
 }
 
+TEST_F(BoardTest, AClickOnAnEmployeesNameShowsTheMinutesOfWorkAndRideOfTheRow)
+{
+    const auto first = DropOn(anna, AddOrder(25, 60), At(0, 8));
+    const auto second = DropOn(anna, AddOrder(12.5, 45), At(1, 8));
+    Build();
+    const QRect row = board->View()->RowRect(anna->Id);
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, QPoint(20, row.center().y()));
+    const auto* totals = Find<PropertyGrid>("employeeTotals");
+    QStringList lines;
+    for (const auto& line : totals->Lines())
+        lines << line.Name + " " + line.Content;
+    const double ride = Stored(first)->DrivingTimeToCustomer + Stored(second)->DrivingTimeToCustomer;
+    EXPECT_EQ(lines,
+              (QStringList{"Mitarbeiter: " + anna->LastName, "Arbeitszeit: 105", "Heimfahrt: " + FormatNumber(ride)}));
+    EXPECT_GT(ride, 0);
+    SaveScreenshot(&window, "board-employee-totals");
+}
+
 TEST_F(BoardTest, TheNewestLoadOfARowWins)
 {
     DropOn(anna, AddOrder(12.5, 60), At(0, 8));

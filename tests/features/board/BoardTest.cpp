@@ -6,6 +6,7 @@
 #include "features/board/GantGrid.h"
 #include "features/board/ItemButtons.h"
 #include "features/board/PlannedItemPanel.h"
+#include "planning/operations/board/ItemSharing.h"
 #include "planning/operations/board/StoredRuns.h"
 #include "store/Generell.h"
 #include "store/Globals.h"
@@ -180,6 +181,44 @@ TEST_F(BoardTest, AClickOnAnEmployeesNameShowsTheMinutesOfWorkAndRideOfTheRow)
               (QStringList{"Mitarbeiter: " + anna->LastName, "Arbeitszeit: 105", "Heimfahrt: " + FormatNumber(ride)}));
     EXPECT_GT(ride, 0);
     SaveScreenshot(&window, "board-employee-totals");
+}
+
+TEST_F(BoardTest, AShareThatRunsWithItsMainItemAndAReleasedItemStayWhereTheyAre)
+{
+    const auto main = DropOn(anna, AddOrder(12.5, 120), At(1, 8));
+    ASSERT_TRUE(Await(planning::ShareItem(main, bert, prompts)).done);
+    const auto share = All<I>(Where(&I::IsSubItem, true)).at(0);
+    const auto released = DropOn(bert, AddOrder(12.5, 60), At(2, 8));
+    Await(Table::SaveValues<O>(released->OrderId, {{&O::OrderState, Released}}));
+    Build();
+
+    std::vector<int> dragged;
+    BoardView::SetBarDragRunner([&](int itemId) { dragged.push_back(itemId); });
+    QWidget* viewport = board->View()->viewport();
+    for (const auto& [employee, item] : {std::pair(bert, share), {bert, released}, {anna, main}}) {
+        const QRect bar = board->View()->BarRect(employee->Id, item->Id);
+        ASSERT_FALSE(bar.isEmpty());
+        QTest::mousePress(viewport, Qt::LeftButton, {}, bar.center());
+        QTest::mouseMove(viewport, bar.center() + QPoint(0, 40));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, bar.center() + QPoint(0, 40));
+        SettleWidgets();
+    }
+    BoardView::SetBarDragRunner({});
+    EXPECT_EQ(dragged, std::vector{main->Id});
+
+    // Dropped all the same, as a bar of a board that a colleague's change has overtaken: nothing moves.
+    for (const auto& item : {share, released}) {
+        const auto told = prompts->messages.size();
+        QMimeData data;
+        data.setData(BoardView::BarMimeType, QByteArray::number(item->Id));
+        ASSERT_TRUE(DragTo(board->View(), data, anna->Id, At(3, 9), 50));
+        EXPECT_TRUE(Eventually([&] { return prompts->messages.size() > told; }, std::chrono::seconds(5)));
+        Settle();
+        EXPECT_EQ(Stored(item)->StartDateTime, item->StartDateTime);
+        EXPECT_EQ(Stored(item)->EmployeeId, bert->Id);
+    }
+    EXPECT_EQ(prompts->messages, (QStringList{"Ein Anteil, der mit seinem Haupteinsatz läuft, wird mit ihm verschoben.",
+                                              "Ein freigegebener Einsatz kann nicht mehr verschoben werden."}));
 }
 
 TEST_F(BoardTest, TheNewestLoadOfARowWins)

@@ -833,13 +833,16 @@ TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
     // Cancelled, nothing is taken back; confirmed without a choice, the dialog stays open.
     Click("redo");
     WaitForDialog();
-    Click("btnAbort");
+    Click("btnCancel");
     EXPECT_TRUE(Eventually([&] { return TopDialog() == nullptr; }));
     EXPECT_EQ(Stored(run)->State, planning::RunState::Open);
     Click("redo");
     WaitForDialog();
+    const QString shown = VisibleText(TopDialog());
     Click("btnOk");
-    EXPECT_NE(TopDialog(), nullptr);
+    ASSERT_NE(TopDialog(), nullptr);
+    EXPECT_EQ(VisibleText(TopDialog()), shown);
+    SaveScreenshot(&window, "board-stored-runs");
     ClickRow("listview", QString::number(run->Id));
     Click("btnOk");
     EXPECT_TRUE(Eventually([&] { return Stored(run)->State == planning::RunState::TakenBack; }));

@@ -221,6 +221,7 @@ TEST_F(RowMenuTest, AReservationOfAColourThatTheChoiceDoesNotKnowShowsAndStoresY
     ClickRow("ListViewReservations", "Messe");
     EXPECT_EQ(Find<QComboBox>("comboboxColor")->currentText(), "Gelb");
     EXPECT_TRUE(Eventually([&] { return Stored(green)->ReasonColor == "Gelb"; }));
+    SaveScreenshot(&window, "board-reservation-colour");
     EXPECT_EQ(Stored(green)->Reason, "Messe");
     EXPECT_EQ(Stored(blue)->ReasonColor, "Blau");
 }

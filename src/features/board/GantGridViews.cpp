@@ -50,6 +50,7 @@ void GantGrid::ShowEmployeeTotals(int employeeId)
     const KorvaneEmployeePtr employee = row ? row->employee : Table::GetKorvaneEmployee(employeeId);
     auto* grid = new PropertyGrid;
     grid->setObjectName("employeeTotals");
+    // The key is its German text; the captions need no line for it.
     grid->AddContent(Lang::GetString("Mitarbeiter"), employee ? employee->LastName : QString());
     // Both in minutes.
     grid->AddContent(Lang::GetString("WorkingTime"), FormatNumber(working));

@@ -29,7 +29,7 @@ Task<> StoreReport(const DemoData& data, const KorvaneOrderItem& visit, QString 
                            PdfOfLines({"Wartungsprotokoll " + order.OrderNumber,
                                        order.CustomerName + ", " + order.CustomerZip + " " + order.CustomerCity,
                                        "Beim Kunden am " + FormatDateTime(visit.CustomerStartDateTime()) + " bis " +
-                                           FormatTime(visit.CustomerEndDateTime()),
+                                           FormatTime(visit.CustomerEndDateTime().AddMinutes(1)),
                                        "Techniker: " + visit.Employee->FullName(), order.ShortDescription,
                                        "Alle Arbeiten ausgeführt, die Anlage ist in Betrieb."}),
                            data.company->PdfDirectory);

@@ -49,10 +49,11 @@ std::vector<int> FitColumns(const std::vector<ColumnNeed>& needs, int room, int 
     if (needs.empty())
         return widths;
     int extra = room - std::accumulate(widths.begin(), widths.end(), 0);
-    if (extra < 0) {
+    // Where not even the least width of each fits, the table scrolls sideways anyway, and nothing need be cut.
+    if (extra < 0 && std::ssize(widths) * least <= room)
         Share(widths, room, least);
+    if (extra < 0)
         return widths;
-    }
     std::vector<int> toPreferred;
     std::vector<int> sharing;
     for (const ColumnNeed& need : needs) {

@@ -136,6 +136,7 @@ ValueTableBase::ValueTableBase(const QString& name)
     // The widths follow the values in view and a few hundred rows around them, which a long list can afford.
     header()->setResizeContentsPrecision(200);
     connect(header(), &QHeaderView::sectionResized, this, [this] { m_sizedByUser = m_sizedByUser || !m_fitting; });
+    header()->viewport()->installEventFilter(this);
     header()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
     m_state->SetEmpty(true);
@@ -179,6 +180,21 @@ void ValueTableBase::resizeEvent(QResizeEvent* event)
 {
     QTreeView::resizeEvent(event);
     FitColumns();
+}
+
+// A title that its column cuts shows whole as the tooltip.
+bool ValueTableBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == header()->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int section = header()->logicalIndexAt(help->pos());
+        if (section >= 0 && header()->sectionSize(section) < header()->sectionSizeHint(section))
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(m_headers[section].title), header());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTreeView::eventFilter(watched, event);
 }
 
 // A value that its column cuts shows whole as the tooltip, unless the column gives a tooltip of its own.

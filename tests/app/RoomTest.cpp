@@ -78,7 +78,9 @@ QStringList CutTexts(const QWidget* root)
                     cut << PathOf(widget, root) + " \"" + tabs->tabText(index) + "\"";
             }
         }
-        if (const auto* header = qobject_cast<const QHeaderView*>(widget); header && header->model()) {
+        // The tables of the kit show a cut title whole as its tooltip.
+        if (const auto* header = qobject_cast<const QHeaderView*>(widget);
+            header && header->model() && !header->parent()->inherits("korvane::ValueTableBase")) {
             for (int section = 0; section < header->count(); ++section) {
                 const QString title = header->model()->headerData(section, header->orientation()).toString();
                 if (!header->isSectionHidden(section) && !title.isEmpty() &&

@@ -6,7 +6,9 @@
 #include "store/Generell.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/exports/KorvaneImportDefinition.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/orders/KorvaneOrdersHistory.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "support/Driving.h"
@@ -257,6 +259,20 @@ TEST(DefaultTemplatesTest, AreReadableForEveryTableAndShowNoSecret)
             EXPECT_NO_THROW((void)Markup(defaults.item); (void)Markup(defaults.header)) << table->Name().toStdString();
         for (const QString& name : DefaultTemplates::ShownProperties(*table))
             EXPECT_TRUE(table->Has(name) && !table->Find(name)->secret) << (table->Name() + name).toStdString();
+    }
+}
+
+// An order's visits and its history are told apart by when and by whom, which their own columns say.
+TEST(DefaultTemplatesTest, AVisitAndAStepOfTheHistoryShowWhenAndWho)
+{
+    const std::pair<const TableInfo*, QStringList> cases[] = {
+        {&KorvaneOrderItem::StaticInfo(), {"StartDateTime", "EndDateTime", "EmployeeName"}},
+        {&KorvaneOrdersHistory::StaticInfo(), {"Created", "StateHeader"}},
+    };
+    for (const auto& [table, wanted] : cases) {
+        const QStringList shown = DefaultTemplates::ShownProperties(*table);
+        for (const QString& name : wanted)
+            EXPECT_TRUE(shown.contains(name)) << (table->Name() + " " + name).toStdString();
     }
 }
 

@@ -113,6 +113,21 @@ TEST(ValueTable, ShowsItsValuesWholeWhereTheRoomAllowsAndCutsTheWidestWithAToolt
 
     window.resize(1000, 300);
     EXPECT_EQ(table->columnWidth(1), 200) << "where there is room, the given widths hold";
+
+    // Where not even a few letters of each fit, the table scrolls sideways and cuts nothing; a title that is cut
+    // otherwise shows whole as its tooltip.
+    window.resize(150, 300);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(cut(1, column)) << column;
+    EXPECT_TRUE(sideways());
+    window.resize(240, 300);
+    SettleWidgets();
+    table->header()->resizeSection(2, 20);
+    const QPoint title(table->header()->sectionViewportPosition(2) + 5, table->header()->height() / 2);
+    QHelpEvent headerHelp(QEvent::ToolTip, title, table->header()->viewport()->mapToGlobal(title));
+    QApplication::sendEvent(table->header()->viewport(), &headerHelp);
+    EXPECT_THAT(QToolTip::text().toStdString(), testing::HasSubstr("Hinweis"));
+    QToolTip::hideText();
 }
 
 TEST(ValueTable, KeepsItsSelectionThroughSortingAndReloading)

@@ -40,6 +40,9 @@ const QHash<QString, RowContent>& ChosenContents()
         {"KorvaneServiceRegion", {{{"Name"}, {}, {"Description"}}}},
         {"KorvaneOrderState", {{{"Name"}}}},
         {"KorvaneOpportunity", {{{"Name"}, {"Planned", "Plandatum"}, {"Description"}}}},
+        // A visit and a step of an order's history are told by when and by whom.
+        {"KorvaneOrderItem", {{{"StartDateTime", "Beginn"}, {"EndDateTime", "Ende"}, {"EmployeeName", "Mitarbeiter"}}}},
+        {"KorvaneOrdersHistory", {{{"Created", "Zeitpunkt"}, {"StateHeader", "Ereignis"}, {"Note", "Notiz"}}}},
         {"KorvaneTableAdditionalFields",
          {{{"ColumnName", "Spalte"}, {"ColumnType", "Typ"}, {"ColumnHeader", "Beschriftung"}}}},
     };

@@ -133,8 +133,8 @@ ValueTableBase::ValueTableBase(const QString& name)
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
-    // The widths follow the values in view and a few hundred rows around them, which a long list can afford.
-    header()->setResizeContentsPrecision(200);
+    // The widths follow the values in view and some fifty rows around them, which a long list can afford.
+    header()->setResizeContentsPrecision(50);
     connect(header(), &QHeaderView::sectionResized, this, [this] { m_sizedByUser = m_sizedByUser || !m_fitting; });
     header()->viewport()->installEventFilter(this);
     header()->setSortIndicator(-1, Qt::AscendingOrder);

@@ -67,8 +67,15 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Gives the columns the widths at which their headers and values show whole, as far as the width allows; until
+    /// the user sizes a column.
+    void FitColumns();
+
     friend class ValueTableModel;
 
     ValueTableModel* m_model;
@@ -76,6 +83,8 @@ private:
     std::vector<Header> m_headers;
     std::function<bool(int row)> m_unsaved;
     bool m_reloading = false;
+    bool m_fitting = false;
+    bool m_sizedByUser = false;
 };
 
 } // namespace korvane

@@ -30,7 +30,7 @@ TEST(FormPanel, UsesTheColumnsThatFitAndClosesGaps)
     EXPECT_EQ(place("c").x(), place("a").x());
 }
 
-TEST(Tabs, ShortenTheLongestTitlesSoThatNoTabIsCutAndGiveThemBackWhenThereIsRoom)
+TEST(Tabs, KeepTheirTitlesWholeAndScrollToTheChosenOneWhereNotAllFit)
 {
     QTabWidget* tabs = Tabs("tabs", {{"Stammdaten", new QWidget},
                                      {"Gerät", new QWidget},
@@ -48,18 +48,86 @@ TEST(Tabs, ShortenTheLongestTitlesSoThatNoTabIsCutAndGiveThemBackWhenThereIsRoom
         return widths;
     };
     const std::vector<int> whole = widths();
+    for (int index = 0; index < bar->count(); ++index)
+        EXPECT_GE(whole[index], bar->fontMetrics().horizontalAdvance(bar->tabText(index))) << index;
 
     window.resize(560, 400);
-    const std::vector<int> narrow = widths();
-    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
-    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
-        EXPECT_FALSE(arrow->isVisible());
-    EXPECT_EQ(narrow[1], whole[1]) << "a short title keeps its width";
-    EXPECT_LT(narrow[2], whole[2]);
-    EXPECT_EQ(narrow[2], narrow[4]) << "the long titles share the room";
-
-    window.resize(1400, 400);
     EXPECT_EQ(widths(), whole);
+    const auto arrows = bar->findChildren<QToolButton*>();
+    ASSERT_FALSE(arrows.isEmpty());
+    int free = bar->width();
+    for (const QToolButton* arrow : arrows) {
+        EXPECT_TRUE(arrow->isVisible());
+        free = std::min(free, arrow->x());
+    }
+    tabs->setCurrentIndex(bar->count() - 1);
+    SettleWidgets();
+    const QRect last = bar->tabRect(bar->count() - 1);
+    EXPECT_GE(last.left(), 0);
+    EXPECT_LE(last.right(), free) << "the chosen tab lies whole beside the arrows";
+}
+
+TEST(ValueTable, ShowsItsValuesWholeWhereTheRoomAllowsAndCutsTheWidestWithATooltipWhereNot)
+{
+    struct Visit
+    {
+        QString customer;
+        QString end;
+        QString note;
+    };
+    auto* table = new ValueTable<Visit>("table", {{"Kunde", [](const Visit& visit) { return visit.customer; }, 240},
+                                                  {"Ende", [](const Visit& visit) { return visit.end; }, 200},
+                                                  {"Hinweis", [](const Visit& visit) { return visit.note; }}});
+    table->SetRows({{"Bäckerei Vosteen", "02.02.2027 17:45", "ok"},
+                    {"Hausverwaltung Nordwest-Immobilien GmbH & Co. KG", "18.01.2027 08:00", ""}});
+    TestWindow window(table, {1000, 300});
+    const auto cut = [&](int row, int column) {
+        SettleWidgets();
+        const QModelIndex index = table->model()->index(row, column);
+        return table->visualRect(index).width() < table->sizeHintForIndex(index).width();
+    };
+    const auto sideways = [&] { return table->horizontalScrollBar()->maximum() > 0; };
+
+    // The given widths do not fit, but the values do.
+    int whole = 0;
+    for (int column = 0; column < 3; ++column) {
+        whole += std::max({table->header()->sectionSizeHint(column),
+                           table->sizeHintForIndex(table->model()->index(0, column)).width(),
+                           table->sizeHintForIndex(table->model()->index(1, column)).width()});
+    }
+    window.resize(whole + 40, 300);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(cut(1, column)) << column;
+    EXPECT_FALSE(sideways());
+
+    window.resize(440, 300);
+    EXPECT_FALSE(cut(0, 1)) << "the date is narrower than the share of the room";
+    EXPECT_TRUE(cut(1, 0));
+    EXPECT_FALSE(sideways());
+    const QModelIndex name = table->model()->index(1, 0);
+    QHelpEvent help(QEvent::ToolTip, table->visualRect(name).center(),
+                    table->viewport()->mapToGlobal(table->visualRect(name).center()));
+    QApplication::sendEvent(table->viewport(), &help);
+    EXPECT_THAT(QToolTip::text().toStdString(), testing::HasSubstr("Nordwest-Immobilien GmbH &amp; Co. KG"));
+    QToolTip::hideText();
+
+    window.resize(1000, 300);
+    EXPECT_EQ(table->columnWidth(1), 200) << "where there is room, the given widths hold";
+
+    // Where not even a few letters of each fit, the table scrolls sideways and cuts nothing; a title that is cut
+    // otherwise shows whole as its tooltip.
+    window.resize(150, 300);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(cut(1, column)) << column;
+    EXPECT_TRUE(sideways());
+    window.resize(240, 300);
+    SettleWidgets();
+    table->header()->resizeSection(2, 20);
+    const QPoint title(table->header()->sectionViewportPosition(2) + 5, table->header()->height() / 2);
+    QHelpEvent headerHelp(QEvent::ToolTip, title, table->header()->viewport()->mapToGlobal(title));
+    QApplication::sendEvent(table->header()->viewport(), &headerHelp);
+    EXPECT_THAT(QToolTip::text().toStdString(), testing::HasSubstr("Hinweis"));
+    QToolTip::hideText();
 }
 
 TEST(ValueTable, KeepsItsSelectionThroughSortingAndReloading)

@@ -14,8 +14,6 @@
 #include "ui/StateOverlay.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 
 namespace korvane {
 
@@ -31,11 +29,6 @@ FilterDef OwnerFilter(const Table& owner)
     if (dynamic_cast<const KorvaneCompany*>(&owner))
         return Where("KorvaneOrders.CompanyId", owner.Id);
     return Where(&Item::CustomerId, owner.Id);
-}
-
-QString DocumentPath(const QString& pdfDirectory, const QString& korFileName)
-{
-    return QDir(pdfDirectory).filePath(QFileInfo(korFileName).completeBaseName() + ".pdf");
 }
 
 } // namespace
@@ -95,7 +88,8 @@ Handler OrderList::OpenDocument()
         co_await ui::Tell("Der Auftrag dieses Einsatzes oder sein Mandant ist nicht mehr vorhanden.", "Einsätze");
         co_return;
     }
-    co_await FileService::DownloadFileAndLaunch(DocumentPath(company->PdfDirectory, (*item)->KorFileName), "", true);
+    co_await FileService::DownloadFileAndLaunch(
+        KorvaneOrders::DocumentPath(company->PdfDirectory, (*item)->KorFileName), "", true);
 }
 
 } // namespace korvane

@@ -97,6 +97,8 @@ void Column::Set(Table& record, const QVariant& value) const
 
 QString Column::Text(const Table& record) const
 {
+    if (dateOnly && type == ColumnType::DateTime && IsScalar())
+        return In<LocalTime>(record).IsSet() ? FormatDate(In<LocalTime>(record)) : QString();
     return type == ColumnType::Text && IsScalar() ? In<QString>(record) : DisplayText(Get(record));
 }
 

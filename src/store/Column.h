@@ -46,7 +46,8 @@ public:
     bool indexed = false;
     bool uniqueIndexed = false;
     bool defaultField = false;
-    bool secret = false; ///< Never listed, searched, exported or logged.
+    bool secret = false;   ///< Never listed, searched, exported or logged.
+    bool dateOnly = false; ///< A date without time of day; screens show the date alone.
 
     /// A lookup field shows `seekReturnFieldName` of the `seekTableName` row whose Id is in `seekFieldName`.
     QString seekTableName;

@@ -18,6 +18,7 @@ struct Mark
         UniqueIndexed,
         DefaultField,
         Secret,
+        DateOnly,
         XmlDocument,
         Length,
         SpezialFieldType,
@@ -57,6 +58,8 @@ struct Marks
     static constexpr Mark UniqueIndexed{Mark::UniqueIndexed};
     static constexpr Mark DefaultField{Mark::DefaultField};
     static constexpr Mark Secret{Mark::Secret};
+    /// A date without time of day, such as one picked from a calendar.
+    static constexpr Mark DateOnly{Mark::DateOnly};
     /// The text is a whole XML document.
     static constexpr Mark XmlDocument{Mark::XmlDocument};
 

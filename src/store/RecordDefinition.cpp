@@ -59,6 +59,9 @@ void TableBuilder::Apply(const Mark& mark, Column& column)
     case Mark::Secret:
         column.secret = true;
         break;
+    case Mark::DateOnly:
+        column.dateOnly = true;
+        break;
     case Mark::XmlDocument:
         column.type = ColumnType::Xml;
         break;

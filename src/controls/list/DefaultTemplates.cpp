@@ -10,6 +10,7 @@ struct Cell
 {
     QString property;
     QString caption;
+    bool dateOnly = false;
 };
 
 /// The cells fill two columns line by line.
@@ -27,7 +28,7 @@ RowContent ContentOf(const TableInfo& table)
     RowContent content{.showsId = table.Has("Id")};
     for (const Column* column : DisplayProperties(table)) {
         if (column->name.compare(u"Id", Qt::CaseInsensitive) != 0)
-            content.cells.push_back({column->name, column->Caption()});
+            content.cells.push_back({column->name, column->Caption(), column->dateOnly});
     }
     return content;
 }
@@ -52,9 +53,10 @@ QString At(int column, int row = 0, int span = 1)
     return place + R"( VerticalAlignment="Center")";
 }
 
-QString Bound(const QString& property, const QString& attributes)
+QString Bound(const QString& property, const QString& attributes, bool dateOnly = false)
 {
-    return QString("  <TextBlock%1 Text=\"{Binding %2}\" />\n").arg(attributes, property);
+    const QString converter = dateOnly ? ", Converter={StaticResource DateConverter}" : "";
+    return QString("  <TextBlock%1 Text=\"{Binding %2%3}\" />\n").arg(attributes, property, converter);
 }
 
 QString Heading(const QString& caption, int column)
@@ -73,6 +75,21 @@ QString Grid(const QStringList& widths, int rows, const QString& children)
                 "  </Grid.RowDefinitions>\n";
     }
     return text + children + "</Grid>";
+}
+
+/// One cell beside the other, each with its heading above it.
+DefaultTemplates TableRow(const std::vector<Cell>& cells)
+{
+    QStringList widths;
+    QString item, header;
+    for (int column = 0; column < int(cells.size()); ++column) {
+        const Cell& cell = cells[column];
+        const bool isId = column == 0 && cell.property == u"Id";
+        widths << (isId ? QString::number(IdWidth) : "*");
+        item += Bound(cell.property, At(column) + (isId ? Muted() : QString()), cell.dateOnly);
+        header += Heading(cell.caption, column);
+    }
+    return {Grid(widths, 1, item), Grid(widths, 1, header)};
 }
 
 } // namespace
@@ -106,7 +123,7 @@ DefaultTemplates DefaultTemplates::ForList(const TableInfo& table)
         const Cell& cell = content.cells[i];
         const int column = first + i % 2;
         const bool alone = i % 2 == 0 && i + 1 == count;
-        item += Bound(cell.property, At(column, i / 2, alone ? 2 : 1) + (i == 0 ? Strong() : Muted()));
+        item += Bound(cell.property, At(column, i / 2, alone ? 2 : 1) + (i == 0 ? Strong() : Muted()), cell.dateOnly);
         if (i < 2)
             header += Heading(cell.caption, column);
     }
@@ -115,30 +132,18 @@ DefaultTemplates DefaultTemplates::ForList(const TableInfo& table)
 
 DefaultTemplates DefaultTemplates::ForTable(const TableInfo& table)
 {
-    const RowContent content = ContentOf(table);
-    QStringList properties, captions;
-    if (content.showsId) {
-        properties << "Id";
-        captions << "Nr.";
-    }
-    for (const Cell& cell : content.cells) {
-        properties << cell.property;
-        captions << cell.caption;
-    }
-    return ForColumns(properties, captions);
+    RowContent content = ContentOf(table);
+    if (content.showsId)
+        content.cells.insert(content.cells.begin(), {"Id", "Nr."});
+    return TableRow(content.cells);
 }
 
 DefaultTemplates DefaultTemplates::ForColumns(const QStringList& properties, const QStringList& captions)
 {
-    QStringList widths;
-    QString item, header;
-    for (int column = 0; column < properties.size(); ++column) {
-        const bool isId = column == 0 && properties[column] == u"Id";
-        widths << (isId ? QString::number(IdWidth) : "*");
-        item += Bound(properties[column], At(column) + (isId ? Muted() : QString()));
-        header += Heading(captions.value(column), column);
-    }
-    return {Grid(widths, 1, item), Grid(widths, 1, header)};
+    std::vector<Cell> cells;
+    for (int column = 0; column < properties.size(); ++column)
+        cells.push_back({properties[column], captions.value(column)});
+    return TableRow(cells);
 }
 
 QString DefaultTemplates::SmallItem()

@@ -16,9 +16,9 @@ class KorvaneOpportunity final : public Table
     COLUMN(int, CustomerId, Header("Kundennummer"));
     COLUMN(int, PersonId, Header("Ansprechpartner"));
     COLUMN(int, EmployeeId, Header("Verantwortlich"));
-    COLUMN(LocalTime, Planned, Header("Plandatum"));
+    COLUMN(LocalTime, Planned, DateOnly, Header("Plandatum"));
     COLUMN(double, PlannedRevenue, Header("Planumsatz"));
-    COLUMN(LocalTime, Closed, Header("Abschlußdatum"));
+    COLUMN(LocalTime, Closed, DateOnly, Header("Abschlußdatum"));
     COLUMN(double, Revenue, Header("Summe"));
     COLUMN(QString, PeriodType, Header("Wiederholung"));
     COLUMN(QString, State, Header("Status"), DefaultField);

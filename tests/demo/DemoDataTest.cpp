@@ -29,6 +29,11 @@ const std::pair<const char*, QString> TimeFlaws[] = {
      "KorvaneChat c JOIN KorvaneOrderItem i ON i.OrderId = c.ObjectId WHERE c.Created < i.StartDateTime"},
     {"forms received before the visit ended",
      "KorvaneReceive r JOIN KorvaneOrderItem i ON i.Id = r.OrderItemId WHERE r.Created < i.EndDateTime"},
+    {"activities made after they began",
+     "KorvaneActivity WHERE Created > StartDateTime AND StartDateTime < datetime('now', 'localtime')"},
+    {"activities on a timeline before they were made",
+     "KorvaneActivity a JOIN KorvaneObjectJoin j ON j.ObjectName2 = 'KorvaneActivity' AND j.ObjectId2 = a.Id "
+     "WHERE j.Created < a.Created"},
 };
 
 TEST_F(DemoCompany, HangsTogether)

@@ -29,6 +29,11 @@ const std::pair<const char*, QString> TimeFlaws[] = {
      "KorvaneChat c JOIN KorvaneOrderItem i ON i.OrderId = c.ObjectId WHERE c.Created < i.StartDateTime"},
     {"forms received before the visit ended",
      "KorvaneReceive r JOIN KorvaneOrderItem i ON i.Id = r.OrderItemId WHERE r.Created < i.EndDateTime"},
+    {"visits of today in another state than their times give as of half past ten",
+     "KorvaneOrders o JOIN KorvaneOrderItem i ON i.OrderId = o.Id WHERE date(i.StartDateTime) = date('now', "
+     "'localtime') "
+     "AND CASE WHEN time(i.EndDateTime) < '10:30' THEN o.OrderState NOT IN (8, 9) "
+     "WHEN time(i.StartDateTime) < '10:30' THEN o.OrderState NOT IN (7, 10) ELSE o.OrderState IN (7, 8, 9, 10) END"},
     {"activities made after they began",
      "KorvaneActivity WHERE Created > StartDateTime AND StartDateTime < datetime('now', 'localtime')"},
     {"activities on a timeline before they were made",

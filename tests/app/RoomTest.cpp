@@ -4,7 +4,6 @@
 #include "ui/PageRegistry.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 
 namespace korvane {
 namespace {

@@ -103,8 +103,18 @@ TEST(Inputs, APeriodKeepsItsOrderHoweverAnEndIsMoved)
     EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 5, 13));
     Fill("end/date", "1.3.19");
     EXPECT_EQ(period->StartDateTime(), LocalTime(2019, 3, 1, 13));
+    // A date that does not exist is refused where it stands, and the period stays.
     Fill("end/date", "31.2.19");
-    EXPECT_EQ(TextOf("end/date"), "01.03.2019");
+    EXPECT_EQ(TextOf("end/date"), "31.2.19");
+    EXPECT_TRUE(Find("end/date")->property("invalid").toBool());
+    EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 1, 13));
+    Fill("end/time", "25:00");
+    EXPECT_EQ(TextOf("end/time"), "25:00");
+    EXPECT_TRUE(Find("end/time")->property("invalid").toBool());
+    EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 1, 13));
+    Fill("end/date", "6.3.19");
+    EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 6, 13));
+    EXPECT_FALSE(Find("end/date")->property("invalid").toBool());
     Click(Find("start/date"), {}, Qt::RightButton);
     EXPECT_GT(period->StartDateTime().Year(), 2019);
     EXPECT_EQ(period->EndDateTime(), period->StartDateTime());

@@ -1,6 +1,7 @@
 #include "support/Driving.h"
 #include "ui/Badge.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/Flyout.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"

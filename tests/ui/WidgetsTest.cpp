@@ -1,10 +1,15 @@
+#include "core/Format.h"
 #include "support/Driving.h"
+#include "ui/DateInput.h"
 #include "ui/Desktop.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
 #include "ui/Menus.h"
 #include "ui/ValueTable.h"
+#include "ui/style/Painters.h"
+
+#include <QCalendarWidget>
 
 namespace korvane {
 namespace {
@@ -101,12 +106,14 @@ TEST(DateEdit, ShowsTheLongestMonthWholeBesideItsCalendarButton)
 {
     for (const QString format : {"dd.MM.yyyy", "MMMM yyyy"}) {
         SCOPED_TRACE(format.toStdString());
-        QDateEdit* edit = DateEdit("date", format);
+        DateInput* edit = DateEdit("date", format);
         const TestWindow window(Row{edit, Stretch()}.ToWidget());
-        edit->setDate(QDate(2026, 9, 30));
+        edit->SetDate(QDate(2026, 9, 30));
         SettleWidgets();
-        const auto* text = edit->findChild<QLineEdit*>();
-        EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text()) + 4) << text->text().toStdString();
+        const QLineEdit* text = edit;
+        // The calendar button lies inside the input.
+        EXPECT_GE(text->width() - style::DropDownWidth, text->fontMetrics().horizontalAdvance(text->text()) + 4)
+            << text->text().toStdString();
     }
 }
 
@@ -135,6 +142,83 @@ TEST(Menu, RunsTheChosenEntry)
     ChooseMenu("Mehr");
     ChooseMenu("two");
     EXPECT_EQ(chosen, 2);
+}
+
+TEST(DateEdit, TakesATypedDateAndRefusesOneThatCannotBeRead)
+{
+    const int year = LocalTime::Now().Year();
+    struct Case
+    {
+        QString typed;
+        QDate taken; ///< Invalid where the text is refused.
+    };
+    for (const auto& [typed, taken] : {Case{"15.01.2027", {2027, 1, 15}},
+                                       {"5.1.2027", {2027, 1, 5}},
+                                       {"15.1.27", {2027, 1, 15}},
+                                       {"3.4.", {year, 4, 3}},
+                                       {"32.01.2027", {}},
+                                       {"29.02.2027", {}},
+                                       {"morgen", {}},
+                                       {"", {}}}) {
+        SCOPED_TRACE(typed.toStdString());
+        DateInput* edit = DateEdit("date");
+        const TestWindow window(Row{edit, LineEdit("other"), Stretch()}.ToWidget());
+        edit->SetDate({2026, 12, 29});
+        std::vector<QDate> changes;
+        QObject::connect(edit, &DateInput::DateChanged, [&](QDate date) { changes.push_back(date); });
+        Type("date", typed);
+        Press(Qt::Key_Tab);
+        if (taken.isValid()) {
+            EXPECT_EQ(edit->Date(), taken);
+            EXPECT_EQ(changes, std::vector{taken});
+            EXPECT_EQ(edit->text(), FormatDate(LocalTime(taken)));
+            EXPECT_TRUE(Find("other")->hasFocus());
+            continue;
+        }
+        // Refused where it stands: the text stays, marked, the focus too, and the date is the one before.
+        EXPECT_EQ(edit->Date(), QDate(2026, 12, 29));
+        EXPECT_TRUE(changes.empty());
+        EXPECT_EQ(edit->text(), typed);
+        EXPECT_FALSE(edit->IsReadable());
+        EXPECT_TRUE(edit->property("invalid").toBool());
+        EXPECT_FALSE(edit->toolTip().isEmpty());
+        EXPECT_TRUE(edit->hasFocus());
+        // A click elsewhere leaves it as it is; Escape takes it back.
+        Click("other");
+        EXPECT_EQ(edit->text(), typed);
+        EXPECT_EQ(edit->Date(), QDate(2026, 12, 29));
+        Click("date");
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(edit->text(), "29.12.2026");
+        EXPECT_TRUE(edit->IsReadable());
+        EXPECT_FALSE(edit->property("invalid").toBool());
+    }
+}
+
+TEST(DateEdit, KeepsToItsRangeAndReadsMonths)
+{
+    DateInput* edit = DateEdit("date");
+    DateInput* month = DateEdit("month", "MMMM yyyy");
+    const TestWindow window(Row{edit, month, Stretch()}.ToWidget());
+    edit->SetRange({2030, 1, 7}, {2030, 1, 9});
+    EXPECT_EQ(edit->Date(), QDate(2030, 1, 7));
+    Fill("date", "10.01.2030");
+    EXPECT_FALSE(edit->IsReadable());
+    EXPECT_EQ(edit->Date(), QDate(2030, 1, 7));
+    Fill("date", "9.1.30");
+    EXPECT_EQ(edit->Date(), QDate(2030, 1, 9));
+    for (const QString typed : {"Mai 2026", "5.2026"}) {
+        Fill("month", typed);
+        EXPECT_EQ(month->Date().month(), 5) << typed.toStdString();
+        EXPECT_EQ(month->text(), "Mai 2026");
+    }
+    Click("month/btnCalendar");
+    auto* calendar = Find<QCalendarWidget>("calendar");
+    EXPECT_EQ(calendar->selectedDate().month(), 5);
+    calendar->setSelectedDate({2026, 7, 1});
+    emit calendar->activated({2026, 7, 1});
+    SettleWidgets();
+    EXPECT_EQ(month->text(), "Juli 2026");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/staff/KorvaneServiceRegion.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
@@ -15,7 +16,6 @@
 #include "ui/ToggleSwitch.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -109,8 +109,8 @@ AutoPlannerFilter::AutoPlannerFilter()
       m_flagsHeading(ui::Named("TextBlockKennzeichen", ui::Heading("Kennzeichen"))),
       m_count(ui::Named("textblockOrderCount", ui::Title("0")))
 {
-    m_start->setDate(LocalTime::Today().ToQDate());
-    m_end->setDate(LocalTime::Today().ToQDate());
+    m_start->SetDate(LocalTime::Today().ToQDate());
+    m_end->SetDate(LocalTime::Today().ToQDate());
     m_dueDateRow = ui::Row{m_dueDate, ui::Stretch()}.ToWidget();
     for (size_t index = 0; index < m_sliders.size(); ++index)
         m_sliders[index] = ui::Slider(SliderNames[index], 0, 10);
@@ -134,8 +134,8 @@ AutoPlannerFilter::AutoPlannerFilter()
         PreselectEmployees();
         SetOrderCount();
     });
-    for (QObject* input : std::initializer_list<QObject*>{m_start, m_end})
-        connect(static_cast<QDateEdit*>(input), &QDateEdit::dateChanged, this, [this] { SetOrderCount(); });
+    for (DateInput* input : {m_start, m_end})
+        connect(input, &DateInput::DateChanged, this, [this] { SetOrderCount(); });
     connect(m_orderTypes, &ValueTableBase::RowEdited, this, [this] { SetOrderCount(); });
     for (ToggleSwitch* toggle : {m_dueDate, m_latest})
         connect(toggle, &ToggleSwitch::toggled, this, [this] { SetOrderCount(); });
@@ -198,7 +198,7 @@ Handler AutoPlannerFilter::Load()
 {
     if (m_company->Id() == 0) {
         m_company->SetId(Generell::CompanyId);
-        m_end->setDate(LocalTime(m_start->date()).AddMonths(PlanningMonths).ToQDate());
+        m_end->SetDate(LocalTime(m_start->Date()).AddMonths(PlanningMonths).ToQDate());
         co_await SetSliders();
         co_await RefreshData();
     }
@@ -222,12 +222,12 @@ int AutoPlannerFilter::CompanyId() const
 
 LocalTime AutoPlannerFilter::PlanningStart() const
 {
-    return LocalTime(m_start->date());
+    return LocalTime(m_start->Date());
 }
 
 LocalTime AutoPlannerFilter::PlanningEnd() const
 {
-    return LocalTime(m_end->date());
+    return LocalTime(m_end->Date());
 }
 
 bool AutoPlannerFilter::UseZipArea() const

@@ -5,6 +5,7 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
@@ -12,7 +13,6 @@
 #include "ui/Message.h"
 #include "ui/Mouse.h"
 
-#include <QDateEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -52,7 +52,7 @@ DistDialog::DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<Ko
       m_summary(ui::Named("summary", ui::Hint())),
       m_result(new ValueTable<Row>("MainGrid"))
 {
-    m_calendarStartDate->setDate(LocalTime::Today().ToQDate());
+    m_calendarStartDate->SetDate(LocalTime::Today().ToQDate());
     m_progressBar->setRange(0, 0);
     m_progressBar->setTextVisible(false);
     m_progressBar->hide();
@@ -152,7 +152,7 @@ Handler DistDialog::btnOK_Click()
     const OnExit idle(this, [this] { SetWorking(false); });
     const WaitCursor waiting;
     const planning::DistributionWritten written =
-        co_await planning::PutOrdersOnTimeline(m_employeeOrders, LocalTime(m_calendarStartDate->date()));
+        co_await planning::PutOrdersOnTimeline(m_employeeOrders, LocalTime(m_calendarStartDate->Date()));
     QStringList missing = written.notWritten;
     for (const KorvaneOrdersPtr& order : m_orders) {
         const bool assigned = std::ranges::any_of(m_employeeOrders, [&](const planning::EmployeeOrder& entry) {

@@ -1,4 +1,5 @@
 #include "features/planner/DistDialog.h"
+#include "core/Format.h"
 
 #include "store/tables/orders/KorvaneOrderDistribute.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -63,9 +64,8 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
     orders.push_back(outside);
 
     (new DistDialog({north, south}, orders))->ShowWindow();
-    QDateEdit* start = Find<QDateEdit>("calendarStartDate");
-    EXPECT_EQ(LocalTime(start->date()), LocalTime::Today());
-    start->setDate(QDate(2026, 5, 4));
+    EXPECT_EQ(TextOf("calendarStartDate"), FormatDate(LocalTime::Today()));
+    Fill("calendarStartDate", "4.5.2026");
     Click("btnDist");
     ASSERT_TRUE(Eventually([] { return RowsOf("MainGrid").size() == 5; }));
     EXPECT_TRUE(TextOf("summary").contains("1 Auftrag fand keinen Mitarbeiter"));

@@ -74,5 +74,28 @@ TEST_F(AutoPlannerFilterTest, TheRegionsGoInTheOrderInWhichTheyWereTickedAndBrin
     EXPECT_EQ(employees, QStringList({"Brandt", "Albers"}));
 }
 
+TEST_F(AutoPlannerFilterTest, TypedDatesAreThePeriodAndOneThatCannotBeReadIsRefused)
+{
+    auto* filter = new AutoPlannerFilter;
+    const TestWindow window(filter);
+    filter->Load();
+    Settle();
+    Click("toggleLatestAfterEndTimeLine");
+    Fill("datePickerPlanningStart", "15.01.2027");
+    Type("datePickerPlanningEnd", "28.02.2027");
+    Press(Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(filter->PlanningStart(), LocalTime(2027, 1, 15));
+    EXPECT_EQ(filter->PlanningEnd(), LocalTime(2027, 2, 28));
+    EXPECT_TRUE(server.Requests(Command("COUNT", "KorvaneOrders")).last().xml.contains(">2027-02-28</PARAMETER>"));
+
+    Type("datePickerPlanningEnd", "30.02.2027");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(TextOf("datePickerPlanningEnd"), "30.02.2027");
+    EXPECT_TRUE(Find("datePickerPlanningEnd")->property("invalid").toBool());
+    EXPECT_TRUE(Find("datePickerPlanningEnd")->hasFocus());
+    EXPECT_EQ(filter->PlanningEnd(), LocalTime(2027, 2, 28));
+}
+
 } // namespace
 } // namespace korvane

@@ -125,5 +125,33 @@ TEST(PropertyFlyout, LeavesTheWindowUsableAndReportsItsBackButton)
     EXPECT_FALSE(panel);
 }
 
+TEST(PropertyFlyout, TakesThePlaceOfTheOpenOneAndEscapeBesideItClosesTheTopmostLayer)
+{
+    TestWindow window(Row{LineEdit("beneath"), Stretch()}.ToWidget());
+    const QPointer first = new PropertyFlyout(&window, "Erster");
+    const QSignalSpy back(first.data(), &PropertyFlyout::ClosePopUp);
+    first->ShowWindow();
+    const QPointer second = new PropertyFlyout(&window, "Zweiter");
+    second->ShowWindow();
+    SettleWidgets();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(back.size(), 1);
+    EXPECT_EQ(Layer::OpenLayers(), QList<Layer*>{second.data()});
+
+    // A flyout above the panel goes first; then the panel, with the focus beneath it.
+    Click("beneath");
+    const QPointer flyout = new Flyout(LineEdit("inside"));
+    flyout->ShowAt(Find("beneath"));
+    Press(Qt::Key_Escape);
+    SettleWidgets();
+    EXPECT_FALSE(flyout);
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(Find("beneath")->hasFocus());
+    Press(Qt::Key_Escape);
+    SettleWidgets();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(Find("beneath")->hasFocus());
+}
+
 } // namespace
 } // namespace korvane

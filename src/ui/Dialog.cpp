@@ -61,6 +61,7 @@ void Dialog::SetBody(const ui::Item& body, int padding)
     QScrollArea* area = ui::Scrolled(body, 0);
     area->widget()->layout()->setContentsMargins(padding, std::min(padding, 12), padding, padding);
     m_body->addWidget(area);
+    m_bodyContent = area->widget();
     // Reparenting moves the buttons behind the body in the tab order.
     m_footer->setParent(nullptr);
     Card()->layout()->addWidget(m_footer);
@@ -160,7 +161,10 @@ void Dialog::Accept()
 QRect Dialog::CardGeometry(const QRect& host) const
 {
     const QSize room = host.marginsRemoved({Inset, Inset, Inset, Inset}).size();
-    const int width = std::min(room.width(), std::max(m_preferredSize.width(), m_footer->minimumSizeHint().width()));
+    // The body scrolls down, but never sideways where the window has the room for it.
+    const int bodyWidth = m_bodyContent ? m_bodyContent->minimumSizeHint().width() : 0;
+    const int width =
+        std::min(room.width(), std::max({m_preferredSize.width(), m_footer->minimumSizeHint().width(), bodyWidth}));
     const int height = m_preferredSize.height() > 0 ? m_preferredSize.height() : CardHeightFor(width);
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(width, height).boundedTo(room), host);
 }

@@ -1,5 +1,6 @@
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
+#include "store/tables/planning/KorvaneSimulation.h"
 #include "support/BoardCommandTest.h"
 #include "support/Driving.h"
 #include "support/Testing.h"
@@ -9,19 +10,29 @@
 namespace korvane::board {
 namespace {
 
-using BarFlyoutsTest = BoardCommandTest;
-
-TEST_F(BarFlyoutsTest, ABarsFlyoutTakesThePlaceOfTheOpenOneAndEscapeClosesIt)
+class BoardLayersTest : public BoardCommandTest
 {
-    auto* board = new GantGrid;
-    board->SetEmployees({anna}, false);
-    board->SetPrompts(prompts);
+public:
+    GantGrid* ShowBoard()
+    {
+        auto* board = new GantGrid;
+        board->SetEmployees({anna}, false);
+        board->SetPrompts(prompts);
+        window = std::make_unique<TestWindow>(board);
+        Await(board->SetDate(Monday));
+        EXPECT_TRUE(Eventually([&] { return !board->IsLoading(); }));
+        SettleWidgets();
+        return board;
+    }
+
+    std::unique_ptr<TestWindow> window;
+};
+
+TEST_F(BoardLayersTest, ABarsFlyoutTakesThePlaceOfTheOpenOneAndEscapeClosesIt)
+{
     const auto first = DropOn(anna, AddOrder(12.5, 60, {{&O::OrderNumber, "A-1"}}), At(0, 8));
     const auto second = DropOn(anna, AddOrder(12.5, 60, {{&O::OrderNumber, "A-2"}}), At(0, 13));
-    const TestWindow window(board);
-    Await(board->SetDate(Monday));
-    ASSERT_TRUE(Eventually([&] { return !board->IsLoading(); }));
-    SettleWidgets();
+    GantGrid* board = ShowBoard();
     const auto click = [&](const KorvaneOrderItemPtr& item) {
         QTest::qWait(QApplication::doubleClickInterval() + 50); // not a double click
         QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
@@ -49,6 +60,31 @@ TEST_F(BarFlyoutsTest, ABarsFlyoutTakesThePlaceOfTheOpenOneAndEscapeClosesIt)
     board->View()->setFocus();
     Press(Qt::Key_Escape);
     EXPECT_TRUE(Eventually([&] { return open().isEmpty(); }));
+}
+
+TEST_F(BoardLayersTest, TheReleaseDialogShowsItsColumnsWithoutScrollingSideways)
+{
+    using S = KorvaneSimulation;
+    Add<S>(
+        {{&S::State, 1},
+         {&S::CompanyId, Generell::CompanyId},
+         {&S::CreatedBy, "dispo"},
+         {&S::Note, "Nord und Mitte, ohne die Aufträge mit festem Termin, noch einmal mit der Gewichtung der Firma"}});
+    ShowBoard();
+    Click("send");
+    Dialog* dialog = WaitForDialog("Planungslauf freigeben");
+    SettleWidgets();
+    auto* list = dialog->findChild<QTreeView*>("listview");
+    ASSERT_TRUE(list);
+    int columns = 0;
+    for (int column = 0; column < list->header()->count(); ++column)
+        columns += list->header()->sectionSize(column);
+    EXPECT_LE(columns, list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    for (const QScrollArea* area : dialog->findChildren<QScrollArea*>())
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    SaveScreenshot(dialog, "board-release-dialog");
+    Click("btnAbort");
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "ui/style/Painters.h"
 
 #include <QCalendarWidget>
+#include <QFileDialog>
+#include <QStandardPaths>
 
 namespace korvane {
 namespace {
@@ -115,6 +117,60 @@ TEST(DateEdit, ShowsTheLongestMonthWholeBesideItsCalendarButton)
         EXPECT_GE(text->width() - style::DropDownWidth, text->fontMetrics().horizontalAdvance(text->text()) + 4)
             << text->text().toStdString();
     }
+}
+
+/// The file dialog that the desktop has opened.
+QFileDialog* OpenPicker()
+{
+    QFileDialog* picker = nullptr;
+    EXPECT_TRUE(Eventually([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                picker = dialog;
+        return picker != nullptr;
+    }));
+    return picker;
+}
+
+TEST(Desktop, AFilePickerSpeaksGermanAndStartsInTheDocumentsOrElseTheHomeFolder)
+{
+    const TestWindow window;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir(documents).removeRecursively();
+    QFile file(QDir::home().filePath("Liste.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a;b");
+    file.close();
+
+    const auto picked = Desktop::Current().PickFile(Desktop::FileType("csv"));
+    QFileDialog* picker = OpenPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(QDir(picker->directory()), QDir::home());
+    auto* list = picker->findChild<QTreeView*>("treeView");
+    QStringList row;
+    ASSERT_TRUE(Eventually([&] {
+        const QModelIndexList found =
+            list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole, "Liste.csv");
+        row.clear();
+        for (int column = 0; !found.isEmpty() && column < 4; ++column)
+            row << found[0].siblingAtColumn(column).data().toString();
+        return !row.isEmpty();
+    }));
+    EXPECT_EQ(row[1], "3 Byte");
+    EXPECT_EQ(row[3], QFileInfo(file).lastModified().toString("dd.MM.yyyy HH:mm"));
+    picker->resize(900, 520);
+    list->setFocus(); // the details view
+    SaveScreenshot(picker, "file-picker");
+    picker->reject();
+    EXPECT_EQ(Await(picked), "");
+
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const auto saved = Desktop::Current().PickSaveFile("Liste.csv", Desktop::FileType("csv"));
+    picker = OpenPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(QDir(picker->directory()), QDir(documents));
+    picker->reject();
+    Await(saved);
 }
 
 TEST(Desktop, AMailCannotAddHeadersThroughItsRecipient)

@@ -166,7 +166,19 @@ QRect Dialog::CardGeometry(const QRect& host) const
     const int width =
         std::min(room.width(), std::max({m_preferredSize.width(), m_footer->minimumSizeHint().width(), bodyWidth}));
     const int height = m_preferredSize.height() > 0 ? m_preferredSize.height() : CardHeightFor(width);
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(width, height).boundedTo(room), host);
+    QRect card = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(width, height).boundedTo(room), host);
+    // Once it is on the screen, a dialog whose content grows or shrinks keeps its top edge where the window allows,
+    // rather than moving under the pointer; a new size of the window centres it again.
+    if (!isVisible() || m_placedIn != host.size())
+        m_top.reset();
+    if (m_top)
+        card.moveTop(std::clamp(*m_top, host.top() + Inset,
+                                std::max(host.top() + Inset, host.bottom() - Inset - card.height())));
+    if (isVisible()) {
+        m_top = card.top();
+        m_placedIn = host.size();
+    }
+    return card;
 }
 
 void Dialog::OnEscape()

@@ -90,6 +90,8 @@ private:
     QPointer<QPushButton> m_defaultButton;
     QPointer<QWidget> m_focusBeforeBusy;
     QSize m_preferredSize{460, 0};
+    mutable std::optional<int> m_top;
+    mutable QSize m_placedIn;
     int m_sideButtons = 0;
 };
 

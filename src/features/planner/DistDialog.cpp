@@ -72,10 +72,11 @@ DistDialog::DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<Ko
         {"Ort", [](const Row& row) { return row.order->CustomerCity; }, 120},
         {"Dauer", [](const Row& row) { return FormatMinutes(row.order->TimeNeeded); }, 60, Qt::AlignRight},
     });
-    m_result->SetEmptyText("alt_route", "Noch nicht verteilt",
-                           QString("%1 Aufträge und %2 Mitarbeiter. Wählen Sie den ersten Tag und verteilen Sie.")
-                               .arg(m_orders.size())
-                               .arg(m_employees.size()));
+    m_result->SetEmptyText("alt_route", "Nichts verteilt", "Keiner der Aufträge fand einen Mitarbeiter.");
+    m_result->SetUnreadText("alt_route", "Noch nicht verteilt",
+                            QString("%1 Aufträge und %2 Mitarbeiter. Wählen Sie den ersten Tag und verteilen Sie.")
+                                .arg(m_orders.size())
+                                .arg(m_employees.size()));
     // The layout has room for spreading the tours and for a timeline of them; neither has work yet.
     auto* spread = ui::Button("btnSpread", "Auffächern", "unfold_more");
     auto* timeLine = ui::Button("btnTimeLine", "Zeitleiste", "view_timeline");

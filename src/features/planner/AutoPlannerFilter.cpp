@@ -96,14 +96,14 @@ AutoPlannerFilter::AutoPlannerFilter()
     : m_company(ui::Named("selectCompany", new SelectBox("KorvaneCompany"))),
       m_start(ui::DateEdit("datePickerPlanningStart")),
       m_end(ui::DateEdit("datePickerPlanningEnd")),
-      m_regions(TickList("listBoxServiceArea", "Servicegebiet", "Keine Servicegebiete")),
+      m_regions(TickList("listBoxServiceArea", "Serviceregion", "Keine Serviceregionen")),
       m_orderTypes(TickList("listBoxOrderType", "Auftragsart", "Keine Auftragsarten")),
       m_employees(TickList("listBoxEmployee", "Mitarbeiter", "Keine aktiven Mitarbeiter")),
       m_dueDate(new ToggleSwitch("toggleDueDate", "Nur Aufträge mit festem Termin")),
       m_latest(new ToggleSwitch("toggleLatestAfterEndTimeLine", "Nur Aufträge, die bis zum Ende fällig sind")),
       m_zipArea(new ToggleSwitch("ToggleUseZipArea", "PLZ-Gebiete der Mitarbeiter beachten")),
       m_regionsWithoutEmployees(new ToggleSwitch("ToggleUseServiceRegionWithNoEmployeeAssignment",
-                                                 "Auch Servicegebiete ohne zugeordnete Mitarbeiter")),
+                                                 "Auch Serviceregionen ohne zugeordnete Mitarbeiter")),
       m_person1(ui::Named("person1", new QRadioButton("1 Person"))),
       m_person2(ui::Named("person2", new QRadioButton("2 Personen"))),
       m_flagsHeading(ui::Named("TextBlockKennzeichen", ui::Heading("Kennzeichen"))),
@@ -144,7 +144,7 @@ AutoPlannerFilter::AutoPlannerFilter()
 QWidget* AutoPlannerFilter::BuildLists()
 {
     return ui::Column{ui::Heading("Auswahl"), m_regions, m_orderTypes, m_employees,
-                      ui::Hint("Ein Servicegebiet wählt seine Mitarbeiter mit aus.")}
+                      ui::Hint("Eine Serviceregion wählt ihre Mitarbeiter mit aus.")}
         .ToWidget();
 }
 

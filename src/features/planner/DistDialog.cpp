@@ -143,7 +143,7 @@ void DistDialog::ShowDistributedOrders()
     m_result->SetRows(std::move(rows));
     const size_t left = m_orders.size() - distributed;
     m_summary->setText(totals.join(" · ") + (left == 0 ? QString()
-                                                       : QString("\n%1 %2 keinen Mitarbeiter im Servicegebiet.")
+                                                       : QString("\n%1 %2 keinen Mitarbeiter in der Serviceregion.")
                                                              .arg(OrderCount(left), left == 1 ? "fand" : "fanden")));
 }
 
@@ -162,7 +162,7 @@ Handler DistDialog::btnOK_Click()
         if (!assigned) {
             missing << QString("%1: %2").arg(order->OrderNumberOrId(),
                                              m_employeeOrders.empty() ? "nicht verteilt"
-                                                                      : "kein Mitarbeiter in seinem Servicegebiet");
+                                                                      : "kein Mitarbeiter in seiner Serviceregion");
         }
     }
     if (!missing.isEmpty()) {

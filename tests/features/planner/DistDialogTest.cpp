@@ -68,13 +68,13 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
     Fill("calendarStartDate", "4.5.2026");
     Click("btnDist");
     ASSERT_TRUE(Eventually([] { return RowsOf("MainGrid").size() == 5; }));
-    EXPECT_TRUE(TextOf("summary").contains("1 Auftrag fand keinen Mitarbeiter"));
+    EXPECT_TRUE(TextOf("summary").contains("1 Auftrag fand keinen Mitarbeiter in der Serviceregion."));
     SaveScreenshot(&window, "day-distribution");
 
     Click("btnOK");
     const QString message = AnswerMessage();
     EXPECT_TRUE(message.contains("Fertig")) << message.toStdString();
-    EXPECT_TRUE(message.contains("Fern")) << message.toStdString();
+    EXPECT_TRUE(message.contains("Fern: kein Mitarbeiter in seiner Serviceregion")) << message.toStdString();
     ASSERT_TRUE(Eventually([] { return !FindVisible("MainGrid"); }));
 
     using Item = KorvaneOrderItem;

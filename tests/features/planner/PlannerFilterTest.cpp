@@ -56,6 +56,9 @@ TEST_F(AutoPlannerFilterTest, TheRegionsGoInTheOrderInWhichTheyWereTickedAndBrin
     const TestWindow window(filter);
     filter->Load();
     Settle();
+    // One term, as everywhere else.
+    EXPECT_FALSE(VisibleText(filter).contains("Servicegebiet"));
+    EXPECT_TRUE(VisibleText(filter).contains("Serviceregion"));
     for (const char* region : {"Süd", "Nord"}) {
         ClickRow("listBoxServiceArea", region);
         Press(Qt::Key_Space);

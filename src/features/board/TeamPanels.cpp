@@ -5,6 +5,7 @@
 #include "planning/engine/Planning.h"
 #include "planning/engine/TimeLine.h"
 #include "planning/operations/board/RowFills.h"
+#include "store/TimeParts.h"
 #include "store/files/FileService.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -172,7 +173,7 @@ SelectBestOrder::SelectBestOrder(std::vector<KorvaneOrdersPtr> orders)
           "listview", {{"Auftrag", [](const KorvaneOrdersPtr& o) { return o->OrderNumber; }, 90},
                        {"Kunde", [](const KorvaneOrdersPtr& o) { return o->CustomerName; }},
                        {"Ort", [](const KorvaneOrdersPtr& o) { return o->CustomerCity; }, 110},
-                       {"Dauer", [](const KorvaneOrdersPtr& o) { return FormatMinutes(o->TimeNeeded); }, 70}})),
+                       {"Dauer", [](const KorvaneOrdersPtr& o) { return HoursAndMinutes(o->TimeNeeded); }, 70}})),
       m_ok(ui::PrimaryButton("ButtonOK", "Einplanen und weiter", "playlist_add")),
       m_okEnd(ui::Button("ButtonOKEnd", "Einplanen und Ende", "done"))
 {

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Rounding.h"
+#include "store/TimeParts.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Buttons.h"
@@ -64,13 +65,13 @@ DistDialog::DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<Ko
         {"Fahrt",
          [](const Row& row) {
              const int minutes = RoundToEven(row.order->RatingDrivingTime);
-             return minutes == 0 ? QString() : FormatMinutes(minutes);
+             return minutes == 0 ? QString() : HoursAndMinutes(minutes);
          },
          60, Qt::AlignRight},
         {"Auftrag", [](const Row& row) { return row.order->OrderNumberOrId(); }, 100},
         {"Kunde", [](const Row& row) { return row.order->CustomerName; }, 170},
         {"Ort", [](const Row& row) { return row.order->CustomerCity; }, 120},
-        {"Dauer", [](const Row& row) { return FormatMinutes(row.order->TimeNeeded); }, 60, Qt::AlignRight},
+        {"Dauer", [](const Row& row) { return HoursAndMinutes(row.order->TimeNeeded); }, 60, Qt::AlignRight},
     });
     m_result->SetEmptyText("alt_route", "Nichts verteilt", "Keiner der Aufträge fand einen Mitarbeiter.");
     m_result->SetUnreadText("alt_route", "Noch nicht verteilt",

@@ -68,6 +68,8 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
     Fill("calendarStartDate", "4.5.2026");
     Click("btnDist");
     ASSERT_TRUE(Eventually([] { return RowsOf("MainGrid").size() == 5; }));
+    // Times of day with two digits of hours; the ride and the duration as every duration is written.
+    EXPECT_EQ(RowsOf("MainGrid").at(3), "Süd Monteur | 1 | 13:30 | 15:30 | 0:15 | S2 | Kunde S2 | Münster | 2:00");
     EXPECT_TRUE(TextOf("summary").contains("1 Auftrag fand keinen Mitarbeiter in der Serviceregion."));
     SaveScreenshot(&window, "day-distribution");
 

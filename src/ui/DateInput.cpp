@@ -38,17 +38,13 @@ DateInput::DateInput(const QString& format) : m_format(format)
     setAccessibleName("Datum");
     AddInputAction(this, "btnCalendar", "calendar_today", "Kalender öffnen (F4)", [this] { OpenCalendar(); });
     new QShortcut(Qt::Key_F4, this, this, [this] { OpenCalendar(); }, Qt::WidgetShortcut);
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        m_refused = false;
-        ui::ShowRefusal(this, {});
-    });
 }
 
 void DateInput::SetDate(QDate date)
 {
     if (m_minimum.isValid() && (date.isValid() || !m_optional))
         date = std::clamp(date.isValid() ? date : m_minimum, m_minimum, m_maximum);
-    Show(date);
+    ShowText(date.isValid() ? German().toString(date, m_format) : QString());
     if (std::exchange(m_date, date) != date)
         emit DateChanged(date);
 }
@@ -60,93 +56,42 @@ void DateInput::SetRange(QDate minimum, QDate maximum)
     SetDate(m_date);
 }
 
-void DateInput::Show(QDate date)
+QDate DateInput::Read(const QString& typed) const
 {
-    m_refused = false;
-    ui::ShowRefusal(this, {});
-    setText(date.isValid() ? German().toString(date, m_format) : QString());
-}
-
-std::variant<QDate, QString> DateInput::Read() const
-{
-    const QString typed = text().trimmed();
-    if (typed.isEmpty()) {
-        if (m_optional)
-            return QDate();
-        return QString("Bitte ein Datum eingeben.");
-    }
     QDate date = ParseDate(typed);
     if (!date.isValid())
         date = German().toDate(typed, m_format);
     if (!date.isValid() && IsMonthFormat(m_format))
         date = ReadMonth(typed);
-    if (!date.isValid())
-        return QString("„%1“ ist kein Datum. Bitte als %2 eingeben.").arg(typed, placeholderText());
-    if (m_minimum.isValid() && (date < m_minimum || date > m_maximum))
-        return QString("Bitte ein Datum vom %1 bis zum %2.")
-            .arg(FormatDate(LocalTime(m_minimum)), FormatDate(LocalTime(m_maximum)));
     return date;
 }
 
-bool DateInput::Finish()
+std::optional<QString> DateInput::Take(const QString& typed)
 {
-    if (!isModified() && !m_refused)
-        return true;
-    const auto read = Read();
-    if (const auto* reason = std::get_if<QString>(&read)) {
-        Refuse(*reason);
-        return false;
-    }
-    SetDate(std::get<QDate>(read));
-    return true;
-}
-
-void DateInput::Refuse(const QString& reason)
-{
-    m_refused = true;
-    ui::ShowRefusal(this, reason);
+    if (typed.isEmpty() && !m_optional)
+        return "Bitte ein Datum eingeben.";
+    const QDate date = typed.isEmpty() ? QDate() : Read(typed);
+    if (!typed.isEmpty() && !date.isValid())
+        return QString("„%1“ ist kein Datum. Bitte als %2 eingeben.").arg(typed, placeholderText());
+    if (date.isValid() && m_minimum.isValid() && (date < m_minimum || date > m_maximum))
+        return QString("Bitte ein Datum vom %1 bis zum %2.")
+            .arg(FormatDate(LocalTime(m_minimum)), FormatDate(LocalTime(m_maximum)));
+    SetDate(date);
+    return std::nullopt;
 }
 
 void DateInput::TakeBack()
 {
-    Show(m_date);
-}
-
-bool DateInput::focusNextPrevChild(bool next)
-{
-    return !Finish() || QLineEdit::focusNextPrevChild(next);
-}
-
-void DateInput::focusOutEvent(QFocusEvent* event)
-{
-    // Before the base class tells that the editing has finished, so that the date is the one typed.
-    if (event->reason() != Qt::PopupFocusReason)
-        Finish();
-    QLineEdit::focusOutEvent(event);
+    ShowText(m_date.isValid() ? German().toString(m_date, m_format) : QString());
 }
 
 void DateInput::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // A refused text keeps the Enter from reaching a dialog's OK.
-        if (Finish())
-            QLineEdit::keyPressEvent(event);
-        return;
-    case Qt::Key_Escape:
-        if (!isModified() && !m_refused)
-            return QLineEdit::keyPressEvent(event);
-        return TakeBack();
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (Finish() && m_date.isValid()) {
-            SetDate(m_date.addDays(event->key() == Qt::Key_Up ? 1 : -1));
-            emit editingFinished();
-        }
-        return;
-    default:
-        QLineEdit::keyPressEvent(event);
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
+        return TypedInput::keyPressEvent(event);
+    if (Finish() && m_date.isValid()) {
+        SetDate(m_date.addDays(event->key() == Qt::Key_Up ? 1 : -1));
+        emit editingFinished();
     }
 }
 

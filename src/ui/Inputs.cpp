@@ -4,6 +4,7 @@
 #include "ui/DateInput.h"
 #include "ui/Icons.h"
 #include "ui/Labels.h"
+#include "ui/TimeInput.h"
 #include "ui/style/Painters.h"
 
 #include <QTimer>
@@ -132,13 +133,9 @@ DateInput* DateEdit(const QString& name, const QString& format)
     return Narrow(edit, std::max(128, widest + 2 * style::InputPadding + style::DropDownWidth + theme::Gap));
 }
 
-QTimeEdit* TimeEdit(const QString& name)
+TimeInput* TimeEdit(const QString& name)
 {
-    auto* edit = Named(name, new QTimeEdit);
-    edit->setDisplayFormat("HH:mm");
-    edit->setWrapping(true);
-    edit->setKeyboardTracking(false);
-    return Narrow(edit, 84);
+    return Narrow(Named(name, new TimeInput), 84);
 }
 
 void SelectAllOnFocus(QLineEdit* edit)

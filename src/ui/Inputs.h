@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -11,7 +10,8 @@
 /// Makers of inputs that are bound to no record. The first argument is the object name.
 namespace korvane {
 class DateInput;
-}
+class TimeInput;
+} // namespace korvane
 
 namespace korvane::ui {
 
@@ -29,7 +29,7 @@ QSpinBox* SpinBox(const QString& name, int minimum, int maximum, const QString& 
 QSlider* Slider(const QString& name, int minimum, int maximum);
 /// As wide as the widest date that the format shows, month names included, beside its calendar button.
 DateInput* DateEdit(const QString& name, const QString& format = "dd.MM.yyyy");
-QTimeEdit* TimeEdit(const QString& name);
+TimeInput* TimeEdit(const QString& name);
 
 /// Selects the whole text each time the input takes the focus, by the mouse too, so that typing replaces a value
 /// that was filled in beforehand.

@@ -12,6 +12,7 @@
 #include "ui/Page.h"
 #include "ui/PropertyFlyout.h"
 #include "ui/TabHeader.h"
+#include "ui/TimeInput.h"
 #include "ui/ToggleSwitch.h"
 #include "ui/ValueTable.h"
 

@@ -6,6 +6,7 @@
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
 #include "ui/Menus.h"
+#include "ui/TimeInput.h"
 #include "ui/ValueTable.h"
 #include "ui/style/Painters.h"
 
@@ -249,6 +250,29 @@ TEST(DateEdit, TakesATypedDateAndRefusesOneThatCannotBeRead)
         EXPECT_TRUE(edit->IsReadable());
         EXPECT_FALSE(edit->property("invalid").toBool());
     }
+}
+
+TEST(TimeEdit, TakesATypedTimeAndRefusesOneThatCannotBeRead)
+{
+    TimeInput* edit = TimeEdit("time");
+    const TestWindow window(Row{edit, LineEdit("other"), Stretch()}.ToWidget());
+    for (const auto& [typed, taken] : {std::pair{"14:30", QTime(14, 30)}, {"9.05", QTime(9, 5)}, {"7", QTime(7, 0)}}) {
+        edit->SetTime({8, 0});
+        Type("time", typed);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(edit->Time(), taken) << typed;
+        EXPECT_EQ(edit->text(), taken.toString("HH:mm"));
+    }
+    Type("time", "25:00");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(edit->Time(), QTime(7, 0));
+    EXPECT_EQ(edit->text(), "25:00");
+    EXPECT_FALSE(edit->IsReadable());
+    EXPECT_TRUE(edit->hasFocus());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), "07:00");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(edit->Time(), QTime(7, 15));
 }
 
 TEST(DateEdit, KeepsToItsRangeAndReadsMonths)

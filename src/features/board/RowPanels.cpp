@@ -14,6 +14,7 @@
 #include "ui/Labels.h"
 #include "ui/Message.h"
 #include "ui/Theme.h"
+#include "ui/TimeInput.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 
 namespace korvane::board {
 namespace {
@@ -192,9 +192,8 @@ NewOrderPanel::NewOrderPanel(KorvaneEmployeePtr employee, LocalTime start)
     setObjectName("NewOrderFlyout");
     m_customer->setObjectName("selectBoxCustomer");
     m_duration->setObjectName("TimeNeededInput");
-    m_time->setDisplayFormat("HH:mm");
     m_date->SetDate(start.ToQDate());
-    m_time->setTime(start.ToQTime());
+    m_time->SetTime(start.ToQTime());
     auto* name = ui::Label(m_employee->FullName(), theme::StrongFont());
     name->setObjectName("textblockEmployeeName");
     auto* form = new QFormLayout(this);
@@ -231,7 +230,7 @@ Handler NewOrderPanel::Initialize()
 
 LocalTime NewOrderPanel::StartDateTime() const
 {
-    return LocalTime(m_date->Date(), QTime(m_time->time().hour(), m_time->time().minute()));
+    return LocalTime(m_date->Date(), m_time->Time());
 }
 
 void NewOrderPanel::UpdateSave()

@@ -12,11 +12,11 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTimeEdit;
 
 namespace korvane {
 class DateInput;
 class SelectBox;
+class TimeInput;
 class TimeTextBox;
 } // namespace korvane
 
@@ -81,7 +81,7 @@ private:
     QComboBox* m_orderType;
     QComboBox* m_subState;
     DateInput* m_date;
-    QTimeEdit* m_time;
+    TimeInput* m_time;
     TimeTextBox* m_duration;
     QLineEdit* m_shortDescription;
     QPlainTextEdit* m_description;

@@ -1,0 +1,49 @@
+#include "ui/TimeInput.h"
+
+#include "core/Format.h"
+
+#include <QKeyEvent>
+
+namespace korvane {
+
+TimeInput::TimeInput()
+{
+    setPlaceholderText("--:--");
+    setAccessibleName("Uhrzeit");
+    ShowText(m_time.toString("HH:mm"));
+}
+
+void TimeInput::SetTime(QTime time)
+{
+    time = QTime(time.hour(), time.minute());
+    ShowText(time.toString("HH:mm"));
+    if (std::exchange(m_time, time) != time)
+        emit TimeChanged(time);
+}
+
+std::optional<QString> TimeInput::Take(const QString& typed)
+{
+    const QTime time = ParseTime(typed);
+    if (!time.isValid())
+        return QString("„%1“ ist keine Uhrzeit. Bitte als HH:MM eingeben.").arg(typed);
+    SetTime(time);
+    return std::nullopt;
+}
+
+void TimeInput::TakeBack()
+{
+    ShowText(m_time.toString("HH:mm"));
+}
+
+void TimeInput::keyPressEvent(QKeyEvent* event)
+{
+    constexpr int Quarter = 15 * 60;
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
+        return TypedInput::keyPressEvent(event);
+    if (Finish()) {
+        SetTime(m_time.addSecs(event->key() == Qt::Key_Up ? Quarter : -Quarter));
+        emit editingFinished();
+    }
+}
+
+} // namespace korvane

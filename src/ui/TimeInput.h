@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/TypedInput.h"
+
+#include <QTime>
+
+namespace korvane {
+
+/// A time of day, typed as "8", "8:30", "8.30" or "0830"; Up and Down step a quarter of an hour. A text that is no time
+/// is refused where it stands (`TypedInput`).
+class TimeInput : public TypedInput
+{
+    Q_OBJECT
+
+public:
+    TimeInput();
+
+    QTime Time() const { return m_time; }
+    /// Shows the time; `TimeChanged` follows when it differs from the one before.
+    void SetTime(QTime time);
+
+signals:
+    void TimeChanged(QTime time);
+
+protected:
+    std::optional<QString> Take(const QString& typed) override;
+    void TakeBack() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTime m_time{0, 0};
+};
+
+} // namespace korvane

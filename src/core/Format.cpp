@@ -67,6 +67,30 @@ QString FormatNumber(double value, int decimals)
     return German().toString(value, 'f', decimals);
 }
 
+QString FormatPattern(double value, QStringView pattern)
+{
+    const qsizetype point = pattern.indexOf(u'.');
+    const QStringView whole = point < 0 ? pattern : pattern.first(point);
+    const QStringView fraction = point < 0 ? QStringView() : pattern.sliced(point + 1);
+    const qsizetype firstZero = whole.indexOf(u'0');
+    const qsizetype leastWhole = firstZero < 0 ? 0 : whole.size() - firstZero;
+    const qsizetype decimals = fraction.size();
+    const qsizetype leastDecimals = fraction.lastIndexOf(u'0') + 1;
+
+    const double scaled = std::nearbyint(std::abs(value) * std::pow(10.0, double(decimals)));
+    const QString digits =
+        QString::number(std::isfinite(scaled) ? scaled : 0, 'f', 0).rightJustified(decimals + 1, u'0');
+    QString wholeDigits = digits.first(digits.size() - decimals);
+    QString decimalDigits = digits.last(decimals);
+    while (!wholeDigits.isEmpty() && wholeDigits.front() == u'0')
+        wholeDigits.remove(0, 1);
+    wholeDigits = wholeDigits.rightJustified(leastWhole, u'0');
+    while (decimalDigits.size() > leastDecimals && decimalDigits.back() == u'0')
+        decimalDigits.chop(1);
+    const bool isZero = scaled == 0 || !std::isfinite(scaled);
+    return (value < 0 && !isZero ? "-" : "") + wholeDigits + (decimalDigits.isEmpty() ? "" : "," + decimalDigits);
+}
+
 std::optional<double> ParseNumber(QStringView text)
 {
     QString plain = text.toString();

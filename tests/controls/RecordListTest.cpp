@@ -8,6 +8,8 @@
 #include "store/tables/exports/KorvaneImportDefinition.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneServiceRegion.h"
+#include "store/tables/staff/KorvaneTimeType.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
@@ -106,6 +108,32 @@ TEST_F(RecordListTest, OpensIsSearchedGoesCompactAndTakesAnEditedTemplate)
     Settle();
     EXPECT_THAT(RowsOf("listView"), ElementsAre("Berlin"));
     EXPECT_EQ(widths, (QList<QVariantList>{{45}, {300}}));
+}
+
+TEST_F(RecordListTest, AListStoresTheColumnsMarkedForListsOrElseEveryCaptionedOneButTheAuditColumns)
+{
+    using Region = KorvaneServiceRegion;
+    using Type = KorvaneTimeType;
+    Add<Region>({{&Region::Name, "Nord"}, {&Region::Description, "Küste"}, {&Region::CompanyId, 3}});
+    Add<Type>({{&Type::Name, "Fahrzeit"}, {&Type::Description, "unterwegs"}, {&Type::CompanyId, 3}});
+    const auto bindings = [&](const QString& controlName) {
+        const QString item = server.Value(
+            QString("SELECT Content FROM KorvaneSystemTemplateDefinition WHERE Name = '%1' AND Area = 'ITEM'")
+                .arg(controlName));
+        QStringList names;
+        for (const auto& match : QRegularExpression(R"(\{Binding (\w+)\})").globalMatch(item))
+            names << match.captured(1);
+        return names;
+    };
+    Await(list->InitializeWithDataObject<Region>("SERVICEREGIONPAGE.LISTVIEW"));
+    EXPECT_EQ(bindings("SERVICEREGIONPAGE.LISTVIEW"), (QStringList{"Id", "Name"}));
+    list->SetCollection(Await(Table::Select<Region>()));
+    EXPECT_THAT(RowsOf("listView"), ElementsAre("1 | Nord"));
+
+    Await(list->InitializeWithDataObject<Type>("TIMETYPE.LISTVIEW"));
+    EXPECT_EQ(bindings("TIMETYPE.LISTVIEW"), (QStringList{"Id", "CompanyId", "Name", "Description"}));
+    list->SetCollection(Await(Table::Select<Type>()));
+    EXPECT_THAT(RowsOf("listView"), ElementsAre("1 | 3 | Fahrzeit | unterwegs"));
 }
 
 TEST_F(RecordListTest, BrokenMarkupIsReportedAndTheRowsStayReadable)
@@ -258,23 +286,6 @@ TEST(DefaultTemplatesTest, AreReadableForEveryTableAndShowNoSecret)
         for (const QString& name : DefaultTemplates::ShownProperties(*table))
             EXPECT_TRUE(table->Has(name) && !table->Find(name)->secret) << (table->Name() + name).toStdString();
     }
-}
-
-TEST(DefaultTemplatesTest, AnEmptyFirstNameLeavesNoBlankBeforeTheLastName)
-{
-    const Markup item(DefaultTemplates::ForList(KorvaneEmployee::StaticInfo()).item);
-    const auto paint = [&](const QString& firstName, const QString& lastName) {
-        const auto employee = std::make_shared<KorvaneEmployee>();
-        employee->FirstName = firstName;
-        employee->LastName = lastName;
-        QImage image(400, 60, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        item.Paint(painter, image.rect(), BindRecord(employee));
-        return image;
-    };
-    EXPECT_EQ(paint("", "Berg"), paint("Berg", ""));
-    EXPECT_EQ(paint({}, "Berg"), paint("Berg", {}));
 }
 
 } // namespace

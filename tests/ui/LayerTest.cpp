@@ -9,6 +9,9 @@
 #include "ui/Notice.h"
 #include "ui/PropertyFlyout.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace korvane {
 namespace {
 
@@ -96,6 +99,22 @@ TEST(Dialog, GrowsWithAMessageThatWrapsInsteadOfScrolling)
         EXPECT_GE(notice->height(), notice->heightForWidth(notice->width())) << text.toStdString();
     }
     dialog->Close();
+}
+
+TEST(Dialog, IsAsWideAsItsBodyNeedsAndNeverScrollsSideways)
+{
+    TestWindow window;
+    auto* body = LineEdit("wide");
+    body->setMinimumWidth(700);
+    auto* dialog = new Dialog("Breit");
+    dialog->SetBody(body);
+    dialog->AddOkCancel();
+    dialog->ShowWindow();
+    SettleWidgets();
+    EXPECT_GE(Find("wide")->width(), 700);
+    for (const QScrollArea* area : dialog->findChildren<QScrollArea*>())
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    dialog->Reject();
 }
 
 TEST(Flyout, StaysInsideTheWindowAndClosesOnAClickOutside)

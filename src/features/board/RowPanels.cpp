@@ -121,6 +121,9 @@ void ReservationPanel::ShowSelected()
     const int colour = int(Colours().indexOf((*current)->ReasonColor));
     m_colour->setCurrentIndex(colour < 0 ? 1 : colour);
     m_filling = false;
+    // A colour that the choice does not know becomes the yellow that it shows, so that the row marks it alike.
+    if (colour < 0)
+        StoreText();
 }
 
 Handler ReservationPanel::Add()

@@ -32,7 +32,7 @@ public:
     ReservationPanel(KorvaneEmployeePtr employee, std::vector<KorvaneEmployeeReservationPtr> reservations,
                      LocalTime day);
 
-    /// The three marker colours, in the order of the choice; an unknown one shows as the second.
+    /// The three marker colours, in the order of the choice; an unknown one shows, and is stored, as the second.
     static const QStringList& Colours();
 
 signals:

@@ -9,9 +9,9 @@
 #include "core/Log.h"
 #include "core/Rounding.h"
 #include "features/board/GantGrid.h"
+#include "features/board/SendAndRedoDialog.h"
 #include "features/planner/AutoPlannerFilter.h"
 #include "features/planner/DistributeOrdersDialog.h"
-#include "features/planner/SendAndRedoDialog.h"
 #include "geo/GeoBounds.h"
 #include "geo/Router.h"
 #include "planning/operations/SavePlan.h"
@@ -618,7 +618,7 @@ Handler OrderAutoPlannerPageVer2::ChooseStoredPlan()
     if (m_busy)
         co_return;
     auto plans = co_await planning::OpenRuns(true);
-    if (const auto plan = co_await (new SendAndRedoDialog("Gespeicherten Plan ansehen", plans))->ShowAsync())
+    if (const auto plan = co_await (new board::SendAndRedoDialog("Gespeicherten Plan ansehen", plans))->ShowAsync())
         co_await LoadStoredPlan(*plan);
 }
 

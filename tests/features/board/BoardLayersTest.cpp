@@ -84,7 +84,7 @@ TEST_F(BoardLayersTest, TheReleaseDialogShowsItsColumnsWithoutScrollingSideways)
     for (const QScrollArea* area : dialog->findChildren<QScrollArea*>())
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     SaveScreenshot(dialog, "board-release-dialog");
-    Click("btnAbort");
+    Click("btnCancel");
 }
 
 } // namespace

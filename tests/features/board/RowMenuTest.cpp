@@ -17,6 +17,7 @@
 #include "support/Driving.h"
 #include "support/Testing.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -195,6 +196,34 @@ TEST_F(RowMenuTest, TheRowMenuEntersAnAbsenceAReservationAndANewOrder)
     EXPECT_EQ(All<KorvaneOrders>().at(0)->ShortDescription, "Filter wechseln");
     Settle();
     EXPECT_TRUE(Eventually([&] { return !board->View()->RowOf(anna->Id)->bars.empty(); }));
+}
+
+TEST_F(RowMenuTest, AReservationOfAColourThatTheChoiceDoesNotKnowShowsAndStoresYellow)
+{
+    using R = KorvaneEmployeeReservation;
+    const auto add = [&](const QString& reason, const QString& colour) {
+        return Add<R>({{&R::EmployeeId, anna->Id},
+                       {&R::StartDate, Monday},
+                       {&R::EndDate, Monday.AddDays(1)},
+                       {&R::Reason, reason},
+                       {&R::ReasonColor, colour}});
+    };
+    const auto green = add("Messe", "Grün");
+    const auto blue = add("Schulung", "Blau");
+    Await(board->SetDate(Monday));
+    Settle();
+    OpenMenuAt(0.1);
+    ChooseMenu("reservation");
+    WaitForWidget("ReservationFlyout");
+
+    ClickRow("ListViewReservations", "Schulung");
+    EXPECT_EQ(Find<QComboBox>("comboboxColor")->currentText(), "Blau");
+    ClickRow("ListViewReservations", "Messe");
+    EXPECT_EQ(Find<QComboBox>("comboboxColor")->currentText(), "Gelb");
+    EXPECT_TRUE(Eventually([&] { return Stored(green)->ReasonColor == "Gelb"; }));
+    SaveScreenshot(&window, "board-reservation-colour");
+    EXPECT_EQ(Stored(green)->Reason, "Messe");
+    EXPECT_EQ(Stored(blue)->ReasonColor, "Blau");
 }
 
 TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)

@@ -137,11 +137,11 @@ TEST_F(ExportWindowTest, AMonthsBookingsGoIntoThePickedFile)
 TEST_F(ExportWindowTest, ASampleFileBecomesADefinitionThatIsRunForARecord)
 {
     using H = KorvaneXmlExportHeader;
-    Add<H>({{&H::Name, "Gruppenblatt"},
-            {&H::TableName, "KorvaneGroup"},
-            {&H::RootName, "gruppe"},
-            {&H::DestinationDirectory, "xml"},
-            {&H::FilePrefix, "gruppe_"}});
+    const auto definition = Add<H>({{&H::Name, "Gruppenblatt"},
+                                    {&H::TableName, "KorvaneGroup"},
+                                    {&H::RootName, "gruppe"},
+                                    {&H::DestinationDirectory, "xml"},
+                                    {&H::FilePrefix, "gruppe_"}});
     const auto group = Await(Table::SelectFirst<KorvaneGroup>());
     QTemporaryDir folder;
     QFile sample(folder.filePath("gruppe.xml"));
@@ -151,7 +151,9 @@ TEST_F(ExportWindowTest, ASampleFileBecomesADefinitionThatIsRunForARecord)
 
     FakeDesktop desktop;
     client.Open("ExportXmlPage");
-    ClickRow("listViewMain", "Gruppenblatt");
+    // The definitions have no captioned columns, so their rows show the number only.
+    Type("autoSuggestBox", "Gruppenblatt\n");
+    ClickRow("listViewMain", QString::number(definition->Id));
     Choose("flieView", "Knoten");
     desktop.picks = {sample.fileName()};
     Click("btnImport");

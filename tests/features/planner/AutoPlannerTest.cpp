@@ -366,6 +366,10 @@ TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun
     OrderAutoPlannerPageVer2* page = OpenPage();
     Click("btnPlans");
     WaitForDialog("Gespeicherten Plan ansehen");
+    // The board's dialog of stored runs: number, time, author and note; without a choice it stays open.
+    EXPECT_EQ(RowsOf("listview").at(0).split(" | ").size(), 4);
+    Click("btnOk");
+    ASSERT_NE(TopDialog(), nullptr);
     ClickRow("listview", "Probeplan");
     Click("btnOk");
     ASSERT_TRUE(Eventually([&] { return page->TotalGroupList().size() == 1; }));

@@ -7,7 +7,6 @@
 #include "ui/Inputs.h"
 
 #include <QCalendarWidget>
-#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QShortcut>
 
@@ -85,14 +84,10 @@ void DateInput::TakeBack()
     ShowText(m_date.isValid() ? German().toString(m_date, m_format) : QString());
 }
 
-void DateInput::keyPressEvent(QKeyEvent* event)
+void DateInput::Step(int direction)
 {
-    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
-        return TypedInput::keyPressEvent(event);
-    if (Finish() && m_date.isValid()) {
-        SetDate(m_date.addDays(event->key() == Qt::Key_Up ? 1 : -1));
-        emit editingFinished();
-    }
+    if (m_date.isValid())
+        SetDate(m_date.addDays(direction));
 }
 
 void DateInput::OpenCalendar()

@@ -37,7 +37,7 @@ signals:
 protected:
     std::optional<QString> Take(const QString& typed) override;
     void TakeBack() override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void Step(int direction) override;
 
 private:
     QDate Read(const QString& typed) const;

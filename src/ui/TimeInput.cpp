@@ -2,8 +2,6 @@
 
 #include "core/Format.h"
 
-#include <QKeyEvent>
-
 namespace korvane {
 
 TimeInput::TimeInput()
@@ -35,15 +33,10 @@ void TimeInput::TakeBack()
     ShowText(m_time.toString("HH:mm"));
 }
 
-void TimeInput::keyPressEvent(QKeyEvent* event)
+void TimeInput::Step(int direction)
 {
-    constexpr int Quarter = 15 * 60;
-    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
-        return TypedInput::keyPressEvent(event);
-    if (Finish()) {
-        SetTime(m_time.addSecs(event->key() == Qt::Key_Up ? Quarter : -Quarter));
-        emit editingFinished();
-    }
+    constexpr int QuarterSeconds = 15 * 60;
+    SetTime(m_time.addSecs(direction * QuarterSeconds));
 }
 
 } // namespace korvane

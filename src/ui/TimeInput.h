@@ -25,7 +25,7 @@ signals:
 protected:
     std::optional<QString> Take(const QString& typed) override;
     void TakeBack() override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void Step(int direction) override;
 
 private:
     QTime m_time{0, 0};

@@ -54,7 +54,12 @@ void TypedInput::keyPressEvent(QKeyEvent* event)
         return;
     if (event->key() == Qt::Key_Escape && (isModified() || m_refused))
         return TakeBack();
-    QLineEdit::keyPressEvent(event);
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
+        return QLineEdit::keyPressEvent(event);
+    if (Finish()) {
+        Step(event->key() == Qt::Key_Up ? 1 : -1);
+        emit editingFinished();
+    }
 }
 
 } // namespace korvane

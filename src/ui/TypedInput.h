@@ -8,7 +8,7 @@ namespace korvane {
 
 /// A value typed as text and read when the input is left, with Enter, or by `Finish`. A text that cannot be read is
 /// refused where it stands: it stays on the screen, framed red, with the reason in a tooltip, Tab does not leave it,
-/// and the value stays the one before until the text is mended or Escape takes it back.
+/// and the value stays the one before until the text is mended or Escape takes it back. Up and Down step the value.
 class TypedInput : public QLineEdit
 {
     Q_OBJECT
@@ -28,6 +28,8 @@ protected:
     void ShowText(const QString& text);
     /// Shows the value again.
     virtual void TakeBack() = 0;
+    /// Up (1) or Down (-1) on a value that has been taken.
+    virtual void Step(int direction) = 0;
 
     bool focusNextPrevChild(bool next) override;
     void focusOutEvent(QFocusEvent* event) override;

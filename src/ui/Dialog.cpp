@@ -5,6 +5,7 @@
 #include "ui/Labels.h"
 #include "ui/Mouse.h"
 #include "ui/Notice.h"
+#include "ui/TypedInput.h"
 
 #include <QStyle>
 
@@ -91,7 +92,11 @@ QPushButton* Dialog::AddSideButton(QPushButton* button)
 
 QPushButton* Dialog::AddOkButton(const QString& text, const QString& name)
 {
-    m_defaultButton = AddButton(ui::OnClick(ui::PrimaryButton(name, text), this, &Dialog::OnOk));
+    // A date or time that cannot be read keeps the dialog open, rather than its value before being taken.
+    m_defaultButton = AddButton(ui::OnClick(ui::PrimaryButton(name, text), this, [this] {
+        if (TypedInput::FinishAll(Card()))
+            OnOk();
+    }));
     return m_defaultButton;
 }
 

@@ -26,6 +26,17 @@ bool TypedInput::Finish()
     return true;
 }
 
+bool TypedInput::FinishAll(QWidget* root)
+{
+    for (TypedInput* input : root->findChildren<TypedInput*>()) {
+        if (input->isVisible() && !input->Finish()) {
+            input->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void TypedInput::ShowText(const QString& text)
 {
     m_refused = false;

@@ -18,6 +18,9 @@ public:
     bool Finish();
     /// False while the text shows what was refused.
     bool IsReadable() const { return !m_refused; }
+    /// Takes what is typed in every visible input below the widget, as a command does before it uses their values:
+    /// false when one refuses its text, which then has the focus.
+    static bool FinishAll(QWidget* root);
 
 protected:
     TypedInput();

@@ -1,5 +1,6 @@
 #include "support/Driving.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/Flyout.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
@@ -115,6 +116,22 @@ TEST(Dialog, IsAsWideAsItsBodyNeedsAndNeverScrollsSideways)
     for (const QScrollArea* area : dialog->findChildren<QScrollArea*>())
         EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     dialog->Reject();
+}
+
+TEST(Dialog, StaysOpenWhileADateCannotBeRead)
+{
+    TestWindow window;
+    auto* dialog = new Dialog("Datum");
+    dialog->SetBody(Column{DateEdit("date"), LineEdit("other")});
+    dialog->AddOkCancel();
+    const Task<bool> accepted = dialog->ShowAsync();
+    Type("date", "31.11.2026");
+    Click("btnOk");
+    EXPECT_TRUE(Find("date")->hasFocus());
+    EXPECT_TRUE(dialog->IsOpen());
+    Fill("date", "30.11.2026");
+    Click("btnOk");
+    EXPECT_TRUE(Await(accepted));
 }
 
 TEST(Flyout, StaysInsideTheWindowAndClosesOnAClickOutside)

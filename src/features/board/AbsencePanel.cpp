@@ -12,6 +12,7 @@
 #include "ui/Labels.h"
 #include "ui/Message.h"
 #include "ui/Theme.h"
+#include "ui/TypedInput.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -117,6 +118,8 @@ Handler AbsencePanel::Load(int absenceId)
 Handler AbsencePanel::Save()
 {
     m_info->hide();
+    if (!TypedInput::FinishAll(this))
+        co_return;
     if (TimeOf(m_end) < TimeOf(m_start) || (!m_allowEmpty && TimeOf(m_end) == TimeOf(m_start))) {
         m_info->setText(Lang::GetString("end_lower_start"));
         m_info->show();

@@ -15,6 +15,7 @@
 #include "ui/Message.h"
 #include "ui/Theme.h"
 #include "ui/TimeInput.h"
+#include "ui/TypedInput.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -243,6 +244,8 @@ void NewOrderPanel::UpdateSave()
 
 Handler NewOrderPanel::Save()
 {
+    if (!TypedInput::FinishAll(this))
+        co_return;
     if (!m_duration->Finish() || m_duration->Minutes() <= 0) {
         co_await ui::TellError("Die Dauer fehlt.");
         co_return;

@@ -16,6 +16,7 @@
 #include "ui/Mouse.h"
 #include "ui/PropertyFlyout.h"
 #include "ui/Theme.h"
+#include "ui/TypedInput.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -160,6 +161,8 @@ void MultiEmployeeSelection::Recalculate()
 
 void MultiEmployeeSelection::Run()
 {
+    if (!TypedInput::FinishAll(this))
+        return;
     m_run->setEnabled(false);
     std::vector<KorvaneEmployeePtr> team;
     for (const auto& row : m_list->Rows())

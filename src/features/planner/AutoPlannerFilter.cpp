@@ -14,6 +14,7 @@
 #include "ui/Labels.h"
 #include "ui/Layout.h"
 #include "ui/ToggleSwitch.h"
+#include "ui/TypedInput.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -341,7 +342,9 @@ void AutoPlannerFilter::PreselectEmployees()
 
 void AutoPlannerFilter::Start()
 {
-    emit SetAutoPlannerData();
+    // Never a period other than the one shown.
+    if (TypedInput::FinishAll(this))
+        emit SetAutoPlannerData();
 }
 
 } // namespace korvane

@@ -98,6 +98,11 @@ TEST_F(AutoPlannerFilterTest, TypedDatesAreThePeriodAndOneThatCannotBeReadIsRefu
     EXPECT_TRUE(Find("datePickerPlanningEnd")->property("invalid").toBool());
     EXPECT_TRUE(Find("datePickerPlanningEnd")->hasFocus());
     EXPECT_EQ(filter->PlanningEnd(), LocalTime(2027, 2, 28));
+    // Nor does a run start over the period before.
+    const QSignalSpy started(filter, &AutoPlannerFilter::SetAutoPlannerData);
+    Click("btnStartPlanning");
+    EXPECT_EQ(started.size(), 0);
+    EXPECT_TRUE(Find("datePickerPlanningEnd")->hasFocus());
 }
 
 } // namespace

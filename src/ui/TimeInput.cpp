@@ -13,7 +13,7 @@ TimeInput::TimeInput()
 
 void TimeInput::SetTime(QTime time)
 {
-    time = QTime(time.hour(), time.minute());
+    time = time.isValid() ? QTime(time.hour(), time.minute()) : QTime();
     ShowText(time.toString("HH:mm"));
     if (std::exchange(m_time, time) != time)
         emit TimeChanged(time);
@@ -21,6 +21,10 @@ void TimeInput::SetTime(QTime time)
 
 std::optional<QString> TimeInput::Take(const QString& typed)
 {
+    if (typed.isEmpty() && m_optional) {
+        SetTime({});
+        return std::nullopt;
+    }
     const QTime time = ParseTime(typed);
     if (!time.isValid())
         return QString("„%1“ ist keine Uhrzeit. Bitte als HH:MM eingeben.").arg(typed);
@@ -36,7 +40,8 @@ void TimeInput::TakeBack()
 void TimeInput::Step(int direction)
 {
     constexpr int QuarterSeconds = 15 * 60;
-    SetTime(m_time.addSecs(direction * QuarterSeconds));
+    if (m_time.isValid())
+        SetTime(m_time.addSecs(direction * QuarterSeconds));
 }
 
 } // namespace korvane

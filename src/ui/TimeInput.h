@@ -15,9 +15,12 @@ class TimeInput : public TypedInput
 public:
     TimeInput();
 
+    /// Invalid when it is optional and empty.
     QTime Time() const { return m_time; }
     /// Shows the time; `TimeChanged` follows when it differs from the one before.
     void SetTime(QTime time);
+    /// An empty text then means no time, rather than being refused.
+    void SetOptional(bool optional) { m_optional = optional; }
 
 signals:
     void TimeChanged(QTime time);
@@ -29,6 +32,7 @@ protected:
 
 private:
     QTime m_time{0, 0};
+    bool m_optional = false;
 };
 
 } // namespace korvane

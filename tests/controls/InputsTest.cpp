@@ -11,6 +11,7 @@
 #include "support/Driving.h"
 #include "ui/Icons.h"
 #include "ui/Labels.h"
+#include "ui/TypedInput.h"
 
 namespace korvane {
 
@@ -135,6 +136,18 @@ TEST(Inputs, ADateTimePickerStaysSetAndAboveItsMinimum)
     Fill("input/date", "28.2.2019");
     Fill("input/date", "");
     EXPECT_EQ(picker->Value(), LocalTime(2019, 3, 1, 8));
+    // A command that takes what is typed first finds the emptied date refused, and then the time.
+    EXPECT_FALSE(TypedInput::FinishAll(picker));
+    EXPECT_TRUE(Find("input/date")->hasFocus());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(TextOf("input/date"), "01.03.2019");
+    Type("input/time", "8:75");
+    EXPECT_FALSE(TypedInput::FinishAll(picker));
+    EXPECT_TRUE(Find("input/time")->hasFocus());
+    EXPECT_EQ(picker->Value(), LocalTime(2019, 3, 1, 8));
+    Type("input/time", "9:15");
+    EXPECT_TRUE(TypedInput::FinishAll(picker));
+    EXPECT_EQ(picker->Value(), LocalTime(2019, 3, 1, 9, 15));
 }
 
 TEST(Inputs, SelectBoxStringYieldsTheHeaderAndClearsItsValue)

@@ -1,20 +1,20 @@
 #include "controls/inputs/KorDateTime.h"
 
-#include "core/Format.h"
 #include "ui/DateInput.h"
-#include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Layout.h"
+#include "ui/TimeInput.h"
 
 namespace korvane {
 
-KorDateTime::KorDateTime(Parts parts) : m_date(ui::Named("date", new DateInput)), m_time(ui::LineEdit("time", "--:--"))
+KorDateTime::KorDateTime(Parts parts)
+    : m_date(ui::Named("date", new DateInput)), m_time(ui::Named("time", new TimeInput))
 {
     m_date->setFixedWidth(124);
     m_date->SetOptional(true);
     m_date->setContextMenuPolicy(Qt::CustomContextMenu);
     m_time->setFixedWidth(62);
-    m_time->setAccessibleName("Uhrzeit");
+    m_time->SetOptional(true);
     ui::Row{m_date, m_time}.Spacing(4).AttachTo(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_date->setHidden(parts == Parts::Time);
@@ -22,8 +22,8 @@ KorDateTime::KorDateTime(Parts parts) : m_date(ui::Named("date", new DateInput))
 
     connect(m_date, &QWidget::customContextMenuRequested, this, &KorDateTime::NowRequested);
     connect(m_date, &DateInput::DateChanged, this, &KorDateTime::TakeDate);
-    connect(m_time, &QLineEdit::textEdited, this, [this] { ui::ShowRefusal(m_time, {}); });
-    for (QLineEdit* box : {static_cast<QLineEdit*>(m_date), m_time}) {
+    connect(m_time, &TimeInput::TimeChanged, this, &KorDateTime::TakeTime);
+    for (QLineEdit* box : std::initializer_list<QLineEdit*>{m_date, m_time}) {
         connect(box, &QLineEdit::textEdited, this, &KorDateTime::Typing);
         connect(box, &QLineEdit::editingFinished, this, [this] {
             Finish();
@@ -41,14 +41,10 @@ void KorDateTime::SetValue(LocalTime value, std::optional<LocalTime> shown)
 {
     m_value = m_minimum ? std::max(value, *m_minimum) : value;
     m_shown = shown.value_or(m_value);
-    {
-        const QSignalBlocker quiet(m_date);
-        m_date->SetDate(m_shown.IsSet() ? m_shown.ToQDate() : QDate());
-    }
-    ui::ShowRefusal(m_time, {});
-    const QString time = m_shown.IsSet() ? FormatTime(m_shown) : QString();
-    if (m_time->isModified() || m_time->text() != time)
-        m_time->setText(time);
+    const QSignalBlocker quietDate(m_date);
+    const QSignalBlocker quietTime(m_time);
+    m_date->SetDate(m_shown.IsSet() ? m_shown.ToQDate() : QDate());
+    m_time->SetTime(m_shown.IsSet() ? m_shown.ToQTime() : QTime());
 }
 
 void KorDateTime::SetMinValue(std::optional<LocalTime> minimum)
@@ -60,32 +56,25 @@ void KorDateTime::SetMinValue(std::optional<LocalTime> minimum)
 void KorDateTime::Finish()
 {
     m_date->Finish();
-    FinishTime();
+    m_time->Finish();
 }
 
 void KorDateTime::TakeDate(QDate date)
 {
     if (!date.isValid())
         return Take({});
-    const QTime time = ParseTime(m_time->text());
+    const QTime time = m_time->Time();
     Take(LocalTime(date, time.isValid() ? time : QTime(m_shown.Hour(), m_shown.Minute())));
 }
 
-void KorDateTime::FinishTime()
+void KorDateTime::TakeTime(QTime time)
 {
-    if (!m_time->isModified())
-        return;
-    const QString typed = m_time->text().trimmed();
-    const QTime time = typed.isEmpty() ? QTime(0, 0) : ParseTime(typed);
-    if (!time.isValid())
-        return ui::ShowRefusal(m_time, QString("„%1“ ist keine Uhrzeit. Bitte als HH:MM eingeben.").arg(typed));
     // A refused date stands; the time goes with it once it is mended.
     if (!m_date->IsReadable())
         return;
     // A time without a date means today.
     const QDate date = m_date->Date().isValid() ? m_date->Date() : LocalTime::Today().ToQDate();
-    m_time->setModified(false);
-    Take(LocalTime(date, time));
+    Take(LocalTime(date, time.isValid() ? time : QTime(0, 0)));
 }
 
 void KorDateTime::Take(LocalTime value)

@@ -4,11 +4,10 @@
 
 #include <QWidget>
 
-class QLineEdit;
-
 namespace korvane {
 
 class DateInput;
+class TimeInput;
 
 /// A date, typed or picked in a calendar, and a time of day. An empty date means "not set"; a text that is no date or
 /// time is refused where it stands, and the value stays as it was.
@@ -44,11 +43,11 @@ signals:
 
 private:
     void TakeDate(QDate date);
-    void FinishTime();
+    void TakeTime(QTime time);
     void Take(LocalTime value);
 
     DateInput* m_date;
-    QLineEdit* m_time;
+    TimeInput* m_time;
     LocalTime m_value;
     LocalTime m_shown;
     std::optional<LocalTime> m_minimum;

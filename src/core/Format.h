@@ -22,6 +22,11 @@ QString FormatTimeStamp(LocalTime time);
 /// "25:30" for 1530, "-01:30" for -90.
 QString FormatMinutes(int minutes);
 
+/// Reads "5.3.2019", "05.03.19" and, for this year, "5.3."; an invalid date when the text is none.
+QDate ParseDate(QStringView text);
+/// Reads "8", "8:30", "8.30" and "0830"; an invalid time when the text is none.
+QTime ParseTime(QStringView text);
+
 /// The shortest text that reads back as the same number, without groups: "1234,5".
 QString FormatNumber(double value);
 /// "1.234,50"

@@ -18,6 +18,7 @@
 #include "planning/operations/SimulationLocks.h"
 #include "planning/operations/board/StoredRuns.h"
 #include "store/Generell.h"
+#include "store/TimeParts.h"
 #include "store/WriteError.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneSimulation.h"
@@ -181,7 +182,7 @@ QWidget* OrderAutoPlannerPageVer2::BuildResultView()
         {"Mitarbeiter", [](const Order& order) { return order->Employee ? order->Employee->FullName() : ""; }, 150},
         {"Beginn", [](const Order& order) { return FormatDateTime(order->PlanningStart); }, 135},
         {"Ende", [](const Order& order) { return FormatDateTime(order->PlanningEnd); }, 135},
-        {"Fahrzeit", [](const Order& order) { return FormatMinutes(RoundToEven(order->TotalDrivingTime())); }, 70,
+        {"Fahrzeit", [](const Order& order) { return HoursAndMinutes(RoundToEven(order->TotalDrivingTime())); }, 70,
          Qt::AlignRight},
         {.title = "Hinweis",
          .text = [](const Order& order) { return order->InvalidOrder ? QString("aus der Planung genommen") : ""; }},

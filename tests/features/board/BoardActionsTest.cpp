@@ -158,7 +158,8 @@ TEST_F(BoardTest, AnAbsenceIsEnteredOnARowAndDeleted)
     emit board->View()->AbsenceTokenDropped(anna->Id, At(1, 10, 15));
     WaitForWidget("AbscenceFlyout");
     EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
-    EXPECT_EQ(Find<QDateTimeEdit>("dateTimePickerEnd")->dateTime(), QDateTime(QDate(2030, 1, 9), QTime(10, 15)));
+    EXPECT_EQ(TextOf("dateTimePickerEnd/date"), "09.01.2030");
+    EXPECT_EQ(TextOf("dateTimePickerEnd/time"), "10:15");
     Choose("comboReason", Generell::GetAbsenceReason(1));
     Fill("note", "Arzttermin");
     SaveScreenshot(board, "board-absence-panel");

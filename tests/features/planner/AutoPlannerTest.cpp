@@ -90,6 +90,10 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
     Choose("flipView", "Karte");
     SaveScreenshot(client.shell.get(), "autoplanner-map");
     Choose("flipView", "Ergebnis");
+    // A ride is a duration, written as the product writes durations: "0:15", not as a time of day.
+    for (const QString& row : RowsOf("resultList"))
+        EXPECT_THAT(row.split(" | ").at(6).toStdString(), testing::MatchesRegex("(0|[1-9][0-9]*):[0-5][0-9]"))
+            << row.toStdString();
 
     // Another user with the same filter takes none of the orders that this user holds.
     const int heldBefore = HeldBy(Generell::UserId);

@@ -379,6 +379,8 @@ TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun
     auto* map = Find<MapView>("map");
     EXPECT_TRUE(Eventually([&] { return map->isVisible() && map->Pins().size() == 1; }));
     EXPECT_EQ(map->RouteCount(), employee->Lat != 0 ? 1 : 0);
+    EXPECT_TRUE(Eventually([] { return TextOf("notice").contains(": 1 Tour. Der Filter"); }))
+        << TextOf("notice").toStdString();
     SaveScreenshot(client.shell.get(), "autoplanner-stored-plan");
 
     Click("btnFilter");

@@ -104,9 +104,11 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
 
     const KorvaneOrdersPtr takenOut = page->ResultOrders().front();
     ClickRow("resultList", takenOut->OrderNumberOrId());
+    ASSERT_TRUE(FindVisible("btnSave")->isEnabled());
     Click("btnLockOrder");
-    ASSERT_TRUE(Eventually([&] { return Stored(takenOut)->InvalidOrder; }));
-    EXPECT_FALSE(FindVisible("btnSave")->isEnabled());
+    // The server has stored the flag before the page hears of it.
+    ASSERT_TRUE(Eventually([&] { return !FindVisible("btnSave")->isEnabled(); }));
+    EXPECT_TRUE(Stored(takenOut)->InvalidOrder);
     Settle();
     EXPECT_TRUE(TextOf("employeeFullName").startsWith("Aus der Planung genommen"));
     SaveScreenshot(client.shell.get(), "autoplanner-taken-out");

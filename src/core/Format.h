@@ -32,7 +32,8 @@ QString FormatNumber(double value);
 /// "1.234,50"
 QString FormatNumber(double value, int decimals);
 /// By a pattern of digit places, without groups: "#" where a digit may stand, "0" where one always does, "." for the
-/// comma. "#####" gives "1235" for 1234.5 and nothing for 0; "0#.##" gives "07,5" for 7.5; "##.##" gives "51" for 51.
+/// comma; halves round to even. "#####" gives "1235" for 1234.6, "1234" for 1234.5 and nothing for 0; "0#.##" gives
+/// "07,5" for 7.5; "##.##" gives "51" for 51.
 QString FormatPattern(double value, QStringView pattern);
 /// Reads "1234,5", "1.234,5" and "1234.5".
 std::optional<double> ParseNumber(QStringView text);

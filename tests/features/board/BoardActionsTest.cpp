@@ -76,8 +76,9 @@ TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     server.Release();
     EXPECT_TRUE(Eventually([&] { return Stored<KorvaneOrders>(first->OrderId)->OrderState == Released; }));
+    // The server stores the release before the board hears of it and builds itself anew.
+    EXPECT_TRUE(Eventually([] { return QApplication::overrideCursor() == nullptr; }));
     Settle();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // With nothing marked, a stored run is picked and taken back.
     using S = KorvaneSimulation;

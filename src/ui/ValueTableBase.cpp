@@ -217,7 +217,34 @@ bool ValueTableBase::viewportEvent(QEvent* event)
 
 void ValueTableBase::SetEmptyText(const QString& icon, const QString& text, const QString& hint)
 {
-    m_state->SetEmptyText(icon, text, hint);
+    m_empty = {icon, text, hint};
+    ShowEmptyText();
+}
+
+void ValueTableBase::SetUnreadText(const QString& icon, const QString& text, const QString& hint)
+{
+    m_unread = EmptyText{icon, text, hint};
+    ShowEmptyText();
+}
+
+void ValueTableBase::ShowUnread()
+{
+    m_read = false;
+    if (m_unread)
+        ShowEmptyText();
+}
+
+void ValueTableBase::MarkRead()
+{
+    m_read = true;
+    if (m_unread)
+        ShowEmptyText();
+}
+
+void ValueTableBase::ShowEmptyText()
+{
+    const EmptyText& shown = m_unread && !m_read ? *m_unread : m_empty;
+    m_state->SetEmptyText(shown.icon, shown.text, shown.hint);
 }
 
 void ValueTableBase::SetMultiSelection(bool multiple)

@@ -51,7 +51,8 @@ OrderList::OrderList()
             .text = [](const KorvaneOrderItemPtr& item) { return item->ShortDescription; }}})),
       m_rowCount(ui::ComboBox("comboRowCount", {"100", "250", "500", "1000"}))
 {
-    m_list->SetEmptyText("event", "Keine Einsätze geladen", "Mit „Aktualisieren“ werden die Einsätze gelesen.");
+    m_list->SetUnreadText("event", "Einsätze noch nicht gelesen", "Mit „Aktualisieren“ werden die Einsätze gelesen.");
+    m_list->SetEmptyText("event_busy", "Keine Einsätze gefunden", "Zu diesem Datensatz gibt es keine Einsätze.");
     m_list->setToolTip("Ein Doppelklick öffnet das Dokument des Einsatzes.");
     QPushButton* refresh = ui::OnClick(ui::Button("btnRefresh", "Aktualisieren", "refresh"), this, &OrderList::Refresh);
     ui::Column{ui::Row{refresh, ui::Caption("Anzahl"), m_rowCount, ui::Stretch()}, ui::Grow(m_list)}.AttachTo(this);
@@ -62,6 +63,7 @@ void OrderList::Clear()
 {
     m_request.Cancel();
     m_list->SetRows({});
+    m_list->ShowUnread();
 }
 
 Handler OrderList::Refresh()

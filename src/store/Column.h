@@ -41,6 +41,7 @@ public:
 
     QString header;           ///< Caption key or literal German caption; empty without one.
     QString relationTable;    ///< The value is the Id of a row of this table.
+    QString shownAs;          ///< A code: list rows show this property's text in its place.
     QString spezialFieldType; ///< Replaces the type text in the schema check.
     int length = 0;
     bool indexed = false;

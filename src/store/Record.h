@@ -19,6 +19,7 @@ struct Mark
         DefaultField,
         Secret,
         DateOnly,
+        ShownAs,
         XmlDocument,
         Length,
         SpezialFieldType,
@@ -64,6 +65,8 @@ struct Marks
     static constexpr Mark XmlDocument{Mark::XmlDocument};
 
     static constexpr Mark Header(const char* caption) { return {Mark::Header, caption}; }
+    /// A code, in whose place the rows of a list show the text of this other property.
+    static constexpr Mark ShownAs(const char* property) { return {Mark::ShownAs, property}; }
     static constexpr Mark Length(int characters) { return {.kind = Mark::Length, .number = characters}; }
     static constexpr Mark SpezialFieldType(const char* type) { return {Mark::SpezialFieldType, type}; }
     static constexpr Mark RelationTable(const char* table) { return {Mark::RelationTable, table}; }

@@ -62,6 +62,9 @@ void TableBuilder::Apply(const Mark& mark, Column& column)
     case Mark::DateOnly:
         column.dateOnly = true;
         break;
+    case Mark::ShownAs:
+        column.shownAs = text;
+        break;
     case Mark::XmlDocument:
         column.type = ColumnType::Xml;
         break;

@@ -309,5 +309,19 @@ TEST(DefaultTemplatesTest, ADateWithoutTimeOfDayShowsAsADate)
     EXPECT_EQ(KorvaneActivity::StaticInfo().Of(&KorvaneActivity::DueDate).Text(activity), "01.03.2027 00:00");
 }
 
+// A stored code is shown by its German text, which the editor offers for it.
+TEST(DefaultTemplatesTest, AStateCodeShowsAsItsText)
+{
+    const auto opportunity = std::make_shared<KorvaneOpportunity>();
+    opportunity->Name = "Wartungsvertrag";
+    opportunity->State = "NEGOTIATION";
+    const TableInfo& table = KorvaneOpportunity::StaticInfo();
+    for (const DefaultTemplates& defaults : {DefaultTemplates::ForList(table), DefaultTemplates::ForTable(table)}) {
+        const QStringList texts = Markup(defaults.item).Texts(BindRecord(opportunity));
+        EXPECT_TRUE(texts.contains("Verhandlung")) << texts.join(" | ").toStdString();
+        EXPECT_FALSE(texts.contains("NEGOTIATION"));
+    }
+}
+
 } // namespace
 } // namespace korvane

@@ -28,7 +28,8 @@ RowContent ContentOf(const TableInfo& table)
     RowContent content{.showsId = table.Has("Id")};
     for (const Column* column : DisplayProperties(table)) {
         if (column->name.compare(u"Id", Qt::CaseInsensitive) != 0)
-            content.cells.push_back({column->name, column->Caption(), column->dateOnly});
+            content.cells.push_back(
+                {column->shownAs.isEmpty() ? column->name : column->shownAs, column->Caption(), column->dateOnly});
     }
     return content;
 }

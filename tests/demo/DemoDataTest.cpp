@@ -67,6 +67,8 @@ TEST_F(DemoCompany, HangsTogether)
                                      "WHERE a.StartDateTime < i.EndDateTime AND i.StartDateTime < a.EndDateTime"},
         {"visits on a holiday",
          "KorvaneOrderItem WHERE date(StartDateTime) IN (SELECT date(CalendarDate) FROM KorvaneCalendarEntry)"},
+        {"categories of one name for one kind of record",
+         "(SELECT 1 FROM KorvaneCategory GROUP BY CompanyId, ObjectName, Name HAVING count(*) > 1)"},
         {"activities that their primary customer's timeline does not show",
          "KorvaneActivity a WHERE NOT EXISTS (SELECT 1 FROM KorvaneObjectJoin j WHERE "
          "j.ObjectName1 = 'KorvaneCustomer' AND j.ObjectId1 = a.CustomerId AND "

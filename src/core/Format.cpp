@@ -1,6 +1,7 @@
 #include "core/Format.h"
 
 #include <QCollator>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -35,6 +36,25 @@ QString FormatTimeStamp(LocalTime time)
 QString FormatMinutes(int minutes)
 {
     return QString::asprintf("%s%02d:%02d", minutes < 0 ? "-" : "", std::abs(minutes / 60), std::abs(minutes % 60));
+}
+
+QDate ParseDate(QStringView text)
+{
+    static const QRegularExpression date(R"(^\s*(\d{1,2})\.(\d{1,2})(?:\.(\d{2}|\d{4})?)?\s*$)");
+    const QRegularExpressionMatch match = date.match(text.toString());
+    if (!match.hasMatch())
+        return {};
+    const QString year = match.captured(3);
+    const int century = year.size() == 2 ? (year.toInt() < 50 ? 2000 : 1900) : 0;
+    return {year.isEmpty() ? LocalTime::Now().Year() : century + year.toInt(), match.captured(2).toInt(),
+            match.captured(1).toInt()};
+}
+
+QTime ParseTime(QStringView text)
+{
+    static const QRegularExpression time(R"(^\s*(\d{1,2})[:.]?(\d{2})?\s*$)");
+    const QRegularExpressionMatch match = time.match(text.toString());
+    return match.hasMatch() ? QTime(match.captured(1).toInt(), match.captured(2).toInt()) : QTime();
 }
 
 QString FormatNumber(double value)

@@ -12,6 +12,7 @@
 #include "support/Driving.h"
 #include "ui/Icons.h"
 #include "ui/Labels.h"
+#include "ui/TypedInput.h"
 
 #include <QGridLayout>
 
@@ -106,8 +107,18 @@ TEST(Inputs, APeriodKeepsItsOrderHoweverAnEndIsMoved)
     EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 5, 13));
     Fill("end/date", "1.3.19");
     EXPECT_EQ(period->StartDateTime(), LocalTime(2019, 3, 1, 13));
+    // A date that does not exist is refused where it stands, and the period stays.
     Fill("end/date", "31.2.19");
-    EXPECT_EQ(TextOf("end/date"), "01.03.2019");
+    EXPECT_EQ(TextOf("end/date"), "31.2.19");
+    EXPECT_TRUE(Find("end/date")->property("invalid").toBool());
+    EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 1, 13));
+    Fill("end/time", "25:00");
+    EXPECT_EQ(TextOf("end/time"), "25:00");
+    EXPECT_TRUE(Find("end/time")->property("invalid").toBool());
+    EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 1, 13));
+    Fill("end/date", "6.3.19");
+    EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 6, 13));
+    EXPECT_FALSE(Find("end/date")->property("invalid").toBool());
     Click(Find("start/date"), {}, Qt::RightButton);
     EXPECT_GT(period->StartDateTime().Year(), 2019);
     EXPECT_EQ(period->EndDateTime(), period->StartDateTime());
@@ -128,6 +139,18 @@ TEST(Inputs, ADateTimePickerStaysSetAndAboveItsMinimum)
     Fill("input/date", "28.2.2019");
     Fill("input/date", "");
     EXPECT_EQ(picker->Value(), LocalTime(2019, 3, 1, 8));
+    // A command that takes what is typed first finds the emptied date refused, and then the time.
+    EXPECT_FALSE(TypedInput::FinishAll(picker));
+    EXPECT_TRUE(Find("input/date")->hasFocus());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(TextOf("input/date"), "01.03.2019");
+    Type("input/time", "8:75");
+    EXPECT_FALSE(TypedInput::FinishAll(picker));
+    EXPECT_TRUE(Find("input/time")->hasFocus());
+    EXPECT_EQ(picker->Value(), LocalTime(2019, 3, 1, 8));
+    Type("input/time", "9:15");
+    EXPECT_TRUE(TypedInput::FinishAll(picker));
+    EXPECT_EQ(picker->Value(), LocalTime(2019, 3, 1, 9, 15));
 }
 
 TEST(Inputs, SelectBoxStringYieldsTheHeaderAndClearsItsValue)

@@ -18,6 +18,7 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/BarLayout.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
 #include "ui/Mouse.h"
@@ -26,7 +27,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDrag>
 #include <QLabel>
 #include <QMimeData>
@@ -179,7 +179,6 @@ QWidget* GantGrid::BuildToolbar()
     auto* back = ui::IconButton("moveBack", "chevron_left", "Einen Tag zurück");
     auto* forward = ui::IconButton("moveForward", "chevron_right", "Einen Tag vor");
     auto* next = ui::IconButton("moveNext", "last_page", "Einen Zeitraum vor");
-    m_datePicker->setCalendarPopup(true);
     m_datePicker->setToolTip("Erster Tag");
     m_period->setToolTip("Zeitraum");
     m_period->setAccessibleName("Zeitraum");
@@ -195,7 +194,7 @@ QWidget* GantGrid::BuildToolbar()
     ui::OnClick(forward, this, [this] { MoveOneDay(1); });
     ui::OnClick(m_refresh, this, &GantGrid::Refresh);
     connect(m_workingWeek, &QToolButton::clicked, this, [this] { OnDisplayToggled(m_workingWeek); });
-    connect(m_datePicker, &QDateEdit::editingFinished, this, &GantGrid::OnDatePicked);
+    connect(m_datePicker, &DateInput::DateChanged, this, &GantGrid::OnDatePicked);
     connect(m_period, &QComboBox::currentIndexChanged, this, &GantGrid::OnPeriodChosen);
 
     // They keep the room their texts need.
@@ -450,7 +449,7 @@ Handler GantGrid::ReloadRows(std::set<int> employeeIds)
 void GantGrid::RefreshStartDatePicker(LocalTime date)
 {
     const QSignalBlocker blocker(m_datePicker);
-    m_datePicker->setDate(date.ToQDate());
+    m_datePicker->SetDate(date.ToQDate());
 }
 
 void GantGrid::Move(int days)
@@ -501,7 +500,7 @@ Handler GantGrid::OnDisplayToggled(QToolButton* toggle)
 
 Handler GantGrid::OnDatePicked()
 {
-    const LocalTime date(m_datePicker->date());
+    const LocalTime date(m_datePicker->Date());
     if (date == m_startDate.Date())
         co_return;
     m_startDate = date;

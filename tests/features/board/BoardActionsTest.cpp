@@ -76,8 +76,9 @@ TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     server.Release();
     EXPECT_TRUE(Eventually([&] { return Stored<KorvaneOrders>(first->OrderId)->OrderState == Released; }));
+    // The server stores the release before the board hears of it and builds itself anew.
+    EXPECT_TRUE(Eventually([] { return QApplication::overrideCursor() == nullptr; }));
     Settle();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // With nothing marked, a stored run is picked and taken back.
     using S = KorvaneSimulation;
@@ -158,7 +159,8 @@ TEST_F(BoardTest, AnAbsenceIsEnteredOnARowAndDeleted)
     emit board->View()->AbsenceTokenDropped(anna->Id, At(1, 10, 15));
     WaitForWidget("AbscenceFlyout");
     EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
-    EXPECT_EQ(Find<QDateTimeEdit>("dateTimePickerEnd")->dateTime(), QDateTime(QDate(2030, 1, 9), QTime(10, 15)));
+    EXPECT_EQ(TextOf("dateTimePickerEnd/date"), "09.01.2030");
+    EXPECT_EQ(TextOf("dateTimePickerEnd/time"), "10:15");
     Choose("comboReason", Generell::GetAbsenceReason(1));
     Fill("note", "Arzttermin");
     SaveScreenshot(board, "board-absence-panel");

@@ -98,12 +98,21 @@ TEST_F(BoardTest, AShareThatRunsWithItsMainItemAndAReleasedItemStayWhereTheyAre)
     const auto share = All<I>(Where(&I::IsSubItem, true)).at(0);
     const auto released = DropOn(bert, AddOrder(12.5, 60), At(2, 8));
     Await(Table::SaveValues<O>(released->OrderId, {{&O::OrderState, Released}}));
+    // A part of an order released on its own, while the order is still planned.
+    const auto releasedPart = DropOn(bert, AddOrder(12.5, 60), At(3, 8));
+    Await(Table::SaveValues<I>(releasedPart->Id, {{&I::OrderItemState, Released}}));
+    // A share that keeps its own times is moved like any item.
+    const auto other = DropOn(anna, AddOrder(12.5, 120), At(4, 8));
+    ASSERT_TRUE(Await(planning::ShareItem(other, bert, prompts)).done);
+    const auto loose = All<I>(Where(&I::SubItemParentOrderItemId, other->Id)).at(0);
+    Await(Table::SaveValues<I>(loose->Id, {{&I::SubItem_IsSychron, false}}));
     Build();
 
     std::vector<int> dragged;
     BoardView::SetBarDragRunner([&](int itemId) { dragged.push_back(itemId); });
     QWidget* viewport = board->View()->viewport();
-    for (const auto& [employee, item] : {std::pair(bert, share), {bert, released}, {anna, main}}) {
+    for (const auto& [employee, item] :
+         {std::pair(bert, share), {bert, released}, {bert, releasedPart}, {bert, loose}, {anna, main}}) {
         const QRect bar = board->View()->BarRect(employee->Id, item->Id);
         ASSERT_FALSE(bar.isEmpty());
         QTest::mousePress(viewport, Qt::LeftButton, {}, bar.center());
@@ -112,10 +121,10 @@ TEST_F(BoardTest, AShareThatRunsWithItsMainItemAndAReleasedItemStayWhereTheyAre)
         SettleWidgets();
     }
     BoardView::SetBarDragRunner({});
-    EXPECT_EQ(dragged, std::vector{main->Id});
+    EXPECT_EQ(dragged, (std::vector{loose->Id, main->Id}));
 
     // Dropped all the same, as a bar of a board that a colleague's change has overtaken: nothing moves.
-    for (const auto& item : {share, released}) {
+    for (const auto& item : {share, released, releasedPart}) {
         const auto told = prompts->messages.size();
         QMimeData data;
         data.setData(BoardView::BarMimeType, QByteArray::number(item->Id));
@@ -126,6 +135,7 @@ TEST_F(BoardTest, AShareThatRunsWithItsMainItemAndAReleasedItemStayWhereTheyAre)
         EXPECT_EQ(Stored(item)->EmployeeId, bert->Id);
     }
     EXPECT_EQ(prompts->messages, (QStringList{"Ein Anteil, der mit seinem Haupteinsatz läuft, wird mit ihm verschoben.",
+                                              "Ein freigegebener Einsatz kann nicht mehr verschoben werden.",
                                               "Ein freigegebener Einsatz kann nicht mehr verschoben werden."}));
 }
 

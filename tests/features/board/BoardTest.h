@@ -24,7 +24,6 @@
 #include "support/Testing.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QMenu>
 #include <QMimeData>
 

@@ -367,15 +367,15 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheBestOrders)
     EXPECT_EQ(Find<QLabel>("TextBlockAvailable")->text(), "Bereich ist nicht verfügbar");
     EXPECT_FALSE(Find<QWidget>("ButtonRun")->isEnabled());
     // Only Monday: free for both, and counted again at once.
-    Find<QDateEdit>("DatePickerAvailEnd")->setDate(QDate(2030, 1, 8));
+    Fill("DatePickerAvailEnd", "08.01.2030");
     SettleWidgets();
     EXPECT_EQ(Find<QLabel>("TextBlockAvailable")->text(), "Bereich ist verfügbar");
     EXPECT_EQ(Find<QPushButton>("ButtonRun")->text(), "Auftrag zuweisen (2)");
     // A begin after the end takes its date back.
-    Find<QDateEdit>("DatePickerAvailBegin")->setDate(QDate(2030, 1, 9));
+    Fill("DatePickerAvailBegin", "09.01.2030");
     SettleWidgets();
-    EXPECT_EQ(Find<QDateEdit>("DatePickerAvailBegin")->date(), QDate(2030, 1, 7));
-    EXPECT_EQ(Find<QDateEdit>("DatePickerAvailEnd")->date(), QDate(2030, 1, 8));
+    EXPECT_EQ(TextOf("DatePickerAvailBegin"), "07.01.2030");
+    EXPECT_EQ(TextOf("DatePickerAvailEnd"), "08.01.2030");
     SaveScreenshot(board, "board-team-selection");
     Click("ButtonRun");
 

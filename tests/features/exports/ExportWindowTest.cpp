@@ -11,7 +11,6 @@
 #include "support/FakeDesktop.h"
 #include "support/WindowTest.h"
 
-#include <QDateEdit>
 #include <QTemporaryDir>
 #include <pugixml.hpp>
 
@@ -114,7 +113,7 @@ TEST_F(ExportWindowTest, AMonthsBookingsGoIntoThePickedFile)
     QTemporaryDir folder;
     desktop.picks = {folder.filePath("november.csv")};
     client.Open("TimeAccountingExport");
-    Find<QDateEdit>("datepicker")->setDate({2026, 11, 17});
+    Fill("datepicker", "11.2026");
     Click("btnOK");
     Settle();
     SaveScreenshot(client.shell.get(), "time-accounting-window");

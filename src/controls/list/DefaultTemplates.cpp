@@ -92,25 +92,20 @@ std::vector<const Column*> DisplayProperties(const TableInfo& table)
 
 DefaultTemplates DefaultTemplates::ForList(const TableInfo& table)
 {
-    const RowContent content = ContentOf(table);
-    const int count = int(content.cells.size());
-    const int first = content.showsId ? 1 : 0;
-    QStringList widths{"3*", "2*"};
-    QString item, header;
-    if (content.showsId) {
-        widths.prepend(QString::number(IdWidth));
-        item = Bound("Id", At(0) + Muted());
-        header = Heading("Nr.", 0);
+    // Stored character for character as every installation has it: the number, then a line for each display
+    // property, and an empty header.
+    QString item = "<StackPanel>\r\n"
+                   "<TextBlock Margin=\"20,4\" FontSize=\"12\" FontWeight=\"SemiBold\" Foreground=\"Black\" >\r\n"
+                   "<Run Text=\"Nummer: \" />\r\n"
+                   "<Run Text =\"{Binding Id}\" />\r\n"
+                   "</TextBlock >\r\n";
+    for (const Cell& cell : ContentOf(table).cells) {
+        item += QString(R"(<TextBlock Margin="20,0,20,2" FontSize="12" Foreground="Black" Opacity="1" )"
+                        R"(Text="{Binding %1}" />)")
+                    .arg(cell.property) +
+                "\r\n";
     }
-    for (int i = 0; i < count; ++i) {
-        const Cell& cell = content.cells[i];
-        const int column = first + i % 2;
-        const bool alone = i % 2 == 0 && i + 1 == count;
-        item += Bound(cell.property, At(column, i / 2, alone ? 2 : 1) + (i == 0 ? Strong() : Muted()));
-        if (i < 2)
-            header += Heading(cell.caption, column);
-    }
-    return {Grid(widths, (count + 1) / 2, item), Grid(widths, 1, header)};
+    return {item + "</StackPanel>", "<StackPanel></StackPanel>"};
 }
 
 DefaultTemplates DefaultTemplates::ForTable(const TableInfo& table)

@@ -38,6 +38,8 @@ QString TextOf(const QVariant& value, TextForm form)
         return time.IsSet() ? FormatDateTime(time) : QString();
     }
     switch (value.typeId()) {
+    case QMetaType::QDate:
+        return shown ? FormatDate(LocalTime(value.toDate())) : FormatTimeStamp(LocalTime(value.toDate()));
     case QMetaType::Bool:
         if (shown)
             return value.toBool() ? QStringLiteral("Ja") : QStringLiteral("Nein");

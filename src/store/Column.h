@@ -48,7 +48,7 @@ public:
     bool uniqueIndexed = false;
     bool defaultField = false;
     bool secret = false;   ///< Never listed, searched, exported or logged.
-    bool dateOnly = false; ///< A date without time of day; screens show the date alone.
+    bool dateOnly = false; ///< A date without time of day; screens and list rows show the date alone.
 
     /// A lookup field shows `seekReturnFieldName` of the `seekTableName` row whose Id is in `seekFieldName`.
     QString seekTableName;

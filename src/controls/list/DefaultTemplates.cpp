@@ -10,7 +10,6 @@ struct Cell
 {
     QString property;
     QString caption;
-    bool dateOnly = false;
 };
 
 /// The cells fill two columns line by line.
@@ -28,8 +27,7 @@ RowContent ContentOf(const TableInfo& table)
     RowContent content{.showsId = table.Has("Id")};
     for (const Column* column : DisplayProperties(table)) {
         if (column->name.compare(u"Id", Qt::CaseInsensitive) != 0)
-            content.cells.push_back(
-                {column->shownAs.isEmpty() ? column->name : column->shownAs, column->Caption(), column->dateOnly});
+            content.cells.push_back({column->name, column->Caption()});
     }
     return content;
 }
@@ -54,10 +52,9 @@ QString At(int column, int row = 0, int span = 1)
     return place + R"( VerticalAlignment="Center")";
 }
 
-QString Bound(const QString& property, const QString& attributes, bool dateOnly = false)
+QString Bound(const QString& property, const QString& attributes)
 {
-    const QString converter = dateOnly ? ", Converter={StaticResource DateConverter}" : "";
-    return QString("  <TextBlock%1 Text=\"{Binding %2%3}\" />\n").arg(attributes, property, converter);
+    return QString("  <TextBlock%1 Text=\"{Binding %2}\" />\n").arg(attributes, property);
 }
 
 QString Heading(const QString& caption, int column)
@@ -78,21 +75,6 @@ QString Grid(const QStringList& widths, int rows, const QString& children)
     return text + children + "</Grid>";
 }
 
-/// One cell beside the other, each with its heading above it.
-DefaultTemplates TableRow(const std::vector<Cell>& cells)
-{
-    QStringList widths;
-    QString item, header;
-    for (int column = 0; column < int(cells.size()); ++column) {
-        const Cell& cell = cells[column];
-        const bool isId = column == 0 && cell.property == u"Id";
-        widths << (isId ? QString::number(IdWidth) : "*");
-        item += Bound(cell.property, At(column) + (isId ? Muted() : QString()), cell.dateOnly);
-        header += Heading(cell.caption, column);
-    }
-    return {Grid(widths, 1, item), Grid(widths, 1, header)};
-}
-
 } // namespace
 
 std::vector<const Column*> DisplayProperties(const TableInfo& table)
@@ -110,41 +92,48 @@ std::vector<const Column*> DisplayProperties(const TableInfo& table)
 
 DefaultTemplates DefaultTemplates::ForList(const TableInfo& table)
 {
-    const RowContent content = ContentOf(table);
-    const int count = int(content.cells.size());
-    const int first = content.showsId ? 1 : 0;
-    QStringList widths{"3*", "2*"};
-    QString item, header;
-    if (content.showsId) {
-        widths.prepend(QString::number(IdWidth));
-        item = Bound("Id", At(0) + Muted());
-        header = Heading("Nr.", 0);
+    // Stored character for character as every installation has it: the number, then a line for each display
+    // property, and an empty header.
+    QString item = "<StackPanel>\r\n"
+                   "<TextBlock Margin=\"20,4\" FontSize=\"12\" FontWeight=\"SemiBold\" Foreground=\"Black\" >\r\n"
+                   "<Run Text=\"Nummer: \" />\r\n"
+                   "<Run Text =\"{Binding Id}\" />\r\n"
+                   "</TextBlock >\r\n";
+    for (const Cell& cell : ContentOf(table).cells) {
+        item += QString(R"(<TextBlock Margin="20,0,20,2" FontSize="12" Foreground="Black" Opacity="1" )"
+                        R"(Text="{Binding %1}" />)")
+                    .arg(cell.property) +
+                "\r\n";
     }
-    for (int i = 0; i < count; ++i) {
-        const Cell& cell = content.cells[i];
-        const int column = first + i % 2;
-        const bool alone = i % 2 == 0 && i + 1 == count;
-        item += Bound(cell.property, At(column, i / 2, alone ? 2 : 1) + (i == 0 ? Strong() : Muted()), cell.dateOnly);
-        if (i < 2)
-            header += Heading(cell.caption, column);
-    }
-    return {Grid(widths, (count + 1) / 2, item), Grid(widths, 1, header)};
+    return {item + "</StackPanel>", "<StackPanel></StackPanel>"};
 }
 
 DefaultTemplates DefaultTemplates::ForTable(const TableInfo& table)
 {
-    RowContent content = ContentOf(table);
-    if (content.showsId)
-        content.cells.insert(content.cells.begin(), {"Id", "Nr."});
-    return TableRow(content.cells);
+    const RowContent content = ContentOf(table);
+    QStringList properties, captions;
+    if (content.showsId) {
+        properties << "Id";
+        captions << "Nr.";
+    }
+    for (const Cell& cell : content.cells) {
+        properties << cell.property;
+        captions << cell.caption;
+    }
+    return ForColumns(properties, captions);
 }
 
 DefaultTemplates DefaultTemplates::ForColumns(const QStringList& properties, const QStringList& captions)
 {
-    std::vector<Cell> cells;
-    for (int column = 0; column < properties.size(); ++column)
-        cells.push_back({properties[column], captions.value(column)});
-    return TableRow(cells);
+    QStringList widths;
+    QString item, header;
+    for (int column = 0; column < properties.size(); ++column) {
+        const bool isId = column == 0 && properties[column] == u"Id";
+        widths << (isId ? QString::number(IdWidth) : "*");
+        item += Bound(properties[column], At(column) + (isId ? Muted() : QString()));
+        header += Heading(captions.value(column), column);
+    }
+    return {Grid(widths, 1, item), Grid(widths, 1, header)};
 }
 
 QString DefaultTemplates::SmallItem()

@@ -12,9 +12,9 @@ struct DefaultTemplates
     QString item;
     QString header;
 
-    /// The number, then the display properties in two columns, so that they read well from 300 pixels on.
+    /// "Nummer: " and the number, then a line for each display property; the header is empty.
     static DefaultTemplates ForList(const TableInfo& table);
-    /// The same side by side on one line, for wide lists.
+    /// The number and the display properties side by side on one line, for wide lists.
     static DefaultTemplates ForTable(const TableInfo& table);
     /// One line with the given properties and captions.
     static DefaultTemplates ForColumns(const QStringList& properties, const QStringList& captions);

@@ -195,8 +195,9 @@ TEST_F(CataloguePageTest, ZipRangesAreTextsInTextOrderAndAnAreaInUseIsKept)
 
     ClickRow("MyListView", "Küste");
     Click("btnAddValue");
-    Settle();
-    EXPECT_EQ(RowsOf("listViewValue"), (QStringList{"0 | 99999", "20 | 29"}));
+    // The new range comes with the answer of its insert, which a busy machine may give after the events settled.
+    EXPECT_TRUE(Eventually([] { return RowsOf("listViewValue") == QStringList{"0 | 99999", "20 | 29"}; }))
+        << RowsOf("listViewValue").join(", ").toStdString();
     ClickRow("listViewValue", "0 | 99999");
     Type("textRangeStart", "100");
     Fill("textRangeEnd", "abc");

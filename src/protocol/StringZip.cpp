@@ -4,7 +4,6 @@
 #include "protocol/Answers.h"
 
 #include <QByteArray>
-#include <QScopeGuard>
 #include <QtEndian>
 
 #define ZLIB_CONST
@@ -36,13 +35,33 @@ QByteArray FromBase64(std::string_view text)
     return std::move(result.decoded);
 }
 
+/// Like the compressor, an inflater is kept by each thread.
+class Inflater
+{
+public:
+    Inflater()
+    {
+        if (inflateInit2(&m_stream, GzipWindowBits) != Z_OK)
+            throw std::bad_alloc();
+    }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    ~Inflater() { inflateEnd(&m_stream); }
+
+    z_stream& Fresh()
+    {
+        inflateReset(&m_stream);
+        return m_stream;
+    }
+
+private:
+    z_stream m_stream{};
+};
+
 std::string Inflate(QByteArrayView gzip, qint32 length)
 {
-    z_stream stream{};
-    if (inflateInit2(&stream, GzipWindowBits) != Z_OK)
-        ThrowUnreadable();
-    const auto release = qScopeGuard([&] { inflateEnd(&stream); });
-
+    thread_local Inflater inflater;
+    z_stream& stream = inflater.Fresh();
     std::string text(size_t(length), '\0');
     stream.next_in = reinterpret_cast<const Bytef*>(gzip.data());
     stream.avail_in = uInt(gzip.size());
@@ -55,14 +74,37 @@ std::string Inflate(QByteArrayView gzip, qint32 length)
     return text;
 }
 
+/// Setting a compressor up takes a quarter of a megabyte, which costs more than packing a short answer; so each thread
+/// keeps one. Reset, it packs exactly as a new one would.
+class Deflater
+{
+public:
+    Deflater()
+    {
+        if (deflateInit2(&m_stream, Z_BEST_SPEED, Z_DEFLATED, GzipWindowBits, DefaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
+            Z_OK)
+            throw std::bad_alloc();
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    ~Deflater() { deflateEnd(&m_stream); }
+
+    z_stream& Fresh()
+    {
+        deflateReset(&m_stream);
+        return m_stream;
+    }
+
+private:
+    z_stream m_stream{};
+};
+
 } // namespace
 
 std::string StringZip::CompressString(std::string_view text)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, GzipWindowBits, DefaultMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::bad_alloc();
-    const auto release = qScopeGuard([&] { deflateEnd(&stream); });
+    thread_local Deflater deflater;
+    z_stream& stream = deflater.Fresh();
 
     QByteArray bytes(PrefixSize + qsizetype(deflateBound(&stream, text.size())), Qt::Uninitialized);
     qToLittleEndian(qint32(text.size()), bytes.data());

@@ -57,6 +57,12 @@ const QString PeriodKey = "orderautoplannerpage_Period";
 constexpr double DefaultAirSpeed = 50.0;
 const QString NothingToSave = "Im Ergebnis ist nichts mehr zu speichern.";
 
+QString SavingStep(int done, int total)
+{
+    return QString("Die Planung wird gespeichert: %1 von %2 Aufträgen")
+        .arg(German().toString(done), German().toString(total));
+}
+
 const std::array<QColor, 8> EmployeeColors{
     theme::Accent, theme::Success,           QColor(0x8E, 0x44, 0xAD), theme::Warning, QColor(0x00, 0x83, 0x8F),
     theme::Danger, QColor(0x6D, 0x4C, 0x41), QColor(0x3F, 0x51, 0xB5)};
@@ -583,16 +589,15 @@ Handler OrderAutoPlannerPageVer2::btnSave_Click()
     const OnExit done(this, [this] { End(); });
     const WaitCursor waiting;
     const QPointer<OrderAutoPlannerPageVer2> page(this);
-    const int total = int(m_resultOrders.size());
-    ShowProgress("Die Planung wird gespeichert …", 0, total);
+    ShowProgress("Die Planung wird gespeichert …", 0, 0);
     std::vector<KorvaneOrdersPtr> toSave = m_resultOrders;
     std::erase_if(toSave, [this](const KorvaneOrdersPtr& order) {
         return order->InvalidOrder || m_takenOut.contains(order->Id);
     });
     const planning::PlanSaved saved =
-        co_await planning::SavePlan(toSave, choice->LastDate, choice->StartDateMethod, [page, total](int done) {
+        co_await planning::SavePlan(toSave, choice->LastDate, choice->StartDateMethod, [page](int done, int total) {
             if (page)
-                page->ShowProgress("Die Planung wird gespeichert …", done, total);
+                page->ShowProgress(SavingStep(done, total), done, total);
         });
     std::erase_if(m_resultOrders, [&](const KorvaneOrdersPtr& order) { return Contains(saved.saved, order->Id); });
     ShowResult();

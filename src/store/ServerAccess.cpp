@@ -71,7 +71,7 @@ bool ServerAnswer::IsRefusal() const
 
 Task<QString> ServerAccess::GetServerResponse(QString question)
 {
-    co_return (co_await Ask(question)).Text();
+    co_return (co_await Ask(question.toUtf8())).Text();
 }
 
 Task<QString> ServerAccess::GetServerResponseInternGet(QString question)
@@ -86,7 +86,7 @@ int ServerAccess::PendingRequests()
     return pendingRequests;
 }
 
-Task<ServerAnswer> ServerAccess::Ask(QString question)
+Task<ServerAnswer> ServerAccess::Ask(QByteArray question)
 {
     ++pendingRequests;
     const auto answered = qScopeGuard([] { --pendingRequests; });
@@ -94,7 +94,7 @@ Task<ServerAnswer> ServerAccess::Ask(QString question)
     for (int attempt = 1; !answer; ++attempt) {
         QString failure;
         try {
-            answer = co_await GetServerResponseIntern(question);
+            answer = co_await Post(question);
             continue;
         } catch (const std::exception& error) {
             failure = MessageOf(error);
@@ -108,8 +108,13 @@ Task<ServerAnswer> ServerAccess::Ask(QString question)
 
 Task<ServerAnswer> ServerAccess::GetServerResponseIntern(QString question)
 {
+    return Post(question.toUtf8());
+}
+
+Task<ServerAnswer> ServerAccess::Post(QByteArray question)
+{
     wire::HttpReply reply = co_await wire::HttpClient::Exchange("POST", RemoteServerUri, "text/plain; charset=utf-8",
-                                                                question.toUtf8(), SilenceLimit);
+                                                                std::move(question), SilenceLimit);
     co_return co_await AnswerOf(std::move(reply), HttpStatus::Ignored);
 }
 

@@ -35,22 +35,25 @@ QByteArray FromBase64(std::string_view text)
     return std::move(result.decoded);
 }
 
-/// Like the compressor, an inflater is kept by each thread.
-class Inflater
+/// Setting up a compressor takes a quarter of a megabyte, which costs more than packing a short answer; so each thread
+/// keeps one compressor and one inflater. Reset, a stream works exactly as a new one would.
+template <int (*Reset)(z_streamp), int (*End)(z_streamp)>
+class KeptStream
 {
 public:
-    Inflater()
+    template <class Init>
+    explicit KeptStream(Init init)
     {
-        if (inflateInit2(&m_stream, GzipWindowBits) != Z_OK)
+        if (init(&m_stream) != Z_OK)
             throw std::bad_alloc();
     }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-    ~Inflater() { inflateEnd(&m_stream); }
+    KeptStream(const KeptStream&) = delete;
+    KeptStream& operator=(const KeptStream&) = delete;
+    ~KeptStream() { End(&m_stream); }
 
     z_stream& Fresh()
     {
-        inflateReset(&m_stream);
+        Reset(&m_stream);
         return m_stream;
     }
 
@@ -60,7 +63,8 @@ private:
 
 std::string Inflate(QByteArrayView gzip, qint32 length)
 {
-    thread_local Inflater inflater;
+    thread_local KeptStream<inflateReset, inflateEnd> inflater(
+        [](z_streamp stream) { return inflateInit2(stream, GzipWindowBits); });
     z_stream& stream = inflater.Fresh();
     std::string text(size_t(length), '\0');
     stream.next_in = reinterpret_cast<const Bytef*>(gzip.data());
@@ -74,36 +78,13 @@ std::string Inflate(QByteArrayView gzip, qint32 length)
     return text;
 }
 
-/// Setting a compressor up takes a quarter of a megabyte, which costs more than packing a short answer; so each thread
-/// keeps one. Reset, it packs exactly as a new one would.
-class Deflater
-{
-public:
-    Deflater()
-    {
-        if (deflateInit2(&m_stream, Z_BEST_SPEED, Z_DEFLATED, GzipWindowBits, DefaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
-            Z_OK)
-            throw std::bad_alloc();
-    }
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
-    ~Deflater() { deflateEnd(&m_stream); }
-
-    z_stream& Fresh()
-    {
-        deflateReset(&m_stream);
-        return m_stream;
-    }
-
-private:
-    z_stream m_stream{};
-};
-
 } // namespace
 
 std::string StringZip::CompressString(std::string_view text)
 {
-    thread_local Deflater deflater;
+    thread_local KeptStream<deflateReset, deflateEnd> deflater([](z_streamp stream) {
+        return deflateInit2(stream, Z_BEST_SPEED, Z_DEFLATED, GzipWindowBits, DefaultMemoryLevel, Z_DEFAULT_STRATEGY);
+    });
     z_stream& stream = deflater.Fresh();
 
     QByteArray bytes(PrefixSize + qsizetype(deflateBound(&stream, text.size())), Qt::Uninitialized);

@@ -135,12 +135,16 @@ Connection::Connection(const Target& target, Server* server)
     connect(m_socket, &QAbstractSocket::bytesWritten, this, [this] { m_silence.start(); });
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &Connection::Ended);
     connect(m_socket, &QAbstractSocket::disconnected, this, &Connection::Ended);
+    // A short request must not wait for the answer to the one before.
+    connect(m_socket, &QAbstractSocket::connected, this, [this] {
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        WriteWhenReady();
+    });
     if (target.secure) {
         auto* secure = static_cast<QSslSocket*>(m_socket);
         connect(secure, &QSslSocket::encrypted, this, &Connection::WriteWhenReady);
         secure->connectToHostEncrypted(target.host, target.port);
     } else {
-        connect(m_socket, &QAbstractSocket::connected, this, &Connection::WriteWhenReady);
         m_socket->connectToHost(target.host, target.port);
     }
 }
@@ -172,7 +176,6 @@ void Connection::WriteWhenReady()
                        (!m_secure || static_cast<QSslSocket*>(m_socket)->isEncrypted());
     if (!ready || m_unsent.isEmpty())
         return;
-    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_socket->write(std::exchange(m_unsent, {}));
 }
 

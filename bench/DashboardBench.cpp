@@ -3,6 +3,7 @@
 #include "ui/Theme.h"
 #include "ui/grid/DataGrid.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -37,6 +38,31 @@ void GridToPdf(benchmark::State& state)
         grid::SavePdf(content, "Aufträge", folder.filePath("Export.pdf"));
 }
 BENCHMARK(GridToPdf)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A dashboard's list shown anew in a card of the home page at 1366 × 768, its columns fitted to the values.
+void GridShowsRows(benchmark::State& state)
+{
+    theme::Apply();
+    const GridContent content = Rows(int(state.range(0)));
+    std::vector<GridColumn> columns;
+    for (const QString& header : content.headers)
+        columns.push_back({.name = header, .header = header});
+    std::vector<GridRow> rows;
+    for (const QStringList& cells : content.rows) {
+        GridRow& row = rows.emplace_back();
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            row.Set(content.headers[column], cells[column]);
+    }
+    DataGrid grid("grid");
+    grid.SetColumns(columns);
+    grid.resize(700, 280);
+    grid.show();
+    for (auto _ : state) {
+        grid.SetRows(rows);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(GridShowsRows)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void ChartRowsFromAView(benchmark::State& state)
 {

@@ -22,10 +22,19 @@ QString FormatTimeStamp(LocalTime time);
 /// "25:30" for 1530, "-01:30" for -90.
 QString FormatMinutes(int minutes);
 
+/// Reads "5.3.2019", "05.03.19" and, for this year, "5.3."; an invalid date when the text is none.
+QDate ParseDate(QStringView text);
+/// Reads "8", "8:30", "8.30" and "0830"; an invalid time when the text is none.
+QTime ParseTime(QStringView text);
+
 /// The shortest text that reads back as the same number, without groups: "1234,5".
 QString FormatNumber(double value);
 /// "1.234,50"
 QString FormatNumber(double value, int decimals);
+/// By a pattern of digit places, without groups: "#" where a digit may stand, "0" where one always does, "." for the
+/// comma; halves round to even. "#####" gives "1235" for 1234.6, "1234" for 1234.5 and nothing for 0; "0#.##" gives
+/// "07,5" for 7.5; "##.##" gives "51" for 51.
+QString FormatPattern(double value, QStringView pattern);
 /// Reads "1234,5", "1.234,5" and "1234.5".
 std::optional<double> ParseNumber(QStringView text);
 

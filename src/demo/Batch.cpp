@@ -33,8 +33,6 @@ Task<> Batch::Insert()
     const std::size_t limit = m_data.size.bulk ? BulkRequestsInFlight : 1;
     std::deque<Task<>> inFlight;
     for (const TablePtr& record : std::exchange(m_waiting, {})) {
-        if (m_data.size.bulk)
-            record->Created = {};
         inFlight.push_back(InsertDated(record));
         if (inFlight.size() >= limit) {
             co_await inFlight.front();

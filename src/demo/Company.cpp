@@ -31,6 +31,7 @@ void NewCompany(DemoData& data, Batch& batch)
     company->Lng = 8.2441;
     company->LegalHolidayCalendarId = data.calendar->Id;
     company->BaseDirectory = "Wattkamp";
+    company->PdfDirectory = "Wattkamp\\PDF";
     company->EmailIntern = MailAddress("disposition", "wattkamp");
     company->UseSmtpMail = true;
     company->SmtpServer = "mail.wattkamp.example";

@@ -17,7 +17,8 @@ struct DemoSize
     int orders;
     /// Up to so many of the orders have a visit before the planning adds those from today on.
     int visits;
-    /// For load tests: no trimmings per record, and inserts overlap, so ids can differ between runs.
+    /// For load tests: no trimmings per record, and inserts overlap, so ids can differ between runs. The times are
+    /// those of the normal demo all the same.
     bool bulk = false;
 };
 

@@ -1,8 +1,7 @@
-#include "core/Error.h"
 #include "demo/Batch.h"
+#include "demo/ServerFiles.h"
 #include "demo/Subjects.h"
 #include "demo/Trades.h"
-#include "store/files/FileService.h"
 #include "store/tables/forms/KorvaneFormRevision.h"
 #include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/forms/KorvaneForms2Object.h"
@@ -11,40 +10,20 @@
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneGroup.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 namespace korvane::demo {
 
 namespace {
-
-/// Where the server keeps what it has been sent, and so where the form files lie.
-constexpr auto ServerFolder = "attachments\\";
 
 KorvaneFormsPtr NewForm(Batch& batch, const QString& name, const QString& file, bool isSubForm)
 {
     const auto form = batch.New<KorvaneForms>();
     form->Name = name;
-    form->FileName = ServerFolder + file;
+    form->FileName = SentFolder + file;
     form->Author = "Henning Wattkamp";
     form->Description = isSubForm ? "Ergänzung zum Protokoll" : "Protokoll des Einsatzes";
     form->IsSubForm = isSubForm;
     form->AllowRejecting = !isSubForm;
     return form;
-}
-
-/// The devices need the files themselves, so a small one of each is sent to the server.
-Task<> UploadFormFile(const QString& file)
-{
-    QTemporaryDir folder;
-    QFile local(folder.filePath(file));
-    if (!local.open(QIODevice::WriteOnly))
-        throw Error("Die Formulardatei " + file + " konnte nicht angelegt werden.");
-    local.write("<form name=\"" + file.toUtf8() + "\"/>\n");
-    local.close();
-    const QString answer = co_await FileService::SendFileToServer(local.fileName(), file);
-    if (answer != u"OK")
-        throw Error(answer);
 }
 
 QString Choice(const KorvaneForms& main, std::initializer_list<KorvaneFormsPtr> used)
@@ -70,8 +49,11 @@ Task<> AddForms(DemoData* data)
     const auto report = NewForm(batch, "Arbeitsbericht", "Arbeitsbericht.x5w", false);
     co_await batch.Insert();
     data->forms = {maintenance, fault, inspection, report, photos, readings, material, signature};
-    for (const auto& form : data->forms)
-        co_await UploadFormFile(form->FileName.mid(QString(ServerFolder).size()));
+    // The devices need the files themselves, so a small one of each is sent to the server.
+    for (const auto& form : data->forms) {
+        const QString file = form->FileName.mid(QString(SentFolder).size());
+        co_await StoreOnServer(file, "<form name=\"" + file.toUtf8() + "\"/>\n");
+    }
 
     const std::vector<std::pair<KorvaneFormsPtr, std::vector<KorvaneFormsPtr>>> byKind{
         {maintenance, {readings, photos, signature}},

@@ -1,12 +1,8 @@
-#include "core/Error.h"
 #include "demo/Batch.h"
+#include "demo/ServerFiles.h"
 #include "demo/Subjects.h"
-#include "store/files/FileService.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace korvane::demo {
 
@@ -35,22 +31,6 @@ constexpr Request Requests[] = {
     {OrderStateId::PartnerOrder, "Gesa", "de Vries", "Norden", "NOR-GV 310", "Octavia", "Frontscheibe tauschen", 689.00,
      4},
 };
-
-/// A document that came with a request: the server lists those whose name ends in "_" and the offer number.
-Task<> AddDocument(const QString& name, const QString& text)
-{
-    QTemporaryDir folder;
-    QFile local(folder.filePath(name));
-    if (!local.open(QIODevice::WriteOnly))
-        throw Error("Das Dokument " + name + " konnte nicht angelegt werden.");
-    local.write(text.toUtf8());
-    local.close();
-    const QString answer = co_await FileService::SendFileToServer(local.fileName(), name);
-    if (answer != u"OK")
-        throw Error(answer);
-    if (!co_await FileService::CopyFile("attachments\\" + name, "documents"))
-        throw Error("Das Dokument " + name + " wurde nicht zu den Begleitdokumenten gelegt.");
-}
 
 } // namespace
 
@@ -102,13 +82,19 @@ Task<> AddPartnerRequests(DemoData* data)
 
     for (int number = 1; const Request& request : Requests) {
         const QString suffix = QString("_ANG-%1.txt").arg(700 + number++);
-        co_await AddDocument("Schadenmeldung" + suffix, QString("Schadenmeldung über das Partnerportal\n\n%1 %2, %3\n"
-                                                                "Fahrzeug: %4, Kennzeichen %5\nSchaden: %6\n")
-                                                            .arg(request.firstName, request.lastName, request.city,
-                                                                 request.model, request.plate, request.damage));
-        co_await AddDocument("Versicherungsbestaetigung" + suffix,
-                             QString("Die Ostfriesische Landschaftliche bestätigt den Versicherungsschutz für %1.\n")
-                                 .arg(request.plate));
+        // The server lists the documents of a request by the "_" and the offer number that end their names.
+        co_await StoreOnServer(
+            "Schadenmeldung" + suffix,
+            QString("Schadenmeldung über das Partnerportal\n\n%1 %2, %3\n"
+                    "Fahrzeug: %4, Kennzeichen %5\nSchaden: %6\n")
+                .arg(request.firstName, request.lastName, request.city, request.model, request.plate, request.damage)
+                .toUtf8(),
+            "documents");
+        co_await StoreOnServer("Versicherungsbestaetigung" + suffix,
+                               QString("Die Ostfriesische Landschaftliche bestätigt den Versicherungsschutz für %1.\n")
+                                   .arg(request.plate)
+                                   .toUtf8(),
+                               "documents");
     }
 }
 

@@ -1,11 +1,16 @@
+#include "core/Format.h"
 #include "demo/Batch.h"
 #include "demo/Dice.h"
+#include "demo/ServerFiles.h"
 #include "demo/Subjects.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/forms/KorvaneReceive.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+
+#include <QFileInfo>
 
 namespace korvane::demo {
 
@@ -14,6 +19,21 @@ namespace {
 /// What the server writes into an output's state once it has done it.
 constexpr int Done = 1;
 constexpr int Failed = -1;
+
+/// The PDF that the server made of the device's file, where a double click on the visit finds it.
+Task<> StoreReport(const DemoData& data, const KorvaneOrderItem& visit, QString korFileName)
+{
+    const KorvaneOrders& order = *visit.Order;
+    const QString path = KorvaneOrders::DocumentPath(data.company->PdfDirectory, korFileName);
+    co_await StoreOnServer(QFileInfo(path).fileName(),
+                           PdfOfLines({"Wartungsprotokoll " + order.OrderNumber,
+                                       order.CustomerName + ", " + order.CustomerZip + " " + order.CustomerCity,
+                                       "Beim Kunden am " + FormatDateTime(visit.CustomerStartDateTime()) + " bis " +
+                                           FormatTime(visit.CustomerEndDateTime().AddMinutes(1)),
+                                       "Techniker: " + visit.Employee->FullName(), order.ShortDescription,
+                                       "Alle Arbeiten ausgeführt, die Anlage ist in Betrieb."}),
+                           data.company->PdfDirectory);
+}
 
 } // namespace
 
@@ -46,7 +66,9 @@ Task<> AddReceipts(DemoData* data)
             receipt->SetField(outputs[dice.Between(0, int(std::size(outputs)) - 1)], Failed);
         if (made % 5 == 0)
             receipt->SetField("State_Email3", Failed);
-        co_await order->SaveValues({{&KorvaneOrders::KorFileName, QString(visit->KorId + ".x5w").toUpper()}});
+        order->KorFileName = QString(visit->KorId + ".x5w").toUpper();
+        co_await order->SaveValues({{&KorvaneOrders::KorFileName, order->KorFileName}});
+        co_await StoreReport(*data, *visit, order->KorFileName);
         ++made;
     }
     co_await batch.Insert();

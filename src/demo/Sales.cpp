@@ -4,6 +4,7 @@
 #include "store/tables/crm/KorvaneActivity.h"
 #include "store/tables/crm/KorvaneActivityAssignment.h"
 #include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/crm/KorvaneObjectJoin.h"
 #include "store/tables/crm/KorvaneOpportunity.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 
@@ -56,29 +57,24 @@ Task<> AddSales(DemoData* data)
     Batch batch(*data);
     if (data->customers.empty() || data->technicians.empty())
         co_return;
-    std::vector<KorvaneActivityPtr> activities;
+    // Made on the customer's timeline, as a dispatcher makes them there, and assigned to the customer as well.
     for (const ActivityOf& defined : Activities) {
         const KorvaneCustomerPtr& customer = dice.Pick(data->customers);
-        const auto activity = activities.emplace_back(batch.New<KorvaneActivity>());
+        const KorvaneActivityPtr activity = KorvaneActivity::About(*customer);
         activity->Name = defined.name;
         activity->TypeName = defined.type;
         activity->StateName = dice.Pick(ActivityStates);
         activity->Description = defined.description;
         activity->EmployeeId = dice.Percent(50) ? data->dispatcher->Id : data->manager->Id;
-        activity->CustomerId = customer->Id;
-        activity->CustomerName = customer->Name;
-        activity->CustomerCity = customer->City;
         activity->StartDateTime = data->WorkingDay(dice.Between(-8, 8)).AddHours(dice.Between(8, 15));
         activity->EndDateTime = activity->StartDateTime.AddMinutes(30);
         activity->DueDate = activity->StartDateTime;
-    }
-    co_await batch.Insert();
-    for (const KorvaneActivityPtr& activity : activities) {
+        co_await KorvaneObjectJoin::InsertLinked(customer, activity);
         const auto assignment = batch.New<KorvaneActivityAssignment>();
         assignment->ActivityId = activity->Id;
-        assignment->ObjectName = "KorvaneCustomer";
-        assignment->ObjectId = activity->CustomerId;
-        assignment->Description = activity->CustomerName + ", " + activity->CustomerCity;
+        assignment->ObjectName = customer->Info().Name();
+        assignment->ObjectId = customer->Id;
+        assignment->Description = customer->Name + ", " + customer->City;
     }
 
     for (const OpportunityOf& defined : Opportunities) {

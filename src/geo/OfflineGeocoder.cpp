@@ -42,9 +42,11 @@ std::optional<FoundPosition> FromTownList(const QString& city, const QString& co
         return std::nullopt;
     if (match.isAmbiguous)
         return FoundPosition{{}, LookupOutcome::CouldNotAsk};
-    // The list holds the larger towns only, and a village of the same name may be meant just as well.
-    if (country == Germany &&
-        Postcodes::Installed()->HasNamesakeFarFrom(PlaceKey(city), match.town->centre, TownWidthKm))
+    // The list holds the larger towns only, and a village of the same name may be meant just as well: one far from
+    // the town, or one that lies apart from the other places of that name, wherever the town is.
+    const std::shared_ptr<const Postcodes> postcodes = Postcodes::Installed();
+    if (country == Germany && (postcodes->HasNamesakeFarFrom(PlaceKey(city), match.town->centre, TownWidthKm) ||
+                               postcodes->NamesPlacesApart(PlaceKey(city))))
         return FoundPosition{{}, LookupOutcome::CouldNotAsk};
     return Estimated(match.town->centre);
 }

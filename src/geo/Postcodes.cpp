@@ -286,6 +286,33 @@ ZipCheck Postcodes::Check(const QString& zip, Position position) const
     return isNear ? ZipCheck::NothingFound : ZipCheck::OtherZip;
 }
 
+bool Postcodes::NamesPlacesApart(const QString& key) const
+{
+    QList<qsizetype> named = m_byKey.values(key) + m_byShortKey.values(key);
+    std::ranges::sort(named);
+    named.erase(std::ranges::unique(named).begin(), named.end());
+    if (named.size() < 2)
+        return false;
+    // Spreads from the first place over every place whose reach meets that of one already reached.
+    std::vector<bool> reached(size_t(named.size()));
+    std::vector<qsizetype> open{0};
+    reached[0] = true;
+    qsizetype count = 1;
+    while (!open.empty()) {
+        const PostcodePlace& from = m_places[named[open.back()]];
+        open.pop_back();
+        for (qsizetype other = 0; other < named.size(); ++other) {
+            const PostcodePlace& to = m_places[named[other]];
+            if (!reached[size_t(other)] && Kilometres(from.position, to.position) <= from.reach + to.reach) {
+                reached[size_t(other)] = true;
+                open.push_back(other);
+                ++count;
+            }
+        }
+    }
+    return count < named.size();
+}
+
 bool Postcodes::HasNamesakeFarFrom(const QString& key, Position position, double kilometres) const
 {
     const auto isFar = [&](qsizetype index) { return Kilometres(position, m_places[index].position) > kilometres; };

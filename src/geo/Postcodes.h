@@ -53,6 +53,9 @@ public:
     /// Whether a place of this name, with or without its additions, lies farther than `kilometres` from `position`:
     /// a namesake that an address without postcode may mean as well.
     bool HasNamesakeFarFrom(const QString& key, Position position, double kilometres) const;
+    /// Whether the places of this name, with or without their additions, lie apart: not all of them joined by places
+    /// whose reaches meet, as the two Burgdorfs 37 km apart are not, while the postcodes of a city are.
+    bool NamesPlacesApart(const QString& key) const;
 
 private:
     struct Area

@@ -43,10 +43,14 @@ CostMatrix EstimateDistances(const std::vector<Position>& stops)
     return distances;
 }
 
+/// Rounded up, so that a distance beyond a limit never reads as the limit itself: "501 m", "1,3 km", "581 km".
 QString DistanceText(double metres)
 {
-    return metres < 10'000 ? FormatNumber(std::round(metres / 100) * 100, 0) + " m"
-                           : FormatNumber(std::round(metres / 1000), 0) + " km";
+    if (std::ceil(metres) < 1000)
+        return FormatNumber(std::ceil(metres), 0) + " m";
+    if (metres < 10'000)
+        return FormatNumber(std::ceil(metres / 100) / 10, 1) + " km";
+    return FormatNumber(std::ceil(metres / 1000), 0) + " km";
 }
 
 /// The service moves each stop onto the nearest road, and says how far in the `distance` of its waypoint.

@@ -126,6 +126,11 @@ void Column::CopyIfPresent(const Table& from, Table& to) const
     }
 }
 
+bool IsAbsent(const QVariant& value)
+{
+    return !value.isValid() || (value.metaType() == QMetaType::fromType<QString>() && value.toString().isNull());
+}
+
 QString DisplayText(const QVariant& value)
 {
     return TextOf(value, TextForm::Display);

@@ -95,6 +95,9 @@ private:
     void (*m_copy)(const Table&, Table&) = nullptr;
 };
 
+/// Whether a value read by name is absent: no such property or field, a field not yet read, or a text that was never
+/// set. `QVariant::isNull()` cannot tell: a variant that holds a null text is not null itself.
+bool IsAbsent(const QVariant& value);
 /// A property's or user-defined column's value as users read it.
 QString DisplayText(const QVariant& value);
 /// The same value as files, mails and requests carry it: dates with seconds ("05.03.2035 08:30:00"), booleans as

@@ -3,6 +3,7 @@
 #include "store/Generell.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace korvane {
 
@@ -22,10 +23,12 @@ int SearchObject::ObjectIcon() const
 
 QString SearchObject::Value() const
 {
-    if (SearchValue.isEmpty() || Col1.contains(SearchValue))
-        return "";
+    // The server finds a record when each word of the search text stands in one of its columns, in any case; the
+    // title shows some of them, and the first other column that holds one of the rest tells where they were found.
+    QStringList rest = SearchValue.split(u' ', Qt::SkipEmptyParts);
+    rest.removeIf([&](const QString& word) { return Col1.contains(word, Qt::CaseInsensitive); });
     for (const QString& text : {Col2, Col3, Col4, Col5, Col6}) {
-        if (text.contains(SearchValue))
+        if (std::ranges::any_of(rest, [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); }))
             return text;
     }
     return "";

@@ -15,7 +15,7 @@ struct SearchObject
     /// The table in a few letters: "Kd.", "Pers." and so on.
     QString ObjectHeader() const;
     int ObjectIcon() const;
-    /// The text in which the search text was found, unless that is the title.
+    /// The text in which the search text was found, where the title does not show it.
     QString Value() const;
 };
 

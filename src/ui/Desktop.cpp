@@ -1,22 +1,67 @@
 #include "ui/Desktop.h"
 
+#include "core/Format.h"
 #include "ui/Layer.h"
 #include "ui/Mouse.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace korvane {
 namespace {
 
 Desktop* current = nullptr;
 
+/// Qt's file list writes sizes and dates in the machine's language, which need not be German.
+class GermanFileList : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        enum { Size = 1, Modified = 3 };
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex source = mapToSource(index);
+        if (role != Qt::DisplayRole || !files || (index.column() != Size && index.column() != Modified))
+            return QIdentityProxyModel::data(index, role);
+        if (index.column() == Modified)
+            return German().toString(files->lastModified(source), "dd.MM.yyyy HH:mm");
+        if (files->isDir(source))
+            return QString();
+        const qint64 size = files->size(source);
+        return size < 1024 ? QString("%1 Byte").arg(size)
+                           : German().formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat);
+    }
+};
+
+/// The documents folder, or the home folder where there is none.
+QString StartFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+/// Qt's own dialog, so that it speaks German whatever the desktop does.
 QFileDialog* MakePicker(const QString& title, QFileDialog::FileMode mode, const QString& filter = {})
 {
-    auto* picker = new QFileDialog(Layer::MainWindow(), title, {}, filter);
+    auto* picker = new QFileDialog(Layer::MainWindow(), title, StartFolder(), filter);
+    picker->setOption(QFileDialog::DontUseNativeDialog);
+    picker->setProxyModel(new GermanFileList(picker));
+    // Qt sizes the columns for its own texts; the German ones are longer.
+    if (auto* files = picker->findChild<QFileSystemModel*>())
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, picker, [picker] {
+            if (auto* list = picker->findChild<QTreeView*>("treeView"))
+                for (int column = 1; column < list->header()->count(); ++column)
+                    list->resizeColumnToContents(column);
+        });
     picker->setFileMode(mode);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     return picker;
@@ -74,7 +119,6 @@ Task<QString> Desktop::PickSaveFile(QString suggestedName, QString filter)
 {
     QFileDialog* picker = MakePicker("Speichern unter", QFileDialog::AnyFile, filter);
     picker->setAcceptMode(QFileDialog::AcceptSave);
-    picker->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     picker->selectFile(suggestedName);
     const auto useSuffixOf = [picker](const QString& text) {
         picker->setDefaultSuffix(QRegularExpression(R"(\*\.(\w+))").match(text).captured(1));

@@ -5,6 +5,7 @@
 #include "ui/Labels.h"
 #include "ui/Mouse.h"
 #include "ui/Notice.h"
+#include "ui/TypedInput.h"
 
 #include <QStyle>
 
@@ -61,6 +62,7 @@ void Dialog::SetBody(const ui::Item& body, int padding)
     QScrollArea* area = ui::Scrolled(body, 0);
     area->widget()->layout()->setContentsMargins(padding, std::min(padding, 12), padding, padding);
     m_body->addWidget(area);
+    m_bodyContent = area->widget();
     // Reparenting moves the buttons behind the body in the tab order.
     m_footer->setParent(nullptr);
     Card()->layout()->addWidget(m_footer);
@@ -90,7 +92,11 @@ QPushButton* Dialog::AddSideButton(QPushButton* button)
 
 QPushButton* Dialog::AddOkButton(const QString& text, const QString& name)
 {
-    m_defaultButton = AddButton(ui::OnClick(ui::PrimaryButton(name, text), this, &Dialog::OnOk));
+    // A date or time that cannot be read keeps the dialog open, rather than its value before being taken.
+    m_defaultButton = AddButton(ui::OnClick(ui::PrimaryButton(name, text), this, [this] {
+        if (TypedInput::FinishAll(Card()))
+            OnOk();
+    }));
     return m_defaultButton;
 }
 
@@ -160,9 +166,24 @@ void Dialog::Accept()
 QRect Dialog::CardGeometry(const QRect& host) const
 {
     const QSize room = host.marginsRemoved({Inset, Inset, Inset, Inset}).size();
-    const int width = std::min(room.width(), std::max(m_preferredSize.width(), m_footer->minimumSizeHint().width()));
+    // The body scrolls down, but never sideways where the window has the room for it.
+    const int bodyWidth = m_bodyContent ? m_bodyContent->minimumSizeHint().width() : 0;
+    const int width =
+        std::min(room.width(), std::max({m_preferredSize.width(), m_footer->minimumSizeHint().width(), bodyWidth}));
     const int height = m_preferredSize.height() > 0 ? m_preferredSize.height() : CardHeightFor(width);
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(width, height).boundedTo(room), host);
+    QRect card = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(width, height).boundedTo(room), host);
+    // Once it is on the screen, a dialog whose content grows or shrinks keeps its top edge where the window allows,
+    // rather than moving under the pointer; a new size of the window centres it again.
+    if (!isVisible() || m_placedIn != host.size())
+        m_top.reset();
+    if (m_top)
+        card.moveTop(std::clamp(*m_top, host.top() + Inset,
+                                std::max(host.top() + Inset, host.bottom() - Inset - card.height())));
+    if (isVisible()) {
+        m_top = card.top();
+        m_placedIn = host.size();
+    }
+    return card;
 }
 
 void Dialog::OnEscape()

@@ -35,7 +35,8 @@ public:
     void SetIcon(const QString& icon, theme::Tone tone = theme::Tone::Info);
     /// The body scrolls when the window is too low for it.
     void SetBody(const ui::Item& body, int padding = 24);
-    /// The card's size as far as the window allows. A height of 0 follows the content. The width starts at 460.
+    /// The card's size as far as the window allows. A height of 0 follows the content. The width starts at 460 and
+    /// grows to the least that the body and the buttons need.
     void SetPreferredSize(int width, int height = 0);
 
     QPushButton* AddButton(QPushButton* button);
@@ -81,6 +82,7 @@ private:
     QLabel* m_title;
     QBoxLayout* m_titleRow;
     QBoxLayout* m_body;
+    QPointer<QWidget> m_bodyContent;
     Notice* m_error;
     QWidget* m_errorRow;
     QBoxLayout* m_buttons;
@@ -88,6 +90,8 @@ private:
     QPointer<QPushButton> m_defaultButton;
     QPointer<QWidget> m_focusBeforeBusy;
     QSize m_preferredSize{460, 0};
+    mutable std::optional<int> m_top;
+    mutable QSize m_placedIn;
     int m_sideButtons = 0;
 };
 

@@ -1,10 +1,14 @@
 #include "ui/Inputs.h"
 
+#include "core/Format.h"
+#include "ui/DateInput.h"
 #include "ui/Icons.h"
 #include "ui/Labels.h"
+#include "ui/TimeInput.h"
 #include "ui/style/Painters.h"
 
 #include <QTimer>
+#include <QToolTip>
 
 namespace korvane::ui {
 namespace {
@@ -118,27 +122,20 @@ QSlider* Slider(const QString& name, int minimum, int maximum)
     return slider;
 }
 
-QDateEdit* DateEdit(const QString& name, const QString& format)
+DateInput* DateEdit(const QString& name, const QString& format)
 {
-    auto* edit = Named(name, new QDateEdit);
-    edit->setDisplayFormat(format);
-    edit->setCalendarPopup(true);
-    edit->setKeyboardTracking(false);
+    auto* edit = Named(name, new DateInput(format));
     int widest = 0;
     for (int month = 1; month <= 12; ++month) {
-        const QString shown = edit->locale().toString(QDate(2000, month, 28), format);
+        const QString shown = German().toString(QDate(2000, month, 28), format);
         widest = std::max(widest, edit->fontMetrics().horizontalAdvance(shown));
     }
     return Narrow(edit, std::max(128, widest + 2 * style::InputPadding + style::DropDownWidth + theme::Gap));
 }
 
-QTimeEdit* TimeEdit(const QString& name)
+TimeInput* TimeEdit(const QString& name)
 {
-    auto* edit = Named(name, new QTimeEdit);
-    edit->setDisplayFormat("HH:mm");
-    edit->setWrapping(true);
-    edit->setKeyboardTracking(false);
-    return Narrow(edit, 84);
+    return Narrow(Named(name, new TimeInput), 84);
 }
 
 void SelectAllOnFocus(QLineEdit* edit)
@@ -150,6 +147,25 @@ void SetInvalid(QWidget* input, bool invalid)
 {
     input->setProperty(style::InvalidProperty, invalid);
     input->update();
+}
+
+void ShowRefusal(QWidget* input, const QString& reason)
+{
+    constexpr char OwnToolTip[] = "ownToolTip";
+    const bool refused = input->property(style::InvalidProperty).toBool() && input->property(OwnToolTip).isValid();
+    if (reason.isEmpty()) {
+        if (refused) {
+            input->setToolTip(input->property(OwnToolTip).toString());
+            input->setProperty(OwnToolTip, {});
+        }
+        SetInvalid(input, false);
+        return;
+    }
+    if (!refused)
+        input->setProperty(OwnToolTip, input->toolTip());
+    input->setToolTip(reason);
+    SetInvalid(input, true);
+    QToolTip::showText(input->mapToGlobal(QPoint(0, input->height())), reason, input);
 }
 
 } // namespace korvane::ui

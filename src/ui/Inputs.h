@@ -2,13 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QSpinBox>
 
 /// Makers of inputs that are bound to no record. The first argument is the object name.
+namespace korvane {
+class DateInput;
+class TimeInput;
+} // namespace korvane
+
 namespace korvane::ui {
 
 QLineEdit* LineEdit(const QString& name, const QString& placeholder = {});
@@ -24,8 +28,8 @@ QCheckBox* CheckBox(const QString& name, const QString& text = {});
 QSpinBox* SpinBox(const QString& name, int minimum, int maximum, const QString& suffix = {});
 QSlider* Slider(const QString& name, int minimum, int maximum);
 /// As wide as the widest date that the format shows, month names included, beside its calendar button.
-QDateEdit* DateEdit(const QString& name, const QString& format = "dd.MM.yyyy");
-QTimeEdit* TimeEdit(const QString& name);
+DateInput* DateEdit(const QString& name, const QString& format = "dd.MM.yyyy");
+TimeInput* TimeEdit(const QString& name);
 
 /// Selects the whole text each time the input takes the focus, by the mouse too, so that typing replaces a value
 /// that was filled in beforehand.
@@ -33,5 +37,8 @@ void SelectAllOnFocus(QLineEdit* edit);
 
 /// Draws the input's frame in red, or normally again.
 void SetInvalid(QWidget* input, bool invalid = true);
+/// Draws the frame in red and shows the reason at the input at once and as its tooltip; an empty reason takes both
+/// back and gives the input its own tooltip again.
+void ShowRefusal(QWidget* input, const QString& reason);
 
 } // namespace korvane::ui

@@ -205,6 +205,11 @@ bool Layer::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Shortcut:
         return Blocks(qobject_cast<QWidget*>(watched->isWidgetType() ? watched : watched->parent()));
     case QEvent::KeyPress:
+        if (IsEscapeBeneath(watched, static_cast<QKeyEvent*>(event))) {
+            OnEscape();
+            return true;
+        }
+        [[fallthrough]];
     case QEvent::FocusIn:
         // Code beneath the layer may still ask for the focus, for example a page that has finished loading.
         if (auto* widget = qobject_cast<QWidget*>(watched); Blocks(widget) && widget->window() == window()) {
@@ -216,6 +221,17 @@ bool Layer::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+bool Layer::IsEscapeBeneath(const QObject* watched, const QKeyEvent* event) const
+{
+    // Escape closes the topmost layer also where the focus has stayed in the window beneath, as it does beside a
+    // side panel.
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (event->key() != Qt::Key_Escape || event->isAutoRepeat() || Stack().last() != this || !widget ||
+        widget->window() != window() || QApplication::activePopupWidget())
+        return false;
+    return std::none_of(Stack().begin(), Stack().end(), [&](const Layer* layer) { return IsWithin(widget, layer); });
 }
 
 bool Layer::focusNextPrevChild(bool next)

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <optional>
 
 namespace korvane {
@@ -66,6 +68,7 @@ private:
     void Arrange();
     void TakeFocus();
     bool Blocks(const QWidget* widget) const;
+    bool IsEscapeBeneath(const QObject* watched, const QKeyEvent* event) const;
 
     Mode m_mode;
     QWidget* m_card;

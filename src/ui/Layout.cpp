@@ -5,13 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTabBar>
-#include <QToolTip>
-
-#include <algorithm>
 
 namespace korvane::ui {
 namespace {
@@ -83,84 +78,15 @@ private:
     }
 };
 
-/// Where the titles do not all fit, the longest are shortened first, to an equal width, before the bar needs its
-/// scroll arrows: no tab lies cut under them. A shortened title shows in full as the tab's tooltip.
-class ElidingTabBar : public QTabBar
+/// Titles stay whole: where they do not all fit, the bar scrolls, and the chosen tab is always in view.
+class ScrollingTabWidget : public QTabWidget
 {
 public:
-    /// The tab widget's width, which the bar may take.
-    int room = 0;
-
-protected:
-    QSize tabSizeHint(int index) const override
+    ScrollingTabWidget()
     {
-        QSize size = QTabBar::tabSizeHint(index);
-        if (room > 0 && !tabText(index).isEmpty())
-            size.setWidth(std::min(size.width(), TitleWidth()));
-        return size;
+        setElideMode(Qt::ElideNone);
+        setUsesScrollButtons(true);
     }
-
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::ToolTip) {
-            const auto* help = static_cast<QHelpEvent*>(event);
-            const int index = tabAt(help->pos());
-            if (index >= 0 && tabToolTip(index).isEmpty() &&
-                tabRect(index).width() < QTabBar::tabSizeHint(index).width()) {
-                QToolTip::showText(help->globalPos(), QString(tabText(index)).replace("&&", "&"), this);
-                return true;
-            }
-        }
-        return QTabBar::event(event);
-    }
-
-private:
-    /// The widest a tab with a title may be so that all fit; tabs without one, such as those with a head of their
-    /// own, keep their width.
-    int TitleWidth() const
-    {
-        constexpr int Least = 64;
-        int fixed = 0;
-        std::vector<int> widths;
-        for (int index = 0; index < count(); ++index) {
-            if (!isTabVisible(index))
-                continue;
-            const int width = QTabBar::tabSizeHint(index).width();
-            tabText(index).isEmpty() ? void(fixed += width) : widths.push_back(width);
-        }
-        std::ranges::sort(widths);
-        int left = room - fixed;
-        for (size_t k = 0; k < widths.size(); ++k) {
-            const int share = left / int(widths.size() - k);
-            if (widths[k] > share)
-                return std::max(share, Least);
-            left -= widths[k];
-        }
-        return QWIDGETSIZE_MAX;
-    }
-};
-
-class ElidingTabWidget : public QTabWidget
-{
-public:
-    ElidingTabWidget() : m_bar(new ElidingTabBar)
-    {
-        setTabBar(m_bar);
-        setElideMode(Qt::ElideRight);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        // The bar stands a little in from the left edge.
-        m_bar->room = width() - theme::Gap / 2;
-        // Setting the mode again is what makes the bar measure its tabs anew.
-        setElideMode(Qt::ElideRight);
-        QTabWidget::resizeEvent(event);
-    }
-
-private:
-    ElidingTabBar* m_bar;
 };
 
 bool WantsHeight(const Item& item)
@@ -299,7 +225,7 @@ QSplitter* Split(const Item& first, const Item& second, int firstSize, Qt::Orien
 
 QTabWidget* Tabs(const QString& name, std::initializer_list<Tab> tabs)
 {
-    auto* widget = Named(name, new ElidingTabWidget);
+    auto* widget = Named(name, new ScrollingTabWidget);
     for (const Tab& tab : tabs)
         widget->addTab(tab.content.ToWidget(), QString(tab.title).replace('&', "&&"));
     return widget;

@@ -39,7 +39,13 @@ void PropertyFlyout::SetWidth(int width)
 
 void PropertyFlyout::ShowWindow()
 {
-    Open(m_owner && m_owner->window()->isVisible() ? m_owner->window() : MainWindow());
+    QWidget* host = m_owner && m_owner->window()->isVisible() ? m_owner->window() : MainWindow();
+    // One side panel at a time: a new one takes the place of the one open at the window's edge.
+    for (Layer* layer : OpenLayers()) {
+        if (auto* open = qobject_cast<PropertyFlyout*>(layer); open && open != this && open->parentWidget() == host)
+            open->OnEscape();
+    }
+    Open(host);
 }
 
 QRect PropertyFlyout::CardGeometry(const QRect& host) const

@@ -8,6 +8,7 @@ class QLabel;
 namespace korvane {
 
 /// A side panel at the window's right edge. The rest of the window stays usable, and a click there leaves it open.
+/// Showing one closes the one that was open there, as its back button would.
 class PropertyFlyout : public Layer
 {
     Q_OBJECT

@@ -78,6 +78,7 @@ public:
         QVariantList selectedKeys;
         for (const int row : m_key ? SelectedRows() : std::vector<int>())
             selectedKeys << m_key(m_rows[row]);
+        MarkRead();
         Reload([&] {
             m_rows = std::move(rows);
             std::vector<int> kept;

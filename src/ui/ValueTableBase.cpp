@@ -1,12 +1,16 @@
 #include "ui/ValueTableBase.h"
 
+#include "ui/ColumnFit.h"
 #include "ui/StateOverlay.h"
 
 #include <QCollator>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMetaMethod>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace korvane {
 
@@ -129,6 +133,10 @@ ValueTableBase::ValueTableBase(const QString& name)
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    // The widths follow the values in view and some fifty rows around them, which a long list can afford.
+    header()->setResizeContentsPrecision(50);
+    connect(header(), &QHeaderView::sectionResized, this, [this] { m_sizedByUser = m_sizedByUser || !m_fitting; });
+    header()->viewport()->installEventFilter(this);
     header()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
     m_state->SetEmpty(true);
@@ -141,20 +149,102 @@ ValueTableBase::ValueTableBase(const QString& name)
 void ValueTableBase::SetHeaders(std::vector<Header> headers)
 {
     m_model->Reset([&] { m_headers = std::move(headers); });
-    for (int column = 0; column < std::ssize(m_headers); ++column) {
-        const int width = m_headers[column].width;
-        header()->setSectionResizeMode(column, width > 0 ? QHeaderView::Interactive : QHeaderView::Stretch);
-        if (width > 0)
-            header()->resizeSection(column, width);
-    }
-    header()->setStretchLastSection(
-        std::ranges::all_of(m_headers, [](const Header& header) { return header.width > 0; }));
+    header()->setSectionResizeMode(QHeaderView::Interactive);
     setHeaderHidden(std::ranges::all_of(m_headers, [](const Header& header) { return header.title.isEmpty(); }));
+    m_sizedByUser = false;
+    FitColumns();
+}
+
+void ValueTableBase::FitColumns()
+{
+    if (m_sizedByUser || m_headers.empty())
+        return;
+    constexpr int Least = 72;
+    std::vector<int> columns;
+    std::vector<ColumnNeed> needs;
+    for (int column = 0; column < std::ssize(m_headers); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        columns.push_back(column);
+        const int content =
+            std::max(isHeaderHidden() ? 0 : header()->sectionSizeHint(column), sizeHintForColumn(column));
+        needs.push_back({.content = content, .preferred = m_headers[column].width});
+    }
+    const std::vector<int> widths = korvane::FitColumns(needs, viewport()->width(), Least);
+    const QScopedValueRollback fitting(m_fitting, true);
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        header()->resizeSection(columns[k], widths[k]);
+}
+
+void ValueTableBase::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    FitColumns();
+}
+
+// A title that its column cuts shows whole as the tooltip.
+bool ValueTableBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == header()->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int section = header()->logicalIndexAt(help->pos());
+        if (section >= 0 && header()->sectionSize(section) < header()->sectionSizeHint(section))
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(m_headers[section].title), header());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTreeView::eventFilter(watched, event);
+}
+
+// A value that its column cuts shows whole as the tooltip, unless the column gives a tooltip of its own.
+bool ValueTableBase::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (index.isValid() && index.data(Qt::ToolTipRole).toString().isEmpty() && !text.isEmpty()) {
+            if (sizeHintForIndex(index).width() > visualRect(index).width())
+                QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+    }
+    return QTreeView::viewportEvent(event);
 }
 
 void ValueTableBase::SetEmptyText(const QString& icon, const QString& text, const QString& hint)
 {
-    m_state->SetEmptyText(icon, text, hint);
+    m_empty = {icon, text, hint};
+    ShowEmptyText();
+}
+
+void ValueTableBase::SetUnreadText(const QString& icon, const QString& text, const QString& hint)
+{
+    m_unread = EmptyText{icon, text, hint};
+    ShowEmptyText();
+}
+
+void ValueTableBase::ShowUnread()
+{
+    m_read = false;
+    if (m_unread)
+        ShowEmptyText();
+}
+
+void ValueTableBase::MarkRead()
+{
+    m_read = true;
+    if (m_unread)
+        ShowEmptyText();
+}
+
+void ValueTableBase::ShowEmptyText()
+{
+    const EmptyText& shown = m_unread && !m_read ? *m_unread : m_empty;
+    m_state->SetEmptyText(shown.icon, shown.text, shown.hint);
 }
 
 void ValueTableBase::SetMultiSelection(bool multiple)
@@ -186,6 +276,7 @@ void ValueTableBase::Reload(const std::function<std::vector<int>()>& replace)
     m_reloading = false;
 
     doItemsLayout();
+    FitColumns();
     verticalScrollBar()->setValue(position);
     m_state->SetEmpty(m_model->rowCount() == 0);
     if (std::size_t(selection.size()) != selectedBefore)

@@ -3,6 +3,7 @@
 #include <QTreeView>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace korvane {
@@ -20,6 +21,10 @@ public:
     /// The empty and busy states.
     StateOverlay* State() const { return m_state; }
     void SetEmptyText(const QString& icon, const QString& text, const QString& hint = {});
+    /// For a list that is read on request: until rows are first given, and again after `ShowUnread`, an empty list
+    /// says this, so that "not read yet" is never taken for "none found".
+    void SetUnreadText(const QString& icon, const QString& text, const QString& hint = {});
+    void ShowUnread();
     void SetMultiSelection(bool multiple);
     /// Shows only the rows in which every word of the text occurs.
     void SetSearchText(const QString& text);
@@ -55,6 +60,8 @@ protected:
 
     void SetHeaders(std::vector<Header> headers);
     void SetUnsavedRows(std::function<bool(int row)> unsaved) { m_unsaved = std::move(unsaved); }
+    /// Rows have been given; an empty list now means that there are none.
+    void MarkRead();
     /// Runs `replace`, which swaps the values and returns the rows to select, and keeps the scroll position.
     void Reload(const std::function<std::vector<int>()>& replace);
 
@@ -67,15 +74,33 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Gives the columns the widths at which their headers and values show whole, as far as the width allows; until
+    /// the user sizes a column.
+    void FitColumns();
+
     friend class ValueTableModel;
 
     ValueTableModel* m_model;
     StateOverlay* m_state;
+    struct EmptyText
+    {
+        QString icon, text, hint;
+    };
+    void ShowEmptyText();
+
     std::vector<Header> m_headers;
+    EmptyText m_empty;
+    std::optional<EmptyText> m_unread;
+    bool m_read = false;
     std::function<bool(int row)> m_unsaved;
     bool m_reloading = false;
+    bool m_fitting = false;
+    bool m_sizedByUser = false;
 };
 
 } // namespace korvane

@@ -55,7 +55,7 @@ TEST_F(WindowTest, ADispatchersDay)
 
     // An order is taken in with the wizard.
     const KorvaneCustomerPtr customer = All<KorvaneCustomer>().front();
-    client.Open("OrdersPage");
+    OpenBoard(client);
     WalkTheWizardToTheOrder(customer);
     Choose("comboOrderType", "Wartung");
     Fill("ShortDescription", "Wartung der Lüftung");

@@ -1,3 +1,4 @@
+#include "core/Format.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/OrderPlannerPage.h"
@@ -7,8 +8,6 @@
 #include "support/DispatcherSteps.h"
 #include "support/WindowTest.h"
 #include "ui/map/MapView.h"
-
-#include <QDateEdit>
 
 namespace korvane {
 namespace {
@@ -52,8 +51,8 @@ TEST_F(WindowTest, TheMainScreensShowTheDemoData)
     ASSERT_TRUE(Eventually([] { return !RowsOf("listBoxServiceArea").isEmpty(); }));
     // Three days from the next working day, whatever the hour of the run.
     const LocalTime first = NextWorkday();
-    Find<QDateEdit>("datePickerPlanningEnd")->setDate(first.AddDays(2).ToQDate());
-    Find<QDateEdit>("datePickerPlanningStart")->setDate(first.ToQDate());
+    Fill("datePickerPlanningEnd", FormatDate(first.AddDays(2)));
+    Fill("datePickerPlanningStart", FormatDate(first));
     ClickRow("listBoxServiceArea", RowsOf("listBoxServiceArea").first());
     Press(Qt::Key_Space);
     Settle();

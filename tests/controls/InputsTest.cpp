@@ -1,4 +1,5 @@
 #include "ui/Inputs.h"
+#include "controls/editor/CustomFields.h"
 #include "controls/inputs/KorDateTime3.h"
 #include "controls/inputs/KorDouble.h"
 #include "controls/inputs/KorInfo.h"
@@ -11,6 +12,9 @@
 #include "support/Driving.h"
 #include "ui/Icons.h"
 #include "ui/Labels.h"
+#include "ui/TypedInput.h"
+
+#include <QGridLayout>
 
 namespace korvane {
 
@@ -103,8 +107,18 @@ TEST(Inputs, APeriodKeepsItsOrderHoweverAnEndIsMoved)
     EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 5, 13));
     Fill("end/date", "1.3.19");
     EXPECT_EQ(period->StartDateTime(), LocalTime(2019, 3, 1, 13));
+    // A date that does not exist is refused where it stands, and the period stays.
     Fill("end/date", "31.2.19");
-    EXPECT_EQ(TextOf("end/date"), "01.03.2019");
+    EXPECT_EQ(TextOf("end/date"), "31.2.19");
+    EXPECT_TRUE(Find("end/date")->property("invalid").toBool());
+    EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 1, 13));
+    Fill("end/time", "25:00");
+    EXPECT_EQ(TextOf("end/time"), "25:00");
+    EXPECT_TRUE(Find("end/time")->property("invalid").toBool());
+    EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 1, 13));
+    Fill("end/date", "6.3.19");
+    EXPECT_EQ(period->EndDateTime(), LocalTime(2019, 3, 6, 13));
+    EXPECT_FALSE(Find("end/date")->property("invalid").toBool());
     Click(Find("start/date"), {}, Qt::RightButton);
     EXPECT_GT(period->StartDateTime().Year(), 2019);
     EXPECT_EQ(period->EndDateTime(), period->StartDateTime());
@@ -125,6 +139,18 @@ TEST(Inputs, ADateTimePickerStaysSetAndAboveItsMinimum)
     Fill("input/date", "28.2.2019");
     Fill("input/date", "");
     EXPECT_EQ(picker->Value(), LocalTime(2019, 3, 1, 8));
+    // A command that takes what is typed first finds the emptied date refused, and then the time.
+    EXPECT_FALSE(TypedInput::FinishAll(picker));
+    EXPECT_TRUE(Find("input/date")->hasFocus());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(TextOf("input/date"), "01.03.2019");
+    Type("input/time", "8:75");
+    EXPECT_FALSE(TypedInput::FinishAll(picker));
+    EXPECT_TRUE(Find("input/time")->hasFocus());
+    EXPECT_EQ(picker->Value(), LocalTime(2019, 3, 1, 8));
+    Type("input/time", "9:15");
+    EXPECT_TRUE(TypedInput::FinishAll(picker));
+    EXPECT_EQ(picker->Value(), LocalTime(2019, 3, 1, 9, 15));
 }
 
 TEST(Inputs, SelectBoxStringYieldsTheHeaderAndClearsItsValue)
@@ -185,6 +211,53 @@ TEST(Inputs, KorRichEditBoxFormatsTheSelectionAndGivesPlainText)
     cursor.setPosition(7);
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(box->Text(), "halb fett");
+}
+
+TEST(Inputs, UserDefinedColumnsSitAtTheRowsAndColumnsOfTheirDefinitions)
+{
+    struct Case
+    {
+        std::vector<std::pair<int, int>> places; ///< Row and logical column of the columns A, B, C …
+        int rows;
+        std::vector<std::pair<int, int>> inputsAt; ///< Row and grid column of each one's input.
+    };
+    const Case cases[] = {
+        // Three rows: the last row and one more; a caption column and an input column per logical column.
+        {{{0, 0}, {2, 1}}, 3, {{0, 1}, {2, 3}}},
+        // All on row 0: as many rows as columns, and one more.
+        {{{0, 0}, {0, 1}, {0, 2}}, 4, {{0, 1}, {0, 3}, {0, 5}}},
+        // On one place, a column would hide the one before it: it takes the next free row, and the grid grows.
+        {{{0, 0}, {0, 0}, {1, 0}}, 3, {{0, 1}, {1, 1}, {2, 1}}},
+    };
+    for (const Case& test : cases) {
+        std::vector<CustomField> fields;
+        for (const auto& [row, column] : test.places)
+            fields.push_back({.FieldRow = row,
+                              .FieldColumn = column,
+                              .FieldName = QString(QChar(char16_t(u'A' + fields.size()))),
+                              .FieldType = "VARCHAR"});
+        auto* grid = new CustomFields(CustomFields::Arrangement::TypedGrid);
+        grid->Initialize(fields);
+        const InputWindow window(grid);
+        auto* layout = qobject_cast<QGridLayout*>(Find("input/A")->parentWidget()->layout());
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->rowCount(), test.rows);
+        const int logicalColumns =
+            std::ranges::max(test.places, {}, [](const auto& place) { return place.second; }).second + 1;
+        for (int column = 0; column < 2 * logicalColumns; ++column)
+            EXPECT_EQ(layout->columnStretch(column), column % 2 == 0 ? 1 : 2) << column;
+        for (int row = 0; row < test.rows; ++row)
+            EXPECT_EQ(layout->cellRect(row, 1).height(), 40) << row;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+            layout->getItemPosition(layout->indexOf(Find("input/" + fields[i].FieldName)), &row, &column, &rowSpan,
+                                    &columnSpan);
+            EXPECT_EQ(std::pair(row, column), test.inputsAt[i]) << fields[i].FieldName.toStdString();
+            layout->getItemPosition(layout->indexOf(Find("input/caption" + fields[i].FieldName)), &row, &column,
+                                    &rowSpan, &columnSpan);
+            EXPECT_EQ(std::pair(row, column), std::pair(test.inputsAt[i].first, test.inputsAt[i].second - 1));
+        }
+    }
 }
 
 } // namespace

@@ -28,7 +28,7 @@ using Link = KorvaneQualification2Employee;
 class SampleEditor : public EditorOf<Employee>
 {
 public:
-    explicit SampleEditor(bool typedCustomFields = false)
+    SampleEditor()
     {
         AddAction(InfoField(&R::InfoState, &R::InfoText).Input());
         AddTab("Stammdaten",
@@ -37,7 +37,7 @@ public:
                     Section("Einsatz"), Field(&R::employeeddate), Switch(&R::RejectLocked).Caption("Ablehnen gesperrt"),
                     ChoiceField(&R::StateName, {{"UNKNOWN", "unbekannt"}, {"PASSIV", "Passiv"}}).Caption("Status"),
                     FileField(&R::HomeForm).Caption("Startformular").With(ui::IconButton("open", "launch", "Öffnen")),
-                    NotesField(&R::RestoreFile, 2).Caption("Notiz"), typedCustomFields ? CustomGrid() : CustomRows()});
+                    NotesField(&R::RestoreFile, 2).Caption("Notiz"), CustomRows()});
         AddTab("Qualifikationen",
                new LinkShifter(&Link::EmployeeId, &Link::QualificationId, LinkShifter::Rows<KorvaneQualification>()));
     }
@@ -296,18 +296,6 @@ TEST_F(RecordEditorTest, ColumnRightsHideAndLockEveryKindOfInputBeforeAnythingIs
         EXPECT_FALSE(FindVisible(hidden)) << hidden;
     for (const char* locked : {"CompanyId", "RejectLocked"})
         EXPECT_FALSE(FindVisible(locked)->isEnabled()) << locked;
-}
-
-TEST_F(RecordEditorTest, AUserDefinedNumberKeepsItsValueWhenTheTextIsNoNumber)
-{
-    Await(anna->ReGet());
-    Open(anna, new SampleEditor(true));
-    Fill("Shoe", "1a2");
-    EXPECT_EQ(TextOf("Shoe"), "38");
-    Fill("Shoe", "39");
-    SettleSaves();
-    EXPECT_EQ(Cell(anna, "Shoe"), "39");
-    EXPECT_EQ(server.Requests(AnyWrite()).size(), 1);
 }
 
 TEST_F(RecordEditorTest, AdministratorsRenameACaptionForTheirCompany)

@@ -8,6 +8,8 @@
 #include "store/tables/exports/KorvaneImportDefinition.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneServiceRegion.h"
+#include "store/tables/staff/KorvaneTimeType.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
@@ -75,14 +77,15 @@ TEST_F(RecordListTest, OpensIsSearchedGoesCompactAndTakesAnEditedTemplate)
 {
     AddCustomers();
     Open<Customer>();
-    EXPECT_THAT(RowsOf("listView"), ElementsAre("1 | Adler | Berlin", "2 | Berliner Hof | Köln", "3 | Conrad | Ulm"));
+    EXPECT_THAT(RowsOf("listView"), ElementsAre("Nummer: 1 | Adler | Berlin", "Nummer: 2 | Berliner Hof | Köln",
+                                                "Nummer: 3 | Conrad | Ulm"));
     EXPECT_EQ(StoredAreas(), "ITEM,HEADER");
 
     Search("ber");
     EXPECT_EQ(TextOf("textBlockRecordCount"), "2 Datensätze");
     Choose("comboFilterFields", "Ort");
     Search("ber");
-    EXPECT_THAT(RowsOf("listView"), ElementsAre("1 | Adler | Berlin"));
+    EXPECT_THAT(RowsOf("listView"), ElementsAre("Nummer: 1 | Adler | Berlin"));
 
     QSignalSpy widths(list, &ListView4Selection::SetColumnWidth);
     Click("TogglePaneButton");
@@ -108,6 +111,44 @@ TEST_F(RecordListTest, OpensIsSearchedGoesCompactAndTakesAnEditedTemplate)
     EXPECT_EQ(widths, (QList<QVariantList>{{45}, {300}}));
 }
 
+TEST_F(RecordListTest, AListStoresTheColumnsMarkedForListsOrElseEveryCaptionedOneButTheAuditColumns)
+{
+    using Region = KorvaneServiceRegion;
+    using Type = KorvaneTimeType;
+    Add<Region>({{&Region::Name, "Nord"}, {&Region::Description, "Küste"}, {&Region::CompanyId, 3}});
+    Add<Type>({{&Type::Name, "Fahrzeit"}, {&Type::Description, "unterwegs"}, {&Type::CompanyId, 3}});
+    const auto stored = [&](const QString& controlName, const QString& area) {
+        return server.Value(QString("SELECT Content FROM KorvaneSystemTemplateDefinition WHERE Name = '%1' AND Area = "
+                                    "'%2'")
+                                .arg(controlName, area));
+    };
+    const auto bindings = [&](const QString& controlName) {
+        QStringList names;
+        for (const auto& match : QRegularExpression(R"(\{Binding (\w+)\})").globalMatch(stored(controlName, "ITEM")))
+            names << match.captured(1);
+        return names;
+    };
+    // Marked for lists are the number, which has its own line, and the name.
+    Await(list->InitializeWithDataObject<Region>("SERVICEREGIONPAGE.LISTVIEW"));
+    EXPECT_EQ(stored("SERVICEREGIONPAGE.LISTVIEW", "ITEM"),
+              "<StackPanel>\r\n"
+              "<TextBlock Margin=\"20,4\" FontSize=\"12\" FontWeight=\"SemiBold\" Foreground=\"Black\" >\r\n"
+              "<Run Text=\"Nummer: \" />\r\n"
+              "<Run Text =\"{Binding Id}\" />\r\n"
+              "</TextBlock >\r\n"
+              "<TextBlock Margin=\"20,0,20,2\" FontSize=\"12\" Foreground=\"Black\" Opacity=\"1\" Text=\"{Binding "
+              "Name}\" />\r\n"
+              "</StackPanel>");
+    EXPECT_EQ(stored("SERVICEREGIONPAGE.LISTVIEW", "HEADER"), "<StackPanel></StackPanel>");
+    list->SetCollection(Await(Table::Select<Region>()));
+    EXPECT_THAT(RowsOf("listView"), ElementsAre("Nummer: 1 | Nord"));
+
+    Await(list->InitializeWithDataObject<Type>("TIMETYPE.LISTVIEW"));
+    EXPECT_EQ(bindings("TIMETYPE.LISTVIEW"), (QStringList{"Id", "CompanyId", "Name", "Description"}));
+    list->SetCollection(Await(Table::Select<Type>()));
+    EXPECT_THAT(RowsOf("listView"), ElementsAre("Nummer: 1 | 3 | Fahrzeit | unterwegs"));
+}
+
 TEST_F(RecordListTest, BrokenMarkupIsReportedAndTheRowsStayReadable)
 {
     AddCustomers();
@@ -117,7 +158,7 @@ TEST_F(RecordListTest, BrokenMarkupIsReportedAndTheRowsStayReadable)
     const AutoAnswer answer;
     Open<Customer>();
     EXPECT_TRUE(Eventually([&] { return answer.messages.size() == 1; }));
-    EXPECT_EQ(RowsOf("listView").first(), "1 | Adler | Berlin");
+    EXPECT_EQ(RowsOf("listView").first(), "Nummer: 1 | Adler | Berlin");
 }
 
 TEST_F(RecordListTest, TemplatesThatCouldNotBeReadAreNotOverwritten)
@@ -258,23 +299,6 @@ TEST(DefaultTemplatesTest, AreReadableForEveryTableAndShowNoSecret)
         for (const QString& name : DefaultTemplates::ShownProperties(*table))
             EXPECT_TRUE(table->Has(name) && !table->Find(name)->secret) << (table->Name() + name).toStdString();
     }
-}
-
-TEST(DefaultTemplatesTest, AnEmptyFirstNameLeavesNoBlankBeforeTheLastName)
-{
-    const Markup item(DefaultTemplates::ForList(KorvaneEmployee::StaticInfo()).item);
-    const auto paint = [&](const QString& firstName, const QString& lastName) {
-        const auto employee = std::make_shared<KorvaneEmployee>();
-        employee->FirstName = firstName;
-        employee->LastName = lastName;
-        QImage image(400, 60, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        item.Paint(painter, image.rect(), BindRecord(employee));
-        return image;
-    };
-    EXPECT_EQ(paint("", "Berg"), paint("Berg", ""));
-    EXPECT_EQ(paint({}, "Berg"), paint("Berg", {}));
 }
 
 } // namespace

@@ -48,6 +48,17 @@ TEST(Format, NumbersAreGerman)
         EXPECT_EQ(ParseNumber(text), std::nullopt);
 }
 
+TEST(Format, PatternsOfDigitPlacesShowOnlyTheDigitsTheyAskFor)
+{
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {1234.5, "#####", "1234"}, {1235.5, "#####", "1236"}, {0, "#####", ""},           {0.4, "#####", ""},
+        {-12.7, "#####", "-13"},   {51.0, "##.##", "51"},     {51.256, "##.##", "51,26"}, {0.5, "##.##", ",5"},
+        {7.5, "0#.##", "07,5"},    {-7.5, "0#.##", "-07,5"},  {52.25, "0#.##", "52,25"},  {3, "0.00", "3,00"},
+    };
+    for (const auto& [value, pattern, text] : cases)
+        EXPECT_EQ(FormatPattern(value, QString(pattern)), text) << value << " " << pattern;
+}
+
 TEST(Format, HalvesRoundToEvenAndUmlautsSortWithTheirVowel)
 {
     EXPECT_EQ(RoundToEven(0.5), 0);

@@ -3,9 +3,14 @@
 #include "geo/GeoCoordinate.h"
 #include "geo/OfflineGeocoder.h"
 #include "store/ServerAccess.h"
+#include "store/files/FileLauncher.h"
+#include "store/tables/crm/KorvaneActivity.h"
+#include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
-#include "support/DemoTest.h"
+#include "support/WindowTest.h"
+
+#include <QFile>
 
 namespace korvane {
 namespace {
@@ -14,6 +19,17 @@ using DemoCompany = DemoTest;
 using DemoFill = StoreTest;
 
 constexpr demo::DemoSize Few{.technicians = 3, .customers = 9, .orders = 20, .visits = 12};
+
+/// Rows whose times contradict each other, by what is wrong with them.
+const std::pair<const char*, QString> TimeFlaws[] = {
+    {"visits before their order came in",
+     "KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = i.OrderId WHERE o.Created > i.StartDateTime"},
+    {"chat messages read before they were sent", "KorvaneChat WHERE AcceptedDate < Created"},
+    {"chat messages about a visit before it began",
+     "KorvaneChat c JOIN KorvaneOrderItem i ON i.OrderId = c.ObjectId WHERE c.Created < i.StartDateTime"},
+    {"forms received before the visit ended",
+     "KorvaneReceive r JOIN KorvaneOrderItem i ON i.Id = r.OrderItemId WHERE r.Created < i.EndDateTime"},
+};
 
 TEST_F(DemoCompany, HangsTogether)
 {
@@ -34,8 +50,6 @@ TEST_F(DemoCompany, HangsTogether)
          "AND e.ServiceRegionId = o.ServiceRegionId AND o.CustomerZip BETWEEN z.RangeStart AND z.RangeEnd)"},
         {"processed orders without a visit",
          "KorvaneOrders WHERE OrderState = 9 AND Id NOT IN (SELECT OrderId FROM KorvaneOrderItem)"},
-        {"visits before their order came in",
-         "KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = i.OrderId WHERE o.Created > i.StartDateTime"},
         {"visits that overlap",
          "KorvaneOrderItem a JOIN KorvaneOrderItem b ON a.EmployeeId = b.EmployeeId AND a.Id < b.Id "
          "WHERE a.StartDateTime < b.EndDateTime AND b.StartDateTime < a.EndDateTime"},
@@ -43,9 +57,61 @@ TEST_F(DemoCompany, HangsTogether)
                                      "WHERE a.StartDateTime < i.EndDateTime AND i.StartDateTime < a.EndDateTime"},
         {"visits on a holiday",
          "KorvaneOrderItem WHERE date(StartDateTime) IN (SELECT date(CalendarDate) FROM KorvaneCalendarEntry)"},
+        {"activities that their primary customer's timeline does not show",
+         "KorvaneActivity a WHERE NOT EXISTS (SELECT 1 FROM KorvaneObjectJoin j WHERE "
+         "j.ObjectName1 = 'KorvaneCustomer' AND j.ObjectId1 = a.CustomerId AND "
+         "j.ObjectName2 = 'KorvaneActivity' AND j.ObjectId2 = a.Id)"},
     };
     for (const auto& [flaw, rows] : flaws)
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
+    for (const auto& [flaw, rows] : TimeFlaws)
+        EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
+    for (const char* table : {"KorvaneActivity", "KorvaneChat", "KorvaneReceive"})
+        EXPECT_NE(server.Value(QString("SELECT count(*) FROM ") + table), "0") << table;
+}
+
+// The load test's data is made faster, but dated as the normal demo is.
+TEST_F(DemoFill, InBulkKeepsItsTimesInStep)
+{
+    Await(demo::Fill({.technicians = 3, .customers = 9, .orders = 40, .visits = 30, .bulk = true}));
+    EXPECT_NE(server.Value("SELECT count(*) FROM KorvaneChat WHERE Accepted = 1"), "0");
+    for (const auto& [flaw, rows] : TimeFlaws)
+        EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
+}
+
+using DemoWindow = WindowTest;
+
+// A double click on a visit whose form came back opens the PDF that the server made of it.
+TEST_F(DemoWindow, AVisitsDocumentOpens)
+{
+    QStringList opened;
+    FileLauncher::SetOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    const auto order = All<KorvaneOrders>(Where(&KorvaneOrders::KorFileName, "<>", "")).at(0);
+    client.Open("CustomerPage", order->CustomerId);
+    Choose("flieView", "Einsätze");
+    Click("ORDERVIEW/btnRefresh");
+    Settle();
+    const QString row = RowsOf("ORDERVIEW/listviewOrders").filter(order->OrderNumber).value(0);
+    ASSERT_FALSE(row.isEmpty());
+    DoubleClickRow("ORDERVIEW/listviewOrders", row);
+    ASSERT_TRUE(Eventually([&] { return !opened.isEmpty(); }));
+    FileLauncher::SetOpener({});
+    QFile document(opened.first());
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(document.readAll().startsWith("%PDF-1.4")) << opened.first().toStdString();
+}
+
+// The activities that the demo makes are on the timeline of the customer they are about.
+TEST_F(DemoWindow, ACustomersTimelineShowsItsActivities)
+{
+    const auto activity = All<KorvaneActivity>().at(0);
+    client.Open("CustomerPage", activity->CustomerId);
+    Choose("flieView", "Verknüpfungen");
+    Settle();
+    ASSERT_TRUE(Eventually([&] { return RowsOf("objectJoin/listView").join('\n').contains(activity->Name); }));
 }
 
 TEST_F(DemoCompany, IsNeverWrittenIntoAServerInUse)

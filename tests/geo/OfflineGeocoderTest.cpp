@@ -66,6 +66,10 @@ const KnownAddress KnownAddresses[] = {
     {"", "Neustadt", "", {}},
     {"", "Münster", "", {}},
     {"", "Freiburg", "", {}},
+    // Two places of the postcode table 37 km apart, farther than both reach.
+    {"", "Burgdorf", "", {}},
+    {"", "Hannover", "", {52.375, 9.732}},
+    {"", "Berlin", "", {52.520, 13.405}},
     {"99999", "Weiden", "", {}},
     {"", "Philadelphia", "", {}},
     {"83344", "Bergen", "Norwegen", {}},

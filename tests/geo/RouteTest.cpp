@@ -148,8 +148,24 @@ TEST(Route, AStopThatNoRoadReachesFailsTheRouteAndIsNamed)
         ADD_FAILURE() << "routed";
     } catch (const NoRouteError& error) {
         EXPECT_EQ(error.unreachableStop, 1u);
-        EXPECT_EQ(MessageOf(error), "Der Auftrag 4711 liegt 580 km von der nächsten Straße entfernt und ist mit dem "
+        EXPECT_EQ(MessageOf(error), "Der Auftrag 4711 liegt 581 km von der nächsten Straße entfernt und ist mit dem "
                                     "Auto nicht zu erreichen.");
+    }
+    // The distance told always reads beyond the limit.
+    for (const auto& [metres, text] : {std::pair(500.2, "501 m"),
+                                       {525.0, "525 m"},
+                                       {999.5, "1,0 km"},
+                                       {1'234.0, "1,3 km"},
+                                       {9'950.0, "10,0 km"},
+                                       {12'100.0, "13 km"}}) {
+        server.Answer(200, AnswerMovingSecondStop(metres));
+        try {
+            Await(Router::GetDrivingRoute(stops));
+            ADD_FAILURE() << "routed";
+        } catch (const NoRouteError& error) {
+            EXPECT_TRUE(MessageOf(error).contains(QString(" liegt %1 von").arg(text)))
+                << MessageOf(error).toStdString();
+        }
     }
     EXPECT_EQ(Await(BingRouteHelper::CalculateRideTime(52.2772, 7.4320, 51.9624, 7.6247)), -1);
 
@@ -165,7 +181,7 @@ TEST(Route, AStopThatNoRoadReachesFailsTheRouteAndIsNamed)
         Await(BingRouteHelper::CreateRouteV2(stops.front(), {order}));
         ADD_FAILURE() << "routed";
     } catch (const NoRouteError& error) {
-        EXPECT_TRUE(MessageOf(error).startsWith("Der Auftrag A-17 liegt 800 m von der nächsten Straße entfernt"))
+        EXPECT_TRUE(MessageOf(error).startsWith("Der Auftrag A-17 liegt 801 m von der nächsten Straße entfernt"))
             << MessageOf(error).toStdString();
     }
 }

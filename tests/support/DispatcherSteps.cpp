@@ -22,7 +22,7 @@ LocalTime NextWorkday()
 
 void WalkTheWizardToTheOrder(const KorvaneCustomerPtr& customer)
 {
-    Click("btnWizardNewOrder");
+    Click("listViewOrders/btnAdd");
     Type("TextBoxCustomerSearch", customer->Name);
     Click("btnSearchCustomer");
     ClickRow("ListViewCustomer", customer->Name);

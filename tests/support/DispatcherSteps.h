@@ -17,7 +17,8 @@ class GantGrid;
 /// The first day after today that is not on a weekend.
 LocalTime NextWorkday();
 
-/// Opens the orders page's wizard and walks it for the customer to its page of the order's type and text.
+/// Opens the wizard from the order list of the planning board's page, which is open, and walks it for the customer to
+/// its page of the order's type and text.
 void WalkTheWizardToTheOrder(const KorvaneCustomerPtr& customer);
 
 /// Opens the planning board and waits until it shows its rows.

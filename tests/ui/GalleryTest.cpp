@@ -1,6 +1,7 @@
 #include "support/Driving.h"
 #include "ui/Badge.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/Flyout.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
@@ -11,6 +12,7 @@
 #include "ui/Page.h"
 #include "ui/PropertyFlyout.h"
 #include "ui/TabHeader.h"
+#include "ui/TimeInput.h"
 #include "ui/ToggleSwitch.h"
 #include "ui/ValueTable.h"
 

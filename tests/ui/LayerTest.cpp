@@ -1,5 +1,6 @@
 #include "support/Driving.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/Flyout.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
@@ -8,6 +9,9 @@
 #include "ui/Mouse.h"
 #include "ui/Notice.h"
 #include "ui/PropertyFlyout.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace korvane {
 namespace {
@@ -98,6 +102,38 @@ TEST(Dialog, GrowsWithAMessageThatWrapsInsteadOfScrolling)
     dialog->Close();
 }
 
+TEST(Dialog, IsAsWideAsItsBodyNeedsAndNeverScrollsSideways)
+{
+    TestWindow window;
+    auto* body = LineEdit("wide");
+    body->setMinimumWidth(700);
+    auto* dialog = new Dialog("Breit");
+    dialog->SetBody(body);
+    dialog->AddOkCancel();
+    dialog->ShowWindow();
+    SettleWidgets();
+    EXPECT_GE(Find("wide")->width(), 700);
+    for (const QScrollArea* area : dialog->findChildren<QScrollArea*>())
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    dialog->Reject();
+}
+
+TEST(Dialog, StaysOpenWhileADateCannotBeRead)
+{
+    TestWindow window;
+    auto* dialog = new Dialog("Datum");
+    dialog->SetBody(Column{DateEdit("date"), LineEdit("other")});
+    dialog->AddOkCancel();
+    const Task<bool> accepted = dialog->ShowAsync();
+    Type("date", "31.11.2026");
+    Click("btnOk");
+    EXPECT_TRUE(Find("date")->hasFocus());
+    EXPECT_TRUE(dialog->IsOpen());
+    Fill("date", "30.11.2026");
+    Click("btnOk");
+    EXPECT_TRUE(Await(accepted));
+}
+
 TEST(Flyout, StaysInsideTheWindowAndClosesOnAClickOutside)
 {
     TestWindow window;
@@ -123,6 +159,34 @@ TEST(PropertyFlyout, LeavesTheWindowUsableAndReportsItsBackButton)
     Click("btnBack");
     EXPECT_EQ(back.size(), 1);
     EXPECT_FALSE(panel);
+}
+
+TEST(PropertyFlyout, TakesThePlaceOfTheOpenOneAndEscapeBesideItClosesTheTopmostLayer)
+{
+    TestWindow window(Row{LineEdit("beneath"), Stretch()}.ToWidget());
+    const QPointer first = new PropertyFlyout(&window, "Erster");
+    const QSignalSpy back(first.data(), &PropertyFlyout::ClosePopUp);
+    first->ShowWindow();
+    const QPointer second = new PropertyFlyout(&window, "Zweiter");
+    second->ShowWindow();
+    SettleWidgets();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(back.size(), 1);
+    EXPECT_EQ(Layer::OpenLayers(), QList<Layer*>{second.data()});
+
+    // A flyout above the panel goes first; then the panel, with the focus beneath it.
+    Click("beneath");
+    const QPointer flyout = new Flyout(LineEdit("inside"));
+    flyout->ShowAt(Find("beneath"));
+    Press(Qt::Key_Escape);
+    SettleWidgets();
+    EXPECT_FALSE(flyout);
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(Find("beneath")->hasFocus());
+    Press(Qt::Key_Escape);
+    SettleWidgets();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(Find("beneath")->hasFocus());
 }
 
 } // namespace

@@ -1,10 +1,18 @@
+#include "core/Format.h"
 #include "support/Driving.h"
+#include "ui/DateInput.h"
 #include "ui/Desktop.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
 #include "ui/Menus.h"
+#include "ui/TimeInput.h"
 #include "ui/ValueTable.h"
+#include "ui/style/Painters.h"
+
+#include <QCalendarWidget>
+#include <QFileDialog>
+#include <QStandardPaths>
 
 namespace korvane {
 namespace {
@@ -30,7 +38,7 @@ TEST(FormPanel, UsesTheColumnsThatFitAndClosesGaps)
     EXPECT_EQ(place("c").x(), place("a").x());
 }
 
-TEST(Tabs, ShortenTheLongestTitlesSoThatNoTabIsCutAndGiveThemBackWhenThereIsRoom)
+TEST(Tabs, KeepTheirTitlesWholeAndScrollToTheChosenOneWhereNotAllFit)
 {
     QTabWidget* tabs = Tabs("tabs", {{"Stammdaten", new QWidget},
                                      {"Gerät", new QWidget},
@@ -48,18 +56,86 @@ TEST(Tabs, ShortenTheLongestTitlesSoThatNoTabIsCutAndGiveThemBackWhenThereIsRoom
         return widths;
     };
     const std::vector<int> whole = widths();
+    for (int index = 0; index < bar->count(); ++index)
+        EXPECT_GE(whole[index], bar->fontMetrics().horizontalAdvance(bar->tabText(index))) << index;
 
     window.resize(560, 400);
-    const std::vector<int> narrow = widths();
-    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
-    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
-        EXPECT_FALSE(arrow->isVisible());
-    EXPECT_EQ(narrow[1], whole[1]) << "a short title keeps its width";
-    EXPECT_LT(narrow[2], whole[2]);
-    EXPECT_EQ(narrow[2], narrow[4]) << "the long titles share the room";
-
-    window.resize(1400, 400);
     EXPECT_EQ(widths(), whole);
+    const auto arrows = bar->findChildren<QToolButton*>();
+    ASSERT_FALSE(arrows.isEmpty());
+    int free = bar->width();
+    for (const QToolButton* arrow : arrows) {
+        EXPECT_TRUE(arrow->isVisible());
+        free = std::min(free, arrow->x());
+    }
+    tabs->setCurrentIndex(bar->count() - 1);
+    SettleWidgets();
+    const QRect last = bar->tabRect(bar->count() - 1);
+    EXPECT_GE(last.left(), 0);
+    EXPECT_LE(last.right(), free) << "the chosen tab lies whole beside the arrows";
+}
+
+TEST(ValueTable, ShowsItsValuesWholeWhereTheRoomAllowsAndCutsTheWidestWithATooltipWhereNot)
+{
+    struct Visit
+    {
+        QString customer;
+        QString end;
+        QString note;
+    };
+    auto* table = new ValueTable<Visit>("table", {{"Kunde", [](const Visit& visit) { return visit.customer; }, 240},
+                                                  {"Ende", [](const Visit& visit) { return visit.end; }, 200},
+                                                  {"Hinweis", [](const Visit& visit) { return visit.note; }}});
+    table->SetRows({{"Bäckerei Vosteen", "02.02.2027 17:45", "ok"},
+                    {"Hausverwaltung Nordwest-Immobilien GmbH & Co. KG", "18.01.2027 08:00", ""}});
+    TestWindow window(table, {1000, 300});
+    const auto cut = [&](int row, int column) {
+        SettleWidgets();
+        const QModelIndex index = table->model()->index(row, column);
+        return table->visualRect(index).width() < table->sizeHintForIndex(index).width();
+    };
+    const auto sideways = [&] { return table->horizontalScrollBar()->maximum() > 0; };
+
+    // The given widths do not fit, but the values do.
+    int whole = 0;
+    for (int column = 0; column < 3; ++column) {
+        whole += std::max({table->header()->sectionSizeHint(column),
+                           table->sizeHintForIndex(table->model()->index(0, column)).width(),
+                           table->sizeHintForIndex(table->model()->index(1, column)).width()});
+    }
+    window.resize(whole + 40, 300);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(cut(1, column)) << column;
+    EXPECT_FALSE(sideways());
+
+    window.resize(440, 300);
+    EXPECT_FALSE(cut(0, 1)) << "the date is narrower than the share of the room";
+    EXPECT_TRUE(cut(1, 0));
+    EXPECT_FALSE(sideways());
+    const QModelIndex name = table->model()->index(1, 0);
+    QHelpEvent help(QEvent::ToolTip, table->visualRect(name).center(),
+                    table->viewport()->mapToGlobal(table->visualRect(name).center()));
+    QApplication::sendEvent(table->viewport(), &help);
+    EXPECT_THAT(QToolTip::text().toStdString(), testing::HasSubstr("Nordwest-Immobilien GmbH &amp; Co. KG"));
+    QToolTip::hideText();
+
+    window.resize(1000, 300);
+    EXPECT_EQ(table->columnWidth(1), 200) << "where there is room, the given widths hold";
+
+    // Where not even a few letters of each fit, the table scrolls sideways and cuts nothing; a title that is cut
+    // otherwise shows whole as its tooltip.
+    window.resize(150, 300);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(cut(1, column)) << column;
+    EXPECT_TRUE(sideways());
+    window.resize(240, 300);
+    SettleWidgets();
+    table->header()->resizeSection(2, 20);
+    const QPoint title(table->header()->sectionViewportPosition(2) + 5, table->header()->height() / 2);
+    QHelpEvent headerHelp(QEvent::ToolTip, title, table->header()->viewport()->mapToGlobal(title));
+    QApplication::sendEvent(table->header()->viewport(), &headerHelp);
+    EXPECT_THAT(QToolTip::text().toStdString(), testing::HasSubstr("Hinweis"));
+    QToolTip::hideText();
 }
 
 TEST(ValueTable, KeepsItsSelectionThroughSortingAndReloading)
@@ -101,13 +177,69 @@ TEST(DateEdit, ShowsTheLongestMonthWholeBesideItsCalendarButton)
 {
     for (const QString format : {"dd.MM.yyyy", "MMMM yyyy"}) {
         SCOPED_TRACE(format.toStdString());
-        QDateEdit* edit = DateEdit("date", format);
+        DateInput* edit = DateEdit("date", format);
         const TestWindow window(Row{edit, Stretch()}.ToWidget());
-        edit->setDate(QDate(2026, 9, 30));
+        edit->SetDate(QDate(2026, 9, 30));
         SettleWidgets();
-        const auto* text = edit->findChild<QLineEdit*>();
-        EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text()) + 4) << text->text().toStdString();
+        const QLineEdit* text = edit;
+        // The calendar button lies inside the input.
+        EXPECT_GE(text->width() - style::DropDownWidth, text->fontMetrics().horizontalAdvance(text->text()) + 4)
+            << text->text().toStdString();
     }
+}
+
+/// The file dialog that the desktop has opened.
+QFileDialog* OpenPicker()
+{
+    QFileDialog* picker = nullptr;
+    EXPECT_TRUE(Eventually([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                picker = dialog;
+        return picker != nullptr;
+    }));
+    return picker;
+}
+
+TEST(Desktop, AFilePickerSpeaksGermanAndStartsInTheDocumentsOrElseTheHomeFolder)
+{
+    const TestWindow window;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir(documents).removeRecursively();
+    QFile file(QDir::home().filePath("Liste.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a;b");
+    file.close();
+
+    const auto picked = Desktop::Current().PickFile(Desktop::FileType("csv"));
+    QFileDialog* picker = OpenPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(QDir(picker->directory()), QDir::home());
+    auto* list = picker->findChild<QTreeView*>("treeView");
+    QStringList row;
+    ASSERT_TRUE(Eventually([&] {
+        const QModelIndexList found =
+            list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole, "Liste.csv");
+        row.clear();
+        for (int column = 0; !found.isEmpty() && column < 4; ++column)
+            row << found[0].siblingAtColumn(column).data().toString();
+        return !row.isEmpty();
+    }));
+    EXPECT_EQ(row[1], "3 Byte");
+    EXPECT_EQ(row[3], QFileInfo(file).lastModified().toString("dd.MM.yyyy HH:mm"));
+    picker->resize(900, 520);
+    list->setFocus(); // the details view
+    SaveScreenshot(picker, "file-picker");
+    picker->reject();
+    EXPECT_EQ(Await(picked), "");
+
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const auto saved = Desktop::Current().PickSaveFile("Liste.csv", Desktop::FileType("csv"));
+    picker = OpenPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(QDir(picker->directory()), QDir(documents));
+    picker->reject();
+    Await(saved);
 }
 
 TEST(Desktop, AMailCannotAddHeadersThroughItsRecipient)
@@ -135,6 +267,106 @@ TEST(Menu, RunsTheChosenEntry)
     ChooseMenu("Mehr");
     ChooseMenu("two");
     EXPECT_EQ(chosen, 2);
+}
+
+TEST(DateEdit, TakesATypedDateAndRefusesOneThatCannotBeRead)
+{
+    const int year = LocalTime::Now().Year();
+    struct Case
+    {
+        QString typed;
+        QDate taken; ///< Invalid where the text is refused.
+    };
+    for (const auto& [typed, taken] : {Case{"15.01.2027", {2027, 1, 15}},
+                                       {"5.1.2027", {2027, 1, 5}},
+                                       {"15.1.27", {2027, 1, 15}},
+                                       {"3.4.", {year, 4, 3}},
+                                       {"32.01.2027", {}},
+                                       {"29.02.2027", {}},
+                                       {"morgen", {}},
+                                       {"", {}}}) {
+        SCOPED_TRACE(typed.toStdString());
+        DateInput* edit = DateEdit("date");
+        const TestWindow window(Row{edit, LineEdit("other"), Stretch()}.ToWidget());
+        edit->SetDate({2026, 12, 29});
+        std::vector<QDate> changes;
+        QObject::connect(edit, &DateInput::DateChanged, [&](QDate date) { changes.push_back(date); });
+        Type("date", typed);
+        Press(Qt::Key_Tab);
+        if (taken.isValid()) {
+            EXPECT_EQ(edit->Date(), taken);
+            EXPECT_EQ(changes, std::vector{taken});
+            EXPECT_EQ(edit->text(), FormatDate(LocalTime(taken)));
+            EXPECT_TRUE(Find("other")->hasFocus());
+            continue;
+        }
+        // Refused where it stands: the text stays, marked, the focus too, and the date is the one before.
+        EXPECT_EQ(edit->Date(), QDate(2026, 12, 29));
+        EXPECT_TRUE(changes.empty());
+        EXPECT_EQ(edit->text(), typed);
+        EXPECT_FALSE(edit->IsReadable());
+        EXPECT_TRUE(edit->property("invalid").toBool());
+        EXPECT_FALSE(edit->toolTip().isEmpty());
+        EXPECT_TRUE(edit->hasFocus());
+        // A click elsewhere leaves it as it is; Escape takes it back.
+        Click("other");
+        EXPECT_EQ(edit->text(), typed);
+        EXPECT_EQ(edit->Date(), QDate(2026, 12, 29));
+        Click("date");
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(edit->text(), "29.12.2026");
+        EXPECT_TRUE(edit->IsReadable());
+        EXPECT_FALSE(edit->property("invalid").toBool());
+    }
+}
+
+TEST(TimeEdit, TakesATypedTimeAndRefusesOneThatCannotBeRead)
+{
+    TimeInput* edit = TimeEdit("time");
+    const TestWindow window(Row{edit, LineEdit("other"), Stretch()}.ToWidget());
+    for (const auto& [typed, taken] : {std::pair{"14:30", QTime(14, 30)}, {"9.05", QTime(9, 5)}, {"7", QTime(7, 0)}}) {
+        edit->SetTime({8, 0});
+        Type("time", typed);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(edit->Time(), taken) << typed;
+        EXPECT_EQ(edit->text(), taken.toString("HH:mm"));
+    }
+    Type("time", "25:00");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(edit->Time(), QTime(7, 0));
+    EXPECT_EQ(edit->text(), "25:00");
+    EXPECT_FALSE(edit->IsReadable());
+    EXPECT_TRUE(edit->hasFocus());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), "07:00");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(edit->Time(), QTime(7, 15));
+}
+
+TEST(DateEdit, KeepsToItsRangeAndReadsMonths)
+{
+    DateInput* edit = DateEdit("date");
+    DateInput* month = DateEdit("month", "MMMM yyyy");
+    const TestWindow window(Row{edit, month, Stretch()}.ToWidget());
+    edit->SetRange({2030, 1, 7}, {2030, 1, 9});
+    EXPECT_EQ(edit->Date(), QDate(2030, 1, 7));
+    Fill("date", "10.01.2030");
+    EXPECT_FALSE(edit->IsReadable());
+    EXPECT_EQ(edit->Date(), QDate(2030, 1, 7));
+    Fill("date", "9.1.30");
+    EXPECT_EQ(edit->Date(), QDate(2030, 1, 9));
+    for (const QString typed : {"Mai 2026", "5.2026"}) {
+        Fill("month", typed);
+        EXPECT_EQ(month->Date().month(), 5) << typed.toStdString();
+        EXPECT_EQ(month->text(), "Mai 2026");
+    }
+    Click("month/btnCalendar");
+    auto* calendar = Find<QCalendarWidget>("calendar");
+    EXPECT_EQ(calendar->selectedDate().month(), 5);
+    calendar->setSelectedDate({2026, 7, 1});
+    emit calendar->activated({2026, 7, 1});
+    SettleWidgets();
+    EXPECT_EQ(month->text(), "Juli 2026");
 }
 
 } // namespace

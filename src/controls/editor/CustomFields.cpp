@@ -5,6 +5,8 @@
 
 #include <QGridLayout>
 
+#include <optional>
+
 namespace korvane {
 
 namespace {
@@ -29,44 +31,62 @@ QWidget* TextRows(const std::vector<CustomField>& fields)
     return form;
 }
 
-QWidget* TypedCell(const CustomField& field)
+/// The input of the field's type, or none where the type has none.
+std::optional<Field> TypedInput(const CustomField& field)
 {
-    static const QHash<QString, ColumnType> types{{"VARCHAR", ColumnType::Text},
-                                                  {"SYSTEM.INT32", ColumnType::Integer},
-                                                  {"SYSTEM.DATETIME", ColumnType::DateTime}};
-    const FieldColumn column(field.FieldName, CaptionOf(field), types.value(field.FieldType, ColumnType::Other));
-    switch (column.type) {
-    case ColumnType::Text:
-        return TextField(column).ToWidget();
-    case ColumnType::Integer:
-        return NumberField(column).ToWidget();
-    case ColumnType::DateTime:
-        return DateTimeField(column).ToWidget();
-    default:
-        return ui::Label(column.caption, theme::StrongFont());
-    }
+    const FieldColumn column(field.FieldName, CaptionOf(field), ColumnType::Other);
+    if (field.FieldType == u"VARCHAR")
+        return TextField(column);
+    if (field.FieldType == u"SYSTEM.INT32")
+        return WholeNumberField(column);
+    if (field.FieldType == u"SYSTEM.DATETIME")
+        return DateTimeField(column);
+    return std::nullopt;
 }
 
+/// Each logical column is a caption column and an input column twice as wide; each row is 40 pixels high.
 QWidget* TypedGrid(std::vector<CustomField> fields)
 {
+    constexpr int LastPlace = 200;
+    constexpr int RowHeight = 40;
+    int lastRow = 0;
+    int lastColumn = 0;
+    for (const CustomField& field : fields) {
+        lastRow = std::max(lastRow, std::clamp(field.FieldRow, 0, LastPlace));
+        lastColumn = std::max(lastColumn, std::clamp(field.FieldColumn, 0, LastPlace));
+    }
+    int rows = (lastRow == 0 ? int(fields.size()) : lastRow) + 1;
+
     // In reading order, which is also the tab order.
     std::ranges::stable_sort(fields, {},
                              [](const CustomField& field) { return std::pair(field.FieldRow, field.FieldColumn); });
     auto* cells = new QWidget;
     auto* grid = new QGridLayout(cells);
     grid->setContentsMargins({});
-    grid->setHorizontalSpacing(24);
-    grid->setVerticalSpacing(12);
-    constexpr int LastPlace = 200;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(0);
+    for (int column = 0; column <= lastColumn; ++column) {
+        grid->setColumnStretch(2 * column, 1);
+        grid->setColumnStretch(2 * column + 1, 2);
+    }
     for (const CustomField& field : fields) {
-        const int column = std::clamp(field.FieldColumn, 0, LastPlace);
+        const int column = 2 * std::clamp(field.FieldColumn, 0, LastPlace);
         int row = std::clamp(field.FieldRow, 0, LastPlace);
         // New definitions all start at the top left, and must not cover each other.
         while (grid->itemAtPosition(row, column))
             ++row;
-        grid->addWidget(TypedCell(field), row, column);
-        grid->setColumnStretch(column, 1);
+        rows = std::max(rows, row + 1);
+        if (const std::optional<Field> input = TypedInput(field)) {
+            const FormRow cell = *input;
+            grid->addWidget(cell.caption, row, column, Qt::AlignVCenter);
+            const bool isFixed = cell.input->minimumWidth() == cell.input->maximumWidth();
+            grid->addWidget(cell.input, row, column + 1, isFixed ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignVCenter);
+        } else {
+            grid->addWidget(FieldCaption(CaptionOf(field), field.FieldName), row, column, Qt::AlignVCenter);
+        }
     }
+    for (int row = 0; row < rows; ++row)
+        grid->setRowMinimumHeight(row, RowHeight);
     return new FormPanel{Section(Heading), ui::Wide(cells)};
 }
 

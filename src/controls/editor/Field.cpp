@@ -113,13 +113,7 @@ QLabel* Field::MakeCaption() const
         CustomizeHelper::SetTag(toggle, tag);
         return nullptr;
     }
-    if (m_caption.isEmpty())
-        return nullptr;
-    auto* label = ui::Named("caption" + tag, new ElidedLabel(m_caption));
-    label->setFont(theme::Font(12, QFont::Medium));
-    ui::SetTextColor(label, theme::TextSecondary);
-    CustomizeHelper::SetTag(label, tag);
-    return label;
+    return m_caption.isEmpty() ? nullptr : FieldCaption(m_caption, tag);
 }
 
 QWidget* Field::MakeLine() const
@@ -152,6 +146,15 @@ QWidget* Field::ToWidget() const
     if (m_hidden)
         cell->hide();
     return cell;
+}
+
+QLabel* FieldCaption(const QString& caption, const QString& tag)
+{
+    auto* label = ui::Named("caption" + tag, new ElidedLabel(caption));
+    label->setFont(theme::Font(12, QFont::Medium));
+    ui::SetTextColor(label, theme::TextSecondary);
+    CustomizeHelper::SetTag(label, tag);
+    return label;
 }
 
 FormRow Beside(std::initializer_list<Field> fields)

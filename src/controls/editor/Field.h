@@ -62,6 +62,9 @@ private:
     bool m_hidden = false;
 };
 
+/// The caption of an input, in the look of every field's; `tag` names the column whose caption it is.
+QLabel* FieldCaption(const QString& caption, const QString& tag);
+
 /// The fields of a tab, in as many columns as fit. `Section("Adresse")` starts a group.
 struct Form : ui::Item
 {

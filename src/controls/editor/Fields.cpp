@@ -220,6 +220,16 @@ Field NumberField(const FieldColumn& column)
     return Line(edit, column, read).Width(NumberWidth);
 }
 
+Field WholeNumberField(const FieldColumn& column)
+{
+    auto* input = new KorInput(KorInput::INTEGER);
+    const auto read = [input] {
+        const QVariant number = input->Number();
+        return number.isValid() ? number : QVariant(0);
+    };
+    return Line(input, column, read).Width(NumberWidth);
+}
+
 Field DurationField(const FieldColumn& column, int minimum)
 {
     auto* box = new TimeTextBox(minimum);

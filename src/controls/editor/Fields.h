@@ -44,6 +44,8 @@ Field ShownField(const QString& objectName, const QString& caption, std::functio
 // Numbers and switches. Input that is no number leaves the stored value.
 
 Field NumberField(const FieldColumn& column);
+/// A whole number typed with a leading digit; a text that is no whole number then, such as "1a2", counts as 0.
+Field WholeNumberField(const FieldColumn& column);
 /// Minutes, typed as "1:30" or "1,50".
 Field DurationField(const FieldColumn& column, int minimum = 0);
 /// For a flag, and for a number that is 0 or 1.
@@ -85,9 +87,10 @@ Field InfoField(const FieldColumn& state, const FieldColumn& text);
 
 // The table's user-defined columns; without any, nothing is shown.
 
-/// One text box each, named "Custom.<column>".
+/// One text box each, named "Custom.<column>", among the form's other fields.
 FormRow CustomRows();
-/// Typed inputs, at the rows and columns of their definitions.
+/// An input of each column's type, named after the column, in a grid of its own at the rows and columns of the
+/// definitions; a column of a type without an input shows its caption only.
 FormRow CustomGrid();
 
 } // namespace korvane

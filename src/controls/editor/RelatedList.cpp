@@ -25,8 +25,12 @@ RelatedList::RelatedList(const TableInfo& related, const QString& foreignKey, co
 Handler RelatedList::Load(TablePtr record)
 {
     const BusyScope busy(m_list->View()->State());
-    if (!std::exchange(m_hasTemplates, true))
-        m_list->AddTemplates(m_related, m_listName);
+    if (!std::exchange(m_hasTemplates, true)) {
+        if (m_defaults)
+            m_list->AddTemplates(m_listName, *m_defaults);
+        else
+            m_list->AddTemplates(m_related, m_listName);
+    }
     m_list->SetItemsSource(co_await Table::Select(m_related, Where(m_foreignKey, record->Id), m_orderFields));
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "controls/editor/RecordPanel.h"
+#include "controls/list/DefaultTemplates.h"
+
+#include <optional>
 
 namespace korvane {
 
@@ -28,6 +31,13 @@ public:
         return this;
     }
 
+    /// Rows of these columns until somebody edits the list's templates, in place of the table's display properties.
+    RelatedList* Showing(DefaultTemplates defaults)
+    {
+        m_defaults = std::move(defaults);
+        return this;
+    }
+
     /// Its add and remove buttons are hidden, for a host to show and serve them.
     nListView* List() const { return m_list; }
 
@@ -40,6 +50,7 @@ private:
     QString m_foreignKey;
     QString m_listName;
     QString m_orderFields;
+    std::optional<DefaultTemplates> m_defaults;
     nListView* m_list;
     bool m_hasTemplates = false;
 };

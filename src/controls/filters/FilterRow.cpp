@@ -3,6 +3,7 @@
 #include "controls/filters/FlyoutContentRelation.h"
 #include "core/Lang.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/Flyout.h"
 #include "ui/Icons.h"
 #include "ui/Inputs.h"
@@ -82,7 +83,7 @@ void FilterRow::BuildValueInputs()
     connect(m_text, &QLineEdit::textEdited, this, &FilterRow::Suggest);
 
     m_date = Shared(ui::DateEdit("datepickerFrom"));
-    m_date->setDate(LocalTime::Today().ToQDate());
+    m_date->SetDate(LocalTime::Today().ToQDate());
     m_expression = Shared(ui::ComboBox("comboDateExpressions"));
     m_expression->setPlaceholderText("Zeitraum wählen");
     for (const QString& key : filters::DateExpressions())
@@ -161,7 +162,7 @@ void FilterRow::SetFilterItem(const FilterItem& item)
     if (!column || column->type != ColumnType::DateTime)
         m_text->setText(item.Value);
     else if (const auto date = LocalTime::Parse(item.Value))
-        m_date->setDate(date->ToQDate());
+        m_date->SetDate(date->ToQDate());
     else
         m_expression->setCurrentIndex(m_expression->findData(item.Value));
 }
@@ -171,7 +172,7 @@ QString FilterRow::Value() const
     if (CompareWord() == QStringView(filters::DateExpression))
         return m_expression->currentData().toString();
     if (ChosenColumn()->type == ColumnType::DateTime)
-        return m_date->date().toString(Qt::ISODate);
+        return m_date->Date().toString(Qt::ISODate);
     return m_text->text();
 }
 

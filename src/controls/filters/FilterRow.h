@@ -8,12 +8,13 @@
 #include <optional>
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QStringListModel;
 
 namespace korvane {
+
+class DateInput;
 
 /// One line of the filter editor: a condition (field, operator, value) or a sort item (field, direction).
 class FilterRow : public QWidget
@@ -58,7 +59,7 @@ private:
     QLineEdit* m_text;
     QAction* m_find;
     QStringListModel* m_suggestions;
-    QDateEdit* m_date;
+    DateInput* m_date;
     QComboBox* m_expression;
     QPushButton* m_sort;
     QWidget* m_remove;

@@ -2,17 +2,15 @@
 
 #include "core/LocalTime.h"
 
-#include <QPointer>
 #include <QWidget>
-
-class QLineEdit;
 
 namespace korvane {
 
-class Flyout;
+class DateInput;
+class TimeInput;
 
 /// A date, typed or picked in a calendar, and a time of day. An empty date means "not set"; a text that is no date or
-/// time is taken back.
+/// time is refused where it stands, and the value stays as it was.
 class KorDateTime : public QWidget
 {
     Q_OBJECT
@@ -28,7 +26,7 @@ public:
     /// Earlier values become this one.
     void SetMinValue(std::optional<LocalTime> minimum);
     /// The date cannot be emptied.
-    void SetRequired(bool required) { m_required = required; }
+    void SetRequired(bool required);
 
     /// Takes what is being typed, as leaving the input does.
     void Finish();
@@ -44,16 +42,15 @@ signals:
     void NowRequested();
 
 private:
-    void OpenCalendar();
+    void TakeDate(QDate date);
+    void TakeTime(QTime time);
     void Take(LocalTime value);
 
-    QLineEdit* m_date;
-    QLineEdit* m_time;
-    QPointer<Flyout> m_calendar;
+    DateInput* m_date;
+    TimeInput* m_time;
     LocalTime m_value;
     LocalTime m_shown;
     std::optional<LocalTime> m_minimum;
-    bool m_required = false;
 };
 
 /// A date and time that is always set; it starts with the first of January.

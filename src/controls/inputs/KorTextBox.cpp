@@ -1,7 +1,7 @@
 #include "controls/inputs/KorTextBox.h"
 
-#include "controls/inputs/InputAction.h"
 #include "store/tables/system/KorvaneListOfValues.h"
+#include "ui/InputAction.h"
 #include "ui/Menus.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "controls/inputs/PathPicker.h"
 
-#include "controls/inputs/InputAction.h"
 #include "store/Generell.h"
 #include "ui/Desktop.h"
+#include "ui/InputAction.h"
 
 #include <QAction>
 #include <QKeyEvent>

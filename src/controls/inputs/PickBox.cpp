@@ -1,6 +1,6 @@
 #include "controls/inputs/PickBox.h"
 
-#include "controls/inputs/InputAction.h"
+#include "ui/InputAction.h"
 
 #include <QAction>
 #include <QKeyEvent>

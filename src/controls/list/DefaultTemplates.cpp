@@ -5,11 +5,11 @@
 namespace korvane {
 namespace {
 
-/// What stands in one place of a row: the names of one or more properties, separated by blanks.
+/// What stands in one place of a row.
 struct Cell
 {
-    QString properties;
-    QString caption = {};
+    QString property;
+    QString caption;
 };
 
 /// The cells fill two columns line by line.
@@ -19,61 +19,15 @@ struct RowContent
     bool showsId = true;
 };
 
-constexpr int MostCells = 4;
 constexpr int IdWidth = 40;
 
-const QHash<QString, RowContent>& ChosenContents()
-{
-    static const QHash<QString, RowContent> contents{
-        {"KorvaneOrders",
-         {{{"OrderNumberOrId", "Auftrag"},
-           {"OrderStateName", "Status"},
-           {"CustomerName", "Kunde"},
-           {"CustomerCity", "Ort"},
-           {"ShortDescription"},
-           {"TimeNeededText", "Dauer"}},
-          false}},
-        {"KorvaneEmployee", {{{"FirstName LastName", "Name"}, {"ShortName"}, {"Address1"}, {"City"}}}},
-        {"KorvaneCustomer", {{{"Name Name2"}, {}, {"Address1"}, {"City"}}}},
-        {"KorvanePerson", {{{"FirstName LastName", "Name"}, {"City"}, {"Address1"}, {"Phone"}}}},
-        {"KorvaneUser", {{{"UserName"}, {"Active"}, {"FirstName LastName", "Name"}}}},
-        {"KorvaneServiceRegion", {{{"Name"}, {}, {"Description"}}}},
-        {"KorvaneOrderState", {{{"Name"}}}},
-        {"KorvaneOpportunity", {{{"Name"}, {"Planned", "Plandatum"}, {"Description"}}}},
-        {"KorvaneTableAdditionalFields",
-         {{{"ColumnName", "Spalte"}, {"ColumnType", "Typ"}, {"ColumnHeader", "Beschriftung"}}}},
-    };
-    return contents;
-}
-
-/// Texts and dates tell records apart; bare numbers are mostly the ids of other rows.
-RowContent DerivedContent(const TableInfo& table)
-{
-    RowContent content;
-    for (const Column* column : DisplayProperties(table)) {
-        const bool telling = column->type == ColumnType::Text || column->type == ColumnType::DateTime;
-        const bool technical = column->name.startsWith("Source") || column->name.contains("Color");
-        if (telling && !technical && std::ssize(content.cells) < MostCells)
-            content.cells.push_back({column->name});
-    }
-    if (const auto name = std::ranges::find(content.cells, QString("Name"), &Cell::properties);
-        name != content.cells.end())
-        std::rotate(content.cells.begin(), name, name + 1);
-    else if (table.Has("Name"))
-        content.cells.insert(content.cells.begin(), {"Name"});
-    // A description needs the whole width, below the name.
-    if (content.cells.size() > 1 && content.cells[1].properties.contains("Description"))
-        content.cells = {content.cells[0], content.cells.size() > 2 ? content.cells[2] : Cell(), content.cells[1]};
-    return content;
-}
-
+/// The display properties; the number has a place of its own.
 RowContent ContentOf(const TableInfo& table)
 {
-    RowContent content =
-        ChosenContents().contains(table.Name()) ? ChosenContents()[table.Name()] : DerivedContent(table);
-    for (Cell& cell : content.cells) {
-        if (const Column* column = table.Find(cell.properties.section(u' ', 0, 0)); column && cell.caption.isEmpty())
-            cell.caption = column->Caption();
+    RowContent content{.showsId = table.Has("Id")};
+    for (const Column* column : DisplayProperties(table)) {
+        if (column->name.compare(u"Id", Qt::CaseInsensitive) != 0)
+            content.cells.push_back({column->name, column->Caption()});
     }
     return content;
 }
@@ -98,20 +52,9 @@ QString At(int column, int row = 0, int span = 1)
     return place + R"( VerticalAlignment="Center")";
 }
 
-/// Several properties in one place stand a blank apart. Each but the last brings its blank along and is left out,
-/// blank and all, while it is empty: a row without a first name still begins below its heading.
-QString Bound(const QString& properties, const QString& attributes)
+QString Bound(const QString& property, const QString& attributes)
 {
-    const QStringList names = properties.split(u' ');
-    if (names.size() == 1)
-        return QString("  <TextBlock%1 Text=\"{Binding %2}\" />\n").arg(attributes, properties);
-    QString blocks;
-    for (const QString& name : names.first(names.size() - 1))
-        blocks +=
-            QString(R"(<TextBlock Visibility="{Binding %1}"><Run Text="{Binding %1}" /><Run Text=" " /></TextBlock>)")
-                .arg(name);
-    blocks += QString(R"(<TextBlock Text="{Binding %1}" />)").arg(names.last());
-    return QString("  <StackPanel%1 Orientation=\"Horizontal\">%2</StackPanel>\n").arg(attributes, blocks);
+    return QString("  <TextBlock%1 Text=\"{Binding %2}\" />\n").arg(attributes, property);
 }
 
 QString Heading(const QString& caption, int column)
@@ -149,27 +92,20 @@ std::vector<const Column*> DisplayProperties(const TableInfo& table)
 
 DefaultTemplates DefaultTemplates::ForList(const TableInfo& table)
 {
-    const RowContent content = ContentOf(table);
-    const int count = int(content.cells.size());
-    const int first = content.showsId ? 1 : 0;
-    QStringList widths{"3*", "2*"};
-    QString item, header;
-    if (content.showsId) {
-        widths.prepend(QString::number(IdWidth));
-        item = Bound("Id", At(0) + Muted());
-        header = Heading("Nr.", 0);
+    // Stored character for character as every installation has it: the number, then a line for each display
+    // property, and an empty header.
+    QString item = "<StackPanel>\r\n"
+                   "<TextBlock Margin=\"20,4\" FontSize=\"12\" FontWeight=\"SemiBold\" Foreground=\"Black\" >\r\n"
+                   "<Run Text=\"Nummer: \" />\r\n"
+                   "<Run Text =\"{Binding Id}\" />\r\n"
+                   "</TextBlock >\r\n";
+    for (const Cell& cell : ContentOf(table).cells) {
+        item += QString(R"(<TextBlock Margin="20,0,20,2" FontSize="12" Foreground="Black" Opacity="1" )"
+                        R"(Text="{Binding %1}" />)")
+                    .arg(cell.property) +
+                "\r\n";
     }
-    for (int i = 0; i < count; ++i) {
-        const Cell& cell = content.cells[i];
-        if (cell.properties.isEmpty())
-            continue;
-        const int column = first + i % 2;
-        const bool alone = i % 2 == 0 && (i + 1 == count || content.cells[i + 1].properties.isEmpty());
-        item += Bound(cell.properties, At(column, i / 2, alone ? 2 : 1) + (i == 0 ? Strong() : Muted()));
-        if (i < 2)
-            header += Heading(cell.caption, column);
-    }
-    return {Grid(widths, (count + 1) / 2, item), Grid(widths, 1, header)};
+    return {item + "</StackPanel>", "<StackPanel></StackPanel>"};
 }
 
 DefaultTemplates DefaultTemplates::ForTable(const TableInfo& table)
@@ -181,10 +117,8 @@ DefaultTemplates DefaultTemplates::ForTable(const TableInfo& table)
         captions << "Nr.";
     }
     for (const Cell& cell : content.cells) {
-        if (!cell.properties.isEmpty()) {
-            properties << cell.properties;
-            captions << cell.caption;
-        }
+        properties << cell.property;
+        captions << cell.caption;
     }
     return ForColumns(properties, captions);
 }
@@ -215,7 +149,7 @@ QStringList DefaultTemplates::ShownProperties(const TableInfo& table)
 {
     QStringList names;
     for (const Cell& cell : ContentOf(table).cells)
-        names << cell.properties.split(u' ', Qt::SkipEmptyParts);
+        names << cell.property;
     return names;
 }
 

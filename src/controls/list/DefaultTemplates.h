@@ -12,9 +12,9 @@ struct DefaultTemplates
     QString item;
     QString header;
 
-    /// A few telling fields in two columns, so that they read well from 300 pixels on.
+    /// "Nummer: " and the number, then a line for each display property; the header is empty.
     static DefaultTemplates ForList(const TableInfo& table);
-    /// The same fields side by side on one line, for wide lists.
+    /// The number and the display properties side by side on one line, for wide lists.
     static DefaultTemplates ForTable(const TableInfo& table);
     /// One line with the given properties and captions.
     static DefaultTemplates ForColumns(const QStringList& properties, const QStringList& captions);
@@ -25,7 +25,8 @@ struct DefaultTemplates
     static QStringList ShownProperties(const TableInfo& table);
 };
 
-/// The properties that a list offers to search in: the default fields, or else all that have a caption.
+/// The columns that a list shows by default and offers to search in: those marked as default fields, or else every
+/// one with a caption; never the four audit columns, nor a secret.
 std::vector<const Column*> DisplayProperties(const TableInfo& table);
 
 } // namespace korvane

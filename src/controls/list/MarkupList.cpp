@@ -13,6 +13,8 @@ namespace {
 
 constexpr int MeasuredRows = 20;
 constexpr int MarkerWidth = 3;
+/// Below each row's content, so that its last line does not run into the next row's first.
+constexpr int RowGap = 4;
 
 } // namespace
 
@@ -71,7 +73,7 @@ public:
             painter->fillRect(rect, theme::Hover);
         }
         painter->fillRect(rect.left(), rect.bottom(), rect.width(), 1, theme::RowLine);
-        m_list->m_item.Paint(*painter, rect, m_list->m_bindingsOfRow(index.row()));
+        m_list->m_item.Paint(*painter, rect.adjusted(0, 0, 0, -RowGap), m_list->m_bindingsOfRow(index.row()));
     }
 
 private:
@@ -166,7 +168,7 @@ void MarkupList::MeasureRows()
 {
     int height = theme::RowHeight;
     for (int row = 0; row < std::min(m_rowCount, MeasuredRows); ++row)
-        height = std::max(height, m_item.Measure(m_bindingsOfRow(row), viewport()->width()).height());
+        height = std::max(height, m_item.Measure(m_bindingsOfRow(row), viewport()->width()).height() + RowGap);
     if (std::exchange(m_rowHeight, height) != height)
         scheduleDelayedItemsLayout();
 }

@@ -32,6 +32,11 @@ Handler nListView::AddTemplates(const TableInfo& table, QString definitionName)
     return UseTemplates(definitionName, DefaultTemplates::ForTable(table));
 }
 
+Handler nListView::AddTemplates(QString definitionName, DefaultTemplates defaults)
+{
+    return UseTemplates(definitionName, std::move(defaults));
+}
+
 void nListView::SetAddButtonVisible(bool visible)
 {
     m_add->setVisible(visible);

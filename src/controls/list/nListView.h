@@ -22,6 +22,8 @@ public:
         return AddTemplates(R::StaticInfo(), definitionName);
     }
     Handler AddTemplates(const TableInfo& table, QString definitionName);
+    /// With defaults of the host's own, for a table whose columns have no captions.
+    Handler AddTemplates(QString definitionName, DefaultTemplates defaults);
 
     template <class R>
     void SetItemsSource(const Records<R>& records)

@@ -1,5 +1,6 @@
 #include "features/board/AbsencePanel.h"
 
+#include "controls/inputs/KorDateTime.h"
 #include "core/Lang.h"
 #include "planning/operations/board/Absences.h"
 #include "store/Generell.h"
@@ -11,9 +12,9 @@
 #include "ui/Labels.h"
 #include "ui/Message.h"
 #include "ui/Theme.h"
+#include "ui/TypedInput.h"
 
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,23 +23,19 @@
 namespace korvane::board {
 namespace {
 
-QDateTimeEdit* TimePicker(const QString& name)
+DateTimePicker* TimePicker(const QString& name)
 {
-    auto* picker = new QDateTimeEdit;
-    picker->setObjectName(name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("dd.MM.yyyy HH:mm");
-    return picker;
+    return ui::Named(name, new DateTimePicker);
 }
 
-LocalTime TimeOf(const QDateTimeEdit* picker)
+LocalTime TimeOf(const DateTimePicker* picker)
 {
-    return LocalTime(picker->date(), picker->time());
+    return picker->Value();
 }
 
-void Show(QDateTimeEdit* picker, LocalTime time)
+void Show(DateTimePicker* picker, LocalTime time)
 {
-    picker->setDateTime(QDateTime(time.ToQDate(), time.ToQTime()));
+    picker->SetValue(time);
 }
 
 } // namespace
@@ -121,6 +118,8 @@ Handler AbsencePanel::Load(int absenceId)
 Handler AbsencePanel::Save()
 {
     m_info->hide();
+    if (!TypedInput::FinishAll(this))
+        co_return;
     if (TimeOf(m_end) < TimeOf(m_start) || (!m_allowEmpty && TimeOf(m_end) == TimeOf(m_start))) {
         m_info->setText(Lang::GetString("end_lower_start"));
         m_info->show();

@@ -8,10 +8,13 @@
 #include <QWidget>
 
 class QComboBox;
-class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace korvane {
+struct DateTimePicker;
+}
 
 namespace korvane::board {
 
@@ -43,8 +46,8 @@ private:
 
     KorvaneAbsencePtr m_absence;
     QLabel* m_employee;
-    QDateTimeEdit* m_start;
-    QDateTimeEdit* m_end;
+    DateTimePicker* m_start;
+    DateTimePicker* m_end;
     QComboBox* m_reason;
     QLineEdit* m_note;
     QLabel* m_info;

@@ -1,9 +1,9 @@
 #include "features/board/Bar.h"
 
 #include "features/board/TimeScale.h"
+#include "planning/operations/board/MoveOrderItem.h"
 #include "store/Generell.h"
 #include "store/Globals.h"
-#include "store/OrderStateId.h"
 #include "store/Table.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrderState.h"
@@ -157,8 +157,7 @@ Bar OrderBar(KorvaneOrderItemPtr item, const KorvaneCompany* company)
     bar.newChats = item->HasNewChats;
     bar.hasDueDate = order ? order->HasDueDate() : item->HasDueDate();
     const int state = item->OrderItemState != 0 ? item->OrderItemState : item->OrderState;
-    bar.draggable = (item->OrderItemState > 0 && item->OrderItemState <= OrderStateId::Planned) ||
-                    item->OrderState <= OrderStateId::Planned;
+    bar.draggable = planning::MayBeMoved(*item, item->OrderState);
     if (order) {
         const auto flags = FlagsOf(*order);
         bar.hasFlags = std::ranges::find(flags, true) != flags.end();

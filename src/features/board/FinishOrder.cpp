@@ -50,7 +50,7 @@ QString ParseTemplate(const QString& text, const Table& record)
         name.remove(u'{');
         name.remove(u'}');
         const QVariant value = PropertyValue(record, name);
-        result += value.isValid() && !value.isNull() ? DefaultText(value) : "!!Fehler:" + name + "!!";
+        result += IsAbsent(value) ? "!!Fehler:" + name + "!!" : DefaultText(value);
         position = close + 2;
     }
 }

@@ -1,25 +1,16 @@
 #include "features/board/GantGrid.h"
-#include "planning/operations/ChangedByOther.h"
 
 #include "controls/pickers/FindTopOrders.h"
 #include "core/Lang.h"
 #include "core/LocalSettings.h"
-#include "features/board/AbsencePanel.h"
 #include "features/board/BoardFlyouts.h"
 #include "features/board/BoardPrompts.h"
 #include "features/board/BoardView.h"
 #include "features/board/ItemMenu.h"
-#include "features/board/PlannedItemPanel.h"
-#include "features/board/SendAndRedoDialog.h"
 #include "features/board/SimulationViews.h"
-#include "features/board/SplitOrderPanel.h"
 #include "features/routing/EmployeeCalendarDialogSF.h"
 #include "features/routing/MapDialog.h"
-#include "planning/operations/board/DropOrder.h"
 #include "planning/operations/board/ItemEnds.h"
-#include "planning/operations/board/MarkedItems.h"
-#include "planning/operations/board/MoveOrderItem.h"
-#include "planning/operations/board/StoredRuns.h"
 #include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -27,20 +18,16 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/BarLayout.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
 #include "ui/Mouse.h"
-#include "ui/Navigator.h"
-#include "ui/ProgressDialog.h"
 #include "ui/PropertyFlyout.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCursor>
-#include <QDateEdit>
 #include <QDrag>
-#include <QFormLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -192,7 +179,6 @@ QWidget* GantGrid::BuildToolbar()
     auto* back = ui::IconButton("moveBack", "chevron_left", "Einen Tag zurück");
     auto* forward = ui::IconButton("moveForward", "chevron_right", "Einen Tag vor");
     auto* next = ui::IconButton("moveNext", "last_page", "Einen Zeitraum vor");
-    m_datePicker->setCalendarPopup(true);
     m_datePicker->setToolTip("Erster Tag");
     m_period->setToolTip("Zeitraum");
     m_period->setAccessibleName("Zeitraum");
@@ -208,7 +194,7 @@ QWidget* GantGrid::BuildToolbar()
     ui::OnClick(forward, this, [this] { MoveOneDay(1); });
     ui::OnClick(m_refresh, this, &GantGrid::Refresh);
     connect(m_workingWeek, &QToolButton::clicked, this, [this] { OnDisplayToggled(m_workingWeek); });
-    connect(m_datePicker, &QDateEdit::editingFinished, this, &GantGrid::OnDatePicked);
+    connect(m_datePicker, &DateInput::DateChanged, this, &GantGrid::OnDatePicked);
     connect(m_period, &QComboBox::currentIndexChanged, this, &GantGrid::OnPeriodChosen);
 
     // They keep the room their texts need.
@@ -463,7 +449,7 @@ Handler GantGrid::ReloadRows(std::set<int> employeeIds)
 void GantGrid::RefreshStartDatePicker(LocalTime date)
 {
     const QSignalBlocker blocker(m_datePicker);
-    m_datePicker->setDate(date.ToQDate());
+    m_datePicker->SetDate(date.ToQDate());
 }
 
 void GantGrid::Move(int days)
@@ -514,249 +500,11 @@ Handler GantGrid::OnDisplayToggled(QToolButton* toggle)
 
 Handler GantGrid::OnDatePicked()
 {
-    const LocalTime date(m_datePicker->date());
+    const LocalTime date(m_datePicker->Date());
     if (date == m_startDate.Date())
         co_return;
     m_startDate = date;
     co_await CreateGrid();
-}
-
-void GantGrid::OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers)
-{
-    if (!(modifiers & Qt::ShiftModifier))
-        return m_timeLines.empty() ? ShowEmployeeTotals(employeeId) : ShowPlanningEmployee(employeeId);
-    RowData* row = m_view->RowOf(employeeId);
-    if (!row)
-        return;
-    const bool allSelected = std::ranges::all_of(row->bars, [](const Bar& bar) { return !bar.item || bar.selected; });
-    for (Bar& bar : row->bars)
-        if (bar.item)
-            bar.selected = !allSelected;
-    m_view->repaintRows();
-}
-
-void GantGrid::ShowEmployeeTotals(int employeeId)
-{
-    const RowData* row = m_view->RowOf(employeeId);
-    if (!row)
-        return;
-    double working = 0;
-    double driving = 0;
-    for (const Bar& bar : row->bars)
-        if (bar.item) {
-            working += bar.item->SubItem_TimeNeeded;
-            driving += bar.item->DrivingTimeToCustomer;
-        }
-    auto* panel = new PropertyFlyout(this, row->employee->FirstName + " " + row->employee->LastName);
-    auto* form = new QWidget;
-    auto* layout = new QFormLayout(form);
-    layout->addRow("Mitarbeiter:", new QLabel(row->employee->LastName));
-    layout->addRow("Arbeitszeit:", new QLabel(HoursAndMinutes(int(working)) + " Std."));
-    layout->addRow("Fahrzeit:", new QLabel(HoursAndMinutes(int(driving)) + " Std."));
-    panel->SetContent(form);
-    panel->ShowWindow();
-}
-
-Handler GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers)
-{
-    const RowData* row = m_view->RowOf(employeeId);
-    const auto found = row ? std::ranges::find(row->bars, itemId, &Bar::ItemId) : decltype(row->bars.end()){};
-    if (!row || found == row->bars.end())
-        co_return;
-    // The menu makes the existence check itself.
-    if (modifiers & Qt::ControlModifier) {
-        ShowItemMenu(employeeId, itemId, found->OrderId(), QCursor::pos());
-        co_return;
-    }
-    const KorvaneOrderItemPtr item = found->item;
-    const KorvaneOrdersPtr order = found->order;
-    if (item && !co_await ItemIsStillExisting(*item))
-        co_return;
-    if (modifiers & Qt::ShiftModifier) {
-        // The board may have been rebuilt while the item was read.
-        if (RowData* current = m_view->RowOf(employeeId))
-            for (Bar& bar : current->bars)
-                if (bar.ItemId() == itemId)
-                    bar.selected = !bar.selected;
-        m_view->repaintRows();
-        co_return;
-    }
-    emit GantItemClicked(order, item);
-    if (m_autoPlannerMode && item)
-        RunItemAction(int(ItemAction::ShowOrderProperties), employeeId, itemId, item, order);
-    else if (!order || !order->IsPartnerOrder)
-        OpenItemPanel(item);
-}
-
-Task<bool> GantGrid::ItemIsStillExisting(const KorvaneOrderItem& item)
-{
-    if (co_await planning::FindItem(item.Id))
-        co_return true;
-    co_await planning::TellItemWasDeleted(m_prompts);
-    CreateGrid();
-    co_return false;
-}
-
-Handler GantGrid::ShowItemChat(int employeeId, int itemId)
-{
-    const RowData* row = m_view->RowOf(employeeId);
-    if (!row)
-        co_return;
-    for (const Bar& bar : row->bars)
-        if (bar.item && bar.ItemId() == itemId) {
-            const KorvaneOrderItem& item = *bar.item;
-            co_await Navigator::Current().ShowChat(
-                ChatTopic{KorvaneOrders::StaticInfo().Name(), item.OrderId, item.OrderNumber});
-            co_return;
-        }
-}
-
-Handler GantGrid::OpenItemPanel(KorvaneOrderItemPtr item)
-{
-    // A copy, so that the panel keeps its item when the rows are loaded again.
-    const auto copy = Copy(item);
-    auto* panel = new PlannedItemPanel(m_prompts);
-    // The panel lies in the flyout, which nobody but this board closes before it is shown: while the board and the
-    // panel are there, so is the flyout.
-    auto* flyout = new PropertyFlyout(this, "Einsatz " + item->OrderNumber);
-    flyout->SetContent(ui::Scrolled(panel, 0));
-    flyout->SetWidth(420);
-    connect(panel, &PlannedItemPanel::Finished, this, [this, flyout, employeeId = item->EmployeeId](std::set<int> ids) {
-        ids.insert(employeeId);
-        ReloadRows(ids);
-        emit ParentFormRefreshRequired();
-        flyout->Close();
-    });
-    const WaitCursor waiting;
-    if (!co_await panel->SetDataSource(copy)) {
-        flyout->Close();
-        co_await CreateGrid();
-        co_return;
-    }
-    flyout->ShowWindow();
-}
-
-void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
-{
-    auto* panel = new AbsencePanel;
-    auto* flyout = new PropertyFlyout(this, "Abwesenheit");
-    flyout->SetContent(panel);
-    connect(panel, &AbsencePanel::Finished, this, [this, flyout](int employee) {
-        ReloadRows({employee});
-        flyout->Close();
-    });
-    flyout->ShowWindow();
-    if (absenceId != 0)
-        panel->Load(absenceId);
-    else
-        panel->StartNew(employeeId, start);
-}
-
-Handler GantGrid::OpenAbsenceDialog(int /*employeeId*/, int absenceId)
-{
-    auto* dialog = new AbscenseDialog;
-    dialog->Panel()->Load(absenceId);
-    if (const auto employeeId = co_await dialog->ShowAsync())
-        co_await ReloadRows({*employeeId});
-}
-
-Handler GantGrid::DropOrders(std::vector<int> orderIds, bool shift, int employeeId, LocalTime time, bool snap)
-{
-    KorvaneEmployeePtr employee;
-    for (const auto& candidate : m_employees)
-        if (candidate->Id == employeeId)
-            employee = candidate;
-    if (!employee || orderIds.empty())
-        co_return;
-    const WaitCursor waiting;
-    if (orderIds.size() > 1) {
-        co_await planning::AutoPlanOrders(orderIds, m_employees, m_startDate.Date(), m_days, m_options);
-        emit ParentFormRefreshRequired();
-        emit RebuildLeftOrderList();
-        // Also when nothing fitted: the board then shows what others have planned meanwhile.
-        co_await CreateGrid();
-        co_return;
-    }
-    const planning::Drop drop{orderIds.front(), employee, time, snap, shift, m_options};
-    const planning::DropResult result = co_await planning::DropOrder(drop, m_prompts);
-    if (result.orderToSplit) {
-        auto* panel = new SplitOrderPanel(drop, result.orderToSplit, m_prompts);
-        auto* flyout = new PropertyFlyout(this, shift ? "Teilauftrag erzeugen (Notfall)" : "Teilauftrag erzeugen");
-        flyout->SetContent(panel);
-        connect(panel, &SplitOrderPanel::Aborted, flyout, &PropertyFlyout::Close);
-        connect(panel, &SplitOrderPanel::Planned, this, [this, flyout, employeeId](std::set<int> ids) {
-            flyout->Close();
-            emit ParentFormRefreshRequired();
-            emit RebuildLeftOrderList();
-            ids.insert(employeeId);
-            ReloadRows(ids);
-        });
-        flyout->ShowWindow();
-        co_return;
-    }
-    if (result.done)
-        emit ParentFormRefreshRequired();
-    // The order list drops what it has handed over; when nothing was planned, it shows the order again.
-    emit RebuildLeftOrderList();
-    ReloadRows(result.employeeIds);
-}
-
-Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time, bool snap)
-{
-    KorvaneOrderItemPtr item;
-    for (const RowData& row : m_view->Content().rows)
-        for (const Bar& bar : row.bars)
-            if (bar.ItemId() == itemId)
-                item = bar.item;
-    KorvaneEmployeePtr employee;
-    for (const auto& candidate : m_employees)
-        if (candidate->Id == employeeId)
-            employee = candidate;
-    // The bar may have gone with a rebuild during the drag.
-    if (!item || !employee)
-        co_return;
-    const WaitCursor waiting;
-    const planning::PlanResult result = co_await planning::MoveOrderItem(item, employee, time, snap, m_prompts);
-    if (result.done)
-        emit ParentFormRefreshRequired();
-    ReloadRows(result.employeeIds);
-}
-
-Handler GantGrid::SendAllMarkedItems()
-{
-    const auto items = SelectedOrderItems();
-    if (!items.empty()) {
-        // The operation asks first, and releases parts of split orders one by one. Its question holds the arrow.
-        const WaitCursor waiting;
-        const planning::PlanResult result = co_await planning::ReleaseMarkedItems(items, m_prompts);
-        if (result.done)
-            co_await CreateGrid();
-        co_return;
-    }
-    auto* dialog = new SendAndRedoDialog(Lang::GetString("Verteilungversenden"), co_await planning::OpenRuns());
-    const auto run = co_await dialog->ShowAsync();
-    if (!run)
-        co_return;
-    const WaitCursor waiting;
-    // Also after a refusal, since part of the run may have been written by then.
-    const OnExit rebuild(this, [this] { CreateGrid(); });
-    co_await planning::ReleaseRun(*run);
-}
-
-Handler GantGrid::Redo()
-{
-    auto* dialog = new SendAndRedoDialog(Lang::GetString("simulation_new"), co_await planning::OpenRuns(true));
-    const auto run = co_await dialog->ShowAsync();
-    if (!run)
-        co_return;
-    const WaitCursor waiting;
-    const OnExit rebuild(this, [this] { CreateGrid(); });
-    // The run goes on when the board closes; the report then finds no dialog.
-    const auto progress = std::make_shared<Progress>("Planungslauf wird zurückgenommen …");
-    co_await planning::TakeBackRun(*run, [shown = std::weak_ptr(progress)](int done, int total) {
-        if (const auto dialog = shown.lock())
-            dialog->Set(done, total);
-    });
 }
 
 } // namespace korvane::board

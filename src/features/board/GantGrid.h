@@ -14,13 +14,13 @@
 #include <set>
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
 
 namespace korvane {
 class BoardMap;
+class DateInput;
 class PageOrders;
 } // namespace korvane
 
@@ -165,7 +165,7 @@ private:
     QWidget* m_commandBar;
     QWidget* m_commands; // the right-hand group of the toolbar
     QComboBox* m_period;
-    QDateEdit* m_datePicker;
+    DateInput* m_datePicker;
     QToolButton* m_workingWeek;
     QToolButton* m_refresh;
     QToolButton* m_night;

@@ -135,8 +135,8 @@ Handler GantGrid::CalculateCoordinates()
         m_lng->clear();
         co_return;
     }
-    m_lat->setText(FormatNumber(m_reference.lat, 2));
-    m_lng->setText(FormatNumber(m_reference.lng, 2));
+    m_lat->setText(FormatPattern(m_reference.lat, u"##.##"));
+    m_lng->setText(FormatPattern(m_reference.lng, u"##.##"));
     SetDistanceMode();
 }
 

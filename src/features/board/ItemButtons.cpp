@@ -1,5 +1,6 @@
 #include "features/board/ItemButtons.h"
 
+#include "core/Format.h"
 #include "store/OrderStateId.h"
 
 #include <QStringList>
@@ -51,8 +52,7 @@ ItemButtons ItemButtons::For(const Item& item)
 
 QString TimePartRow::Duration() const
 {
-    const int minutes = quarters * 15;
-    return QString("%1:%2").arg(minutes / 60, 2, 10, QChar('0')).arg(minutes % 60, 2, 10, QChar('0'));
+    return FormatMinutes(quarters * 15);
 }
 
 std::vector<TimePartRow> TimePartRows(const QString& timePartsInfo, bool supressHomeRide)

@@ -3,9 +3,9 @@
 #include "controls/editor/PropertyGrid.h"
 #include "controls/inputs/KorDouble.h"
 #include "controls/inputs/TimeTextBox.h"
+#include "core/Format.h"
 #include "core/Lang.h"
 #include "core/Log.h"
-#include "core/Rounding.h"
 #include "features/board/ItemButtons.h"
 #include "features/orders/CategorySelectionControl.h"
 #include "planning/operations/ChangedByOther.h"
@@ -53,13 +53,6 @@ QLabel* InputCaption(const QString& name, const QString& text)
 QString DateTimeText(LocalTime time)
 {
     return time.IsSet() ? time.ToString(u"dd.MM.yy HH:mm") : QString();
-}
-
-/// Whole kilometres; none at all is no distance.
-QString DistanceText(double km)
-{
-    const int whole = RoundToEven(km);
-    return whole == 0 ? QString() : QString::number(whole);
 }
 
 } // namespace
@@ -293,7 +286,7 @@ void PlannedItemPanel::ShowValues(const KorvaneOrderItem& item, const KorvaneEmp
     add("txt_name", order.CustomerName);
     add("txt_address1", order.CustomerAddress1);
     add("txt_zip_city", (order.CustomerZip + " " + order.CustomerCity).trimmed());
-    add("tt_distance", DistanceText(item.Distance));
+    add("tt_distance", FormatPattern(item.Distance, u"######"));
     grid.AddTitle(Lang::GetString("tt_operation"));
     if (employee.Id != 0)
         add("txt_employee", (employee.FirstName + " " + employee.LastName).trimmed());

@@ -9,19 +9,20 @@
 #include "store/tables/planning/KorvaneEmployeeReservation.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Message.h"
 #include "ui/Theme.h"
+#include "ui/TimeInput.h"
+#include "ui/TypedInput.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 
 namespace korvane::board {
 namespace {
@@ -99,8 +100,8 @@ ReservationPanel::ReservationPanel(KorvaneEmployeePtr employee, std::vector<Korv
     layout->addLayout(buttons);
     ShowSelected();
     connect(m_list, &ValueTableBase::CurrentChanged, this, &ReservationPanel::ShowSelected);
-    connect(m_start, &QDateEdit::dateChanged, this, [this] { StoreDates(); });
-    connect(m_end, &QDateEdit::dateChanged, this, [this] { StoreDates(); });
+    connect(m_start, &DateInput::DateChanged, this, [this] { StoreDates(); });
+    connect(m_end, &DateInput::DateChanged, this, [this] { StoreDates(); });
     connect(m_reason, &QLineEdit::textEdited, this, [this] { StoreText(); });
     connect(m_colour, &QComboBox::activated, this, [this] { StoreText(); });
     ui::OnClick(add, this, &ReservationPanel::Add);
@@ -115,12 +116,15 @@ void ReservationPanel::ShowSelected()
     if (!current)
         return;
     m_filling = true;
-    m_start->setDate((*current)->StartDate.ToQDate());
-    m_end->setDate((*current)->EndDate.ToQDate());
+    m_start->SetDate((*current)->StartDate.ToQDate());
+    m_end->SetDate((*current)->EndDate.ToQDate());
     m_reason->setText((*current)->Reason);
     const int colour = int(Colours().indexOf((*current)->ReasonColor));
     m_colour->setCurrentIndex(colour < 0 ? 1 : colour);
     m_filling = false;
+    // A colour that the choice does not know becomes the yellow that it shows, so that the row marks it alike.
+    if (colour < 0)
+        StoreText();
 }
 
 Handler ReservationPanel::Add()
@@ -152,16 +156,16 @@ Handler ReservationPanel::StoreDates()
     if (!current || m_filling)
         co_return;
     const auto reservation = *current;
-    if (m_start->date() > m_end->date()) {
+    if (m_start->Date() > m_end->Date()) {
         // The picker that was changed goes back.
         m_filling = true;
-        m_start->setDate(reservation->StartDate.ToQDate());
-        m_end->setDate(reservation->EndDate.ToQDate());
+        m_start->SetDate(reservation->StartDate.ToQDate());
+        m_end->SetDate(reservation->EndDate.ToQDate());
         m_filling = false;
         co_return;
     }
     co_await reservation->SaveValues(
-        {{&R::StartDate, LocalTime(m_start->date())}, {&R::EndDate, LocalTime(m_end->date())}});
+        {{&R::StartDate, LocalTime(m_start->Date())}, {&R::EndDate, LocalTime(m_end->Date())}});
     m_list->SetRows(m_list->Rows());
     emit Changed(m_employee->Id);
 }
@@ -192,10 +196,8 @@ NewOrderPanel::NewOrderPanel(KorvaneEmployeePtr employee, LocalTime start)
     setObjectName("NewOrderFlyout");
     m_customer->setObjectName("selectBoxCustomer");
     m_duration->setObjectName("TimeNeededInput");
-    m_date->setDisplayFormat("dd.MM.yyyy");
-    m_time->setDisplayFormat("HH:mm");
-    m_date->setDate(start.ToQDate());
-    m_time->setTime(start.ToQTime());
+    m_date->SetDate(start.ToQDate());
+    m_time->SetTime(start.ToQTime());
     auto* name = ui::Label(m_employee->FullName(), theme::StrongFont());
     name->setObjectName("textblockEmployeeName");
     auto* form = new QFormLayout(this);
@@ -232,7 +234,7 @@ Handler NewOrderPanel::Initialize()
 
 LocalTime NewOrderPanel::StartDateTime() const
 {
-    return LocalTime(m_date->date(), QTime(m_time->time().hour(), m_time->time().minute()));
+    return LocalTime(m_date->Date(), m_time->Time());
 }
 
 void NewOrderPanel::UpdateSave()
@@ -242,6 +244,8 @@ void NewOrderPanel::UpdateSave()
 
 Handler NewOrderPanel::Save()
 {
+    if (!TypedInput::FinishAll(this))
+        co_return;
     if (!m_duration->Finish() || m_duration->Minutes() <= 0) {
         co_await ui::TellError("Die Dauer fehlt.");
         co_return;

@@ -8,15 +8,15 @@
 #include <QWidget>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTimeEdit;
 
 namespace korvane {
+class DateInput;
 class SelectBox;
+class TimeInput;
 class TimeTextBox;
 } // namespace korvane
 
@@ -32,7 +32,7 @@ public:
     ReservationPanel(KorvaneEmployeePtr employee, std::vector<KorvaneEmployeeReservationPtr> reservations,
                      LocalTime day);
 
-    /// The three marker colours, in the order of the choice; an unknown one shows as the second.
+    /// The three marker colours, in the order of the choice; an unknown one shows, and is stored, as the second.
     static const QStringList& Colours();
 
 signals:
@@ -50,8 +50,8 @@ private:
     LocalTime m_day;
     ValueTable<KorvaneEmployeeReservationPtr>* m_list;
     QWidget* m_editor;
-    QDateEdit* m_start;
-    QDateEdit* m_end;
+    DateInput* m_start;
+    DateInput* m_end;
     QLineEdit* m_reason;
     QComboBox* m_colour;
     QPushButton* m_remove;
@@ -80,8 +80,8 @@ private:
     SelectBox* m_customer;
     QComboBox* m_orderType;
     QComboBox* m_subState;
-    QDateEdit* m_date;
-    QTimeEdit* m_time;
+    DateInput* m_date;
+    TimeInput* m_time;
     TimeTextBox* m_duration;
     QLineEdit* m_shortDescription;
     QPlainTextEdit* m_description;

@@ -6,7 +6,8 @@
 
 namespace korvane::board {
 
-/// Lets the user pick one of the stored runs of the automatic planner. Confirming without a choice keeps it open.
+/// Lets the user pick one of the stored runs of the automatic planner: to send it, to take it back, or to review it on
+/// the automatic planner's page. Confirming without a choice keeps it open; a double click confirms a run.
 class SendAndRedoDialog : public ResultDialog<KorvaneSimulationPtr>
 {
 public:

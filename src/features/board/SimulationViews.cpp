@@ -39,7 +39,7 @@ void ShowSimulationDialog(const KorvaneOrdersPtr& order)
         add("tt_workingtime", order->TimeNeeded);
         add("tt_drivefrom", order->TimeToHome);
         add("tt_commute", order->RatingTimeCommute);
-        add("tt_distance", FormatNumber(order->DistanceToHome, 0));
+        add("tt_distance", FormatPattern(order->DistanceToHome, u"#####"));
     }
     dialog->ShowWindow();
 }
@@ -54,7 +54,7 @@ void ShowSimulationProperties(QWidget* owner, const KorvaneOrdersPtr& order)
     add("txt_address1", order->CustomerAddress1);
     add("txt_zip_city", order->CustomerZip + " " + order->CustomerCity);
     add("txt_country", order->CustomerCountry);
-    add("txt_lat_lng", FormatNumber(order->CustomerLat, 2) + " / " + FormatNumber(order->CustomerLng, 2));
+    add("txt_lat_lng", FormatPattern(order->CustomerLat, u"##.##") + "/" + FormatPattern(order->CustomerLng, u"##.##"));
     grid->AddTitle(Lang::GetString("txt_order"));
     add("txt_ordernumber", order->OrderNumber);
     add("txt_type", order->OrderTypeName);

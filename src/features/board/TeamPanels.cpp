@@ -5,18 +5,20 @@
 #include "planning/engine/Planning.h"
 #include "planning/engine/TimeLine.h"
 #include "planning/operations/board/RowFills.h"
+#include "store/TimeParts.h"
 #include "store/files/FileService.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Mouse.h"
 #include "ui/PropertyFlyout.h"
 #include "ui/Theme.h"
+#include "ui/TypedInput.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -84,12 +86,12 @@ MultiEmployeeSelection::MultiEmployeeSelection(KorvaneEmployeePtr leader, std::v
 {
     setObjectName("MultiEmployeeSelection");
     m_verdict->setObjectName("TextBlockAvailable");
-    m_begin->setDateRange(m_start.ToQDate(), m_end.ToQDate());
-    m_endPicker->setDateRange(m_start.ToQDate(), m_end.ToQDate());
-    m_begin->setDate(m_start.ToQDate());
-    m_endPicker->setDate(m_end.ToQDate());
-    m_previousBegin = m_begin->date();
-    m_previousEnd = m_endPicker->date();
+    m_begin->SetRange(m_start.ToQDate(), m_end.ToQDate());
+    m_endPicker->SetRange(m_start.ToQDate(), m_end.ToQDate());
+    m_begin->SetDate(m_start.ToQDate());
+    m_endPicker->SetDate(m_end.ToQDate());
+    m_previousBegin = m_begin->Date();
+    m_previousEnd = m_endPicker->Date();
     auto* leading = ui::Label(m_leader->FullName(), theme::StrongFont());
     leading->setObjectName("TextBlockLeadingEmployee");
     auto* form = new QFormLayout;
@@ -109,16 +111,16 @@ MultiEmployeeSelection::MultiEmployeeSelection(KorvaneEmployeePtr leader, std::v
     connect(m_list, &ValueTableBase::RowEdited, this, &MultiEmployeeSelection::Recalculate);
     // A change of the days is checked again at once, so that a busy range is never offered as free.
     // A begin after the end, or an end before the begin, takes its previous date back.
-    const auto keepOrder = [this](QDateEdit* picker, QDate* previous) {
-        if (m_begin->date() > m_endPicker->date()) {
+    const auto keepOrder = [this](DateInput* picker, QDate* previous) {
+        if (m_begin->Date() > m_endPicker->Date()) {
             const QSignalBlocker quiet(picker);
-            picker->setDate(*previous);
+            picker->SetDate(*previous);
         }
-        *previous = picker->date();
+        *previous = picker->Date();
         Recalculate();
     };
-    connect(m_begin, &QDateEdit::dateChanged, this, [this, keepOrder] { keepOrder(m_begin, &m_previousBegin); });
-    connect(m_endPicker, &QDateEdit::dateChanged, this, [this, keepOrder] { keepOrder(m_endPicker, &m_previousEnd); });
+    connect(m_begin, &DateInput::DateChanged, this, [this, keepOrder] { keepOrder(m_begin, &m_previousBegin); });
+    connect(m_endPicker, &DateInput::DateChanged, this, [this, keepOrder] { keepOrder(m_endPicker, &m_previousEnd); });
     connect(m_run, &QPushButton::clicked, this, &MultiEmployeeSelection::Run);
 }
 
@@ -150,7 +152,7 @@ void MultiEmployeeSelection::Recalculate()
     if (!m_loaded)
         return;
     const TeamVerdict verdict =
-        CheckTeam(m_leading, m_list->Rows(), LocalTime(m_begin->date()), LocalTime(m_endPicker->date()));
+        CheckTeam(m_leading, m_list->Rows(), LocalTime(m_begin->Date()), LocalTime(m_endPicker->Date()));
     m_verdict->setText(verdict.available ? "Bereich ist verfügbar" : "Bereich ist nicht verfügbar");
     ui::SetTextColor(m_verdict, verdict.available ? theme::Success : theme::Danger);
     m_run->setEnabled(verdict.available);
@@ -159,12 +161,14 @@ void MultiEmployeeSelection::Recalculate()
 
 void MultiEmployeeSelection::Run()
 {
+    if (!TypedInput::FinishAll(this))
+        return;
     m_run->setEnabled(false);
     std::vector<KorvaneEmployeePtr> team;
     for (const auto& row : m_list->Rows())
         if (row.IsSelected)
             team.push_back(row.employee);
-    emit RunDistribution(LocalTime(m_begin->date()), LocalTime(m_endPicker->date()), team);
+    emit RunDistribution(LocalTime(m_begin->Date()), LocalTime(m_endPicker->Date()), team);
 }
 
 SelectBestOrder::SelectBestOrder(std::vector<KorvaneOrdersPtr> orders)
@@ -172,7 +176,7 @@ SelectBestOrder::SelectBestOrder(std::vector<KorvaneOrdersPtr> orders)
           "listview", {{"Auftrag", [](const KorvaneOrdersPtr& o) { return o->OrderNumber; }, 90},
                        {"Kunde", [](const KorvaneOrdersPtr& o) { return o->CustomerName; }},
                        {"Ort", [](const KorvaneOrdersPtr& o) { return o->CustomerCity; }, 110},
-                       {"Dauer", [](const KorvaneOrdersPtr& o) { return FormatMinutes(o->TimeNeeded); }, 70}})),
+                       {"Dauer", [](const KorvaneOrdersPtr& o) { return HoursAndMinutes(o->TimeNeeded); }, 70}})),
       m_ok(ui::PrimaryButton("ButtonOK", "Einplanen und weiter", "playlist_add")),
       m_okEnd(ui::Button("ButtonOKEnd", "Einplanen und Ende", "done"))
 {

@@ -12,13 +12,13 @@
 #include <map>
 #include <optional>
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
 namespace korvane {
+class DateInput;
 class TimeLine;
-}
+} // namespace korvane
 
 namespace korvane::board {
 
@@ -71,8 +71,8 @@ private:
     LocalTime m_end;
     EmployeesForMultiSelection m_leading;
     ValueTable<EmployeesForMultiSelection>* m_list;
-    QDateEdit* m_begin;
-    QDateEdit* m_endPicker;
+    DateInput* m_begin;
+    DateInput* m_endPicker;
     QDate m_previousBegin;
     QDate m_previousEnd;
     QLabel* m_verdict;

@@ -22,7 +22,9 @@ const QStringList ManagedTables{"KorvaneAbsence", "KorvaneActivity",  "KorvaneCa
 } // namespace
 
 TableMainView::TableMainView()
-    : m_columns(new RelatedList(&KorvaneTableAdditionalFields::TableMainId, "TABLEMAINVIEW.DETAILVIEW")),
+    : m_columns((new RelatedList(&KorvaneTableAdditionalFields::TableMainId, "TABLEMAINVIEW.DETAILVIEW"))
+                    ->Showing(DefaultTemplates::ForColumns({"Id", "ColumnName", "ColumnType", "ColumnHeader"},
+                                                           {"Nr.", "Spalte", "Typ", "Beschriftung"}))),
       m_dashboards(new TableMainDashboards)
 {
     AddTab("Tabelle",

@@ -35,7 +35,7 @@ CustomerView::CustomerView()
                               Switch(&R::IsLocked4Marketing),
                               DateField(&R::LastVisit),
                               NotesField(&R::EmployeeInformation, 3),
-                              CustomRows()});
+                              CustomGrid()});
     AddTab("Kategorien", ui::Named("category", new Category));
     AddTab("Personen", new PersonLinks(PersonLinks::Side::Customer));
     AddTab("Reaktionen", new ResponseList("CustomerId"));

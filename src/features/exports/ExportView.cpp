@@ -134,10 +134,14 @@ class RunPanel : public RecordPanel
 public:
     RunPanel() : m_lines(new ValueTable<QString>("listExecute", {{.text = [](const QString& line) { return line; }}}))
     {
-        m_lines->SetEmptyText("output", "Noch nicht ausgeführt");
+        m_lines->SetUnreadText("output", "Noch nicht ausgeführt");
+        m_lines->SetEmptyText("output", "Keine Zeilen", "Die Ausführung hat nichts gemeldet.");
         QPushButton* run = ui::OnClick(ui::PrimaryButton("btnRun", "Ausführen", "play_arrow"), this, &RunPanel::Run);
         QPushButton* clear = ui::Button("btnClear", "Leeren", "clear_all");
-        connect(clear, &QPushButton::clicked, this, [this] { m_lines->SetRows({}); });
+        connect(clear, &QPushButton::clicked, this, [this] {
+            m_lines->SetRows({});
+            m_lines->ShowUnread();
+        });
         ui::Column{ui::Row{run, clear, ui::Stretch()}, ui::Grow(m_lines)}.AttachTo(this);
     }
 

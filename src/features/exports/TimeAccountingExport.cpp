@@ -6,13 +6,12 @@
 #include "store/tables/staff/KorvaneTimeAccounting.h"
 #include "store/tables/staff/KorvaneTimeType.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/Desktop.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Mouse.h"
-
-#include <QDateEdit>
 
 namespace korvane {
 namespace {
@@ -57,7 +56,7 @@ TimeAccountingExport::TimeAccountingExport()
       m_datepicker(ui::DateEdit("datepicker", "MMMM yyyy")),
       m_ok(ui::PrimaryButton("btnOK", "Exportieren", "file_download"))
 {
-    m_datepicker->setDate(LocalTime::Today().ToQDate());
+    m_datepicker->SetDate(LocalTime::Today().ToQDate());
     ui::OnClick(m_ok, this, &TimeAccountingExport::Export);
     SetContent(ui::Column{ui::Card(ui::Column{ui::Paragraph("Die Zeitbuchungen des gewählten Monats werden als "
                                                             "CSV-Datei gespeichert."),
@@ -104,7 +103,7 @@ Guarded<> TimeAccountingExport::Export()
     CsvWriter csv;
     {
         const WaitCursor waiting;
-        csv = co_await BuildCsv(LocalTime(m_datepicker->date()));
+        csv = co_await BuildCsv(LocalTime(m_datepicker->Date()));
     }
     const QString path = co_await Desktop::Current().PickSaveFile("export.csv", Desktop::FileType("csv"));
     if (!path.isEmpty())

@@ -5,10 +5,11 @@
 #include "core/LocalTime.h"
 #include "ui/Page.h"
 
-class QDateEdit;
 class QPushButton;
 
 namespace korvane {
+
+class DateInput;
 
 /// Writes the time bookings of a calendar month, with the names of their employees, time types and companies, into a
 /// CSV file that the user picks.
@@ -25,7 +26,7 @@ public:
 private:
     Guarded<> Export();
 
-    QDateEdit* m_datepicker;
+    DateInput* m_datepicker;
     QPushButton* m_ok;
 };
 

@@ -81,9 +81,14 @@ OrdersView::OrdersView()
     AddTab("Aufgaben", m_tasks);
     AddTab("Formulare", m_forms);
     AddTab("Kategorien", new CategorySelectionControl);
-    AddTab("Einsätze", new RelatedList(&KorvaneOrderItem::OrderId, "ORDERVIEW.ORDERITEMS"));
-    AddTab("Historie",
-           (new RelatedList(&KorvaneOrdersHistory::OrderId, "ORDERVIEW.HISTORYVIEW"))->OrderedBy("Created"));
+    // Visits and history steps carry no captions of their own: they are told apart by when and by whom.
+    AddTab("Einsätze", (new RelatedList(&KorvaneOrderItem::OrderId, "ORDERVIEW.ORDERITEMS"))
+                           ->Showing(DefaultTemplates::ForColumns({"StartDateTime", "EndDateTime", "EmployeeName"},
+                                                                  {"Beginn", "Ende", "Mitarbeiter"})));
+    AddTab("Historie", (new RelatedList(&KorvaneOrdersHistory::OrderId, "ORDERVIEW.HISTORYVIEW"))
+                           ->OrderedBy("Created")
+                           ->Showing(DefaultTemplates::ForColumns({"Created", "StateHeader", "Note"},
+                                                                  {"Zeitpunkt", "Ereignis", "Notiz"})));
 }
 
 bool OrdersView::IsSaveableState(int orderState)

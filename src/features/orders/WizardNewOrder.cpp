@@ -64,8 +64,11 @@ WizardNewOrder::WizardNewOrder(KorvaneOrdersPtr order)
       m_customerSearch(ui::SearchField("TextBoxCustomerSearch", "Name des Kunden")),
       m_customers(new ValueTable<KorvaneCustomerPtr>(
           "ListViewCustomer",
+          // Street and postcode tell apart two customers of one name in one town.
           {{.title = "Kunde", .text = [](const auto& customer) { return customer->Name; }},
-           {.title = "Ort", .text = [](const auto& customer) { return customer->City; }, .width = 140}})),
+           {.title = "Straße", .text = [](const auto& customer) { return customer->Address1; }, .width = 190},
+           {.title = "PLZ", .text = [](const auto& customer) { return customer->Zip; }, .width = 64},
+           {.title = "Ort", .text = [](const auto& customer) { return customer->City; }, .width = 130}})),
       m_serviceObjects(new ValueTable<KorvaneServiceObjectPtr>(
           "ListViewServiceObjects",
           {{.title = "Serviceobjekt", .text = [](const auto& object) { return object->LocationName; }},

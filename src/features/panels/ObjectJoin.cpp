@@ -8,7 +8,6 @@
 #include "store/files/FileService.h"
 #include "store/tables/crm/KorvaneActivity.h"
 #include "store/tables/crm/KorvaneAttachment.h"
-#include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/crm/KorvaneNote.h"
 #include "store/tables/crm/KorvaneObjectJoin.h"
 #include "ui/Buttons.h"
@@ -100,18 +99,6 @@ Task<Records<Link>> LinksOf(TablePtr base)
     }
     std::ranges::stable_sort(links, std::greater{}, &Link::Created);
     co_return links;
-}
-
-KorvaneObjectJoinPtr NewLink(const Table& base, const QString& objectName, int objectId)
-{
-    const auto link = std::make_shared<Link>();
-    link->Created = link->Modified = LocalTime::Now();
-    link->CreatedBy = link->ModifiedBy = Generell::UserName;
-    link->ObjectName1 = base.Info().Name();
-    link->ObjectId1 = base.Id;
-    link->ObjectName2 = objectName;
-    link->ObjectId2 = objectId;
-    return link;
 }
 
 } // namespace
@@ -219,7 +206,7 @@ void ObjectJoin::EditNote(const KorvaneNotePtr& note, QWidget*, const QRect&)
         if (!newId)
             co_return;
         if (*newId != 0)
-            co_await NewLink(*base, KorvaneNote::StaticInfo().Name(), *newId)->Insert();
+            co_await Link::From(*base, KorvaneNote::StaticInfo().Name(), *newId)->Insert();
         if (self->Record() == base)
             self->Reload();
     }(this, base, note);
@@ -237,7 +224,7 @@ void ObjectJoin::SelectLink()
 
 Handler ObjectJoin::AddLink(TablePtr base, QString objectName, int objectId)
 {
-    co_await NewLink(*base, objectName, objectId)->Insert();
+    co_await Link::From(*base, objectName, objectId)->Insert();
     if (Record() == base)
         Reload();
 }
@@ -247,19 +234,8 @@ Handler ObjectJoin::AddActivity()
     const TablePtr base = Record();
     if (!base)
         co_return;
-    const auto activity = std::make_shared<KorvaneActivity>();
-    activity->Created = activity->Modified = LocalTime::Now();
-    activity->CreatedBy = activity->ModifiedBy = Generell::UserName;
-    activity->EmployeeId = Generell::EmployeeId;
-    activity->DueDate = activity->StartDateTime = LocalTime::Now();
-    activity->EndDateTime = LocalTime::Now().AddDays(90);
-    if (const auto customer = std::dynamic_pointer_cast<KorvaneCustomer>(base)) {
-        activity->CustomerId = customer->Id;
-        activity->CustomerName = customer->Name;
-        activity->CustomerCity = customer->City;
-    }
-    co_await activity->Insert();
-    co_await NewLink(*base, activity->Info().Name(), activity->Id)->Insert();
+    const KorvaneActivityPtr activity = KorvaneActivity::About(*base);
+    co_await Link::InsertLinked(base, activity);
     if (Record() == base)
         Reload();
     Drill(activity->Info().Name(), activity->Id);
@@ -294,7 +270,7 @@ Handler ObjectJoin::AddFile(QString path)
     const QString answer = co_await FileService::SendFileToServer(path, attachment->Filename);
     if (answer != u"OK")
         throw Error("Die Datei „" + file.fileName() + "“ konnte nicht auf den Server übertragen werden.");
-    co_await NewLink(*base, attachment->Info().Name(), attachment->Id)->Insert();
+    co_await Link::From(*base, attachment->Info().Name(), attachment->Id)->Insert();
     if (Record() == base)
         Reload();
 }

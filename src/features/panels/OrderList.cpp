@@ -14,8 +14,6 @@
 #include "ui/StateOverlay.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 
 namespace korvane {
 
@@ -31,11 +29,6 @@ FilterDef OwnerFilter(const Table& owner)
     if (dynamic_cast<const KorvaneCompany*>(&owner))
         return Where("KorvaneOrders.CompanyId", owner.Id);
     return Where(&Item::CustomerId, owner.Id);
-}
-
-QString DocumentPath(const QString& pdfDirectory, const QString& korFileName)
-{
-    return QDir(pdfDirectory).filePath(QFileInfo(korFileName).completeBaseName() + ".pdf");
 }
 
 } // namespace
@@ -58,7 +51,8 @@ OrderList::OrderList()
             .text = [](const KorvaneOrderItemPtr& item) { return item->ShortDescription; }}})),
       m_rowCount(ui::ComboBox("comboRowCount", {"100", "250", "500", "1000"}))
 {
-    m_list->SetEmptyText("event", "Keine Einsätze geladen", "Mit „Aktualisieren“ werden die Einsätze gelesen.");
+    m_list->SetUnreadText("event", "Einsätze noch nicht gelesen", "Mit „Aktualisieren“ werden die Einsätze gelesen.");
+    m_list->SetEmptyText("event_busy", "Keine Einsätze gefunden", "Zu diesem Datensatz gibt es keine Einsätze.");
     m_list->setToolTip("Ein Doppelklick öffnet das Dokument des Einsatzes.");
     QPushButton* refresh = ui::OnClick(ui::Button("btnRefresh", "Aktualisieren", "refresh"), this, &OrderList::Refresh);
     ui::Column{ui::Row{refresh, ui::Caption("Anzahl"), m_rowCount, ui::Stretch()}, ui::Grow(m_list)}.AttachTo(this);
@@ -69,6 +63,7 @@ void OrderList::Clear()
 {
     m_request.Cancel();
     m_list->SetRows({});
+    m_list->ShowUnread();
 }
 
 Handler OrderList::Refresh()
@@ -95,7 +90,8 @@ Handler OrderList::OpenDocument()
         co_await ui::Tell("Der Auftrag dieses Einsatzes oder sein Mandant ist nicht mehr vorhanden.", "Einsätze");
         co_return;
     }
-    co_await FileService::DownloadFileAndLaunch(DocumentPath(company->PdfDirectory, (*item)->KorFileName), "", true);
+    co_await FileService::DownloadFileAndLaunch(
+        KorvaneOrders::DocumentPath(company->PdfDirectory, (*item)->KorFileName), "", true);
 }
 
 } // namespace korvane

@@ -8,14 +8,15 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/staff/KorvaneServiceRegion.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Layout.h"
 #include "ui/ToggleSwitch.h"
+#include "ui/TypedInput.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -96,21 +97,21 @@ AutoPlannerFilter::AutoPlannerFilter()
     : m_company(ui::Named("selectCompany", new SelectBox("KorvaneCompany"))),
       m_start(ui::DateEdit("datePickerPlanningStart")),
       m_end(ui::DateEdit("datePickerPlanningEnd")),
-      m_regions(TickList("listBoxServiceArea", "Servicegebiet", "Keine Servicegebiete")),
+      m_regions(TickList("listBoxServiceArea", "Serviceregion", "Keine Serviceregionen")),
       m_orderTypes(TickList("listBoxOrderType", "Auftragsart", "Keine Auftragsarten")),
       m_employees(TickList("listBoxEmployee", "Mitarbeiter", "Keine aktiven Mitarbeiter")),
       m_dueDate(new ToggleSwitch("toggleDueDate", "Nur Aufträge mit festem Termin")),
       m_latest(new ToggleSwitch("toggleLatestAfterEndTimeLine", "Nur Aufträge, die bis zum Ende fällig sind")),
       m_zipArea(new ToggleSwitch("ToggleUseZipArea", "PLZ-Gebiete der Mitarbeiter beachten")),
       m_regionsWithoutEmployees(new ToggleSwitch("ToggleUseServiceRegionWithNoEmployeeAssignment",
-                                                 "Auch Servicegebiete ohne zugeordnete Mitarbeiter")),
+                                                 "Auch Serviceregionen ohne zugeordnete Mitarbeiter")),
       m_person1(ui::Named("person1", new QRadioButton("1 Person"))),
       m_person2(ui::Named("person2", new QRadioButton("2 Personen"))),
       m_flagsHeading(ui::Named("TextBlockKennzeichen", ui::Heading("Kennzeichen"))),
       m_count(ui::Named("textblockOrderCount", ui::Title("0")))
 {
-    m_start->setDate(LocalTime::Today().ToQDate());
-    m_end->setDate(LocalTime::Today().ToQDate());
+    m_start->SetDate(LocalTime::Today().ToQDate());
+    m_end->SetDate(LocalTime::Today().ToQDate());
     m_dueDateRow = ui::Row{m_dueDate, ui::Stretch()}.ToWidget();
     for (size_t index = 0; index < m_sliders.size(); ++index)
         m_sliders[index] = ui::Slider(SliderNames[index], 0, 10);
@@ -134,8 +135,8 @@ AutoPlannerFilter::AutoPlannerFilter()
         PreselectEmployees();
         SetOrderCount();
     });
-    for (QObject* input : std::initializer_list<QObject*>{m_start, m_end})
-        connect(static_cast<QDateEdit*>(input), &QDateEdit::dateChanged, this, [this] { SetOrderCount(); });
+    for (DateInput* input : {m_start, m_end})
+        connect(input, &DateInput::DateChanged, this, [this] { SetOrderCount(); });
     connect(m_orderTypes, &ValueTableBase::RowEdited, this, [this] { SetOrderCount(); });
     for (ToggleSwitch* toggle : {m_dueDate, m_latest})
         connect(toggle, &ToggleSwitch::toggled, this, [this] { SetOrderCount(); });
@@ -144,7 +145,7 @@ AutoPlannerFilter::AutoPlannerFilter()
 QWidget* AutoPlannerFilter::BuildLists()
 {
     return ui::Column{ui::Heading("Auswahl"), m_regions, m_orderTypes, m_employees,
-                      ui::Hint("Ein Servicegebiet wählt seine Mitarbeiter mit aus.")}
+                      ui::Hint("Eine Serviceregion wählt ihre Mitarbeiter mit aus.")}
         .ToWidget();
 }
 
@@ -198,7 +199,7 @@ Handler AutoPlannerFilter::Load()
 {
     if (m_company->Id() == 0) {
         m_company->SetId(Generell::CompanyId);
-        m_end->setDate(LocalTime(m_start->date()).AddMonths(PlanningMonths).ToQDate());
+        m_end->SetDate(LocalTime(m_start->Date()).AddMonths(PlanningMonths).ToQDate());
         co_await SetSliders();
         co_await RefreshData();
     }
@@ -222,12 +223,12 @@ int AutoPlannerFilter::CompanyId() const
 
 LocalTime AutoPlannerFilter::PlanningStart() const
 {
-    return LocalTime(m_start->date());
+    return LocalTime(m_start->Date());
 }
 
 LocalTime AutoPlannerFilter::PlanningEnd() const
 {
-    return LocalTime(m_end->date());
+    return LocalTime(m_end->Date());
 }
 
 bool AutoPlannerFilter::UseZipArea() const
@@ -341,7 +342,9 @@ void AutoPlannerFilter::PreselectEmployees()
 
 void AutoPlannerFilter::Start()
 {
-    emit SetAutoPlannerData();
+    // Never a period other than the one shown.
+    if (TypedInput::FinishAll(this))
+        emit SetAutoPlannerData();
 }
 
 } // namespace korvane

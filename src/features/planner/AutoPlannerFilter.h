@@ -8,13 +8,13 @@
 #include <QWidget>
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QRadioButton;
 class QSlider;
 
 namespace korvane {
 
+class DateInput;
 class SelectBox;
 class ToggleSwitch;
 
@@ -76,8 +76,8 @@ private:
     void Start();
 
     SelectBox* m_company;
-    QDateEdit* m_start;
-    QDateEdit* m_end;
+    DateInput* m_start;
+    DateInput* m_end;
     ValueTable<Pick>* m_regions;
     ValueTable<Pick>* m_orderTypes;
     ValueTable<Pick>* m_employees;

@@ -2,9 +2,11 @@
 
 #include "core/Format.h"
 #include "core/Rounding.h"
+#include "store/TimeParts.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Buttons.h"
+#include "ui/DateInput.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
@@ -12,7 +14,6 @@
 #include "ui/Message.h"
 #include "ui/Mouse.h"
 
-#include <QDateEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -52,7 +53,7 @@ DistDialog::DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<Ko
       m_summary(ui::Named("summary", ui::Hint())),
       m_result(new ValueTable<Row>("MainGrid"))
 {
-    m_calendarStartDate->setDate(LocalTime::Today().ToQDate());
+    m_calendarStartDate->SetDate(LocalTime::Today().ToQDate());
     m_progressBar->setRange(0, 0);
     m_progressBar->setTextVisible(false);
     m_progressBar->hide();
@@ -64,18 +65,19 @@ DistDialog::DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<Ko
         {"Fahrt",
          [](const Row& row) {
              const int minutes = RoundToEven(row.order->RatingDrivingTime);
-             return minutes == 0 ? QString() : FormatMinutes(minutes);
+             return minutes == 0 ? QString() : HoursAndMinutes(minutes);
          },
          60, Qt::AlignRight},
         {"Auftrag", [](const Row& row) { return row.order->OrderNumberOrId(); }, 100},
         {"Kunde", [](const Row& row) { return row.order->CustomerName; }, 170},
         {"Ort", [](const Row& row) { return row.order->CustomerCity; }, 120},
-        {"Dauer", [](const Row& row) { return FormatMinutes(row.order->TimeNeeded); }, 60, Qt::AlignRight},
+        {"Dauer", [](const Row& row) { return HoursAndMinutes(row.order->TimeNeeded); }, 60, Qt::AlignRight},
     });
-    m_result->SetEmptyText("alt_route", "Noch nicht verteilt",
-                           QString("%1 Aufträge und %2 Mitarbeiter. Wählen Sie den ersten Tag und verteilen Sie.")
-                               .arg(m_orders.size())
-                               .arg(m_employees.size()));
+    m_result->SetEmptyText("alt_route", "Nichts verteilt", "Keiner der Aufträge fand einen Mitarbeiter.");
+    m_result->SetUnreadText("alt_route", "Noch nicht verteilt",
+                            QString("%1 Aufträge und %2 Mitarbeiter. Wählen Sie den ersten Tag und verteilen Sie.")
+                                .arg(m_orders.size())
+                                .arg(m_employees.size()));
     // The layout has room for spreading the tours and for a timeline of them; neither has work yet.
     auto* spread = ui::Button("btnSpread", "Auffächern", "unfold_more");
     auto* timeLine = ui::Button("btnTimeLine", "Zeitleiste", "view_timeline");
@@ -142,7 +144,7 @@ void DistDialog::ShowDistributedOrders()
     m_result->SetRows(std::move(rows));
     const size_t left = m_orders.size() - distributed;
     m_summary->setText(totals.join(" · ") + (left == 0 ? QString()
-                                                       : QString("\n%1 %2 keinen Mitarbeiter im Servicegebiet.")
+                                                       : QString("\n%1 %2 keinen Mitarbeiter in der Serviceregion.")
                                                              .arg(OrderCount(left), left == 1 ? "fand" : "fanden")));
 }
 
@@ -152,7 +154,7 @@ Handler DistDialog::btnOK_Click()
     const OnExit idle(this, [this] { SetWorking(false); });
     const WaitCursor waiting;
     const planning::DistributionWritten written =
-        co_await planning::PutOrdersOnTimeline(m_employeeOrders, LocalTime(m_calendarStartDate->date()));
+        co_await planning::PutOrdersOnTimeline(m_employeeOrders, LocalTime(m_calendarStartDate->Date()));
     QStringList missing = written.notWritten;
     for (const KorvaneOrdersPtr& order : m_orders) {
         const bool assigned = std::ranges::any_of(m_employeeOrders, [&](const planning::EmployeeOrder& entry) {
@@ -161,7 +163,7 @@ Handler DistDialog::btnOK_Click()
         if (!assigned) {
             missing << QString("%1: %2").arg(order->OrderNumberOrId(),
                                              m_employeeOrders.empty() ? "nicht verteilt"
-                                                                      : "kein Mitarbeiter in seinem Servicegebiet");
+                                                                      : "kein Mitarbeiter in seiner Serviceregion");
         }
     }
     if (!missing.isEmpty()) {

@@ -5,11 +5,12 @@
 #include "ui/Dialog.h"
 #include "ui/ValueTable.h"
 
-class QDateEdit;
 class QLabel;
 class QProgressBar;
 
 namespace korvane {
+
+class DateInput;
 
 /// The day distribution: the dispatcher distributes the orders over the nearest employees as day tours, looks at them
 /// and stores them as order items from a start date on.
@@ -39,7 +40,7 @@ private:
     std::vector<KorvaneEmployeePtr> m_employees;
     std::vector<KorvaneOrdersPtr> m_orders;
     std::vector<planning::EmployeeOrder> m_employeeOrders;
-    QDateEdit* m_calendarStartDate;
+    DateInput* m_calendarStartDate;
     QPushButton* m_btnDist;
     QPushButton* m_btnOK;
     QProgressBar* m_progressBar;

@@ -1,12 +1,11 @@
 #include "features/planner/DistributeOrdersDialog.h"
 
 #include "core/Format.h"
+#include "ui/DateInput.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/ToggleSwitch.h"
-
-#include <QDateEdit>
 
 namespace korvane {
 
@@ -15,7 +14,7 @@ DistributeOrdersDialog::DistributeOrdersDialog(LocalTime firstDate, LocalTime la
       m_lastDate(ui::DateEdit("calendarDatePicker")),
       m_startDateMethod(new ToggleSwitch("toggleSwitch", "Nach dem ersten Tag eines Auftrags entscheiden"))
 {
-    m_lastDate->setDate(lastDate.ToQDate());
+    m_lastDate->SetDate(lastDate.ToQDate());
     m_startDateMethod->setChecked(true);
     SetBody(ui::Column{ui::Paragraph(QString("Der Plan beginnt am %1. Aufträge nach dem letzten Tag bleiben "
                                              "ungespeichert und für Sie gesperrt.")
@@ -27,7 +26,7 @@ DistributeOrdersDialog::DistributeOrdersDialog(LocalTime firstDate, LocalTime la
 
 void DistributeOrdersDialog::OnOk()
 {
-    Accept({LocalTime(m_lastDate->date()), m_startDateMethod->isChecked()});
+    Accept({LocalTime(m_lastDate->Date()), m_startDateMethod->isChecked()});
 }
 
 } // namespace korvane

@@ -3,10 +3,9 @@
 #include "core/LocalTime.h"
 #include "ui/Dialog.h"
 
-class QDateEdit;
-
 namespace korvane {
 
+class DateInput;
 class ToggleSwitch;
 
 /// Up to which day a planning result is stored, and whether an order counts by its first or its last day.
@@ -24,7 +23,7 @@ public:
 private:
     void OnOk() override;
 
-    QDateEdit* m_lastDate;
+    DateInput* m_lastDate;
     ToggleSwitch* m_startDateMethod;
 };
 

@@ -14,6 +14,7 @@
 #include "planning/engine/Planning.h"
 #include "store/Generell.h"
 #include "store/OrderStateId.h"
+#include "store/TimeParts.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -218,7 +219,7 @@ Handler OrderSchedulerPage::menuAutoPlan_Click(KorvaneOrdersPtr order)
     auto* list = new ValueTable<Suggestion>("suggestions");
     list->SetColumns({{"Mitarbeiter", &Suggestion::fullName, 170},
                       {"Beginn", [](const Suggestion& row) { return row.start.ToString(u"dd.MM.yy HH:mm"); }, 110},
-                      {"Fahrzeit", [](const Suggestion& row) { return FormatMinutes(RoundToEven(row.drivingTime)); },
+                      {"Fahrzeit", [](const Suggestion& row) { return HoursAndMinutes(RoundToEven(row.drivingTime)); },
                        70, Qt::AlignRight}});
     list->SetEmptyText("person_off", "Kein Mitarbeiter hat Platz für den Auftrag");
     list->SetRows(std::move(suggestions));

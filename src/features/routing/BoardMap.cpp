@@ -3,7 +3,6 @@
 #include "core/Format.h"
 #include "core/Lang.h"
 #include "core/Log.h"
-#include "core/Rounding.h"
 #include "features/routing/Places.h"
 #include "geo/BingRouteHelper.h"
 #include "geo/Geocoder.h"
@@ -195,15 +194,7 @@ void BoardMap::ListStops()
     const std::optional<Tour> tour = m_legend->Current();
     if (!tour || !tour->employee)
         return;
-    // At least two digits before the comma and at most two after it.
-    const auto degrees = [](double value) {
-        QString text = FormatNumber(RoundToEven(value, 2));
-        const qsizetype sign = text.startsWith(u'-') ? 1 : 0;
-        const qsizetype comma = text.indexOf(u',');
-        if ((comma < 0 ? text.size() : comma) - sign < 2)
-            text.insert(sign, u'0');
-        return text;
-    };
+    const auto degrees = [](double value) { return FormatPattern(value, u"0#.##"); };
     QString text;
     for (const Stop& stop : tour->stops)
         text += stop.orderNumber.leftJustified(StopTextWidth, u' ', true) + "\n        " + degrees(stop.position.lat) +

@@ -1,6 +1,7 @@
 #include "features/routing/HolidayDialogs.h"
 
 #include "planning/calendar/HolidayDays.h"
+#include "ui/DateInput.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 
@@ -34,7 +35,7 @@ void GetExtraHolidaysDialog::OnOk()
 ExtraHolidayDialog::ExtraHolidayDialog(const Holiday& holiday)
     : ResultDialog("Feiertag bearbeiten"), m_date(ui::DateEdit("datePicker")), m_name(ui::LineEdit("textBoxName"))
 {
-    m_date->setDate((holiday.HolidayDate.IsSet() ? holiday.HolidayDate : LocalTime::Today()).ToQDate());
+    m_date->SetDate((holiday.HolidayDate.IsSet() ? holiday.HolidayDate : LocalTime::Today()).ToQDate());
     m_name->setText(holiday.HolidayName);
     SetBody(new FormPanel{{"Datum", m_date}, {"Bezeichnung", m_name}});
     AddOkButton("OK", "btnOK");
@@ -44,7 +45,7 @@ ExtraHolidayDialog::ExtraHolidayDialog(const Holiday& holiday)
 void ExtraHolidayDialog::OnOk()
 {
     // An absent text would leave the stored name as it is.
-    Accept({LocalTime(m_date->date()), m_name->text().isEmpty() ? QString("") : m_name->text()});
+    Accept({LocalTime(m_date->Date()), m_name->text().isEmpty() ? QString("") : m_name->text()});
 }
 
 } // namespace korvane

@@ -4,11 +4,12 @@
 #include "ui/Dialog.h"
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QSpinBox;
 
 namespace korvane {
+
+class DateInput;
 
 struct Holiday
 {
@@ -38,7 +39,7 @@ public:
 private:
     void OnOk() override;
 
-    QDateEdit* m_date;
+    DateInput* m_date;
     QLineEdit* m_name;
 };
 

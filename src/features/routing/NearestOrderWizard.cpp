@@ -71,7 +71,7 @@ NearestOrderWizard::NearestOrderWizard(KorvaneEmployeePtr employee, NearestOrder
     m_gap.EmployeeId = m_employee->Id;
     m_gap.CompanyId = Generell::CompanyId;
     m_startFromHome->setChecked(startFromHome);
-    m_ok->setToolTip("Mehrere Aufträge lassen sich einplanen, sobald ihre Route berechnet ist.");
+    m_ok->setToolTip("Die Aufträge lassen sich einplanen, sobald ihre Route berechnet ist.");
     m_list->SetEmptyText("search_off", "Keine Aufträge in der Nähe");
     m_list->SetKey(&KorvaneOrders::Id);
     m_map->SetZoomLevel(routing::TownZoom);
@@ -223,8 +223,8 @@ void NearestOrderWizard::ShowTicks()
     m_all->setCheckState(ticked == 0 ? Qt::Unchecked : ticked == m_orders.size() ? Qt::Checked : Qt::PartiallyChecked);
     m_all->setEnabled(!m_orders.empty());
     m_calculate->setEnabled(ticked > 0);
-    // A single order has no driving order to find.
-    m_ok->setEnabled(m_routes || ticked == 1);
+    // What is planned is the route: every change of the choice waits for a new one, also with one order left.
+    m_ok->setEnabled(m_routes.has_value());
 }
 
 void NearestOrderWizard::SelectOrderOf(const MapPinPtr& pin)
@@ -321,9 +321,10 @@ Position NearestOrderWizard::Home() const
 
 void NearestOrderWizard::HandBack()
 {
+    if (!m_routes)
+        return;
     const Position from = m_startFromHome->isChecked() ? routing::HomeOf(*m_employee) : m_searchedFrom;
-    emit OrderSelected(
-        {m_routes ? m_routes->OptimizedOrders : Ticked(), m_gap.EarliestDate, from, m_overnightStay->isChecked()});
+    emit OrderSelected({m_routes->OptimizedOrders, m_gap.EarliestDate, from, m_overnightStay->isChecked()});
 }
 
 } // namespace korvane

@@ -22,7 +22,8 @@ OrderDetails::OrderDetails(const KorvaneOrders& order)
     AddLine("txt_address1", order.CustomerAddress1);
     AddLine("txt_zip_city", order.CustomerZip + " " + order.CustomerCity);
     AddLine("txt_country", order.CustomerCountry);
-    AddLine("txt_lat_lng", FormatNumber(order.CustomerLat, 2) + "/" + FormatNumber(order.CustomerLng, 2));
+    AddLine("txt_lat_lng",
+            FormatPattern(order.CustomerLat, u"##.##") + "/" + FormatPattern(order.CustomerLng, u"##.##"));
 
     AddTitle(Lang::GetString("txt_order"));
     AddLine("txt_ordernumber", order.OrderNumber);

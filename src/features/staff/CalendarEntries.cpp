@@ -43,11 +43,8 @@ Handler CalendarEntries::Add()
     entry->CalendarDate = LocalTime::Now();
     entry->Name = "neuer Feiertag";
     co_await entry->Insert();
-    // Shown last until the next reading puts it in its place.
-    auto rows = List()->Rows();
-    rows.push_back(entry);
-    List()->SetRows(std::move(rows));
-    List()->SelectRow(int(List()->Rows().size()) - 1);
+    if (Record() && Record()->Id == entry->CalendarId)
+        Append(entry);
 }
 
 Handler CalendarEntries::EditSelected()

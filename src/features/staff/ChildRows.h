@@ -28,17 +28,29 @@ protected:
         return SelectedRowButton(m_list, "btnRemove", "delete", toolTip, this, &ChildRows::RemoveSelected);
     }
 
-    /// The order in which the rows are shown.
+    /// The order in which the rows are shown after a reading.
     virtual void Arrange(Records<Row>&) const {}
+    /// A row that was just stored joins the rows in the order the server gave them, last, until the next reading.
+    void Append(RowPtr row)
+    {
+        m_read.push_back(std::move(row));
+        m_list->SetRows(m_read);
+        m_list->SelectRow(int(m_read.size()) - 1);
+    }
     virtual Handler EditSelected() = 0;
 
     Handler Load(TablePtr record) override
     {
-        Records<Row> rows = co_await Table::Select<Row>(Where(m_owner, record->Id));
+        m_read = co_await Table::Select<Row>(Where(m_owner, record->Id));
+        Records<Row> rows = m_read;
         Arrange(rows);
         m_list->SetRows(std::move(rows));
     }
-    void Clear() override { m_list->SetRows({}); }
+    void Clear() override
+    {
+        m_read.clear();
+        m_list->SetRows({});
+    }
 
 private:
     Handler RemoveSelected()
@@ -51,6 +63,7 @@ private:
 
     int Row::* m_owner;
     ValueTable<RowPtr>* m_list;
+    Records<Row> m_read;
 };
 
 } // namespace korvane

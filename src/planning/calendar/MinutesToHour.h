@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "store/TimeParts.h"
 
 #include <cmath>
 
 namespace korvane::MinutesToHour {
 
-/// "2:05" for 125 and "-1:30" for -90. A fraction is rounded down.
+/// "2:05" for 125 and "-1:30" for -90, as every duration is written. A fraction is rounded down.
 inline QString AsString(double minutes)
 {
-    const double length = std::abs(std::floor(minutes));
-    return QString::asprintf("%s%.0f:%02.0f", minutes < 0 ? "-" : "", std::floor(length / 60), std::fmod(length, 60));
+    return HoursAndMinutes(static_cast<int>(std::floor(minutes)));
 }
 
 } // namespace korvane::MinutesToHour

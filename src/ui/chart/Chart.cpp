@@ -103,17 +103,23 @@ public:
         if (count == 0 || plotArea.isEmpty())
             return;
         const QFontMetricsF metrics(m_axis->labelsFont());
+        const double room = (m_alongBottom ? plotArea.width() : plotArea.height()) / count;
+        const double line = metrics.height() + 2;
         // The names may take a fifth of the chart's height below it, or a quarter of its width beside it; beyond that
-        // the chart no longer makes room for them, and they run into the axis title.
-        const double widest = std::clamp(m_alongBottom ? chart.height() / 5 : chart.width() / 4, 40.0, WidestLabel);
+        // the chart no longer makes room for them, and they run into the axis title. Slanted names reach only so far
+        // down as their length and height make on the diagonal.
+        double widest = m_alongBottom ? chart.height() / 5 : chart.width() / 4;
+        const auto longest =
+            std::ranges::max(m_names, {}, [&](const QString& name) { return metrics.horizontalAdvance(name); });
+        if (m_alongBottom && metrics.horizontalAdvance(longest) + theme::Gap > room)
+            widest = widest * M_SQRT2 - line;
+        widest = std::clamp(widest, 40.0, WidestLabel);
         QStringList cut;
         std::vector<double> widths;
         for (const QString& name : m_names) {
             cut << metrics.elidedText(name, Qt::ElideRight, widest);
             widths.push_back(metrics.horizontalAdvance(cut.back()));
         }
-        const double room = (m_alongBottom ? plotArea.width() : plotArea.height()) / count;
-        const double line = metrics.height() + 2;
         int angle = 0;
         int step = 1;
         if (!m_alongBottom) {

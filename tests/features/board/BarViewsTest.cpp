@@ -115,7 +115,7 @@ TEST_F(BarViewsTest, AnOrderOfAnAutomaticRunShowsWhatTheEngineWorkedOut)
     order->Employee = anna;
     order->PlanningStart = At(0, 8);
     order->PlanningEnd = At(0, 15, 59);
-    order->DistanceToHome = 12.5;
+    order->DistanceToHome = 1234.6;
     board->SetAutoPlannerMode(true);
     board->SetPlanningOrders({order});
     Show(board);
@@ -152,7 +152,8 @@ TEST_F(BarViewsTest, AnOrderOfAnAutomaticRunShowsWhatTheEngineWorkedOut)
     ASSERT_EQ(lines->Lines().size(), 13);
     EXPECT_EQ(lines->Lines()[1].Content, "Kunde S");
     EXPECT_EQ(lines->Lines()[5].Content, "07.01.30 08:00");
-    EXPECT_EQ(lines->Lines()[12].Content, "13");
+    // Whole kilometres, without groups.
+    EXPECT_EQ(lines->Lines()[12].Content, "1235");
     SaveScreenshot(TopDialog(), "board-simulation-dialog");
 }
 

@@ -1,98 +1,7 @@
-#include "controls/editor/PropertyGrid.h"
-#include "controls/list/OrderDrag.h"
-#include "core/Format.h"
-#include "features/board/BoardData.h"
-#include "features/board/BoardView.h"
-#include "features/board/GantGrid.h"
-#include "features/board/ItemButtons.h"
-#include "features/board/PlannedItemPanel.h"
-#include "planning/operations/board/StoredRuns.h"
-#include "store/Generell.h"
-#include "store/Globals.h"
-#include "store/OrderStateId.h"
-#include "store/tables/crm/KorvaneCustomer.h"
-#include "store/tables/planning/KorvaneAbsence.h"
-#include "store/tables/planning/KorvaneSimulation.h"
-#include "store/tables/planning/KorvaneZipMain.h"
-#include "store/tables/staff/KorvaneCompany.h"
-#include "store/tables/system/KorvaneSettings.h"
-#include "support/BoardCommandTest.h"
-#include "support/Driving.h"
-#include "support/Testing.h"
-
-#include <QCheckBox>
-#include <QDateTimeEdit>
-#include <QMenu>
-#include <QMimeData>
+#include "BoardTest.h"
 
 namespace korvane::board {
 namespace {
-
-/// Drags data over a row of the board to a time, `height` pixels below the row's top, as the window system does.
-/// False when the row does not take it there.
-bool DragTo(BoardView* view, const QMimeData& data, int employeeId, LocalTime time, int height)
-{
-    const QRect row = view->RowRect(employeeId);
-    const double x = row.left() + view->Scale().Point(time) * view->Scale().MinuteWidth(row.width()) + 0.5;
-    const QPoint point(int(x), row.top() + height);
-    QWidget* viewport = view->viewport();
-    QDragEnterEvent enter(point, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &enter);
-    QDragMoveEvent move(point, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &move);
-    if (!move.isAccepted())
-        return false;
-    QDropEvent drop(point, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &drop);
-    return drop.isAccepted();
-}
-
-std::unique_ptr<QMimeData> OrdersData(std::vector<int> ids, bool shift = false)
-{
-    return OrderDrag{ids, std::vector<int>(ids.size(), OrderStateId::New), shift}.ToMimeData();
-}
-
-class BoardTest : public BoardCommandTest
-{
-public:
-    BoardTest()
-    {
-        board->SetPrompts(prompts);
-        board->SetPeriodIndex(3); // five days
-        window.show();
-        Build();
-    }
-
-    void Build()
-    {
-        Await(board->SetDate(Monday));
-        Settle();
-    }
-
-    void Settle()
-    {
-        EXPECT_TRUE(Eventually([&] { return !board->IsLoading(); }));
-        SettleWidgets();
-    }
-
-    const RowData& RowOf(const KorvaneEmployeePtr& employee) { return *board->View()->RowOf(employee->Id); }
-
-    std::vector<int> ItemIdsOn(const KorvaneEmployeePtr& employee)
-    {
-        std::vector<int> ids;
-        for (const Bar& bar : RowOf(employee).bars)
-            if (bar.item)
-                ids.push_back(bar.item->Id);
-        return ids;
-    }
-
-    GantGrid* board = [this] {
-        auto* grid = new GantGrid;
-        grid->SetEmployees({anna, bert}, false);
-        return grid;
-    }();
-    TestWindow window{board};
-};
 
 /// The board's company goes into the mails of every page; a board read that a company switch overtakes leaves it out.
 TEST_F(StoreTest, ABoardReadThatACompanySwitchHasOvertakenKeepsTheFormerCompanyOutOfTheMails)
@@ -162,6 +71,72 @@ TEST_F(BoardTest, ABarMovesToAnotherRowWhileTheBoardIsRebuiltDuringTheDrag)
     Settle();
     EXPECT_TRUE(Eventually([&] { return ItemIdsOn(bert) == std::vector{item->Id}; }));
     EXPECT_TRUE(ItemIdsOn(anna).empty());
+}
+
+TEST_F(BoardTest, AClickOnAnEmployeesNameShowsTheMinutesOfWorkAndRideOfTheRow)
+{
+    const auto first = DropOn(anna, AddOrder(25, 60), At(0, 8));
+    const auto second = DropOn(anna, AddOrder(12.5, 45), At(1, 8));
+    Build();
+    const QRect row = board->View()->RowRect(anna->Id);
+    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, QPoint(20, row.center().y()));
+    const auto* totals = Find<PropertyGrid>("employeeTotals");
+    QStringList lines;
+    for (const auto& line : totals->Lines())
+        lines << line.Name + " " + line.Content;
+    const double ride = Stored(first)->DrivingTimeToCustomer + Stored(second)->DrivingTimeToCustomer;
+    EXPECT_EQ(lines,
+              (QStringList{"Mitarbeiter: " + anna->LastName, "Arbeitszeit: 105", "Heimfahrt: " + FormatNumber(ride)}));
+    EXPECT_GT(ride, 0);
+    SaveScreenshot(&window, "board-employee-totals");
+}
+
+TEST_F(BoardTest, AShareThatRunsWithItsMainItemAndAReleasedItemStayWhereTheyAre)
+{
+    const auto main = DropOn(anna, AddOrder(12.5, 120), At(1, 8));
+    ASSERT_TRUE(Await(planning::ShareItem(main, bert, prompts)).done);
+    const auto share = All<I>(Where(&I::IsSubItem, true)).at(0);
+    const auto released = DropOn(bert, AddOrder(12.5, 60), At(2, 8));
+    Await(Table::SaveValues<O>(released->OrderId, {{&O::OrderState, Released}}));
+    // A part of an order released on its own, while the order is still planned.
+    const auto releasedPart = DropOn(bert, AddOrder(12.5, 60), At(3, 8));
+    Await(Table::SaveValues<I>(releasedPart->Id, {{&I::OrderItemState, Released}}));
+    // A share that keeps its own times is moved like any item.
+    const auto other = DropOn(anna, AddOrder(12.5, 120), At(4, 8));
+    ASSERT_TRUE(Await(planning::ShareItem(other, bert, prompts)).done);
+    const auto loose = All<I>(Where(&I::SubItemParentOrderItemId, other->Id)).at(0);
+    Await(Table::SaveValues<I>(loose->Id, {{&I::SubItem_IsSychron, false}}));
+    Build();
+
+    std::vector<int> dragged;
+    BoardView::SetBarDragRunner([&](int itemId) { dragged.push_back(itemId); });
+    QWidget* viewport = board->View()->viewport();
+    for (const auto& [employee, item] :
+         {std::pair(bert, share), {bert, released}, {bert, releasedPart}, {bert, loose}, {anna, main}}) {
+        const QRect bar = board->View()->BarRect(employee->Id, item->Id);
+        ASSERT_FALSE(bar.isEmpty());
+        QTest::mousePress(viewport, Qt::LeftButton, {}, bar.center());
+        QTest::mouseMove(viewport, bar.center() + QPoint(0, 40));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, bar.center() + QPoint(0, 40));
+        SettleWidgets();
+    }
+    BoardView::SetBarDragRunner({});
+    EXPECT_EQ(dragged, (std::vector{loose->Id, main->Id}));
+
+    // Dropped all the same, as a bar of a board that a colleague's change has overtaken: nothing moves.
+    for (const auto& item : {share, released, releasedPart}) {
+        const auto told = prompts->messages.size();
+        QMimeData data;
+        data.setData(BoardView::BarMimeType, QByteArray::number(item->Id));
+        ASSERT_TRUE(DragTo(board->View(), data, anna->Id, At(3, 9), 50));
+        EXPECT_TRUE(Eventually([&] { return prompts->messages.size() > told; }, std::chrono::seconds(5)));
+        Settle();
+        EXPECT_EQ(Stored(item)->StartDateTime, item->StartDateTime);
+        EXPECT_EQ(Stored(item)->EmployeeId, bert->Id);
+    }
+    EXPECT_EQ(prompts->messages, (QStringList{"Ein Anteil, der mit seinem Haupteinsatz läuft, wird mit ihm verschoben.",
+                                              "Ein freigegebener Einsatz kann nicht mehr verschoben werden.",
+                                              "Ein freigegebener Einsatz kann nicht mehr verschoben werden."}));
 }
 
 TEST_F(BoardTest, TheNewestLoadOfARowWins)
@@ -401,598 +376,6 @@ TEST_F(BoardTest, HandlersThatWaitOnTheServerOutliveARebuildOfTheirRows)
     EXPECT_TRUE(Eventually([&] { return Stored(moved)->EmployeeId == bert->Id; }));
     Settle();
     EXPECT_TRUE(Eventually([&] { return ItemIdsOn(bert).size() == 2 && ItemIdsOn(anna).empty(); }));
-}
-
-TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)
-{
-    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
-    Build();
-    const auto open = [&] {
-        const QRect bar = board->View()->BarRect(anna->Id, item->Id);
-        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, bar.center());
-        return WaitForWidget("flyoutPlannedItem");
-    };
-    // The panel closes once its command is done.
-    const auto closed = [&] {
-        EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
-        Settle();
-    };
-    open();
-    SaveScreenshot(board, "board-item-panel");
-    Fill("TimeNeededInput", "2:00");
-    Click("save");
-    closed();
-    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 120);
-
-    open();
-    Click("send");
-    closed();
-    EXPECT_EQ(Stored<KorvaneOrders>(item->OrderId)->OrderState, Released) << prompts->messages.join("\n").toStdString();
-
-    open();
-    EXPECT_EQ(FindVisible("delete"), nullptr);
-    Click("plannew_delete");
-    closed();
-    EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
-    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).empty(); }));
-}
-
-TEST_F(BoardTest, AnItemWhoseEndTheBoardComputesStoresItsEndWithTheMinutesItWasComputedFrom)
-{
-    // Planned by hand without minutes of their own: one with a stale end, one whose end is right already.
-    const auto stale = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
-    const auto right = DropOn(bert, AddOrder(12.5, 60), At(1, 8));
-    server.Sql(QString("UPDATE KorvaneOrderItem SET DistributedId = -1, SubItem_TimeNeeded = 0, TimePartsInfo = '' "
-                       "WHERE Id IN (%1, %2)")
-                   .arg(stale->Id)
-                   .arg(right->Id));
-    server.Sql(QString("UPDATE KorvaneOrderItem SET EndDateTime = '%1' WHERE Id = %2")
-                   .arg(At(1, 8, 59).ToString(u"yyyy-MM-dd HH:mm:ss"))
-                   .arg(right->Id));
-    Build();
-    for (const auto& item : {stale, right}) {
-        EXPECT_TRUE(Eventually([&] { return Stored(item)->SubItem_TimeNeeded == 60; })) << item->Id;
-        EXPECT_EQ(Stored(item)->EndDateTime, At(item == stale ? 0 : 1, 8, 59));
-    }
-
-    // Its panel shows the minutes, and saves them without anything typed.
-    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
-                      board->View()->BarRect(anna->Id, stale->Id).center());
-    WaitForWidget("flyoutPlannedItem");
-    EXPECT_EQ(TextOf("TimeNeededInput"), "1:00");
-    SaveScreenshot(board, "board-item-panel-computed-end");
-    Click("save");
-    EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
-    Settle();
-    EXPECT_EQ(Stored(stale)->SubItem_TimeNeeded, 60);
-}
-
-TEST_F(BoardTest, AnItemThatADeviceMadeCountsItsOrdersMinutesAndKeepsWhatItStored)
-{
-    const auto item = DropOn(anna, AddOrder(12.5, 90), At(0, 8));
-    server.Sql(QString("UPDATE KorvaneOrderItem SET DistributedId = -1, SubItem_TimeNeeded = 0, EndDateTime = '%1' "
-                       "WHERE Id = %2")
-                   .arg(At(0, 11, 59).ToString(u"yyyy-MM-dd HH:mm:ss"))
-                   .arg(item->Id));
-    server.Sql(QString("UPDATE KorvaneOrders SET ClientGenerated = 1 WHERE Id = %1").arg(item->OrderId));
-    server.ClearRequests();
-    Build();
-    const auto bar = std::ranges::find(RowOf(anna).bars, item->Id, &Bar::ItemId);
-    ASSERT_NE(bar, RowOf(anna).bars.end());
-    EXPECT_EQ(bar->item->SubItem_TimeNeeded, 90);
-    EXPECT_EQ(bar->right, board->View()->Scale().RightPoint(At(0, 11, 59)));
-    SettleWidgets();
-    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 0);
-    EXPECT_EQ(Stored(item)->EndDateTime, At(0, 11, 59));
-    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
-}
-
-TEST_F(BoardTest, ABarWhoseEndTheBoardHasJustStoredMovesWithoutBeingTakenForAColleaguesChange)
-{
-    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
-    server.Sql(QString("UPDATE KorvaneOrderItem SET DistributedId = -1, SubItem_TimeNeeded = 0, TimePartsInfo = '' "
-                       "WHERE Id = %1")
-                   .arg(item->Id));
-    Build();
-    ASSERT_TRUE(Eventually([&] { return Stored(item)->SubItem_TimeNeeded == 60; }));
-    SettleWidgets();
-
-    QMimeData data;
-    data.setData(BoardView::BarMimeType, QByteArray::number(item->Id));
-    ASSERT_TRUE(DragTo(board->View(), data, bert->Id, At(1, 9), 50));
-    EXPECT_TRUE(Eventually([&] { return Stored(item)->EmployeeId == bert->Id; }))
-        << prompts->messages.join("\n").toStdString();
-    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(bert) == std::vector{item->Id}; }));
-    EXPECT_THAT(prompts->messages, testing::IsEmpty());
-}
-
-/// The captions of a panel's values, with their values, and its titles on their own.
-QStringList LinesOf(const QWidget* panel)
-{
-    QStringList lines;
-    for (const auto& line : panel->findChild<PropertyGrid*>("propertyGrid")->Lines())
-        lines << (line.Title.isEmpty() ? line.Name + " " + line.Content : "# " + line.Title).trimmed();
-    return lines;
-}
-
-TEST_F(BoardTest, TheItemPanelShowsTheOrderAndTheItemAndLocksTheCategoriesOnceReleased)
-{
-    const auto order = AddOrder(25, 60,
-                                {{&O::OrderNumber, "A-4711"},
-                                 {&O::ShortDescription, "Heizung warten"},
-                                 {&O::CustomerName, "Meyer"},
-                                 {&O::CustomerAddress1, "Hafenstraße 3"},
-                                 {&O::CustomerZip, "26789"},
-                                 {&O::CustomerCity, "Leer"},
-                                 {&O::NecessaryEmployeeCount, 1}});
-    const auto item = DropOn(anna, order, At(0, 8));
-    Build();
-    const auto open = [&] {
-        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
-                          board->View()->BarRect(anna->Id, item->Id).center());
-        return WaitForWidget("flyoutPlannedItem");
-    };
-    const QWidget* panel = open();
-    const QStringList lines = LinesOf(panel);
-    EXPECT_EQ(lines.mid(0, 8),
-              (QStringList{"# Auftrag", "Auftragsnummer: A-4711", "Status: eingeplant", "Beschreibung: Heizung warten",
-                           "Zeitbedarf (Min.): 60", "Anzahl Personen: 1", "# Einsatzort", "Name: Meyer"}))
-        << lines.join("\n").toStdString();
-    EXPECT_TRUE(lines.contains("Straße: Hafenstraße 3"));
-    EXPECT_TRUE(lines.contains("PLZ und Ort: 26789 Leer"));
-    EXPECT_TRUE(lines.contains("# Einsatz"));
-    EXPECT_TRUE(lines.contains("Mitarbeiter: " + anna->LastName));
-    EXPECT_TRUE(lines.contains("Geplanter Beginn: 07.01.30 08:00"));
-    EXPECT_TRUE(lines.contains("Beim Kunden ab: 07.01.30 08:30"));
-    EXPECT_TRUE(lines.contains("Geplantes Ende: 07.01.30 09:59"));
-    EXPECT_TRUE(lines.contains("Dauer des Einsatzes (Std.): 1:00"));
-    EXPECT_EQ(lines.back(), "Anfahrt: 0:30");
-    EXPECT_FALSE(lines.join("\n").contains("Fahrzeug"));
-    EXPECT_FALSE(VisibleText(panel).contains("anderen Benutzer"));
-    EXPECT_EQ(FindVisible("textboxOfferNumber"), nullptr);
-    EXPECT_NE(FindVisible("TimeNeededInput"), nullptr);
-    EXPECT_EQ(FindVisible("TimeNeededTextblock"), nullptr);
-    // A planned order's categories can be added to.
-    EXPECT_NE(FindVisible("TextBlockAdd"), nullptr);
-    const auto parts = panel->findChild<PropertyGrid*>("propertyGridTimeParts")->Lines();
-    ASSERT_FALSE(parts.empty());
-    EXPECT_EQ(parts.front().Title, "Zeitaufteilung");
-    EXPECT_EQ(parts.at(1).Name, "Anfahrt:");
-    EXPECT_EQ(parts.at(1).Content, "00:30");
-    SaveScreenshot(board, "board-item-panel-order");
-    Click("send");
-    EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
-    Settle();
-
-    // Released, the order's categories and flags are only to be looked at, and so is its duration. A colleague's
-    // later save is told of.
-    server.Sql(QString("UPDATE KorvaneOrderItem SET ModifiedBy = 'kollege', Modified = '2099-01-01 00:00:00' "
-                       "WHERE Id = %1")
-                   .arg(item->Id));
-    panel = open();
-    EXPECT_TRUE(VisibleText(panel).contains("von einem anderen Benutzer geändert"));
-    EXPECT_EQ(FindVisible("plannew"), nullptr);
-    EXPECT_TRUE(Eventually([&] { return FindVisible("categorySelectionControl") != nullptr; }));
-    EXPECT_EQ(FindVisible("TextBlockAdd"), nullptr);
-    EXPECT_EQ(FindVisible("TimeNeededInput"), nullptr);
-    EXPECT_EQ(TextOf("TimeNeededTextblock"), "1:00");
-}
-
-TEST_F(BoardTest, TheItemPanelLetsAShareRunBesideItsMainItemOnlyOnAnotherRow)
-{
-    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
-    for (const auto& [employee, enabled] : {std::pair{bert, true}, std::pair{anna, false}}) {
-        const auto share = Add<I>({{&I::OrderId, item->OrderId},
-                                   {&I::EmployeeId, employee->Id},
-                                   {&I::IsSubItem, true},
-                                   {&I::SubItemParentOrderItemId, item->Id},
-                                   {&I::StartDateTime, item->StartDateTime},
-                                   {&I::EndDateTime, item->EndDateTime},
-                                   {&I::SubItem_TimeNeeded, 30}});
-        auto* panel = new PlannedItemPanel(prompts);
-        TestWindow host(panel);
-        host.show();
-        ASSERT_TRUE(Await(panel->SetDataSource(Stored(share))));
-        EXPECT_NE(FindVisible("toggle_sync"), nullptr);
-        EXPECT_EQ(Find<QWidget>("toggle_sync")->isEnabled(), enabled) << employee->LastName.toStdString();
-        EXPECT_EQ(FindVisible("storno"), nullptr);
-        EXPECT_NE(FindVisible("gridSplit"), nullptr);
-        Await(share->Remove());
-    }
-}
-
-TEST_F(BoardTest, TheItemPanelSetsTheFlagsOfAnOrderOnlyWhileItIsNewOrPlanned)
-{
-    using C = KorvaneCompany;
-    const auto company = Add<C>({{&C::OrderProp1, "Leiter"}});
-    const auto item = DropOn(anna, AddOrder(12.5, 60, {{&KorvaneOrders::CompanyId, company->Id}}), At(0, 8));
-    const auto open = [&] {
-        Build();
-        const QRect bar = board->View()->BarRect(anna->Id, item->Id);
-        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, bar.center());
-        WaitForWidget("flyoutPlannedItem");
-        SettleWidgets();
-    };
-    open();
-    Click("CheckBoxProp1");
-    EXPECT_TRUE(Eventually([&] { return Stored<KorvaneOrders>(item->OrderId)->BoolProperty1; }));
-    Press(Qt::Key_Escape);
-
-    server.Sql(QString("UPDATE KorvaneOrders SET OrderState = %1 WHERE Id = %2").arg(Released).arg(item->OrderId));
-    open();
-    EXPECT_TRUE(Find<QCheckBox>("CheckBoxProp1")->isChecked());
-    EXPECT_FALSE(Find<QCheckBox>("CheckBoxProp1")->isEnabled());
-    EXPECT_EQ(FindVisible("TextBlockAdd"), nullptr);
-    Press(Qt::Key_Escape);
-}
-
-TEST_F(BoardTest, TheItemPanelReleasesTheStoredItemAndStaysOpenWhenRefused)
-{
-    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
-    Build();
-    const auto open = [&] {
-        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
-                          board->View()->BarRect(anna->Id, item->Id).center());
-        return WaitForWidget("flyoutPlannedItem");
-    };
-    // Refused or failed, a command leaves its panel open with its button disabled; nothing is written.
-    const auto refused = [&](const char* button) {
-        Settle();
-        EXPECT_NE(FindVisible("flyoutPlannedItem"), nullptr) << button;
-        EXPECT_FALSE(Find<QWidget>(button)->isEnabled()) << button;
-        EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 60) << button;
-        EXPECT_EQ(Stored<KorvaneOrders>(item->OrderId)->OrderState, Planned) << button;
-        Click("btnBack");
-        EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
-        Build();
-    };
-
-    // No minutes are refused at the box, which keeps its button.
-    open();
-    server.ClearRequests();
-    Fill("TimeNeededInput", "0:00");
-    Click("save");
-    EXPECT_TRUE(Find<QWidget>("TimeNeededInput")->property("invalid").toBool());
-    EXPECT_TRUE(Find<QWidget>("save")->isEnabled());
-    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
-    Click("btnBack");
-    EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
-
-    open();
-    server.Sql(QString("UPDATE KorvaneOrderItem SET ModifiedBy = 'kollege', Modified = '2099-01-01 00:00:00' "
-                       "WHERE Id = %1")
-                   .arg(item->Id));
-    Fill("TimeNeededInput", "2:00");
-    server.ClearRequests();
-    Click("save");
-    EXPECT_TRUE(Eventually([&] { return prompts->messages.join("\n").contains("anderen Benutzer"); }));
-    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
-    refused("save");
-
-    open();
-    {
-        const ReportedErrors errors;
-        server.Refuse(AnyWrite());
-        Click("send");
-        EXPECT_TRUE(Eventually([&] { return !errors.messages.isEmpty(); }));
-        server.Behave();
-    }
-    refused("send");
-
-    // Sending releases the item as stored: a duration typed but not saved is dropped.
-    open();
-    Fill("TimeNeededInput", "2:00");
-    Click("send");
-    EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
-    Settle();
-    EXPECT_EQ(Stored<KorvaneOrders>(item->OrderId)->OrderState, Released);
-    EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, 60);
-}
-
-TEST_F(BoardTest, BarsShowTheirDistanceFromTheBoardsCustomerInFixedBands)
-{
-    // The same customers in the company's default bands: green, yellow, red.
-    std::vector<int> ids;
-    for (const double km : {40.0, 90.0, 250.0}) {
-        const auto item = DropOn(anna, AddOrder(12.5, 60), At(int(ids.size()), 8));
-        server.Sql(QString("UPDATE KorvaneOrders SET CustomerLat = %1 WHERE Id = %2")
-                       .arg(51 + km / 111.25, 0, 'f', 6)
-                       .arg(item->OrderId));
-        ids.push_back(item->Id);
-    }
-    using C = KorvaneCustomer;
-    board->SetCustomer(Add<C>({{&C::Name, "Kunde"}, {&C::Lat, 51.0}, {&C::Lng, 7.0}}));
-    Build();
-    std::map<int, QColor> fills;
-    for (const Bar& bar : RowOf(anna).bars)
-        fills[bar.ItemId()] = bar.Fill();
-    EXPECT_EQ(fills, (std::map<int, QColor>{{ids[0], QColor(0x00, 0x80, 0x00)},
-                                            {ids[1], QColor(0xFF, 0xFF, 0x00)},
-                                            {ids[2], QColor(0xFF, 0xA5, 0x00)}}));
-}
-
-TEST_F(BoardTest, AnOrderIsPlannedInParts)
-{
-    settings->DistributionDialog = true;
-    // The board has read the server's settings row, which this database lacks.
-    Generell::KorvaneSettings = settings;
-    // Anna lacks the qualification at first: the part does not fit, which is reported, closes the panel and writes
-    // nothing.
-    const auto order = AddOrder(12.5, 120, {{&KorvaneOrders::QualificationId, 5}});
-    emit board->View()->OrdersDropped({order->Id}, false, anna->Id, At(0, 8));
-    WaitForWidget("DistributeSplitOrder");
-    Fill("timetextboxSplitTime", "1:00");
-    server.ClearRequests();
-    Click("btnOK");
-    EXPECT_TRUE(Eventually([&] { return !FindVisible("DistributeSplitOrder"); }));
-    EXPECT_TRUE(prompts->messages.join("\n").contains("nicht eingeplant"));
-    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
-    Settle();
-
-    Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::QualificationId, 0}}));
-    emit board->View()->OrdersDropped({order->Id}, false, anna->Id, At(0, 8));
-    WaitForWidget("DistributeSplitOrder");
-    EXPECT_EQ(TextOf("DistributeSplitOrder/textblockStart"), FormatTimeStamp(At(0, 8)));
-    SaveScreenshot(board, "board-split-panel");
-    Fill("timetextboxSplitTime", "1:00");
-    Click("btnOK");
-    EXPECT_TRUE(Eventually([&] { return !FindVisible("DistributeSplitOrder"); }));
-    Settle();
-    const auto stored = Stored(order);
-    EXPECT_EQ(stored->OrderState, OrderStateId::SplitOrder);
-    EXPECT_EQ(stored->TimeDistributed, 60);
-    EXPECT_EQ(stored->TimeNeeded, 120);
-    const auto item = ItemOf(order);
-    EXPECT_TRUE(item->IsSplittedOrder);
-    EXPECT_EQ(item->SubItem_TimeNeeded, 60);
-    EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna) == std::vector{item->Id}; }));
-}
-
-TEST_F(BoardTest, SendReleasesTheMarkedBarsOrAStoredRun)
-{
-    const auto first = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
-    Build();
-    // Shift on the name selects all of the employee's bars.
-    emit board->View()->CaptionClicked(anna->Id, Qt::ShiftModifier);
-    // The wait cursor shows while the release goes out, and goes with the rebuild.
-    server.Hold(Command("BULKUPDATE"));
-    Click("send");
-    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    server.Release();
-    EXPECT_TRUE(Eventually([&] { return Stored<KorvaneOrders>(first->OrderId)->OrderState == Released; }));
-    Settle();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-
-    // With nothing marked, a stored run is picked and taken back.
-    using S = KorvaneSimulation;
-    const auto run = Add<S>({{&S::State, int(planning::RunState::Open)}, {&S::CompanyId, Generell::CompanyId}});
-    const auto order = AddOrder(12.5, 60);
-    const auto item = DropOn(bert, order, At(1, 8));
-    Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::SimulationId, run->Id}}));
-    Await(Table::SaveValues<KorvaneOrderItem>(item->Id, {{&KorvaneOrderItem::DistributedId, run->Id}}));
-    Build();
-    // Cancelled, nothing is taken back; confirmed without a choice, the dialog stays open.
-    Click("redo");
-    WaitForDialog();
-    Click("btnAbort");
-    EXPECT_TRUE(Eventually([&] { return TopDialog() == nullptr; }));
-    EXPECT_EQ(Stored(run)->State, planning::RunState::Open);
-    Click("redo");
-    WaitForDialog();
-    Click("btnOk");
-    EXPECT_NE(TopDialog(), nullptr);
-    ClickRow("listview", QString::number(run->Id));
-    Click("btnOk");
-    EXPECT_TRUE(Eventually([&] { return Stored(run)->State == planning::RunState::TakenBack; }));
-    EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
-    EXPECT_EQ(Stored(order)->OrderState, OrderStateId::New);
-    Settle();
-}
-
-TEST_F(BoardTest, ATakeBackOfAStoredRunThatIsRefusedHalfwayIsToldAndTheBoardShowsWhatWasTakenBack)
-{
-    using S = KorvaneSimulation;
-    const auto run = Add<S>({{&S::State, int(planning::RunState::Open)}, {&S::CompanyId, Generell::CompanyId}});
-    std::vector<KorvaneOrderItemPtr> items;
-    for (const auto& employee : {anna, bert}) {
-        const auto order = AddOrder(12.5, 60);
-        items.push_back(DropOn(employee, order, At(1, 8)));
-        Await(Table::SaveValues<KorvaneOrders>(order->Id, {{&KorvaneOrders::SimulationId, run->Id}}));
-        Await(Table::SaveValues<KorvaneOrderItem>(items.back()->Id, {{&KorvaneOrderItem::DistributedId, run->Id}}));
-    }
-    Build();
-    const ReportedErrors reported;
-    server.Refuse(Nth(3, AnyWrite())); // the second order, after the first order and its item
-    Click("redo");
-    WaitForDialog();
-    ClickRow("listview", QString::number(run->Id));
-    Click("btnOk");
-    EXPECT_TRUE(Eventually([&] { return reported.messages.size() == 1; }));
-    Settle();
-    EXPECT_EQ(MisplannedOrders(server), QStringList());
-    EXPECT_EQ(Stored(run)->State, planning::RunState::Open);
-    EXPECT_TRUE(ItemIdsOn(anna).empty());
-    EXPECT_EQ(ItemIdsOn(bert), std::vector{items[1]->Id});
-}
-
-TEST_F(BoardTest, ADeleteOfMarkedBarsThatIsRefusedHalfwayIsToldAndTheBoardShowsWhatWasDeleted)
-{
-    const auto first = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
-    const auto second = DropOn(anna, AddOrder(12.5, 60), At(1, 8));
-    Build();
-    emit board->View()->CaptionClicked(anna->Id, Qt::ShiftModifier);
-    const ReportedErrors reported;
-    server.Refuse(Nth(2, Command("DELETE", "KorvaneOrderItem")));
-    QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
-                      board->View()->BarRect(anna->Id, first->Id).center());
-    ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
-    ChooseMenu("DeleteAllMarkedOrders");
-    EXPECT_TRUE(Eventually([&] { return reported.messages.size() == 1; }));
-    Settle();
-    EXPECT_EQ(MisplannedOrders(server), QStringList());
-    EXPECT_EQ(All<I>().size(), 1);
-    EXPECT_EQ(ItemIdsOn(anna), std::vector{All<I>().at(0)->Id});
-}
-
-TEST_F(BoardTest, AnAbsenceIsEnteredOnARowAndDeleted)
-{
-    emit board->View()->AbsenceTokenDropped(anna->Id, At(1, 10, 15));
-    WaitForWidget("AbscenceFlyout");
-    EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
-    EXPECT_EQ(Find<QDateTimeEdit>("dateTimePickerEnd")->dateTime(), QDateTime(QDate(2030, 1, 9), QTime(10, 15)));
-    Choose("comboReason", Generell::GetAbsenceReason(1));
-    Fill("note", "Arzttermin");
-    SaveScreenshot(board, "board-absence-panel");
-    Click("btnOk");
-    EXPECT_TRUE(Eventually([&] { return !FindVisible("AbscenceFlyout"); }));
-    const auto absences = All<KorvaneAbsence>();
-    ASSERT_EQ(absences.size(), 1u);
-    EXPECT_EQ(absences[0]->EmployeeId, anna->Id);
-    EXPECT_EQ(absences[0]->ReasonId, 1);
-    EXPECT_EQ(absences[0]->StartDateTime, At(1, 10, 15));
-    Settle();
-    ASSERT_TRUE(Eventually([&] { return RowOf(anna).bars.size() == 1; }));
-
-    // A tap on the bar opens it again; deleting it empties the row.
-    const Bar& bar = RowOf(anna).bars.front();
-    const QRect rect = board->View()->BarRect(anna->Id, 0);
-    ASSERT_TRUE(bar.absence);
-    QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, rect.center());
-    WaitForWidget("AbscenceFlyout");
-    EXPECT_TRUE(Eventually([&] { return TextOf("note") == "Arzttermin"; }));
-    Click("btnDelete");
-    EXPECT_TRUE(Eventually([&] { return All<KorvaneAbsence>().empty(); }));
-    Settle();
-    EXPECT_TRUE(Eventually([&] { return RowOf(anna).bars.empty(); }));
-}
-
-TEST_F(BoardTest, TheFlagFilterSelectsTheBarsWhoseOrdersHaveAllTickedFlags)
-{
-    using C = KorvaneCompany;
-    const auto company = Add<C>({{&C::OrderProp1, "Leiter"}, {&C::OrderProp3, "Schlüssel"}});
-    const auto withKey = DropOn(anna, AddOrder(12.5, 60, {{&KorvaneOrders::BoolProperty3, true}}), At(0, 8));
-    const auto without = DropOn(anna, AddOrder(12.5, 60), At(1, 8));
-    Build();
-    // The panel shows the flags of the signed-in company.
-    const int allCompanies = std::exchange(Generell::CompanyId, company->Id);
-    Click("btnFilterOrders");
-    WaitForWidget("PropFilterFlyout");
-    Generell::CompanyId = allCompanies;
-    EXPECT_EQ(FindVisible("CheckBoxProp2"), nullptr);
-    Click("CheckBoxProp3");
-    Click("btnAccept");
-    EXPECT_TRUE(Eventually([&] { return !FindVisible("PropFilterFlyout"); }));
-    std::map<int, bool> selected;
-    for (const Bar& bar : RowOf(anna).bars)
-        selected[bar.ItemId()] = bar.selected;
-    EXPECT_EQ(selected, (std::map<int, bool>{{withKey->Id, true}, {without->Id, false}}));
-}
-
-TEST_F(BoardTest, TheOldOrderListShowsWhatEndedBeforeTodayAndIsNotThrough)
-{
-    using I = KorvaneOrderItem;
-    const auto open = AddOrder(12.5, 60, {{&KorvaneOrders::OrderState, int(OrderStateId::Planned)}});
-    const auto done = AddOrder(12.5, 60, {{&KorvaneOrders::OrderState, int(OrderStateId::Processed)}});
-    const LocalTime yesterday = LocalTime::Today().AddDays(-1);
-    Add<I>({{&I::OrderId, open->Id},
-            {&I::EmployeeId, anna->Id},
-            {&I::StartDateTime, yesterday.AddHours(20)},
-            {&I::EndDateTime, yesterday.AddHours(23)}});
-    Add<I>({{&I::OrderId, done->Id},
-            {&I::EmployeeId, anna->Id},
-            {&I::StartDateTime, yesterday.AddHours(8)},
-            {&I::EndDateTime, yesterday.AddHours(9)}});
-    Click("btnOldOrders");
-    WaitForWidget("OldOrderList");
-    EXPECT_TRUE(Eventually([&] { return RowsOf("listview").size() == 1; }));
-    ClickRow("listview", yesterday.ToString(u"dd.MM.yy") + " 20:00");
-    EXPECT_TRUE(Eventually([&] { return board->View()->Scale().StartDate() == yesterday; }));
-    Settle();
-}
-
-TEST_F(BoardTest, TheAbsenceDialogStaysOpenWhenTheSaveIsRefusedAndCannotSaveWhatHasGone)
-{
-    using A = KorvaneAbsence;
-    const auto absence = Add<A>(
-        {{&A::EmployeeId, anna->Id}, {&A::StartDateTime, At(2, 8)}, {&A::EndDateTime, At(2, 12)}, {&A::ReasonId, 0}});
-    Build();
-    // Until the absence has been read there is nothing to save.
-    server.Hold(Command("QUERY", "KorvaneAbsence"));
-    QTest::mouseDClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(anna->Id, 0).center());
-    WaitForDialog();
-    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
-    EXPECT_FALSE(Find<QWidget>("btnOk")->isEnabled());
-    server.Release();
-    EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
-    Fill("note", "Schulung");
-    {
-        const ReportedErrors errors;
-        server.Refuse(AnyWrite());
-        Click("btnOk");
-        EXPECT_TRUE(Eventually([&] { return !errors.messages.isEmpty(); }));
-        server.Behave();
-    }
-    ASSERT_NE(TopDialog(), nullptr);
-    EXPECT_EQ(Stored(absence)->Note, "");
-    Click("btnOk");
-    EXPECT_TRUE(Eventually([&] { return TopDialog() == nullptr; }));
-    EXPECT_EQ(Stored(absence)->Note, "Schulung");
-    Settle();
-
-    // Deleted behind the board's back: nothing can be saved, so no absence without an employee appears.
-    server.Sql(QString("DELETE FROM KorvaneAbsence WHERE Id = %1").arg(absence->Id));
-    QTest::mouseDClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(anna->Id, 0).center());
-    WaitForDialog();
-    EXPECT_TRUE(Eventually([&] { return VisibleText(TopDialog()).contains("inzwischen gelöscht"); }));
-    EXPECT_FALSE(Find<QWidget>("btnOk")->isEnabled());
-    Click("btnAbort");
-    EXPECT_TRUE(All<A>().empty());
-}
-
-TEST(ItemButtons, FollowTheItemsState)
-{
-    using B = ItemButtons;
-    const auto shown = [](const B& b) {
-        QString text;
-        for (const auto& [on, name] : {std::pair{b.save, "save"},
-                                       {b.send, "send"},
-                                       {b.remove, "delete"},
-                                       {b.storno, "storno"},
-                                       {b.planNew, "plannew"},
-                                       {b.planNewAndDelete, "both"},
-                                       {b.durationEditable, "duration"},
-                                       {b.syncSwitch, "sync"}})
-            if (on)
-                text += QString(text.isEmpty() ? "" : " ") + name;
-        return text;
-    };
-    const std::pair<B::Item, QString> cases[] = {
-        {{.state = OrderStateId::Planned}, "save send delete storno duration"},
-        {{.state = OrderStateId::Planned, .isSubItem = true}, "save delete duration sync"},
-        {{.state = OrderStateId::Pending}, "plannew both"},
-        {{.state = OrderStateId::Pending, .clientGenerated = true}, "both"},
-        {{.state = OrderStateId::PartnerRequest}, "save send"},
-        {{.state = OrderStateId::Processed}, ""},
-        {{.state = OrderStateId::Planned, .changedByOther = true}, "duration"},
-        {{.state = OrderStateId::Processed, .changedByOther = true, .allowEndModifying = true}, "save duration"},
-        {{.state = OrderStateId::Planned, .isChildOrder = true}, "save send duration"},
-    };
-    for (const auto& [item, expected] : cases)
-        EXPECT_EQ(shown(B::For(item)), expected) << item.state;
-}
-
-TEST(ItemButtons, TimePartsMergeNeighboursAndShowWholeHours)
-{
-    const auto rows = TimePartRows("TimeTo:2@WorkingTime:3@WorkingTime:1@TimeToHome:2", true);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].Duration(), "00:30");
-    EXPECT_EQ(rows[1].Duration(), "01:00");
-    EXPECT_EQ(TimePartRows("WorkingTime:2@TimeTo:1@WorkingTime:2", false).size(), 3u);
-    EXPECT_EQ((TimePartRow{"WorkingTime", 96}.Duration()), "24:00");
-    EXPECT_EQ((TimePartRow{"WorkingTime", 100}.Duration()), "25:00");
-    EXPECT_EQ(TimePartRows(":4@WorkingTime:x@WorkingTime:2", false).size(), 1u);
 }
 
 } // namespace

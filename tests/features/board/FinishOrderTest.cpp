@@ -20,6 +20,10 @@ TEST(FinishOrderTest, TheTemplateIsFilledInOnePass)
     EXPECT_EQ(ParseTemplate("{{OrderNumber}}: {{CustomerName}}, {{OrderNumber}}", order),
               "A-7: {{OrderNumber}} GmbH, A-7");
     EXPECT_EQ(ParseTemplate("Farbe {{Colour}}", order), "Farbe !!Fehler:Colour!!");
+    // A text that was never set has no value; an empty one has.
+    EXPECT_EQ(ParseTemplate("{{OrderNumber}}: {{ShortDescription}}", order), "A-7: !!Fehler:ShortDescription!!");
+    order.ShortDescription = "";
+    EXPECT_EQ(ParseTemplate("{{OrderNumber}}: {{ShortDescription}}", order), "A-7: ");
     EXPECT_EQ(ParseTemplate("ohne", order), "ohne");
     EXPECT_EQ(ParseTemplate("}} vor {{ und {{offen", order), "}} vor {{ und {{offen");
     EXPECT_EQ(ParseTemplate("{{{{OrderNumber}}}}", order), "A-7}}");
@@ -61,7 +65,10 @@ public:
 TEST_F(FinishOrderFlyoutTest, AFinishedOrderGivesItsMail)
 {
     using C = KorvaneCompany;
-    Generell::CompanyId = Add<C>({{&C::EmailTo4FinishedOrders, "buero@example.org"}, {&C::OrderProp1, "Leiter"}})->Id;
+    Generell::CompanyId = Add<C>({{&C::EmailTo4FinishedOrders, "buero@example.org"},
+                                  {&C::FinalOrderText, "{{OrderNumber}}: {{ShortDescription}}"},
+                                  {&C::OrderProp1, "Leiter"}})
+                              ->Id;
     const auto order = Add<KorvaneOrders>({{&KorvaneOrders::OrderNumber, "A-9"}, {&KorvaneOrders::OrderState, 8}});
     const auto item = Add<KorvaneOrderItem>({{&KorvaneOrderItem::OrderId, order->Id}});
 
@@ -88,6 +95,8 @@ TEST_F(FinishOrderFlyoutTest, AFinishedOrderGivesItsMail)
     ASSERT_EQ(desktop.mails.size(), 1);
     EXPECT_EQ(desktop.mails[0].recipient, "buero@example.org");
     EXPECT_EQ(desktop.mails[0].subject, "Auftrag A-9 abgeschlossen");
+    // The order was stored without a short description.
+    EXPECT_EQ(desktop.mails[0].body, "A-9: !!Fehler:ShortDescription!!");
 }
 
 } // namespace

@@ -13,8 +13,8 @@
 #include "support/Testing.h"
 #include "support/WindowTest.h"
 
+#include "ui/DateInput.h"
 #include <QComboBox>
-#include <QDateEdit>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -45,8 +45,10 @@ TEST_F(PlannerPageTest, ShowsTheDemoPlanOverADayAWeekAndFourWeeks)
     auto* toolbar = board->findChild<QWidget*>("commandBar");
     std::vector<QRect> controls;
     for (auto* control : toolbar->findChildren<QWidget*>())
-        if (control->isVisible() && (qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
-                                     qobject_cast<QDateEdit*>(control)))
+        // The calendar button lies inside its date input.
+        if (control->isVisible() && !qobject_cast<DateInput*>(control->parentWidget()) &&
+            (qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
+             qobject_cast<DateInput*>(control)))
             controls.push_back(QRect(control->mapTo(toolbar, QPoint()), control->size()));
     for (size_t a = 0; a < controls.size(); ++a)
         for (size_t b = a + 1; b < controls.size(); ++b)

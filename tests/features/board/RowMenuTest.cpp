@@ -17,6 +17,7 @@
 #include "support/Driving.h"
 #include "support/Testing.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -197,6 +198,34 @@ TEST_F(RowMenuTest, TheRowMenuEntersAnAbsenceAReservationAndANewOrder)
     EXPECT_TRUE(Eventually([&] { return !board->View()->RowOf(anna->Id)->bars.empty(); }));
 }
 
+TEST_F(RowMenuTest, AReservationOfAColourThatTheChoiceDoesNotKnowShowsAndStoresYellow)
+{
+    using R = KorvaneEmployeeReservation;
+    const auto add = [&](const QString& reason, const QString& colour) {
+        return Add<R>({{&R::EmployeeId, anna->Id},
+                       {&R::StartDate, Monday},
+                       {&R::EndDate, Monday.AddDays(1)},
+                       {&R::Reason, reason},
+                       {&R::ReasonColor, colour}});
+    };
+    const auto green = add("Messe", "Grün");
+    const auto blue = add("Schulung", "Blau");
+    Await(board->SetDate(Monday));
+    Settle();
+    OpenMenuAt(0.1);
+    ChooseMenu("reservation");
+    WaitForWidget("ReservationFlyout");
+
+    ClickRow("ListViewReservations", "Schulung");
+    EXPECT_EQ(Find<QComboBox>("comboboxColor")->currentText(), "Blau");
+    ClickRow("ListViewReservations", "Messe");
+    EXPECT_EQ(Find<QComboBox>("comboboxColor")->currentText(), "Gelb");
+    EXPECT_TRUE(Eventually([&] { return Stored(green)->ReasonColor == "Gelb"; }));
+    SaveScreenshot(&window, "board-reservation-colour");
+    EXPECT_EQ(Stored(green)->Reason, "Messe");
+    EXPECT_EQ(Stored(blue)->ReasonColor, "Blau");
+}
+
 TEST_F(RowMenuTest, ABarIsSharedAndGetsAFixedDate)
 {
     const auto order = AddOrder(12.5, 120, {{&O::OrderNumber, "A-1"}});
@@ -338,15 +367,15 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheBestOrders)
     EXPECT_EQ(Find<QLabel>("TextBlockAvailable")->text(), "Bereich ist nicht verfügbar");
     EXPECT_FALSE(Find<QWidget>("ButtonRun")->isEnabled());
     // Only Monday: free for both, and counted again at once.
-    Find<QDateEdit>("DatePickerAvailEnd")->setDate(QDate(2030, 1, 8));
+    Fill("DatePickerAvailEnd", "08.01.2030");
     SettleWidgets();
     EXPECT_EQ(Find<QLabel>("TextBlockAvailable")->text(), "Bereich ist verfügbar");
     EXPECT_EQ(Find<QPushButton>("ButtonRun")->text(), "Auftrag zuweisen (2)");
     // A begin after the end takes its date back.
-    Find<QDateEdit>("DatePickerAvailBegin")->setDate(QDate(2030, 1, 9));
+    Fill("DatePickerAvailBegin", "09.01.2030");
     SettleWidgets();
-    EXPECT_EQ(Find<QDateEdit>("DatePickerAvailBegin")->date(), QDate(2030, 1, 7));
-    EXPECT_EQ(Find<QDateEdit>("DatePickerAvailEnd")->date(), QDate(2030, 1, 8));
+    EXPECT_EQ(TextOf("DatePickerAvailBegin"), "07.01.2030");
+    EXPECT_EQ(TextOf("DatePickerAvailEnd"), "08.01.2030");
     SaveScreenshot(board, "board-team-selection");
     Click("ButtonRun");
 

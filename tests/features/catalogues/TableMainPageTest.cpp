@@ -129,11 +129,11 @@ TEST_F(WindowTest, ATableGetsAColumnWithAPlainNameAndAViewWithItsLayout)
         ClickRow("listView", customer->Name);
         Settle();
         if (round == u"typed") {
-            Fill("Custom.Ausweis", "A-4711");
+            Fill("Ausweis", "A-4711");
             Await(RecordSaver::WhenIdle());
             SaveScreenshot(restarted.shell.get(), "table-main-custom-field");
         } else {
-            EXPECT_EQ(TextOf("Custom.Ausweis"), "A-4711");
+            EXPECT_EQ(TextOf("Ausweis"), "A-4711");
         }
     }
     EXPECT_EQ(server.Value(QString("SELECT Ausweis FROM KorvaneCustomer WHERE Id = %1").arg(customer->Id)), "A-4711");

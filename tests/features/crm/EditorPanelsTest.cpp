@@ -9,6 +9,7 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
+#include "ui/EmptyState.h"
 
 #include <QLineEdit>
 
@@ -99,7 +100,12 @@ TEST_F(EditorPanelsTest, HiddenTabsReadNothingAndVisitsAreReadOnRequestAndNeverS
     view->SetDataContext(visited);
     Choose("flieView", "Einsätze");
     Settle();
+    const auto emptyText = [] {
+        const auto* empty = Find("ORDERVIEW/listviewOrders")->findChild<EmptyState*>();
+        return empty && empty->isVisible() ? empty->Text() : QString();
+    };
     EXPECT_TRUE(RowsOf("ORDERVIEW/listviewOrders").isEmpty());
+    EXPECT_EQ(emptyText(), "Einsätze noch nicht gelesen");
     for (const char* table : {"KorvaneOrderItem", "KorvaneObjectJoin", "KorvaneCategory2Object"})
         EXPECT_TRUE(server.Requests(Command("QUERY", table)).isEmpty()) << table;
 
@@ -111,6 +117,11 @@ TEST_F(EditorPanelsTest, HiddenTabsReadNothingAndVisitsAreReadOnRequestAndNeverS
     view->SetDataContext(other);
     Settle();
     EXPECT_TRUE(RowsOf("ORDERVIEW/listviewOrders").isEmpty());
+    EXPECT_EQ(emptyText(), "Einsätze noch nicht gelesen");
+    Click("ORDERVIEW/btnRefresh");
+    Settle();
+    EXPECT_EQ(emptyText(), "Keine Einsätze gefunden");
+    SaveScreenshot(view, "customer-visits-none");
 }
 
 TEST_F(EditorPanelsTest, RecordsThatAreGoneLeaveTheirEntriesEmptyAndBreakNothing)

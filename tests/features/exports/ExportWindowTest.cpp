@@ -11,7 +11,6 @@
 #include "support/FakeDesktop.h"
 #include "support/WindowTest.h"
 
-#include <QDateEdit>
 #include <QTemporaryDir>
 #include <pugixml.hpp>
 
@@ -114,7 +113,7 @@ TEST_F(ExportWindowTest, AMonthsBookingsGoIntoThePickedFile)
     QTemporaryDir folder;
     desktop.picks = {folder.filePath("november.csv")};
     client.Open("TimeAccountingExport");
-    Find<QDateEdit>("datepicker")->setDate({2026, 11, 17});
+    Fill("datepicker", "11.2026");
     Click("btnOK");
     Settle();
     SaveScreenshot(client.shell.get(), "time-accounting-window");
@@ -138,11 +137,11 @@ TEST_F(ExportWindowTest, AMonthsBookingsGoIntoThePickedFile)
 TEST_F(ExportWindowTest, ASampleFileBecomesADefinitionThatIsRunForARecord)
 {
     using H = KorvaneXmlExportHeader;
-    Add<H>({{&H::Name, "Gruppenblatt"},
-            {&H::TableName, "KorvaneGroup"},
-            {&H::RootName, "gruppe"},
-            {&H::DestinationDirectory, "xml"},
-            {&H::FilePrefix, "gruppe_"}});
+    const auto definition = Add<H>({{&H::Name, "Gruppenblatt"},
+                                    {&H::TableName, "KorvaneGroup"},
+                                    {&H::RootName, "gruppe"},
+                                    {&H::DestinationDirectory, "xml"},
+                                    {&H::FilePrefix, "gruppe_"}});
     const auto group = Await(Table::SelectFirst<KorvaneGroup>());
     QTemporaryDir folder;
     QFile sample(folder.filePath("gruppe.xml"));
@@ -152,7 +151,9 @@ TEST_F(ExportWindowTest, ASampleFileBecomesADefinitionThatIsRunForARecord)
 
     FakeDesktop desktop;
     client.Open("ExportXmlPage");
-    ClickRow("listViewMain", "Gruppenblatt");
+    // The definitions have no captioned columns, so their rows show the number only.
+    Type("autoSuggestBox", "Gruppenblatt\n");
+    ClickRow("listViewMain", QString::number(definition->Id));
     Choose("flieView", "Knoten");
     desktop.picks = {sample.fileName()};
     Click("btnImport");

@@ -7,8 +7,6 @@
 #include "support/FakeDesktop.h"
 #include "support/StoreTest.h"
 
-#include <QDateEdit>
-
 namespace korvane {
 namespace {
 
@@ -93,7 +91,7 @@ TEST_F(TimeAccountingExportTest, ThePageWritesThePickedFileOnly)
     Book({2019, 5, 6, 8}, {2019, 5, 6, 9});
     auto* page = new TimeAccountingExport;
     const TestWindow window(page);
-    Find<QDateEdit>("datepicker")->setDate({2019, 5, 17});
+    Fill("datepicker", "Mai 2019");
 
     Click("btnOK"); // cancelled
     Settle();

@@ -34,14 +34,15 @@ struct XmlExportTest : StoreTest
     }
 
     /// The page of XML exports, on the nodes of the header.
-    static std::unique_ptr<TestWindow> OpenTheNodes()
+    std::unique_ptr<TestWindow> OpenTheNodes() const
     {
         RegisterExportPages();
         Page* page = PageRegistry::Create("ExportXmlPage");
         auto window = std::make_unique<TestWindow>(page);
         page->OnNavigatedTo(0);
         Settle();
-        ClickRow("listViewMain", "Gruppen");
+        // The definitions have no captioned columns, so their rows show the number only.
+        ClickRow("listViewMain", QString::number(header->Id));
         Choose("flieView", "Knoten");
         return window;
     }

@@ -3,6 +3,7 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "support/DispatcherSteps.h"
 #include "support/WindowTest.h"
+#include "ui/Navigator.h"
 
 namespace korvane {
 
@@ -30,6 +31,8 @@ TEST_F(WindowTest, AnOrderIsFoundEditedAndANewOneStartsAsNew)
     EXPECT_EQ(Stored(open)->ShortDescription, "Rückruf vereinbart");
     SaveScreenshot(client.shell.get(), "orders-page");
 
+    // The page has its own new record; the wizard belongs to the planning pages.
+    EXPECT_FALSE(FindVisible("btnWizardNewOrder"));
     Click("listViewMain/btnAdd");
     Settle();
     const auto added = All<Order>(Where(&Order::ShortDescription, "neuer Datensatz"));
@@ -70,7 +73,7 @@ TEST_F(WindowTest, AnEditThatIsTakenBackIsTakenBackInTheListToo)
 TEST_F(WindowTest, AnOrderIsTakenInWithTheWizardAndGeocoded)
 {
     const KorvaneCustomerPtr customer = All<KorvaneCustomer>().front();
-    client.Open("OrdersPage");
+    OpenBoard(client);
     WalkTheWizardToTheOrder(customer);
     EXPECT_FALSE(Find<QPushButton>("BtnOk")->isEnabled());
     Choose("comboOrderType", "Wartung");
@@ -86,7 +89,8 @@ TEST_F(WindowTest, AnOrderIsTakenInWithTheWizardAndGeocoded)
     EXPECT_EQ(taken.front()->TimeNeeded, 240);
     EXPECT_EQ(taken.front()->CustomerId, customer->Id);
     EXPECT_EQ(taken.front()->OrderState, OrderStateId::New);
-    EXPECT_EQ(TextOf("ShortDescription"), "Heizung entlüften");
+    Navigator::Current().Navigate("OrdersPage", taken.front()->Id);
+    EXPECT_TRUE(Eventually([] { return TextOf("ShortDescription") == "Heizung entlüften"; }));
 
     // The test platform leaves the window inactive after the pick lists' popups, so that no input would lose focus.
     client.shell->activateWindow();

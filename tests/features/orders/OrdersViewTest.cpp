@@ -7,9 +7,11 @@
 #include "store/tables/crm/KorvaneCategoryValues.h"
 #include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/forms/KorvaneForms.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrderTask.h"
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/orders/KorvaneOrderTypeForms.h"
+#include "store/tables/orders/KorvaneOrdersHistory.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/system/KorvaneCustomTextBlock.h"
 #include "support/Driving.h"
@@ -379,6 +381,24 @@ TEST_F(OrdersViewTest, ACategoryAddedWhileTheTabStillReadsItsRowsStaysBesideThem
     Settle();
     EXPECT_EQ(shown(), QStringList({"Zugang", "neu"}));
     EXPECT_EQ(All<A>().size(), 2);
+}
+
+// Visits and history steps have no captioned columns; the editor's lists tell them by when and by whom.
+TEST_F(OrdersViewTest, TheVisitsAndTheHistoryShowWhenAndWhat)
+{
+    Add<KorvaneOrderItem>({{&KorvaneOrderItem::OrderId, order->Id},
+                           {&KorvaneOrderItem::StartDateTime, LocalTime(2027, 2, 2, 8, 0)},
+                           {&KorvaneOrderItem::EndDateTime, LocalTime(2027, 2, 2, 9, 30)}});
+    Add<KorvaneOrdersHistory>({{&KorvaneOrdersHistory::OrderId, order->Id},
+                               {&KorvaneOrdersHistory::State, "PP_OFFER"},
+                               {&KorvaneOrdersHistory::Note, "angeboten"}});
+    Open();
+    Choose("flieView", "Einsätze");
+    EXPECT_TRUE(Eventually([] { return RowsOf("ORDERITEMS").join('\n').contains("02.02.2027 09:30"); }))
+        << RowsOf("ORDERITEMS").join('\n').toStdString();
+    Choose("flieView", "Historie");
+    EXPECT_TRUE(Eventually([] { return RowsOf("HISTORYVIEW").join('\n').contains("angeboten"); }))
+        << RowsOf("HISTORYVIEW").join('\n').toStdString();
 }
 
 } // namespace

@@ -147,6 +147,40 @@ TEST_F(WizardTest, WhileOkWaitsTheWizardSaysForWhatAndItsStepsNeedNoScrollingOnA
     EXPECT_FALSE(Await(run));
 }
 
+TEST_F(WizardTest, TwoCustomersOfOneNameInOneTownAreToldApartAndTheDialogKeepsItsPlace)
+{
+    using C = KorvaneCustomer;
+    for (const auto& [street, zip] : {std::pair{"Lange Straße 4", "27749"}, {"Bahnhofstraße 12", "27753"}})
+        Add<C>({{&C::Name, "Bäckerei Vosteen"}, {&C::Address1, street}, {&C::Zip, zip}, {&C::City, "Delmenhorst"}});
+    auto run = Start();
+    const QWidget* card = Find("WizardNewOrder")->findChild<QWidget*>("dialogTitle")->parentWidget();
+    while (card->parentWidget() != Find("WizardNewOrder"))
+        card = card->parentWidget();
+    const int top = card->geometry().top();
+
+    Type("TextBoxCustomerSearch", "Vosteen");
+    Click("btnSearchCustomer");
+    Settle();
+    EXPECT_EQ(RowsOf("ListViewCustomer"), (QStringList{"Bäckerei Vosteen | Lange Straße 4 | 27749 | Delmenhorst",
+                                                       "Bäckerei Vosteen | Bahnhofstraße 12 | 27753 | Delmenhorst"}));
+    ClickRow("ListViewCustomer", "Bahnhofstraße");
+    Settle();
+    EXPECT_EQ(card->geometry().top(), top);
+    SaveScreenshot(&*window, "wizard-customer-hits");
+    Choose("FlipViewWizard", "3 Auftrag");
+    Choose("comboOrderType", "Wartung");
+    Fill("ShortDescription", "Ofen");
+    Fill("Description", "Ofen prüfen");
+    // The line that told what was missing has gone, and the dialog has not moved.
+    EXPECT_FALSE(FindVisible("dialogError"));
+    EXPECT_EQ(card->geometry().top(), top);
+    SaveScreenshot(&*window, "wizard-customers");
+    Click("BtnOk");
+    const auto outcome = Await(run);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(All<Order>().at(0)->CustomerAddress1, "Bahnhofstraße 12");
+}
+
 TEST_F(WizardTest, EveryStepFitsASmallScreenWhileTheWizardSaysWhatIsMissing)
 {
     auto run = Start();

@@ -72,6 +72,24 @@ TEST_F(PanelsTest, TheTimelineNamesTheOtherSideAndANoteBringsItsLink)
     EXPECT_EQ(RowsOf("listView").size(), 2);
 }
 
+TEST_F(PanelsTest, TheRecordSelectorTellsWhereTheServerFoundTheTextInAnyCase)
+{
+    Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Hafen AG"}, {&KorvaneCustomer::City, "Bergen"}});
+    Show<ObjectJoin>(customer);
+    Click("btnAddLink");
+    const std::pair<const char*, QStringList> cases[] = {{"ber", {"Kd. | Hafen AG | Bergen"}},
+                                                         {"BERGEN", {"Kd. | Hafen AG | Bergen"}},
+                                                         {"bÄCK", {"Kd. | Bäckerei Lange | "}},
+                                                         {"hafen berg", {"Kd. | Hafen AG | Bergen"}},
+                                                         {"bäckerei lange", {"Kd. | Bäckerei Lange | "}}};
+    for (const auto& [text, rows] : cases) {
+        Fill("flyout/autoSuggestBox", text);
+        ASSERT_TRUE(Eventually([&] { return RowsOf("flyout/listView") == rows; }))
+            << text << RowsOf("flyout/listView").join("\n").toStdString();
+    }
+    SaveScreenshot(Find("flyout")->window(), "record-selector");
+}
+
 TEST_F(PanelsTest, AFileThatDidNotReachTheServerGetsNoLinkAndTheUserIsTold)
 {
     QTemporaryDir directory;

@@ -92,6 +92,10 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
     Choose("flipView", "Karte");
     SaveScreenshot(client.shell.get(), "autoplanner-map");
     Choose("flipView", "Ergebnis");
+    // A ride is a duration, written as the product writes durations: "0:15", not as a time of day.
+    for (const QString& row : RowsOf("resultList"))
+        EXPECT_THAT(row.split(" | ").at(6).toStdString(), testing::MatchesRegex("(0|[1-9][0-9]*):[0-5][0-9]"))
+            << row.toStdString();
 
     // Another user with the same filter takes none of the orders that this user holds.
     const int heldBefore = HeldBy(Generell::UserId);
@@ -106,9 +110,11 @@ TEST_F(AutoPlannerTest, PlansTakesOutRefreshesAndSavesTheLockedOrders)
 
     const KorvaneOrdersPtr takenOut = page->ResultOrders().front();
     ClickRow("resultList", takenOut->OrderNumberOrId());
+    ASSERT_TRUE(FindVisible("btnSave")->isEnabled());
     Click("btnLockOrder");
-    ASSERT_TRUE(Eventually([&] { return Stored(takenOut)->InvalidOrder; }));
-    EXPECT_FALSE(FindVisible("btnSave")->isEnabled());
+    // The server has stored the flag before the page hears of it.
+    ASSERT_TRUE(Eventually([&] { return !FindVisible("btnSave")->isEnabled(); }));
+    EXPECT_TRUE(Stored(takenOut)->InvalidOrder);
     Settle();
     EXPECT_TRUE(TextOf("employeeFullName").startsWith("Aus der Planung genommen"));
     SaveScreenshot(client.shell.get(), "autoplanner-taken-out");
@@ -401,6 +407,10 @@ TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun
     OrderAutoPlannerPageVer2* page = OpenPage();
     Click("btnPlans");
     WaitForDialog("Gespeicherten Plan ansehen");
+    // The board's dialog of stored runs: number, time, author and note; without a choice it stays open.
+    EXPECT_EQ(RowsOf("listview").at(0).split(" | ").size(), 4);
+    Click("btnOk");
+    ASSERT_NE(TopDialog(), nullptr);
     ClickRow("listview", "Probeplan");
     Click("btnOk");
     ASSERT_TRUE(Eventually([&] { return page->TotalGroupList().size() == 1; }));
@@ -410,6 +420,8 @@ TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun
     auto* map = Find<MapView>("map");
     EXPECT_TRUE(Eventually([&] { return map->isVisible() && map->Pins().size() == 1; }));
     EXPECT_EQ(map->RouteCount(), employee->Lat != 0 ? 1 : 0);
+    EXPECT_TRUE(Eventually([] { return TextOf("notice").contains(": 1 Tour. Der Filter"); }))
+        << TextOf("notice").toStdString();
     SaveScreenshot(client.shell.get(), "autoplanner-stored-plan");
 
     Click("btnFilter");

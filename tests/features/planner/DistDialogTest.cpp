@@ -1,4 +1,5 @@
 #include "features/planner/DistDialog.h"
+#include "core/Format.h"
 
 #include "store/tables/orders/KorvaneOrderDistribute.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -63,18 +64,19 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
     orders.push_back(outside);
 
     (new DistDialog({north, south}, orders))->ShowWindow();
-    QDateEdit* start = Find<QDateEdit>("calendarStartDate");
-    EXPECT_EQ(LocalTime(start->date()), LocalTime::Today());
-    start->setDate(QDate(2026, 5, 4));
+    EXPECT_EQ(TextOf("calendarStartDate"), FormatDate(LocalTime::Today()));
+    Fill("calendarStartDate", "4.5.2026");
     Click("btnDist");
     ASSERT_TRUE(Eventually([] { return RowsOf("MainGrid").size() == 5; }));
-    EXPECT_TRUE(TextOf("summary").contains("1 Auftrag fand keinen Mitarbeiter"));
+    // Times of day with two digits of hours; the ride and the duration as every duration is written.
+    EXPECT_EQ(RowsOf("MainGrid").at(3), "Süd Monteur | 1 | 13:30 | 15:30 | 0:15 | S2 | Kunde S2 | Münster | 2:00");
+    EXPECT_TRUE(TextOf("summary").contains("1 Auftrag fand keinen Mitarbeiter in der Serviceregion."));
     SaveScreenshot(&window, "day-distribution");
 
     Click("btnOK");
     const QString message = AnswerMessage();
     EXPECT_TRUE(message.contains("Fertig")) << message.toStdString();
-    EXPECT_TRUE(message.contains("Fern")) << message.toStdString();
+    EXPECT_TRUE(message.contains("Fern: kein Mitarbeiter in seiner Serviceregion")) << message.toStdString();
     ASSERT_TRUE(Eventually([] { return !FindVisible("MainGrid"); }));
 
     using Item = KorvaneOrderItem;

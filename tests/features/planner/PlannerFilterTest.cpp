@@ -56,6 +56,9 @@ TEST_F(AutoPlannerFilterTest, TheRegionsGoInTheOrderInWhichTheyWereTickedAndBrin
     const TestWindow window(filter);
     filter->Load();
     Settle();
+    // One term, as everywhere else.
+    EXPECT_FALSE(VisibleText(filter).contains("Servicegebiet"));
+    EXPECT_TRUE(VisibleText(filter).contains("Serviceregion"));
     for (const char* region : {"Süd", "Nord"}) {
         ClickRow("listBoxServiceArea", region);
         Press(Qt::Key_Space);
@@ -72,6 +75,34 @@ TEST_F(AutoPlannerFilterTest, TheRegionsGoInTheOrderInWhichTheyWereTickedAndBrin
     for (const KorvaneEmployeePtr& employee : filter->GetEmployees())
         employees << employee->LastName;
     EXPECT_EQ(employees, QStringList({"Brandt", "Albers"}));
+}
+
+TEST_F(AutoPlannerFilterTest, TypedDatesAreThePeriodAndOneThatCannotBeReadIsRefused)
+{
+    auto* filter = new AutoPlannerFilter;
+    const TestWindow window(filter);
+    filter->Load();
+    Settle();
+    Click("toggleLatestAfterEndTimeLine");
+    Fill("datePickerPlanningStart", "15.01.2027");
+    Type("datePickerPlanningEnd", "28.02.2027");
+    Press(Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(filter->PlanningStart(), LocalTime(2027, 1, 15));
+    EXPECT_EQ(filter->PlanningEnd(), LocalTime(2027, 2, 28));
+    EXPECT_TRUE(server.Requests(Command("COUNT", "KorvaneOrders")).last().xml.contains(">2027-02-28</PARAMETER>"));
+
+    Type("datePickerPlanningEnd", "30.02.2027");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(TextOf("datePickerPlanningEnd"), "30.02.2027");
+    EXPECT_TRUE(Find("datePickerPlanningEnd")->property("invalid").toBool());
+    EXPECT_TRUE(Find("datePickerPlanningEnd")->hasFocus());
+    EXPECT_EQ(filter->PlanningEnd(), LocalTime(2027, 2, 28));
+    // Nor does a run start over the period before.
+    const QSignalSpy started(filter, &AutoPlannerFilter::SetAutoPlannerData);
+    Click("btnStartPlanning");
+    EXPECT_EQ(started.size(), 0);
+    EXPECT_TRUE(Find("datePickerPlanningEnd")->hasFocus());
 }
 
 } // namespace

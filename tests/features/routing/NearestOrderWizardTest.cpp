@@ -151,7 +151,12 @@ TEST_F(NearestOrderWizardTest, NeverHandsBackAnOutdatedRoute)
         EXPECT_EQ(map->RouteCount(), 0);
     }
 
+    // Also a single order left ticked waits for its route, which the estimate gives once the failing router is gone.
+    LocalSettings::Set(MapService::Routing.SettingKey(), QString());
     Toggle("A");
+    EXPECT_FALSE(CanPlan());
+    Calculate();
+    EXPECT_TRUE(CanPlan());
     Click("ButtonOK");
     EXPECT_EQ(NumbersOf(Await(chosen)->Orders), QStringList{"C"});
 }

@@ -1,4 +1,5 @@
 #include "AdministrationPage.h"
+#include "core/Format.h"
 #include "planning/calendar/HolidayDays.h"
 #include "store/tables/crm/KorvaneDirectory.h"
 #include "store/tables/crm/KorvaneDirectory2Object.h"
@@ -69,6 +70,27 @@ TEST_F(AdministrationPage, HolidaysAreImportedAndADayIsEditedToMidnight)
     const auto entry = Await(std::move(edited));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->CalendarDate, LocalTime::Today());
+}
+
+TEST_F(AdministrationPage, ANewDayComesLastAfterTheDaysInTheServersOrderUntilTheNextReading)
+{
+    const auto calendar = Add<KorvaneCalendar>({{&KorvaneCalendar::Name, "Werk"}});
+    for (const LocalTime day : {LocalTime(2026, 12, 24), LocalTime(2026, 1, 1)})
+        Add<Entry>({{&Entry::CalendarId, calendar->Id}, {&Entry::CalendarDate, day}, {&Entry::Name, "Frei"}});
+    Open("CalendarPage", "Werk");
+    Choose("flieView", "Feiertage");
+    Settle();
+    EXPECT_EQ(RowsOf("listboxLeft"), (QStringList{"01.01.2026 | Frei", "24.12.2026 | Frei"}));
+
+    Click("btnAdd");
+    Settle();
+    const QString today = FormatDate(LocalTime::Today()) + " | neuer Feiertag";
+    EXPECT_EQ(RowsOf("listboxLeft"), (QStringList{"24.12.2026 | Frei", "01.01.2026 | Frei", today}));
+
+    ClickRow("listboxLeft", "24.12.2026");
+    Click("btnRemove");
+    Settle();
+    EXPECT_EQ(RowsOf("listboxLeft").first(), "01.01.2026 | Frei");
 }
 
 TEST_F(AdministrationPage, ANewLanguageStartsWithTheCodePlaceholderAndTheTypesName)

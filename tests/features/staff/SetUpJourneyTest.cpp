@@ -187,8 +187,14 @@ TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
                           {&KorvaneCustomer::City, "Oldenburg"},
                           {&KorvaneCustomer::Lat, 53.15},
                           {&KorvaneCustomer::Lng, 8.23}});
-    window->Open("OrdersPage");
-    Click("btnWizardNewOrder");
+    // Orders are taken in on the board once the settings allow it.
+    window->Open("Settings");
+    Settle();
+    Choose("tabsSettings", "Planung");
+    Click("AllowNewOrderInPlanningMode");
+    Settle();
+    window->Open("OrderPlannerPage");
+    Click("listViewOrders/btnAdd");
     WaitForWidget("WizardNewOrder");
     Settle();
     Choose("FlipViewWizard", "1 Kunde");

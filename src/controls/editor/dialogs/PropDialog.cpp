@@ -20,9 +20,8 @@ void PropDialog::AddContent(const QString& name, const AnyValue& value)
 QString PropDialog::Pretty(const AnyValue& value)
 {
     const QVariant& shown = value.value;
-    const bool isAbsentText = shown.typeId() == QMetaType::QString && shown.toString().isNull();
     const bool isUnsetTime = shown.metaType() == QMetaType::fromType<LocalTime>() && !shown.value<LocalTime>().IsSet();
-    return !shown.isValid() || isAbsentText || isUnsetTime ? "NULL" : PropertyGrid::Pretty(value);
+    return IsAbsent(shown) || isUnsetTime ? "NULL" : PropertyGrid::Pretty(value);
 }
 
 } // namespace korvane

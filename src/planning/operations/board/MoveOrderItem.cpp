@@ -7,6 +7,7 @@
 #include "planning/operations/PlanningHelper.h"
 #include "planning/operations/SharedItems.h"
 #include "store/Generell.h"
+#include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -79,6 +80,15 @@ Task<bool> MoveWithDependants(Transaction* change, Move move)
 
 } // namespace
 
+bool MayBeMoved(const KorvaneOrderItem& item, int orderState)
+{
+    if (item.IsSubItem && item.SubItem_IsSychron)
+        return false;
+    // An item without a state of its own has its order's.
+    return item.OrderItemState == OrderStateId::Planned ||
+           (item.OrderItemState == OrderStateId::None && orderState == OrderStateId::Planned);
+}
+
 Task<PlanResult> MoveOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
                                PromptsPtr prompts, PlanningOptions options)
 {
@@ -90,6 +100,13 @@ Task<PlanResult> MoveOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr empl
     }
     if (!order->ChildOrderNumber.isEmpty() && item->EmployeeId != employee->Id)
         co_return {};
+    // The board offers only what may be moved, but a colleague may have released the item or shared it meanwhile.
+    if (!MayBeMoved(*stored, order->OrderState)) {
+        co_await prompts->Tell(stored->IsSubItem && stored->SubItem_IsSychron
+                                   ? "Ein Anteil, der mit seinem Haupteinsatz läuft, wird mit ihm verschoben."
+                                   : "Ein freigegebener Einsatz kann nicht mehr verschoben werden.");
+        co_return {false, {item->EmployeeId}};
+    }
 
     // Like the server's own check, this one also notices the same user at another desk.
     if (stored->Modified <= item->Modified) {

@@ -28,6 +28,10 @@ class KorvaneActivity final : public Table
     DERIVED_FIELD(QString, TypeDisplayName);
     DERIVED_FIELD(QString, StateDisplayName);
     DERIVED_FIELD(KorvaneEmployeePtr, korvaneEmployee);
+
+    /// A new activity about the record, of the signed-in employee, due now and open for 90 days. When the record is a
+    /// customer, it is the primary customer.
+    static KorvaneActivityPtr About(const Table& record);
 };
 
 } // namespace korvane

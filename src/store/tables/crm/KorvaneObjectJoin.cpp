@@ -5,6 +5,24 @@
 
 namespace korvane {
 
+KorvaneObjectJoinPtr KorvaneObjectJoin::From(const Table& base, const QString& objectName, int objectId)
+{
+    const auto link = std::make_shared<KorvaneObjectJoin>();
+    link->Created = link->Modified = LocalTime::Now();
+    link->CreatedBy = link->ModifiedBy = Generell::UserName;
+    link->ObjectName1 = base.Info().Name();
+    link->ObjectId1 = base.Id;
+    link->ObjectName2 = objectName;
+    link->ObjectId2 = objectId;
+    return link;
+}
+
+Task<> KorvaneObjectJoin::InsertLinked(TablePtr base, TablePtr record)
+{
+    co_await record->Insert();
+    co_await From(*base, record->Info().Name(), record->Id)->Insert();
+}
+
 QString KorvaneObjectJoin::JoinObjectName() const
 {
     return OriginalObjectName == ObjectName1 ? ObjectName2 : ObjectName1;

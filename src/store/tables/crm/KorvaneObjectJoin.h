@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Task.h"
 #include "store/Record.h"
 
 namespace korvane {
@@ -31,6 +32,11 @@ class KorvaneObjectJoin final : public Table
     DERIVED_FIELD(bool, ActivityVisibilty);
     DERIVED_FIELD(QString, FormattedDate);
     DERIVED_FIELD(QString, MonthName);
+
+    /// A link from the base record to another, dated now and signed by the user, as a timeline makes it.
+    static KorvaneObjectJoinPtr From(const Table& base, const QString& objectName, int objectId);
+    /// Inserts the record, and then the link from the base to it.
+    static Task<> InsertLinked(TablePtr base, TablePtr record);
 };
 
 } // namespace korvane

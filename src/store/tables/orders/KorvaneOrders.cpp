@@ -6,6 +6,9 @@
 #include "store/tables/orders/KorvaneOrderState.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace korvane {
@@ -233,6 +236,11 @@ void KorvaneOrders::TakeCustomer(const KorvaneCustomer& customer)
     CustomerLat = customer.Lat;
     CustomerLng = customer.Lng;
     ServiceRegionId = customer.ServiceRegionId;
+}
+
+QString KorvaneOrders::DocumentPath(const QString& pdfDirectory, const QString& korFileName)
+{
+    return QDir(pdfDirectory).filePath(QFileInfo(korFileName).completeBaseName() + ".pdf");
 }
 
 } // namespace korvane

@@ -223,6 +223,9 @@ class KorvaneOrders final : public Table
     /// What OrderMandatoryFieldsAreOk still waits for, by the names of its inputs, in the order in which a new
     /// order is taken in.
     QStringList MissingMandatoryFields() const;
+    /// Where the server keeps the PDF document of a visit whose device file has this name: in the company's PDF
+    /// directory, whatever the extension of the device's file.
+    static QString DocumentPath(const QString& pdfDirectory, const QString& korFileName);
 };
 
 } // namespace korvane

@@ -1,4 +1,4 @@
-#include "controls/inputs/InputAction.h"
+#include "ui/InputAction.h"
 
 #include "ui/Icons.h"
 

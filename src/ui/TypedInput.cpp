@@ -1,0 +1,76 @@
+#include "ui/TypedInput.h"
+
+#include "ui/Inputs.h"
+
+#include <QKeyEvent>
+
+namespace korvane {
+
+TypedInput::TypedInput()
+{
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        m_refused = false;
+        ui::ShowRefusal(this, {});
+    });
+}
+
+bool TypedInput::Finish()
+{
+    if (!isModified() && !m_refused)
+        return true;
+    if (const std::optional<QString> reason = Take(text().trimmed())) {
+        m_refused = true;
+        ui::ShowRefusal(this, *reason);
+        return false;
+    }
+    return true;
+}
+
+bool TypedInput::FinishAll(QWidget* root)
+{
+    for (TypedInput* input : root->findChildren<TypedInput*>()) {
+        if (input->isVisible() && !input->Finish()) {
+            input->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TypedInput::ShowText(const QString& text)
+{
+    m_refused = false;
+    ui::ShowRefusal(this, {});
+    setText(text);
+}
+
+bool TypedInput::focusNextPrevChild(bool next)
+{
+    return !Finish() || QLineEdit::focusNextPrevChild(next);
+}
+
+void TypedInput::focusOutEvent(QFocusEvent* event)
+{
+    // Before the base class tells that the editing has finished, so that the value is the one typed.
+    if (event->reason() != Qt::PopupFocusReason)
+        Finish();
+    QLineEdit::focusOutEvent(event);
+}
+
+void TypedInput::keyPressEvent(QKeyEvent* event)
+{
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // A refused text keeps the Enter from reaching a dialog's OK.
+    if (isEnter && !Finish())
+        return;
+    if (event->key() == Qt::Key_Escape && (isModified() || m_refused))
+        return TakeBack();
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
+        return QLineEdit::keyPressEvent(event);
+    if (Finish()) {
+        Step(event->key() == Qt::Key_Up ? 1 : -1);
+        emit editingFinished();
+    }
+}
+
+} // namespace korvane

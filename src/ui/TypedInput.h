@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <optional>
+
+namespace korvane {
+
+/// A value typed as text and read when the input is left, with Enter, or by `Finish`. A text that cannot be read is
+/// refused where it stands: it stays on the screen, framed red, with the reason in a tooltip, Tab does not leave it,
+/// and the value stays the one before until the text is mended or Escape takes it back. Up and Down step the value.
+class TypedInput : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    /// Takes what is typed. False when the text was refused.
+    bool Finish();
+    /// False while the text shows what was refused.
+    bool IsReadable() const { return !m_refused; }
+    /// Takes what is typed in every visible input below the widget, as a command does before it uses their values:
+    /// false when one refuses its text, which then has the focus.
+    static bool FinishAll(QWidget* root);
+
+protected:
+    TypedInput();
+
+    /// Takes the text as the value, or tells why it cannot.
+    virtual std::optional<QString> Take(const QString& typed) = 0;
+    /// Shows the value's text, which also ends a refusal.
+    void ShowText(const QString& text);
+    /// Shows the value again.
+    virtual void TakeBack() = 0;
+    /// Up (1) or Down (-1) on a value that has been taken.
+    virtual void Step(int direction) = 0;
+
+    bool focusNextPrevChild(bool next) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_refused = false;
+};
+
+} // namespace korvane

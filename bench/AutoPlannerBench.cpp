@@ -15,9 +15,18 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace korvane {
 namespace {
+
+/// Processor time of the whole process, the server's threads included, which other work on the machine does not add to.
+double ProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 /// The automatic planner over the large demo company: lock and read the candidates, run the engine over the filter's
 /// three months with every active employee, and save the result. One iteration, since saving changes the data.
@@ -45,8 +54,10 @@ void AutoPlannerOverLargeDemoData(benchmark::State& state)
         const AutoPlanningResult result = Await(RunAutoPlanning({candidates.begin(), candidates.end()},
                                                                 {employees.begin(), employees.end()}, settings, {}));
         state.counters["run_s"] = double(clock.restart()) / 1000;
+        const double processorBefore = ProcessSeconds();
         const planning::PlanSaved saved = Await(planning::SavePlan(result.resultOrders, settings.end, true));
         state.counters["save_s"] = double(clock.restart()) / 1000;
+        state.counters["save_cpu_s"] = ProcessSeconds() - processorBefore;
         state.counters["candidates"] = double(candidates.size());
         state.counters["employees"] = double(employees.size());
         state.counters["saved"] = double(saved.saved.size());

@@ -1,6 +1,6 @@
 #include "protocol/RequestDocument.h"
 
-#include <sstream>
+#include <QByteArray>
 
 namespace korvane {
 
@@ -27,12 +27,21 @@ void RequestDocument::SetAttribute(pugi::xml_node element, const QString& name, 
     element.append_attribute(key.constData()) = value.toUtf8().constData();
 }
 
-QString RequestDocument::ToString() const
+QByteArray RequestDocument::ToBytes() const
 {
-    std::ostringstream xml;
+    struct Appender : pugi::xml_writer
+    {
+        QByteArray text;
+        void write(const void* data, size_t size) override
+        {
+            text.append(static_cast<const char*>(data), qsizetype(size));
+        }
+    } xml;
     m_document.save(xml, "", pugi::format_raw | pugi::format_no_empty_element_tags, pugi::encoding_utf8);
     // A parser would fold a literal carriage return into the line feed.
-    return QString::fromStdString(xml.str()).replace('\r', "&#13;");
+    if (xml.text.contains('\r'))
+        xml.text.replace('\r', "&#13;");
+    return xml.text;
 }
 
 } // namespace korvane

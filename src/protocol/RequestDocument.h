@@ -15,8 +15,8 @@ public:
     /// An attribute of the same name is removed first, so the new one always stands last.
     static void SetAttribute(pugi::xml_node element, const QString& name, const QString& value);
 
-    /// Without indentation or line breaks.
-    QString ToString() const;
+    /// Without indentation or line breaks, in UTF-8.
+    QByteArray ToBytes() const;
 
 private:
     pugi::xml_document m_document;

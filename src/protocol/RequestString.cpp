@@ -9,7 +9,13 @@ QString BuildEncodedString(const QString& text)
 
 QString BuildRequestString(const QString& remoteUri, const QString& word, const QString& xml)
 {
-    return remoteUri + word + '?' + BuildEncodedString(word + '=' + xml);
+    return QString::fromUtf8(BuildRequestBytes(remoteUri, word.toUtf8().constData(), xml.toUtf8()));
+}
+
+QByteArray BuildRequestBytes(const QString& remoteUri, const char* word, const QByteArray& xml)
+{
+    const QByteArray encoded = (word + ('=' + xml)).toBase64();
+    return remoteUri.toUtf8() + word + '?' + encoded;
 }
 
 std::optional<DecodedRequest> DecodeRequestString(std::string_view request)

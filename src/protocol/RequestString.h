@@ -18,6 +18,8 @@ QString BuildEncodedString(const QString& text);
 
 /// `<address>WORD?<Base64 of "WORD=<xml>">`
 QString BuildRequestString(const QString& remoteUri, const QString& word, const QString& xml);
+/// The same in UTF-8, from the XML in UTF-8, as the transport sends it.
+QByteArray BuildRequestBytes(const QString& remoteUri, const char* word, const QByteArray& xml);
 
 /// What a request string carries, in UTF-8.
 struct DecodedRequest

@@ -4,7 +4,6 @@
 #include "protocol/Answers.h"
 
 #include <QByteArray>
-#include <QScopeGuard>
 #include <QtEndian>
 
 #define ZLIB_CONST
@@ -36,13 +35,37 @@ QByteArray FromBase64(std::string_view text)
     return std::move(result.decoded);
 }
 
+/// Setting up a compressor takes a quarter of a megabyte, which costs more than packing a short answer; so each thread
+/// keeps one compressor and one inflater. Reset, a stream works exactly as a new one would.
+template <int (*Reset)(z_streamp), int (*End)(z_streamp)>
+class KeptStream
+{
+public:
+    template <class Init>
+    explicit KeptStream(Init init)
+    {
+        if (init(&m_stream) != Z_OK)
+            throw std::bad_alloc();
+    }
+    KeptStream(const KeptStream&) = delete;
+    KeptStream& operator=(const KeptStream&) = delete;
+    ~KeptStream() { End(&m_stream); }
+
+    z_stream& Fresh()
+    {
+        Reset(&m_stream);
+        return m_stream;
+    }
+
+private:
+    z_stream m_stream{};
+};
+
 std::string Inflate(QByteArrayView gzip, qint32 length)
 {
-    z_stream stream{};
-    if (inflateInit2(&stream, GzipWindowBits) != Z_OK)
-        ThrowUnreadable();
-    const auto release = qScopeGuard([&] { inflateEnd(&stream); });
-
+    thread_local KeptStream<inflateReset, inflateEnd> inflater(
+        [](z_streamp stream) { return inflateInit2(stream, GzipWindowBits); });
+    z_stream& stream = inflater.Fresh();
     std::string text(size_t(length), '\0');
     stream.next_in = reinterpret_cast<const Bytef*>(gzip.data());
     stream.avail_in = uInt(gzip.size());
@@ -59,10 +82,10 @@ std::string Inflate(QByteArrayView gzip, qint32 length)
 
 std::string StringZip::CompressString(std::string_view text)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, GzipWindowBits, DefaultMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::bad_alloc();
-    const auto release = qScopeGuard([&] { deflateEnd(&stream); });
+    thread_local KeptStream<deflateReset, deflateEnd> deflater([](z_streamp stream) {
+        return deflateInit2(stream, Z_BEST_SPEED, Z_DEFLATED, GzipWindowBits, DefaultMemoryLevel, Z_DEFAULT_STRATEGY);
+    });
+    z_stream& stream = deflater.Fresh();
 
     QByteArray bytes(PrefixSize + qsizetype(deflateBound(&stream, text.size())), Qt::Uninitialized);
     qToLittleEndian(qint32(text.size()), bytes.data());

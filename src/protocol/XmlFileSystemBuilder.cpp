@@ -56,7 +56,7 @@ const char* XmlFileSystemBuilder::CommandWord(CommandTypeEnum command)
     return "";
 }
 
-QString XmlFileSystemBuilder::GetXml() const
+QByteArray XmlFileSystemBuilder::GetXmlBytes() const
 {
     const RequestAttributes fixed{
         {"DESTINATION", DestinationDirectory},
@@ -72,12 +72,22 @@ QString XmlFileSystemBuilder::GetXml() const
         for (const auto& [name, text] : *attributes)
             RequestDocument::SetAttribute(object, name, text);
     }
-    return document.ToString();
+    return document.ToBytes();
+}
+
+QString XmlFileSystemBuilder::GetXml() const
+{
+    return QString::fromUtf8(GetXmlBytes());
 }
 
 QString XmlFileSystemBuilder::GetRequestString() const
 {
-    return BuildRequestString(RemoteUri, CommandWord(CommandType), GetXml());
+    return QString::fromUtf8(GetRequestBytes());
+}
+
+QByteArray XmlFileSystemBuilder::GetRequestBytes() const
+{
+    return BuildRequestBytes(RemoteUri, CommandWord(CommandType), GetXmlBytes());
 }
 
 } // namespace korvane

@@ -52,6 +52,9 @@ struct XmlFileSystemBuilder
 
     QString GetXml() const;
     QString GetRequestString() const;
+    /// The same in UTF-8, for the transport.
+    QByteArray GetXmlBytes() const;
+    QByteArray GetRequestBytes() const;
 };
 
 } // namespace korvane

@@ -54,6 +54,11 @@ void AddParameter(RequestDocument& document, const XmlSqlParameter& parameter)
 
 QString XmlSqlBuilder::GetXml() const
 {
+    return QString::fromUtf8(GetXmlBytes());
+}
+
+QByteArray XmlSqlBuilder::GetXmlBytes() const
+{
     RequestDocument document(TypeName(CommandType));
     const pugi::xml_node table = document.AddElement("TABLE", TableName);
     for (const auto& [name, text] : Attributes)
@@ -68,12 +73,17 @@ QString XmlSqlBuilder::GetXml() const
     }
     for (const XmlSqlParameter& parameter : Parameters)
         AddParameter(document, parameter);
-    return document.ToString();
+    return document.ToBytes();
 }
 
 QString XmlSqlBuilder::GetRequestString() const
 {
-    return BuildRequestString(RemoteUri, CommandWord(CommandType), GetXml());
+    return QString::fromUtf8(GetRequestBytes());
+}
+
+QByteArray XmlSqlBuilder::GetRequestBytes() const
+{
+    return BuildRequestBytes(RemoteUri, CommandWord(CommandType), GetXmlBytes());
 }
 
 } // namespace korvane

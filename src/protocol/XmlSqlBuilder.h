@@ -55,6 +55,9 @@ struct XmlSqlBuilder
 
     QString GetXml() const;
     QString GetRequestString() const;
+    /// The same in UTF-8, for the transport.
+    QByteArray GetXmlBytes() const;
+    QByteArray GetRequestBytes() const;
 };
 
 } // namespace korvane

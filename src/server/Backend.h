@@ -31,6 +31,19 @@ public:
         }
     }
 
+    /// Runs `work` alone, without a transaction of its own: for commands that only read.
+    template <class Work>
+    auto Read(Work work)
+    {
+        const std::scoped_lock alone(m_mutex);
+        try {
+            return work();
+        } catch (...) {
+            catalogue.Forget();
+            throw;
+        }
+    }
+
     const std::filesystem::path directory;
     FileArea files;
     Database database;

@@ -16,13 +16,23 @@
 namespace korvane::server {
 namespace {
 
+/// The usual answer when the database is gone, which ends the client.
+constexpr const char* noDatabase = "NO_DATABASE_CONNECT";
+
 struct Command
 {
     std::string_view word;
     std::string (*run)(Backend&, const Request&);
-    /// The answer when the database is gone. The usual one ends the client.
-    const char* withoutDatabase = "NO_DATABASE_CONNECT";
+    /// The answer when the database is gone.
+    const char* withoutDatabase = noDatabase;
+    /// Whether the request writes nothing and so needs no transaction around it.
+    bool (*onlyReads)(const Request&) = nullptr;
 };
+
+bool Always(const Request&)
+{
+    return true;
+}
 
 constexpr const char* noConnectionChange =
     "Dieser Server verwendet die Datenbank in seinem Datenverzeichnis. Die Verbindung kann nicht geändert werden.";
@@ -33,8 +43,8 @@ std::string Ok(Backend&, const Request&)
 }
 
 constexpr Command commands[] = {
-    {"QUERY", Query},
-    {"COUNT", Count},
+    {"QUERY", Query, noDatabase, QueryOnlyReads},
+    {"COUNT", Count, noDatabase, Always},
     {"SELECTDISTINCT", SelectDistinct},
     {"SELECTWILDCARD", SelectWildcard},
     {"VIEWCOLUMNS", ViewColumns},
@@ -79,7 +89,8 @@ std::string Execute(Backend& backend, const Request& request)
 
     std::string reason;
     try {
-        return backend.Transact([&] { return command->run(backend, request); });
+        const auto run = [&] { return command->run(backend, request); };
+        return command->onlyReads && command->onlyReads(request) ? backend.Read(run) : backend.Transact(run);
     } catch (const std::filesystem::filesystem_error& error) {
         // Its full text would quote the path.
         reason = error.code().message();

@@ -6,11 +6,8 @@
 #include "protocol/Answers.h"
 #include "protocol/StringZip.h"
 #include "store/StorePrompts.h"
+#include "store/wire/HttpClient.h"
 
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPointer>
 #include <QScopeGuard>
 
 namespace korvane {
@@ -28,49 +25,19 @@ enum class HttpStatus { Ignored, MustBeSuccess };
 
 int pendingRequests = 0;
 
-/// One manager for all requests, since each has a thread of its own.
-QNetworkAccessManager& Network()
-{
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
-}
-
-QNetworkRequest RequestTo(const QString& url)
-{
-    QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(int(SilenceLimit.count()));
-    // A kept connection that the server drops at the wrong moment would have a write sent twice.
-    request.setRawHeader("Connection", "close");
-    // The answer is packed already.
-    request.setRawHeader("Accept-Encoding", "identity");
-    return request;
-}
-
 ServerAnswer Decode(const QByteArray& body)
 {
     const std::string_view text(body.constData(), size_t(body.size()));
     return {StringZip::DecompressString(text), text == answers::Refused};
 }
 
-Task<ServerAnswer> AnswerOf(QNetworkReply* reply, HttpStatus statusRule)
+Task<ServerAnswer> AnswerOf(wire::HttpReply reply, HttpStatus statusRule)
 {
-    const Deferred<> finished;
-    QObject::connect(reply, &QNetworkReply::finished, reply, [finished] { finished.Resolve(); });
-    co_await finished.Result();
-    reply->deleteLater();
-
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 0 || !reply->isOpen())
-        throw Error(reply->errorString());
-    if (statusRule == HttpStatus::MustBeSuccess && status / 100 != 2)
-        throw Error(QString("Der Server antwortet mit dem Status %1.").arg(status));
-
-    const QByteArray body = reply->readAll();
-    if (body.size() < LargeBody)
-        co_return Decode(body);
-    co_return co_await RunInBackground([body] { return Decode(body); });
+    if (statusRule == HttpStatus::MustBeSuccess && reply.status / 100 != 2)
+        throw Error(QString("Der Server antwortet mit dem Status %1.").arg(reply.status));
+    if (reply.body.size() < LargeBody)
+        co_return Decode(reply.body);
+    co_return co_await RunInBackground([body = std::move(reply.body)] { return Decode(body); });
 }
 
 Task<> EndApplication(QString reason)
@@ -104,12 +71,13 @@ bool ServerAnswer::IsRefusal() const
 
 Task<QString> ServerAccess::GetServerResponse(QString question)
 {
-    co_return (co_await Ask(question)).Text();
+    co_return (co_await Ask(question.toUtf8())).Text();
 }
 
 Task<QString> ServerAccess::GetServerResponseInternGet(QString question)
 {
-    ServerAnswer answer = co_await AnswerOf(Network().get(RequestTo(question)), HttpStatus::MustBeSuccess);
+    wire::HttpReply reply = co_await wire::HttpClient::Exchange("GET", question, {}, {}, SilenceLimit);
+    ServerAnswer answer = co_await AnswerOf(std::move(reply), HttpStatus::MustBeSuccess);
     co_return (co_await UnlessDatabaseIsGone(std::move(answer))).Text();
 }
 
@@ -118,7 +86,7 @@ int ServerAccess::PendingRequests()
     return pendingRequests;
 }
 
-Task<ServerAnswer> ServerAccess::Ask(QString question)
+Task<ServerAnswer> ServerAccess::Ask(QByteArray question)
 {
     ++pendingRequests;
     const auto answered = qScopeGuard([] { --pendingRequests; });
@@ -126,7 +94,7 @@ Task<ServerAnswer> ServerAccess::Ask(QString question)
     for (int attempt = 1; !answer; ++attempt) {
         QString failure;
         try {
-            answer = co_await GetServerResponseIntern(question);
+            answer = co_await Post(question);
             continue;
         } catch (const std::exception& error) {
             failure = MessageOf(error);
@@ -140,9 +108,14 @@ Task<ServerAnswer> ServerAccess::Ask(QString question)
 
 Task<ServerAnswer> ServerAccess::GetServerResponseIntern(QString question)
 {
-    QNetworkRequest request = RequestTo(RemoteServerUri);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "text/plain; charset=utf-8");
-    return AnswerOf(Network().post(request, question.toUtf8()), HttpStatus::Ignored);
+    return Post(question.toUtf8());
+}
+
+Task<ServerAnswer> ServerAccess::Post(QByteArray question)
+{
+    wire::HttpReply reply = co_await wire::HttpClient::Exchange("POST", RemoteServerUri, "text/plain; charset=utf-8",
+                                                                std::move(question), SilenceLimit);
+    co_return co_await AnswerOf(std::move(reply), HttpStatus::Ignored);
 }
 
 Task<> ServerAccess::ErrorDialog(QString failure)

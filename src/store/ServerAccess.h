@@ -35,7 +35,7 @@ public:
     static Task<ServerAnswer> Send(Builder request)
     {
         request.RemoteUri = RemoteServerUri;
-        return Ask(request.GetRequestString());
+        return Ask(request.GetRequestBytes());
     }
 
     static Task<QString> GetServerResponse(QString question);
@@ -48,7 +48,8 @@ public:
     static int PendingRequests();
 
 private:
-    static Task<ServerAnswer> Ask(QString question);
+    static Task<ServerAnswer> Ask(QByteArray question);
+    static Task<ServerAnswer> Post(QByteArray question);
     static Task<> ErrorDialog(QString failure);
 };
 

@@ -1,6 +1,7 @@
 #include "ui/Buttons.h"
 
 #include "ui/Icons.h"
+#include "ui/TypedInput.h"
 #include "ui/style/Painters.h"
 
 namespace korvane::ui {
@@ -19,6 +20,11 @@ QPushButton* MakeButton(const QString& name, QString text, const QIcon& icon, Bu
 }
 
 } // namespace
+
+bool FinishTyped(QWidget* scope)
+{
+    return TypedInput::FinishAll(scope);
+}
 
 QPushButton* Button(const QString& name, const QString& text, const QString& icon)
 {

@@ -32,4 +32,23 @@ ButtonType* OnClick(ButtonType* button, Receiver* receiver, Action action)
     return button;
 }
 
+/// Takes what is typed in the dates and times below the widget (`TypedInput::FinishAll`): false when one was refused.
+bool FinishTyped(QWidget* scope);
+
+/// The same for a command that uses what was typed below the receiver: it runs only once every date and time there
+/// has been taken, and otherwise leaves the focus in the one that was refused, so that it never runs over a value
+/// other than the one shown.
+template <typename ButtonType, typename Receiver, typename Action>
+ButtonType* OnCommand(ButtonType* button, Receiver* receiver, Action action)
+{
+    return OnClick(button, receiver, [=]() mutable {
+        if (!FinishTyped(receiver))
+            return;
+        if constexpr (std::is_member_function_pointer_v<Action>)
+            (receiver->*action)();
+        else
+            action();
+    });
+}
+
 } // namespace korvane::ui

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTreeView>
 
@@ -58,12 +59,18 @@ QFileDialog* MakePicker(const QString& title, QFileDialog::FileMode mode, const 
     // Qt sizes the columns for its own texts; the German ones are longer.
     if (auto* files = picker->findChild<QFileSystemModel*>())
         QObject::connect(files, &QFileSystemModel::directoryLoaded, picker, [picker] {
-            if (auto* list = picker->findChild<QTreeView*>("treeView"))
+            if (auto* list = picker->findChild<QTreeView*>("treeView")) {
                 for (int column = 1; column < list->header()->count(); ++column)
                     list->resizeColumnToContents(column);
+                // The names take the rest, so that the dates never need a scroll sideways.
+                list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+            }
         });
     picker->setFileMode(mode);
     picker->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own size leaves no room for the German column titles and the dates beside the names.
+    const QSize room = picker->screen()->availableSize() - QSize(48, 48);
+    picker->resize(QSize(900, 560).boundedTo(room).expandedTo(picker->sizeHint()));
     return picker;
 }
 

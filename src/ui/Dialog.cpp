@@ -5,7 +5,6 @@
 #include "ui/Labels.h"
 #include "ui/Mouse.h"
 #include "ui/Notice.h"
-#include "ui/TypedInput.h"
 
 #include <QStyle>
 
@@ -93,10 +92,7 @@ QPushButton* Dialog::AddSideButton(QPushButton* button)
 QPushButton* Dialog::AddOkButton(const QString& text, const QString& name)
 {
     // A date or time that cannot be read keeps the dialog open, rather than its value before being taken.
-    m_defaultButton = AddButton(ui::OnClick(ui::PrimaryButton(name, text), this, [this] {
-        if (TypedInput::FinishAll(Card()))
-            OnOk();
-    }));
+    m_defaultButton = AddButton(ui::OnCommand(ui::PrimaryButton(name, text), this, &Dialog::OnOk));
     return m_defaultButton;
 }
 

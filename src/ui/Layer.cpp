@@ -226,12 +226,15 @@ bool Layer::eventFilter(QObject* watched, QEvent* event)
 bool Layer::IsEscapeBeneath(const QObject* watched, const QKeyEvent* event) const
 {
     // Escape closes the topmost layer also where the focus has stayed in the window beneath, as it does beside a
-    // side panel.
+    // side panel; but only once it has reached the window, so that an input beneath which takes Escape to undo what
+    // was typed keeps it.
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (event->key() != Qt::Key_Escape || event->isAutoRepeat() || Stack().last() != this || !widget ||
-        widget->window() != window() || QApplication::activePopupWidget())
+        widget != window() || QApplication::activePopupWidget())
         return false;
-    return std::none_of(Stack().begin(), Stack().end(), [&](const Layer* layer) { return IsWithin(widget, layer); });
+    const QWidget* focus = widget->focusWidget();
+    return !focus ||
+           std::none_of(Stack().begin(), Stack().end(), [&](const Layer* layer) { return IsWithin(focus, layer); });
 }
 
 bool Layer::focusNextPrevChild(bool next)

@@ -2,8 +2,11 @@
 #include "app/NavMenu.h"
 #include "controls/editor/RecordRegistry.h"
 #include "controls/editor/RecordSaver.h"
+#include "planning/engine/Planning.h"
+#include "planning/operations/SavePlan.h"
 #include "planning/operations/board/DropOrder.h"
 #include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneCompany2Role.h"
 #include "support/PlanningTest.h"
@@ -173,6 +176,37 @@ TEST_F(SlowServer, APlanThatMeetsAnOutageGoesOnWhenTheServerIsBack)
     EXPECT_TRUE(Await(planned).done);
     EXPECT_EQ(MisplannedOrders(server), QStringList());
     EXPECT_EQ(server.Value(QString("SELECT count(*) FROM KorvaneOrderItem WHERE OrderId = %1").arg(orderId)), "1");
+}
+
+TEST_F(SlowServer, APlanWhoseSaveMeetsAnOutageIsWholeWhenTheServerIsBack)
+{
+    ASSERT_EQ(MisplannedOrders(server), QStringList());
+    SetDelayScale(0.01);
+    Planning run;
+    run.employees = Table::korvaneEmployees;
+    const auto open = Await(Table::Select<KorvaneOrders>(Where(&KorvaneOrders::OrderState, OrderStateId::New)));
+    run.orders.assign(open.begin(), open.begin() + std::min<qsizetype>(open.size(), 40));
+    const LocalTime today = LocalTime::Now().Date();
+    Await(run.CreateTimeLines(today, today.AddDays(28)));
+    Await(run.AssignAllOrders());
+    ASSERT_GT(run.resultOrders.size(), 5);
+
+    // The server stops while it holds the answer to the fifth order's item; the others are on their way meanwhile.
+    server.Hold(Nth(5, Command("INSERT", "KorvaneOrderItem")));
+    const Task<planning::PlanSaved> saving = planning::SavePlan(run.resultOrders, today.AddDays(28), true);
+    ASSERT_TRUE(Holds());
+    server.Stop();
+    WaitForDialog(server.Url());
+    server.Start();
+    AnswerMessage();
+    const planning::PlanSaved saved = Await(saving);
+
+    EXPECT_EQ(MisplannedOrders(server), QStringList());
+    EXPECT_EQ(saved.saved.size() + saved.refused.size(), run.resultOrders.size());
+    for (const KorvaneOrdersPtr& order : saved.saved) {
+        EXPECT_EQ(server.Value(QString("SELECT count(*) FROM KorvaneOrderItem WHERE OrderId = %1").arg(order->Id)), "1")
+            << order->OrderNumber.toStdString();
+    }
 }
 
 } // namespace

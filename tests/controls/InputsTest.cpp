@@ -68,6 +68,25 @@ TEST(Inputs, TimeTextBoxReadsBothFormsAndHoldsOnToBadInput)
     }
 }
 
+TEST(Inputs, TimeTextBoxKeepsWhatItCannotReadWhenAClickLeavesIt)
+{
+    auto* box = new TimeTextBox;
+    const InputWindow window(box);
+    box->SetMinutes(60);
+    const QSignalSpy changed(box, &TimeTextBox::DataChanged);
+    Type("input", "1.50");
+    Click("next");
+    EXPECT_EQ(TextOf("input"), "1.50");
+    EXPECT_TRUE(box->property("invalid").toBool());
+    EXPECT_FALSE(box->Finish());
+    EXPECT_EQ(box->Minutes(), 60);
+    EXPECT_TRUE(changed.isEmpty());
+    Type("input", "1,50");
+    EXPECT_FALSE(box->property("invalid").toBool());
+    EXPECT_TRUE(box->Finish());
+    EXPECT_EQ(box->Minutes(), 90);
+}
+
 TEST(Inputs, KorDoubleTakesHundredthsAndCanBeCorrectedOutOfRange)
 {
     auto* box = new KorDouble(0, 20);

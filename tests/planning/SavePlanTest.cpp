@@ -40,10 +40,15 @@ TEST_F(SavePlanTest, StoresOneItemPerOrderUpToTheLastDayAndLinksTheFollowingOrde
     // While the result is reviewed, a colleague edits an order; saving the plan must not undo that.
     server.Sql(QString("UPDATE KorvaneOrders SET Description = 'neu' WHERE Id = %1").arg(parent->Id));
 
-    std::vector<int> counted;
-    const PlanSaved saved = Await(SavePlan(result, At(2, 0), true, [&](int value) { counted.push_back(value); }));
-    EXPECT_EQ(counted, (std::vector{0, 1, 2}));
+    std::vector<std::pair<int, int>> counted;
+    server.ClearRequests();
+    const PlanSaved saved =
+        Await(SavePlan(result, At(2, 0), true, [&](int done, int total) { counted.emplace_back(done, total); }));
+    // The orders taken off the board and those after the last day are no part of the count.
+    EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
     EXPECT_THAT(saved.saved, testing::UnorderedElementsAre(parent, child));
+    // Only the order that has a following order has its items read, and those of the following one.
+    EXPECT_EQ(server.Requests(Command("QUERY", "KorvaneOrderItem")).size(), 2);
     EXPECT_TRUE(saved.refusals.isEmpty());
     const auto plan = Stored<KorvaneSimulation>(saved.simulationId);
     EXPECT_EQ(plan->State, 1);
@@ -120,9 +125,12 @@ TEST_F(SavePlanTest, MoreOrdersThanAreWrittenAtOnceAllFindTheirItemAndARefusalAm
     ASSERT_EQ(result.size(), 12);
     server.Refuse(Nth(5, Command("UPDATE", "KorvaneOrders")));
     std::vector<int> counted;
-    const PlanSaved saved = Await(SavePlan(result, At(4, 0), true, [&](int value) { counted.push_back(value); }));
-    EXPECT_EQ(counted.size(), 12);
-    EXPECT_TRUE(std::ranges::is_sorted(counted));
+    const PlanSaved saved = Await(SavePlan(result, At(4, 0), true, [&](int done, int total) {
+        EXPECT_EQ(total, 12);
+        counted.push_back(done);
+    }));
+    // Refused or saved, each order counts once it is answered.
+    EXPECT_EQ(counted, (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     ASSERT_EQ(saved.refused.size(), 1);
     EXPECT_EQ(saved.saved.size(), 11);
     // In the order of the result, whatever order the answers came in.

@@ -27,6 +27,10 @@ public:
     {
         QByteArray body;
         int status = 200;
+        /// The connection ends after the answer.
+        bool closes = true;
+        /// Sent as it stands in place of an answer made of status and body; empty means none.
+        QByteArray raw = {};
     };
 
     ServerAccessTest()
@@ -64,26 +68,36 @@ public:
 
     QList<Reply> replies;
     QList<QByteArray> received;
+    int connections = 0;
     QStringList shown;
     bool keepsTrying = true;
 
 private:
     void Serve(QTcpSocket* socket)
     {
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request = QByteArray()]() mutable {
-            request += socket->readAll();
-            const qsizetype headEnd = request.indexOf("\r\n\r\n");
-            const int length = QRegularExpression(R"(Content-Length: (\d+))").match(request).captured(1).toInt();
-            if (headEnd < 0 || request.size() < headEnd + 4 + length)
-                return;
-            received << request;
-            const Reply reply = replies.takeFirst();
-            socket->write(QString("HTTP/1.1 %1 X\r\nContent-Length: %2\r\n\r\n")
-                              .arg(reply.status)
-                              .arg(reply.body.size())
-                              .toUtf8() +
-                          reply.body);
-            socket->disconnectFromHost();
+        ++connections;
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, unread = QByteArray()]() mutable {
+            unread += socket->readAll();
+            while (true) {
+                const qsizetype headEnd = unread.indexOf("\r\n\r\n");
+                const int length =
+                    QRegularExpression(R"(Content-Length: (\d+))").match(unread.left(headEnd)).captured(1).toInt();
+                if (headEnd < 0 || unread.size() < headEnd + 4 + length)
+                    return;
+                received << unread.left(headEnd + 4 + length);
+                unread.remove(0, headEnd + 4 + length);
+                const Reply reply = replies.takeFirst();
+                socket->write(!reply.raw.isEmpty() ? reply.raw
+                                                   : QString("HTTP/1.1 %1 X\r\nContent-Length: %2\r\n\r\n")
+                                                             .arg(reply.status)
+                                                             .arg(reply.body.size())
+                                                             .toUtf8() +
+                                                         reply.body);
+                if (reply.closes) {
+                    socket->disconnectFromHost();
+                    return;
+                }
+            }
         });
     }
 
@@ -146,6 +160,39 @@ TEST_F(ServerAccessTest, ABareRefusalIsEmptyButNeverASuccess)
     EXPECT_EQ(Await(FileService::GetServerInfo()), "NOK");
     EXPECT_FALSE(Await(FileService::MergeCustomer(1, 2)));
     EXPECT_FALSE(Await(FileService::GetFile("KORFILE_1", false)).has_value());
+}
+
+TEST_F(ServerAccessTest, KeepsAConnectionForTheNextRequestAndNoticesWhenThePeerHasEndedIt)
+{
+    replies = {{Encoded("1"), 200, false}, {Encoded("2"), 200, false}, {Encoded("3")}, {Encoded("4")}};
+    for (const char* expected : {"1", "2", "3", "4"})
+        EXPECT_EQ(Ask(), expected);
+    // The third answer ended the connection, and the fourth request went over a new one without a failure between.
+    EXPECT_EQ(connections, 2);
+    EXPECT_EQ(received.size(), 4);
+}
+
+TEST_F(ServerAccessTest, ReadsAnswersInPiecesAndAnswersEndedByClosing)
+{
+    const QByteArray body = Encoded("Grüße aus Oldenburg");
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x\r\n" + body.left(5) + "\r\n" +
+                               QByteArray::number(body.size() - 5, 16) + "\r\n" + body.sliced(5) +
+                               "\r\n0\r\nX-End: 1\r\n\r\n";
+    replies = {{.closes = false, .raw = "HTTP/1.1 100 Continue\r\n\r\n" + chunked},
+               {.raw = "HTTP/1.0 200 OK\r\n\r\n" + body}};
+    EXPECT_EQ(Ask(), "Grüße aus Oldenburg");
+    EXPECT_EQ(Ask(), "Grüße aus Oldenburg");
+    EXPECT_EQ(connections, 1);
+}
+
+TEST_F(ServerAccessTest, ARequestWhoseConnectionEndsWithoutAnAnswerIsNotSentAgainBehindTheCallersBack)
+{
+    // A write that the server may have carried out is repeated only by the retry, never by the transport itself.
+    replies = {{.raw = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc"}, {Encoded("OK")}};
+    EXPECT_THROW(Await(ServerAccess::GetServerResponseIntern("x")), Error);
+    EXPECT_EQ(received.size(), 1);
+    EXPECT_EQ(Ask(), "OK");
+    EXPECT_EQ(received.size(), 2);
 }
 
 /// Made for this test alone: a self-signed certificate for 127.0.0.1.

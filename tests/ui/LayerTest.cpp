@@ -189,5 +189,23 @@ TEST(PropertyFlyout, TakesThePlaceOfTheOpenOneAndEscapeBesideItClosesTheTopmostL
     EXPECT_TRUE(Find("beneath")->hasFocus());
 }
 
+TEST(PropertyFlyout, LeavesEscapeToAnInputBesideItThatUndoesWhatWasTyped)
+{
+    auto* date = DateEdit("date");
+    date->SetDate({2026, 3, 5});
+    TestWindow window(Row{date, Stretch()}.ToWidget());
+    const QPointer panel = new PropertyFlyout(&window, "Mitarbeiter");
+    panel->ShowWindow();
+    Type("date", "7.3.");
+    Press(Qt::Key_Escape);
+    SettleWidgets();
+    EXPECT_EQ(TextOf("date"), "05.03.2026");
+    EXPECT_TRUE(panel);
+    Press(Qt::Key_Escape);
+    SettleWidgets();
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(date->Date(), QDate(2026, 3, 5));
+}
+
 } // namespace
 } // namespace korvane

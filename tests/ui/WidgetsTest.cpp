@@ -227,7 +227,11 @@ TEST(Desktop, AFilePickerSpeaksGermanAndStartsInTheDocumentsOrElseTheHomeFolder)
     }));
     EXPECT_EQ(row[1], "3 Byte");
     EXPECT_EQ(row[3], QFileInfo(file).lastModified().toString("dd.MM.yyyy HH:mm"));
-    picker->resize(900, 520);
+    // Its size has room for the German titles and the dates beside the names.
+    SettleWidgets();
+    const QHeaderView* header = list->header();
+    EXPECT_LE(header->sectionViewportPosition(3) + header->sectionSize(3), list->viewport()->width());
+    EXPECT_GE(header->sectionSize(3), list->fontMetrics().horizontalAdvance(row[3]));
     list->setFocus(); // the details view
     SaveScreenshot(picker, "file-picker");
     picker->reject();

@@ -71,7 +71,7 @@ QWidget* FilterDialog::BuildBody(Mode mode)
     m_mode = ui::ComboBox("comboFilterType", {filters::ModeCaption(false), filters::ModeCaption(true)});
     m_conditions = new FilterRowList("listviewFilterRows", FilterRow::Kind::Condition, m_table.Name());
     m_sortItems = new FilterRowList("listviewSortRows", FilterRow::Kind::Sort, m_table.Name());
-    auto* count = ui::OnClick(ui::Button("btnCount", "Treffer zählen", "functions"), this, &FilterDialog::Count);
+    auto* count = ui::OnCommand(ui::Button("btnCount", "Treffer zählen", "functions"), this, &FilterDialog::Count);
     m_count = ui::Named("textBlockCount", ui::Label({}, theme::StrongFont()));
 
     QWidget* sorting =
@@ -91,9 +91,9 @@ void FilterDialog::BuildButtons(Mode mode)
 {
     m_delete =
         AddSideButton(ui::OnClick(ui::QuietButton("btnDelete", "Löschen", "delete"), this, &FilterDialog::Delete));
-    m_save = AddButton(ui::OnClick(ui::Button("btnSave", "Speichern"), this, [this] { Save(false); }));
+    m_save = AddButton(ui::OnCommand(ui::Button("btnSave", "Speichern"), this, [this] { Save(false); }));
     auto* saveAs =
-        AddButton(ui::OnClick(ui::Button("btnSaveAs", "Als neuen Filter speichern"), this, [this] { Save(true); }));
+        AddButton(ui::OnCommand(ui::Button("btnSaveAs", "Als neuen Filter speichern"), this, [this] { Save(true); }));
     m_use = AddOkButton("Anwenden", "btnUse");
     AddCancelButton("Abbrechen", "btnCancel");
     m_save->setVisible(mode == Mode::Full);

@@ -14,7 +14,7 @@ TimeTextBox::TimeTextBox(int minimum) : m_minimum(minimum)
     setFixedWidth(80);
     setToolTip("Stunden und Minuten (1:30) oder Dezimalstunden (1,50)");
     SetMinutes(0);
-    connect(this, &QLineEdit::textEdited, this, [this] { ui::SetInvalid(this, false); });
+    connect(this, &QLineEdit::textEdited, this, [this] { ui::ShowRefusal(this, {}); });
 }
 
 void TimeTextBox::SetMinutes(int minutes)
@@ -22,6 +22,7 @@ void TimeTextBox::SetMinutes(int minutes)
     m_tooShort = m_tooShort && minutes == m_minutes;
     m_minutes = minutes;
     setText(QString::asprintf("%d:%02d", minutes / 60, std::abs(minutes % 60)));
+    ui::ShowRefusal(this, {});
     ui::SetInvalid(this, m_tooShort);
 }
 
@@ -45,9 +46,16 @@ bool TimeTextBox::Finish()
 
 bool TimeTextBox::FinishOrObject()
 {
-    const bool isGood = Finish() && !m_tooShort;
-    ui::SetInvalid(this, !isGood);
-    return isGood;
+    if (!Finish())
+        return Refuse();
+    ui::SetInvalid(this, m_tooShort);
+    return !m_tooShort;
+}
+
+bool TimeTextBox::Refuse()
+{
+    ui::ShowRefusal(this, QString("„%1“ ist keine Dauer. Bitte als 1:30 oder 1,50 eingeben.").arg(text()));
+    return false;
 }
 
 bool TimeTextBox::focusNextPrevChild(bool next)
@@ -57,8 +65,9 @@ bool TimeTextBox::focusNextPrevChild(bool next)
 
 void TimeTextBox::focusOutEvent(QFocusEvent* event)
 {
+    // What cannot be read stays on the screen, refused, rather than giving way to the minutes before.
     if (event->reason() != Qt::PopupFocusReason && !Finish())
-        SetMinutes(m_minutes);
+        Refuse();
     QLineEdit::focusOutEvent(event);
 }
 

@@ -5,7 +5,8 @@
 namespace korvane {
 
 /// A duration, typed as hours and minutes ("1:30") or as decimal hours ("1,50"). Tab and Enter do not leave it while
-/// the text is neither, or "h:mm" is below the minimum.
+/// the text is neither, or "h:mm" is below the minimum; a text that is neither stays refused on the screen, with the
+/// minutes before, also when a click leaves it.
 class TimeTextBox : public QLineEdit
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ protected:
 
 private:
     bool FinishOrObject();
+    /// Frames the text red with the reason; false.
+    bool Refuse();
 
     int m_minutes = 0;
     int m_minimum;

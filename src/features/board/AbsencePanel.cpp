@@ -12,7 +12,6 @@
 #include "ui/Labels.h"
 #include "ui/Message.h"
 #include "ui/Theme.h"
-#include "ui/TypedInput.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -71,7 +70,7 @@ AbsencePanel::AbsencePanel()
     form->addRow(buttons);
     m_ok->setEnabled(false);
     m_delete->setEnabled(false);
-    ui::OnClick(m_ok, this, &AbsencePanel::Save);
+    ui::OnCommand(m_ok, this, &AbsencePanel::Save);
     ui::OnClick(m_delete, this, &AbsencePanel::Delete);
 }
 
@@ -118,8 +117,6 @@ Handler AbsencePanel::Load(int absenceId)
 Handler AbsencePanel::Save()
 {
     m_info->hide();
-    if (!TypedInput::FinishAll(this))
-        co_return;
     if (TimeOf(m_end) < TimeOf(m_start) || (!m_allowEmpty && TimeOf(m_end) == TimeOf(m_start))) {
         m_info->setText(Lang::GetString("end_lower_start"));
         m_info->show();

@@ -15,7 +15,6 @@
 #include "ui/Message.h"
 #include "ui/Theme.h"
 #include "ui/TimeInput.h"
-#include "ui/TypedInput.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -219,7 +218,7 @@ NewOrderPanel::NewOrderPanel(KorvaneEmployeePtr employee, LocalTime start)
     UpdateSave();
     connect(m_customer, &SelectBox::IdChanged, this, &NewOrderPanel::UpdateSave);
     connect(m_duration, &QLineEdit::textChanged, this, &NewOrderPanel::UpdateSave);
-    ui::OnClick(m_save, this, &NewOrderPanel::Save);
+    ui::OnCommand(m_save, this, &NewOrderPanel::Save);
 }
 
 Handler NewOrderPanel::Initialize()
@@ -244,8 +243,6 @@ void NewOrderPanel::UpdateSave()
 
 Handler NewOrderPanel::Save()
 {
-    if (!TypedInput::FinishAll(this))
-        co_return;
     if (!m_duration->Finish() || m_duration->Minutes() <= 0) {
         co_await ui::TellError("Die Dauer fehlt.");
         co_return;

@@ -16,7 +16,6 @@
 #include "ui/Mouse.h"
 #include "ui/PropertyFlyout.h"
 #include "ui/Theme.h"
-#include "ui/TypedInput.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -121,7 +120,7 @@ MultiEmployeeSelection::MultiEmployeeSelection(KorvaneEmployeePtr leader, std::v
     };
     connect(m_begin, &DateInput::DateChanged, this, [this, keepOrder] { keepOrder(m_begin, &m_previousBegin); });
     connect(m_endPicker, &DateInput::DateChanged, this, [this, keepOrder] { keepOrder(m_endPicker, &m_previousEnd); });
-    connect(m_run, &QPushButton::clicked, this, &MultiEmployeeSelection::Run);
+    ui::OnCommand(m_run, this, &MultiEmployeeSelection::Run);
 }
 
 Handler MultiEmployeeSelection::Initialize()
@@ -161,8 +160,6 @@ void MultiEmployeeSelection::Recalculate()
 
 void MultiEmployeeSelection::Run()
 {
-    if (!TypedInput::FinishAll(this))
-        return;
     m_run->setEnabled(false);
     std::vector<KorvaneEmployeePtr> team;
     for (const auto& row : m_list->Rows())

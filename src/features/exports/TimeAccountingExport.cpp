@@ -57,7 +57,7 @@ TimeAccountingExport::TimeAccountingExport()
       m_ok(ui::PrimaryButton("btnOK", "Exportieren", "file_download"))
 {
     m_datepicker->SetDate(LocalTime::Today().ToQDate());
-    ui::OnClick(m_ok, this, &TimeAccountingExport::Export);
+    ui::OnCommand(m_ok, this, &TimeAccountingExport::Export);
     SetContent(ui::Column{ui::Card(ui::Column{ui::Paragraph("Die Zeitbuchungen des gewählten Monats werden als "
                                                             "CSV-Datei gespeichert."),
                                               new FormPanel{{"Monat", m_datepicker}}, ui::Row{m_ok, ui::Stretch()}}),

@@ -14,7 +14,6 @@
 #include "ui/Labels.h"
 #include "ui/Layout.h"
 #include "ui/ToggleSwitch.h"
-#include "ui/TypedInput.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -116,8 +115,9 @@ AutoPlannerFilter::AutoPlannerFilter()
     for (size_t index = 0; index < m_sliders.size(); ++index)
         m_sliders[index] = ui::Slider(SliderNames[index], 0, 10);
 
-    auto* start = ui::OnClick(ui::PrimaryButton("btnStartPlanning", "Planung starten", "play_arrow"), this,
-                              &AutoPlannerFilter::Start);
+    // Never a period other than the one shown.
+    auto* start = ui::OnCommand(ui::PrimaryButton("btnStartPlanning", "Planung starten", "play_arrow"), this,
+                                &AutoPlannerFilter::SetAutoPlannerData);
     auto* form = ui::Column{new FormPanel{{"Firma", m_company}, {"Von", m_start}, {"Bis", m_end}}, BuildLists(),
                             BuildRules(), BuildFactors(), BuildFlags()}
                      .Spacing(16)
@@ -338,13 +338,6 @@ void AutoPlannerFilter::PreselectEmployees()
         }
     }
     m_employees->SetRows(std::move(people));
-}
-
-void AutoPlannerFilter::Start()
-{
-    // Never a period other than the one shown.
-    if (TypedInput::FinishAll(this))
-        emit SetAutoPlannerData();
 }
 
 } // namespace korvane

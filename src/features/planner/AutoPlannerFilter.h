@@ -73,7 +73,6 @@ private:
     Handler RefreshData();
     Handler SetOrderCount();
     void PreselectEmployees();
-    void Start();
 
     SelectBox* m_company;
     DateInput* m_start;

@@ -48,7 +48,7 @@ DistDialog::DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<Ko
       m_orders(std::move(orders)),
       m_calendarStartDate(ui::DateEdit("calendarStartDate")),
       m_btnDist(ui::OnClick(ui::Button("btnDist", "Verteilen", "alt_route"), this, &DistDialog::btnDist_Click)),
-      m_btnOK(ui::OnClick(ui::PrimaryButton("btnOK", "Einplanen"), this, &DistDialog::btnOK_Click)),
+      m_btnOK(ui::OnCommand(ui::PrimaryButton("btnOK", "Einplanen"), this, &DistDialog::btnOK_Click)),
       m_progressBar(ui::Named("progressBar", new QProgressBar)),
       m_summary(ui::Named("summary", ui::Hint())),
       m_result(new ValueTable<Row>("MainGrid"))

@@ -2,6 +2,7 @@
 
 #include "features/planner/OrderAutoPlannerPageVer2.h"
 
+#include "core/Format.h"
 #include "core/Lang.h"
 #include "features/board/GantGrid.h"
 #include "features/board/SendAndRedoDialog.h"
@@ -30,6 +31,12 @@ namespace {
 using namespace std::chrono_literals;
 
 const QString NothingToSave = "Im Ergebnis ist nichts mehr zu speichern.";
+
+QString SavingStep(int done, int total)
+{
+    return QString("Die Planung wird gespeichert: %1 von %2 Aufträgen")
+        .arg(German().toString(done), German().toString(total));
+}
 
 } // namespace
 
@@ -70,16 +77,15 @@ Handler OrderAutoPlannerPageVer2::btnSave_Click()
     const OnExit done(this, [this] { End(); });
     const WaitCursor waiting;
     const QPointer<OrderAutoPlannerPageVer2> page(this);
-    const int total = int(m_resultOrders.size());
-    ShowProgress("Die Planung wird gespeichert …", 0, total);
+    ShowProgress("Die Planung wird gespeichert …", 0, 0);
     std::vector<KorvaneOrdersPtr> toSave = m_resultOrders;
     std::erase_if(toSave, [this](const KorvaneOrdersPtr& order) {
         return order->InvalidOrder || m_takenOut.contains(order->Id);
     });
     const planning::PlanSaved saved =
-        co_await planning::SavePlan(toSave, choice->LastDate, choice->StartDateMethod, [page, total](int done) {
+        co_await planning::SavePlan(toSave, choice->LastDate, choice->StartDateMethod, [page](int done, int total) {
             if (page)
-                page->ShowProgress("Die Planung wird gespeichert …", done, total);
+                page->ShowProgress(SavingStep(done, total), done, total);
         });
     std::erase_if(m_resultOrders, [&](const KorvaneOrdersPtr& order) {
         return std::ranges::any_of(saved.saved, [&](const KorvaneOrdersPtr& done) { return done->Id == order->Id; });

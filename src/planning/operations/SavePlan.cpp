@@ -61,7 +61,7 @@ Task<> LinkToChild(KorvaneOrdersPtr order)
 } // namespace
 
 Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime lastDay, bool byFirstDay,
-                         std::function<void(int)> progress)
+                         std::function<void(int done, int total)> progress)
 {
     PlanSaved outcome;
     // The orders up to the last day; those taken off the board count but get nothing.
@@ -77,9 +77,17 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
     if (std::ranges::all_of(lookedAt, [](const KorvaneOrdersPtr& order) { return order->RemoveFromPlanningBoard; }))
         co_return outcome;
 
+    const auto toWrite = int(
+        std::ranges::count_if(lookedAt, [](const KorvaneOrdersPtr& order) { return !order->RemoveFromPlanningBoard; }));
+    const auto tell = [&] {
+        if (progress)
+            progress(int(outcome.saved.size() + outcome.refused.size()), toWrite);
+    };
+
     const KorvaneSimulationPtr plan = NewPlanRow();
     co_await plan->Insert();
     outcome.simulationId = plan->Id;
+    tell();
 
     // The orders do not depend on each other. A batch is read, then written side by side while the next one is read,
     // and the answers are taken in turn.
@@ -103,8 +111,6 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
         nextRead = StoredRows(batchAt(from + BatchSize));
         auto write = writes.begin();
         for (size_t index = from; index < std::min(from + BatchSize, lookedAt.size()); ++index) {
-            if (progress)
-                progress(int(index));
             const KorvaneOrdersPtr& order = lookedAt[index];
             if (order->RemoveFromPlanningBoard)
                 continue;
@@ -115,6 +121,7 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
                 outcome.refused.push_back(order);
                 outcome.refusals << QString("%1: %2").arg(order->OrderNumberOrId(), MessageOf(error));
             }
+            tell();
         }
     }
 

@@ -25,10 +25,11 @@ struct PlanSaved
 
 /// Inserts the plan row, and for each placed order up to `lastDay` one item marked with it; the order becomes planned,
 /// part of the plan and free. An order is judged by its first planned day with `byFirstDay`, else by its last.
-/// Items of an order and of its following order are linked. `progress` is told the number of orders looked at.
+/// Items of an order and of its following order are linked. `progress` is told how many of the orders that get an item
+/// have been answered, saved or refused, and how many there are.
 /// Where no order is left to be written, it stores no plan either, and answers the plan id 0.
 /// Throws when the plan row is refused, and then has written nothing.
 Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime lastDay, bool byFirstDay,
-                         std::function<void(int)> progress = {});
+                         std::function<void(int done, int total)> progress = {});
 
 } // namespace korvane::planning

@@ -124,6 +124,7 @@ RelationPtr Catalogue::Load(std::string_view name)
         relation->indexByFoldedName.emplace(Folded(column), relation->fields.size());
         relation->fields.push_back(
             {column, TypeOfDeclaration(columns.Text(2)), Quoted(relation->name) + '.' + Quoted(column)});
+        relation->fieldList += (relation->fieldList.empty() ? "" : ", ") + relation->fields.back().sql;
     }
     return relation;
 }

@@ -22,6 +22,8 @@ struct Relation
     bool isView = false;
     std::vector<Field> fields;
     std::unordered_map<std::string, std::size_t> indexByFoldedName;
+    /// The sql of all fields, separated by commas.
+    std::string fieldList;
 
     const Field* Find(std::string_view fieldName) const;
     /// Refuses a name that is no column.

@@ -3,6 +3,8 @@
 #include "server/Refusal.h"
 #include "server/Text.h"
 
+#include <array>
+#include <charconv>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -11,6 +13,8 @@ namespace korvane::server {
 namespace {
 
 constexpr int busyTimeoutMs = 5000;
+/// Enough for every statement that the commands build, but not for each length of an IN list.
+constexpr std::size_t keptStatements = 256;
 
 void Require(bool success, sqlite3* connection)
 {
@@ -61,8 +65,13 @@ void CreateForOwnerOnly(const std::filesystem::path& file)
 
 } // namespace
 
-Rows::Rows(sqlite3_stmt* statement, std::vector<Value> values)
-    : m_values(std::move(values)), m_statement(statement, sqlite3_finalize)
+void Rows::GiveBack::operator()(sqlite3_stmt* statement)
+{
+    database->Keep(std::move(sql), statement);
+}
+
+Rows::Rows(Database& database, std::string sql, sqlite3_stmt* statement, std::vector<Value> values)
+    : m_values(std::move(values)), m_statement(statement, GiveBack{&database, std::move(sql)})
 {
     int index = 0;
     for (const Value& value : m_values)
@@ -99,18 +108,30 @@ std::string Rows::Text(int column) const
 
 std::string Rows::WireText(int column, ValueType type) const
 {
+    std::string text;
+    WireText(column, type, text);
+    return text;
+}
+
+void Rows::WireText(int column, ValueType type, std::string& text) const
+{
+    text.clear();
     switch (sqlite3_column_type(m_statement.get(), column)) {
     case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER:
-        return std::to_string(Integer(column));
+        return;
+    case SQLITE_INTEGER: {
+        std::array<char, 24> digits;
+        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), Integer(column)).ptr);
+        return;
+    }
     case SQLITE_FLOAT:
-        return NumberText(Double(column));
+        text = NumberText(Double(column));
+        return;
     default:
-        std::string text = Text(column);
+        const unsigned char* stored = sqlite3_column_text(m_statement.get(), column);
+        text.append(View(stored, sqlite3_column_bytes(m_statement.get(), column)));
         if (type != ValueType::Text && IsStoredTime(text))
             text[10] = 'T';
-        return text;
     }
 }
 
@@ -129,6 +150,15 @@ Database::Database(const std::filesystem::path& file, bool durable) : m_file(fil
     sqlite3_create_function(connection, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Fold, nullptr, nullptr);
     ExecuteScript(durable ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
     ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
+    // A checkpoint copies each page that changed since the last one, and the same index pages change with every write:
+    // rarer checkpoints copy them fewer times. It makes nothing less durable.
+    ExecuteScript("PRAGMA wal_autocheckpoint = 10000");
+}
+
+Database::~Database()
+{
+    for (const Prepared& prepared : m_prepared)
+        sqlite3_finalize(prepared.statement);
 }
 
 bool Database::FileExists() const
@@ -138,10 +168,44 @@ bool Database::FileExists() const
 
 Rows Database::Query(Sql sql)
 {
+    sqlite3_stmt* statement = Prepare(sql.text);
+    return {*this, std::move(sql.text), statement, std::move(sql.values)};
+}
+
+sqlite3_stmt* Database::Prepare(const std::string& sql)
+{
+    if (const auto found = m_preparedByText.find(sql); found != m_preparedByText.end()) {
+        sqlite3_stmt* statement = found->second->statement;
+        const auto entry = found->second;
+        m_preparedByText.erase(found);
+        m_prepared.erase(entry);
+        return statement;
+    }
     sqlite3_stmt* statement = nullptr;
-    const int prepared = sqlite3_prepare_v2(m_connection.get(), sql.text.c_str(), -1, &statement, nullptr);
+    const int prepared = sqlite3_prepare_v3(m_connection.get(), sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                            &statement, nullptr);
     Require(prepared == SQLITE_OK, m_connection.get());
-    return {statement, std::move(sql.values)};
+    return statement;
+}
+
+void Database::Keep(std::string sql, sqlite3_stmt* statement)
+{
+    // A statement that failed, or was left halfway, starts afresh; its values are bound anew each time.
+    sqlite3_reset(statement);
+    m_prepared.push_front({std::move(sql), statement});
+    m_preparedByText.emplace(m_prepared.front().sql, m_prepared.begin());
+    if (m_prepared.size() <= keptStatements)
+        return;
+    const auto oldest = std::prev(m_prepared.end());
+    auto [first, last] = m_preparedByText.equal_range(oldest->sql);
+    for (; first != last; ++first) {
+        if (first->second == oldest) {
+            m_preparedByText.erase(first);
+            break;
+        }
+    }
+    sqlite3_finalize(oldest->statement);
+    m_prepared.erase(oldest);
 }
 
 std::int64_t Database::Execute(Sql sql)

@@ -3,12 +3,16 @@
 #include "server/database/Sql.h"
 
 #include <filesystem>
+#include <list>
 #include <memory>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace korvane::server {
+
+class Database;
 
 /// The rows of a running statement. NULL reads as 0 or as the empty text.
 class Rows
@@ -23,13 +27,23 @@ public:
     std::string Text(int column) const;
     /// The value as an answer carries it.
     std::string WireText(int column, ValueType type) const;
+    /// The same into `text`, which keeps its room from one value to the next.
+    void WireText(int column, ValueType type, std::string& text) const;
 
 private:
     friend class Database;
-    Rows(sqlite3_stmt* statement, std::vector<Value> values);
+    /// Hands the statement back to be prepared no more.
+    struct GiveBack
+    {
+        Database* database;
+        std::string sql;
+        void operator()(sqlite3_stmt* statement);
+    };
+
+    Rows(Database& database, std::string sql, sqlite3_stmt* statement, std::vector<Value> values);
 
     std::vector<Value> m_values;
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_statement;
+    std::unique_ptr<sqlite3_stmt, GiveBack> m_statement;
 };
 
 /// The SQLite file, for one thread at a time. It knows the collation GERMAN and the function fold(text).
@@ -39,6 +53,7 @@ class Database
 public:
     /// Without `durable`, nothing waits for the disk; that is for tests.
     Database(const std::filesystem::path& file, bool durable);
+    ~Database();
 
     bool FileExists() const;
 
@@ -55,8 +70,24 @@ public:
     void RollBack() noexcept;
 
 private:
+    friend struct Rows::GiveBack;
+
+    /// A statement that was run before, ready to run again.
+    struct Prepared
+    {
+        std::string sql;
+        sqlite3_stmt* statement;
+    };
+
+    sqlite3_stmt* Prepare(const std::string& sql);
+    void Keep(std::string sql, sqlite3_stmt* statement);
+
     std::filesystem::path m_file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    /// Compiling a statement costs more than running it: a read by id spends four fifths of its time there. The
+    /// statements that were given back most recently come first; one in use is not here.
+    std::list<Prepared> m_prepared;
+    std::unordered_multimap<std::string_view, std::list<Prepared>::iterator> m_preparedByText;
 };
 
 } // namespace korvane::server

@@ -7,6 +7,8 @@ namespace {
 
 constexpr time_t stalledPeerSeconds = 60;
 constexpr std::size_t largestBody = std::size_t{1} << 30;
+/// Larger writes go out at once.
+constexpr std::size_t collectedWrite = 32 * 1024;
 
 void Enable(socket_t socket, int option)
 {
@@ -56,9 +58,23 @@ public:
         return static_cast<ssize_t>(count);
     }
 
+    /// Collects the head of an answer, so that head and body leave in one segment.
     ssize_t write(const char* source, size_t size) override
     {
-        return TEMP_FAILURE_RETRY(::send(m_socket, source, size, MSG_NOSIGNAL));
+        if (m_unsent.size() + size <= collectedWrite) {
+            m_unsent.append(source, size);
+            return static_cast<ssize_t>(size);
+        }
+        if (!Flush())
+            return -1;
+        return SendAll(source, size) ? static_cast<ssize_t>(size) : -1;
+    }
+
+    bool Flush()
+    {
+        const bool sent = SendAll(m_unsent.data(), m_unsent.size());
+        m_unsent.clear();
+        return sent;
     }
 
     bool is_readable() const override { return true; }
@@ -68,6 +84,18 @@ public:
     socket_t socket() const override { return m_socket; }
 
 private:
+    bool SendAll(const char* source, size_t size)
+    {
+        while (size > 0) {
+            const ssize_t sent = TEMP_FAILURE_RETRY(::send(m_socket, source, size, MSG_NOSIGNAL));
+            if (sent <= 0)
+                return false;
+            source += sent;
+            size -= static_cast<size_t>(sent);
+        }
+        return true;
+    }
+
     ssize_t Fill()
     {
         const ssize_t count = TEMP_FAILURE_RETRY(::recv(m_socket, m_buffer.data(), m_buffer.size(), 0));
@@ -79,6 +107,7 @@ private:
     socket_t m_socket;
     std::array<char, 32 * 1024> m_buffer;
     std::string_view m_unread;
+    std::string m_unsent;
 };
 
 } // namespace
@@ -138,7 +167,8 @@ void HttpServer::Serve(socket_t socket)
             request.headers.erase("Accept-Encoding"); // Answers are compressed already.
         };
         bool closed = false;
-        if (!process_request(stream, false, closed, inspect) || closed || !mayGoOn)
+        const bool answered = process_request(stream, false, closed, inspect);
+        if (!stream.Flush() || !answered || closed || !mayGoOn)
             return;
     }
 }

@@ -93,11 +93,16 @@ std::string Query(Backend& backend, const Request& request)
         return ListViews(backend);
 
     const Selection selection(backend.catalogue, request);
-    const std::vector<Field> fields = selection.Fields();
+    const std::vector<Field>& fields = selection.Fields();
     return Document(backend,
                     selection.Select(fields) + " WHERE " + selection.Filter(request.Parameters()) +
                         selection.OrderBy(request.Element("ORDERFIELD"), request.Parameters()) + Limit(request),
                     fields);
+}
+
+bool QueryOnlyReads(const Request& request)
+{
+    return request.Subject() != "sys.views";
 }
 
 std::string Count(Backend& backend, const Request& request)

@@ -1,11 +1,22 @@
 #include "server/records/RowDocument.h"
 
+#include <algorithm>
+
 namespace korvane::server {
 namespace {
 
+bool IsPlain(char c)
+{
+    const auto code = static_cast<unsigned char>(c);
+    return c != '&' && c != '<' && c != '>' && (code >= ' ' || c == '\n' || c == '\t');
+}
+
 void AppendEscaped(std::string& xml, std::string_view text)
 {
-    for (const char c : text) {
+    // Nearly every value is plain, and goes in as a whole.
+    const auto plainEnd = std::ranges::find_if_not(text, IsPlain);
+    xml.append(text.begin(), plainEnd);
+    for (const char c : text.substr(std::size_t(plainEnd - text.begin()))) {
         const auto code = static_cast<unsigned char>(c);
         if (c == '&')
             xml += "&amp;";
@@ -24,11 +35,14 @@ void AppendEscaped(std::string& xml, std::string_view text)
 
 RowDocument& RowDocument::Add(Rows rows, const std::vector<Field>& fields)
 {
+    std::string value;
     while (rows.Next()) {
         m_text += "<RECORD>";
         int column = 0;
-        for (const Field& field : fields)
-            AddElement(field.name, rows.WireText(column++, field.type));
+        for (const Field& field : fields) {
+            rows.WireText(column++, field.type, value);
+            AddElement(field.name, value);
+        }
         m_text += "</RECORD>";
     }
     return *this;

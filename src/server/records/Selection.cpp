@@ -23,18 +23,11 @@ Selection::Selection(Catalogue& catalogue, const Request& request) : Selection(c
     m_joined = catalogue.Get(request.Attribute("JOINTABLE"));
     m_source += " JOIN " + Quoted(m_joined->name) + " ON " + m_main->Get(request.Attribute("EQUALFIELD1TABLE")).sql +
                 " = " + m_joined->Get(request.Attribute("EQUALFIELD2TABLE")).sql;
-}
-
-std::vector<Field> Selection::Fields() const
-{
-    std::vector<Field> fields = m_main->fields;
-    if (!m_joined)
-        return fields;
+    m_fields = m_main->fields;
     for (const Field& field : m_joined->fields) {
         if (!m_main->Find(field.name))
-            fields.push_back(field);
+            m_fields.push_back(field);
     }
-    return fields;
 }
 
 Sql Selection::Filter(const std::vector<Parameter>& parameters) const
@@ -70,6 +63,8 @@ Sql Selection::OrderBy(std::string_view orderField, const std::vector<Parameter>
 
 Sql Selection::Select(const std::vector<Field>& fields) const
 {
+    if (&fields == &m_main->fields)
+        return "SELECT " + m_main->fieldList + From().text;
     Sql list;
     for (const Field& field : fields)
         list.Append(", ", field.sql);

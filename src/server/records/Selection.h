@@ -15,7 +15,7 @@ public:
     Selection(Catalogue& catalogue, const Request& request);
 
     /// All columns of the main table, then those of the joined one whose names are free.
-    std::vector<Field> Fields() const;
+    const std::vector<Field>& Fields() const { return m_joined ? m_fields : m_main->fields; }
 
     Sql From() const { return " FROM " + m_source; }
     /// A parameter with the or-flag joins the group of the one before it; all groups must hold.
@@ -32,6 +32,8 @@ private:
 
     RelationPtr m_main;
     RelationPtr m_joined;
+    /// With a join only.
+    std::vector<Field> m_fields;
     std::string m_source;
 };
 

@@ -6,6 +6,7 @@
 #include "server/records/TableWriter.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 namespace korvane::server {
@@ -126,11 +127,14 @@ std::string Update(Backend& backend, const Request& request)
     const RelationPtr table = TableWithSentColumns(backend, request);
     const std::int64_t id = SentId(request);
     const Sql row = " FROM " + Quoted(table->name) + " WHERE Id = " + Bound(id);
-    if (backend.database.Integer("SELECT 1" + row) == 0)
-        throw Refusal("no such row in " + table->name);
-
     const bool hasModified = table->Find("Modified") != nullptr;
-    if (hasModified && IsOutdated(request, backend.database.Text("SELECT Modified" + row)))
+    // One look tells whether the row is there and when it was changed.
+    std::optional<std::string> storedModified;
+    if (Rows stored = backend.database.Query((hasModified ? "SELECT Modified" : "SELECT 1") + row); stored.Next())
+        storedModified = stored.Text(0);
+    if (!storedModified)
+        throw Refusal("no such row in " + table->name);
+    if (hasModified && IsOutdated(request, *storedModified))
         return "CHANGED_BY_OTHER";
     TableWriter(backend, table).Update(id, SentAssignments(*table, request));
     return hasModified ? "OK " + backend.database.Text("SELECT Modified" + row) : "OK";

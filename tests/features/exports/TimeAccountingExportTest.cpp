@@ -93,6 +93,14 @@ TEST_F(TimeAccountingExportTest, ThePageWritesThePickedFileOnly)
     const TestWindow window(page);
     Fill("datepicker", "Mai 2019");
 
+    // A month that cannot be read exports nothing, rather than the month before it.
+    Type("datepicker", "Mai 19x");
+    Click("btnOK");
+    Settle();
+    EXPECT_TRUE(desktop.suggestedNames.isEmpty());
+    EXPECT_TRUE(Find("datepicker")->hasFocus());
+    Fill("datepicker", "Mai 2019");
+
     Click("btnOK"); // cancelled
     Settle();
     EXPECT_EQ(desktop.suggestedNames, QStringList({"export.csv"}));

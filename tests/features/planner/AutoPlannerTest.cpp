@@ -1,5 +1,6 @@
 #include "features/planner/OrderAutoPlannerPageVer2.h"
 
+#include "core/Format.h"
 #include "core/Lang.h"
 #include "core/LocalSettings.h"
 #include "features/board/BoardView.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QProgressBar>
 
 #include <set>
 
@@ -351,6 +353,39 @@ TEST_F(AutoPlannerTest, APageThatIsLeftDuringARunOrASaveEndsQuietlyAndHoldsNothi
     EXPECT_EQ(HeldBy(Generell::UserId), 0);
     EXPECT_GE(
         All<KorvaneOrderItem>(Where(&KorvaneOrderItem::DistributedId, All<KorvaneSimulation>().back()->Id)).size(), 3);
+}
+
+TEST_F(AutoPlannerTest, WhileSavingThePageCountsTheOrdersSavedOfAll)
+{
+    OrderAutoPlannerPageVer2* page = OpenPage();
+    StartWithFirstRegion();
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    // Orders are written side by side, so the item of the fifth is picked by its order.
+    const QRegularExpression fifth(QString(R"(NAME="OrderId"[^>]*>%1<)").arg(page->ResultOrders().at(4)->Id));
+    server.Hold([fifth](const SeenRequest& request) {
+        return request.word == "INSERT" && request.table == "KorvaneOrderItem" && request.xml.contains(fifth);
+    });
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+
+    // The answers are taken in turn, so the count stops before the fifth order.
+    auto* bar = Find<QProgressBar>("progressBar");
+    ASSERT_TRUE(Eventually([&] { return bar->value() == 4; }));
+    const int total = bar->maximum();
+    EXPECT_GT(total, 4);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(TextOf("tourCount"),
+              QString("Die Planung wird gespeichert: 4 von %1 Aufträgen").arg(German().toString(total)));
+    SaveScreenshot(client.shell.get(), "autoplanner-saving");
+
+    server.Release();
+    ASSERT_TRUE(Eventually([] { return FindVisible("notice") && TextOf("notice").contains("gespeichert"); },
+                           std::chrono::seconds(10)));
+    EXPECT_TRUE(TextOf("notice").contains(QString("mit %1 Aufträgen gespeichert").arg(total)));
+    EXPECT_FALSE(bar->isVisible());
 }
 
 TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun)

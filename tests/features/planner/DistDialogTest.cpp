@@ -73,6 +73,14 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
     EXPECT_TRUE(TextOf("summary").contains("1 Auftrag fand keinen Mitarbeiter in der Serviceregion."));
     SaveScreenshot(&window, "day-distribution");
 
+    // A first day that cannot be read plans nothing, rather than on the day before it.
+    Type("calendarStartDate", "31.4.2026");
+    Click("btnOK");
+    Settle();
+    EXPECT_TRUE(Find("calendarStartDate")->hasFocus());
+    EXPECT_TRUE(All<KorvaneOrderItem>().empty());
+    Fill("calendarStartDate", "4.5.2026");
+
     Click("btnOK");
     const QString message = AnswerMessage();
     EXPECT_TRUE(message.contains("Fertig")) << message.toStdString();

@@ -63,14 +63,13 @@ TEST_F(AutoPlannerFilterTest, TheRegionsGoInTheOrderInWhichTheyWereTickedAndBrin
         ClickRow("listBoxServiceArea", region);
         Press(Qt::Key_Space);
     }
-    Settle();
-
-    EXPECT_TRUE(server.Requests(Command("COUNT", "KorvaneOrders"))
-                    .last()
-                    .xml.contains(QString(R"(<PARAMETER NAME="ServiceRegionId" COMPARE="IN" ISORFILTER="FALSE" )"
-                                          R"(SORT="NONE" FIELDTYPE="System.Int32">%1,%2</PARAMETER>)")
-                                      .arg(south->Id)
-                                      .arg(north->Id)));
+    // The count follows each tick; the last one asks for both regions, in the order of the ticks.
+    const QString regions = QString(R"(<PARAMETER NAME="ServiceRegionId" COMPARE="IN" ISORFILTER="FALSE" )"
+                                    R"(SORT="NONE" FIELDTYPE="System.Int32">%1,%2</PARAMETER>)")
+                                .arg(south->Id)
+                                .arg(north->Id);
+    EXPECT_TRUE(
+        Eventually([&] { return server.Requests(Command("COUNT", "KorvaneOrders")).last().xml.contains(regions); }));
     QStringList employees;
     for (const KorvaneEmployeePtr& employee : filter->GetEmployees())
         employees << employee->LastName;

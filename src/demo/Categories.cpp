@@ -17,10 +17,10 @@ struct CategoryOf
     std::initializer_list<const char*> values;
 };
 
+// The categories of orders are those that the office gives them while it plans.
 const CategoryOf Catalogue[] = {
     {"Kundentyp", "KorvaneCustomer", {"Privatkunde", "Gewerbekunde", "Öffentliche Hand"}},
     {"Wartungsvertrag", "KorvaneCustomer", {"Basis", "Komfort", "Premium"}},
-    {"Zugang", "KorvaneOrders", {"Schlüssel beim Hausmeister", "Schlüsseltresor", "Kunde öffnet"}},
     {"Funktion", "KorvanePerson", {"Entscheider", "Technik", "Buchhaltung"}},
 };
 

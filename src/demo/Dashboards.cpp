@@ -89,7 +89,7 @@ Task<> AddEditorTabs(DemoData* data, QString roles)
 
     NewItem(batch, *company, "Aufträge je Typ", "chart", "AuftraegeNachTyp", "CompanyId", {1, 1},
             Layout({{"CompanyId", "Unternehmen", "", false},
-                    {"Auftragstyp", "Auftragstyp", "Category"},
+                    {"Auftragstyp", "Auftragsart", "Category"},
                     {"Anzahl", "Aufträge", "Pie"},
                     {"Stunden", "Stunden"}}));
     NewItem(batch, *company, "Einsätze je Mitarbeiter", "chart", "StundenJeMitarbeiter", "CompanyId", {1, 2},
@@ -130,7 +130,7 @@ Task<> AddDashboards(DemoData* data)
                     {"Stunden", "Stunden"}}));
     NewItem(batch, *company, "Aufträge je Typ", "chart", "AuftraegeNachTyp", "CompanyId", {1, 3},
             Layout({{"CompanyId", "Unternehmen", "", false},
-                    {"Auftragstyp", "Auftragstyp", "Category"},
+                    {"Auftragstyp", "Auftragsart", "Category"},
                     {"Anzahl", "Aufträge", "Doughnut"},
                     {"Stunden", "Stunden"}}));
     NewItem(batch, *company, "Stunden je Mitarbeiter", "chart", "StundenJeMitarbeiter", "CompanyId", {2, 1},

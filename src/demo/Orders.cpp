@@ -178,9 +178,9 @@ private:
     int VisitedState(LocalTime day)
     {
         using S = OrderStateId;
+        // Today's visits are told by their times, once they are noted.
         if (day >= m_data.today)
-            return day == m_data.today ? m_dice.OneOf({S::Accepted, S::OnWayToCustomer, S::Processing})
-                                       : m_dice.OneOf({S::Planned, S::Planned, S::Submitted});
+            return m_dice.OneOf({S::Planned, S::Planned, S::Submitted});
         return m_dice.Percent(80) ? S::Processed
                                   : m_dice.OneOf({S::Backed, S::Backed, S::Backed, S::Processing, S::Failed});
     }
@@ -199,6 +199,8 @@ private:
             if (isLast)
                 parts.push_back({TimeTypeEnum::TimeToHome, RideQuarters(technician->Lat, technician->Lng, *order)});
             time = NoteVisit(technician, order, time, parts);
+            if (day == m_data.today)
+                order->OrderState = ReportedState(*m_data.visits.back(), day, m_dice);
             lat = order->CustomerLat;
             lng = order->CustomerLng;
         }

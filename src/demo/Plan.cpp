@@ -77,7 +77,8 @@ Task<OrderItemList> PlanDay(DemoData* data, LocalTime day, Dice* dice)
     co_return visits;
 }
 
-/// What the device has reported about a released visit, as of the middle of today's morning.
+} // namespace
+
 int ReportedState(const KorvaneOrderItem& visit, LocalTime today, Dice& dice)
 {
     using S = OrderStateId;
@@ -88,6 +89,8 @@ int ReportedState(const KorvaneOrderItem& visit, LocalTime today, Dice& dice)
         return visit.CustomerStartDateTime() < now ? S::Processing : S::OnWayToCustomer;
     return dice.OneOf({S::Pending, S::Received, S::Accepted});
 }
+
+namespace {
 
 Task<> Release(OrderItemList visits, LocalTime today, Dice* dice)
 {

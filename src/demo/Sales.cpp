@@ -69,7 +69,13 @@ Task<> AddSales(DemoData* data)
         activity->StartDateTime = data->WorkingDay(dice.Between(-8, 8)).AddHours(dice.Between(8, 15));
         activity->EndDateTime = activity->StartDateTime.AddMinutes(30);
         activity->DueDate = activity->StartDateTime;
-        co_await KorvaneObjectJoin::InsertLinked(customer, activity);
+        const KorvaneObjectJoinPtr link = co_await KorvaneObjectJoin::InsertLinked(customer, activity);
+        // The timeline makes an activity that begins when it is made; one that began earlier was made then.
+        if (activity->StartDateTime < LocalTime::Now()) {
+            for (const TablePtr& record : std::initializer_list<TablePtr>{activity, link})
+                co_await Table::BulkSave(record->Info(), &Table::Created, activity->StartDateTime,
+                                         Where(&Table::Id, record->Id));
+        }
         const auto assignment = batch.New<KorvaneActivityAssignment>();
         assignment->ActivityId = activity->Id;
         assignment->ObjectName = customer->Info().Name();

@@ -24,4 +24,8 @@ Task<> AddCategories(DemoData* data);
 Task<> AddCampaigns(DemoData* data);
 Task<> AddSales(DemoData* data);
 
+class Dice;
+/// The state that the device has reported for a released visit of today, as of the middle of today's morning.
+int ReportedState(const KorvaneOrderItem& visit, LocalTime today, Dice& dice);
+
 } // namespace korvane::demo

@@ -38,6 +38,8 @@ QString TextOf(const QVariant& value, TextForm form)
         return time.IsSet() ? FormatDateTime(time) : QString();
     }
     switch (value.typeId()) {
+    case QMetaType::QDate:
+        return shown ? FormatDate(LocalTime(value.toDate())) : FormatTimeStamp(LocalTime(value.toDate()));
     case QMetaType::Bool:
         if (shown)
             return value.toBool() ? QStringLiteral("Ja") : QStringLiteral("Nein");
@@ -97,6 +99,8 @@ void Column::Set(Table& record, const QVariant& value) const
 
 QString Column::Text(const Table& record) const
 {
+    if (dateOnly && type == ColumnType::DateTime && IsScalar())
+        return In<LocalTime>(record).IsSet() ? FormatDate(In<LocalTime>(record)) : QString();
     return type == ColumnType::Text && IsScalar() ? In<QString>(record) : DisplayText(Get(record));
 }
 

@@ -41,12 +41,14 @@ public:
 
     QString header;           ///< Caption key or literal German caption; empty without one.
     QString relationTable;    ///< The value is the Id of a row of this table.
+    QString shownAs;          ///< A code: list rows show this property's text in its place.
     QString spezialFieldType; ///< Replaces the type text in the schema check.
     int length = 0;
     bool indexed = false;
     bool uniqueIndexed = false;
     bool defaultField = false;
-    bool secret = false; ///< Never listed, searched, exported or logged.
+    bool secret = false;   ///< Never listed, searched, exported or logged.
+    bool dateOnly = false; ///< A date without time of day; screens and list rows show the date alone.
 
     /// A lookup field shows `seekReturnFieldName` of the `seekTableName` row whose Id is in `seekFieldName`.
     QString seekTableName;

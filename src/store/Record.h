@@ -18,6 +18,8 @@ struct Mark
         UniqueIndexed,
         DefaultField,
         Secret,
+        DateOnly,
+        ShownAs,
         XmlDocument,
         Length,
         SpezialFieldType,
@@ -57,10 +59,14 @@ struct Marks
     static constexpr Mark UniqueIndexed{Mark::UniqueIndexed};
     static constexpr Mark DefaultField{Mark::DefaultField};
     static constexpr Mark Secret{Mark::Secret};
+    /// A date without time of day, such as one picked from a calendar.
+    static constexpr Mark DateOnly{Mark::DateOnly};
     /// The text is a whole XML document.
     static constexpr Mark XmlDocument{Mark::XmlDocument};
 
     static constexpr Mark Header(const char* caption) { return {Mark::Header, caption}; }
+    /// A code, in whose place the rows of a list show the text of this other property.
+    static constexpr Mark ShownAs(const char* property) { return {Mark::ShownAs, property}; }
     static constexpr Mark Length(int characters) { return {.kind = Mark::Length, .number = characters}; }
     static constexpr Mark SpezialFieldType(const char* type) { return {Mark::SpezialFieldType, type}; }
     static constexpr Mark RelationTable(const char* table) { return {Mark::RelationTable, table}; }

@@ -59,6 +59,12 @@ void TableBuilder::Apply(const Mark& mark, Column& column)
     case Mark::Secret:
         column.secret = true;
         break;
+    case Mark::DateOnly:
+        column.dateOnly = true;
+        break;
+    case Mark::ShownAs:
+        column.shownAs = text;
+        break;
     case Mark::XmlDocument:
         column.type = ColumnType::Xml;
         break;

@@ -4,7 +4,10 @@
 #include "controls/list/OrderDrag.h"
 #include "controls/list/RecordSearch.h"
 #include "store/Generell.h"
+#include "store/tables/crm/KorvaneActivity.h"
+#include "store/tables/crm/KorvaneCampaignWave.h"
 #include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/crm/KorvaneOpportunity.h"
 #include "store/tables/exports/KorvaneImportDefinition.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -298,6 +301,38 @@ TEST(DefaultTemplatesTest, AreReadableForEveryTableAndShowNoSecret)
             EXPECT_NO_THROW((void)Markup(defaults.item); (void)Markup(defaults.header)) << table->Name().toStdString();
         for (const QString& name : DefaultTemplates::ShownProperties(*table))
             EXPECT_TRUE(table->Has(name) && !table->Find(name)->secret) << (table->Name() + name).toStdString();
+    }
+}
+
+// A date picked from a calendar has no time of day, and neither its rows nor its text show one; a time does.
+TEST(DefaultTemplatesTest, ADateWithoutTimeOfDayShowsAsADate)
+{
+    const auto wave = std::make_shared<KorvaneCampaignWave>();
+    wave->Name = "Frühjahr";
+    wave->StartDate = LocalTime(2027, 3, 1);
+    const TableInfo& waves = KorvaneCampaignWave::StaticInfo();
+    for (const DefaultTemplates& defaults : {DefaultTemplates::ForList(waves), DefaultTemplates::ForTable(waves)})
+        EXPECT_TRUE(Markup(defaults.item).Texts(BindRecord(wave)).contains("01.03.2027"))
+            << defaults.item.toStdString();
+    KorvaneOpportunity opportunity;
+    opportunity.Planned = LocalTime(2027, 3, 1);
+    EXPECT_EQ(KorvaneOpportunity::StaticInfo().Of(&KorvaneOpportunity::Planned).Text(opportunity), "01.03.2027");
+    KorvaneActivity activity;
+    activity.DueDate = LocalTime(2027, 3, 1);
+    EXPECT_EQ(KorvaneActivity::StaticInfo().Of(&KorvaneActivity::DueDate).Text(activity), "01.03.2027 00:00");
+}
+
+// A stored code is shown by its German text, which the editor offers for it.
+TEST(DefaultTemplatesTest, AStateCodeShowsAsItsText)
+{
+    const auto opportunity = std::make_shared<KorvaneOpportunity>();
+    opportunity->Name = "Wartungsvertrag";
+    opportunity->State = "NEGOTIATION";
+    const TableInfo& table = KorvaneOpportunity::StaticInfo();
+    for (const DefaultTemplates& defaults : {DefaultTemplates::ForList(table), DefaultTemplates::ForTable(table)}) {
+        const QStringList texts = Markup(defaults.item).Texts(BindRecord(opportunity));
+        EXPECT_TRUE(texts.contains("Verhandlung")) << texts.join(" | ").toStdString();
+        EXPECT_FALSE(texts.contains("NEGOTIATION"));
     }
 }
 

@@ -29,6 +29,16 @@ const std::pair<const char*, QString> TimeFlaws[] = {
      "KorvaneChat c JOIN KorvaneOrderItem i ON i.OrderId = c.ObjectId WHERE c.Created < i.StartDateTime"},
     {"forms received before the visit ended",
      "KorvaneReceive r JOIN KorvaneOrderItem i ON i.Id = r.OrderItemId WHERE r.Created < i.EndDateTime"},
+    {"visits of today in another state than their times give as of half past ten",
+     "KorvaneOrders o JOIN KorvaneOrderItem i ON i.OrderId = o.Id WHERE date(i.StartDateTime) = date('now', "
+     "'localtime') "
+     "AND CASE WHEN time(i.EndDateTime) < '10:30' THEN o.OrderState NOT IN (8, 9) "
+     "WHEN time(i.StartDateTime) < '10:30' THEN o.OrderState NOT IN (7, 10) ELSE o.OrderState IN (7, 8, 9, 10) END"},
+    {"activities made after they began",
+     "KorvaneActivity WHERE Created > StartDateTime AND StartDateTime < datetime('now', 'localtime')"},
+    {"activities on a timeline before they were made",
+     "KorvaneActivity a JOIN KorvaneObjectJoin j ON j.ObjectName2 = 'KorvaneActivity' AND j.ObjectId2 = a.Id "
+     "WHERE j.Created < a.Created"},
 };
 
 TEST_F(DemoCompany, HangsTogether)
@@ -57,6 +67,8 @@ TEST_F(DemoCompany, HangsTogether)
                                      "WHERE a.StartDateTime < i.EndDateTime AND i.StartDateTime < a.EndDateTime"},
         {"visits on a holiday",
          "KorvaneOrderItem WHERE date(StartDateTime) IN (SELECT date(CalendarDate) FROM KorvaneCalendarEntry)"},
+        {"categories of one name for one kind of record",
+         "(SELECT 1 FROM KorvaneCategory GROUP BY CompanyId, ObjectName, Name HAVING count(*) > 1)"},
         {"activities that their primary customer's timeline does not show",
          "KorvaneActivity a WHERE NOT EXISTS (SELECT 1 FROM KorvaneObjectJoin j WHERE "
          "j.ObjectName1 = 'KorvaneCustomer' AND j.ObjectId1 = a.CustomerId AND "

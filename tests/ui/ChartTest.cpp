@@ -141,9 +141,8 @@ TEST(Chart, TheNamesAtTheAxisNeverRunIntoEachOtherAndTheTooltipGivesThemWhole)
             EXPECT_EQ(texts.size(), categories.size());
         if (categories.size() == 200)
             EXPECT_LT(texts.size(), 60);
-        if (categories == states && kind == SeriesKind::Column)
-            EXPECT_TRUE(texts.contains("eingeplant") && texts.contains("verarbeitet"))
-                << "slanted names take their room";
+        for (const QString& state : categories == states && kind == SeriesKind::Column ? states : QStringList())
+            EXPECT_TRUE(texts.contains(state)) << state.toStdString() << ": slanted names take their room";
         for (std::size_t i = 0; i < labels.size(); ++i) {
             for (std::size_t j = i + 1; j < labels.size(); ++j)
                 EXPECT_FALSE(labels[i].intersects(labels[j]))

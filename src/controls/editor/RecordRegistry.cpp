@@ -42,7 +42,7 @@ constexpr Entry Entries[] = {
     {"KorvaneOrders", "Auftrag", "Aufträge", "assignment", "OrdersPage", "OrderNumber CustomerName"},
     {"KorvaneOrdersHistory", "Historieneintrag", "Historie", "history", "", "State"},
     {"KorvaneOrderState", "Auftragsstatus", "Auftragsstatus", "flag", ""},
-    {"KorvaneOrderType", "Auftragstyp", "Auftragstypen", "category", "OrderTypePage"},
+    {"KorvaneOrderType", "Auftragsart", "Auftragsarten", "category", "OrderTypePage"},
     {"KorvanePerson", "Person", "Personen", "people", "PersonPage", "FirstName LastName"},
     {"KorvaneQualification", "Qualifikation", "Qualifikationen", "school", "QualificationPage"},
     {"KorvaneReceive", "Empfang", "Empfang", "move_to_inbox", "ReceivePage", "KorId"},

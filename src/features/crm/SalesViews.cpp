@@ -58,20 +58,23 @@ Handler ActivityView::TakeCustomer()
     co_await UpdateRecord();
 }
 
+namespace {
+
+std::vector<Choice> StateChoices()
+{
+    std::vector<Choice> choices;
+    for (const auto& [code, text] : KorvaneOpportunity::States())
+        choices.push_back({code, text});
+    return choices;
+}
+
+} // namespace
+
 OpportunityView::OpportunityView()
 {
     AddTab("Verkaufschance",
            Form{Section("Verkaufschance"), Field(&R::Name), CompanyBox(&R::CompanyId),
-                ChoiceField(&R::State, {{"UNKNOWN", "unbekannt"},
-                                        {"NEW", "Neu"},
-                                        {"VISION", "bergründeter Verdacht"},
-                                        {"PRENEGOTIATION", "Vorverhandlung"},
-                                        {"NEGOTIATION", "Verhandlung"},
-                                        {"WON", "Gewonnen"},
-                                        {"LOST", "Verloren"},
-                                        {"CLOSED", "Eingestellt"},
-                                        {"LATER", "Zurückgestellt"}})
-                    .Named("comboState"),
+                ChoiceField(&R::State, StateChoices()).Named("comboState"),
                 ChoiceField(&R::PeriodType, {{"UNKNOWN", "unbekannt"},
                                              {"SINGLE", "einmalig"},
                                              {"MONTH", "monatlich"},

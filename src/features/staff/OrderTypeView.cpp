@@ -9,7 +9,7 @@ namespace korvane {
 OrderTypeView::OrderTypeView()
 {
     AddTab("Stammdaten",
-           Form{Section("Auftragstyp"), Field(&R::Name).Caption("Name"),
+           Form{Section("Auftragsart"), Field(&R::Name).Caption("Name"),
                 Field(&R::HexColor).Caption("Farbe").Width(120), CompanyBox(&R::CompanyId).Caption("Mandant"),
                 NotesField(&R::Description).Caption("Beschreibung"), CustomRows()});
     AddTab("Formulare", new OrderTypeForms);

@@ -106,13 +106,14 @@ public:
         const double room = (m_alongBottom ? plotArea.width() : plotArea.height()) / count;
         const double line = metrics.height() + 2;
         // The names may take a fifth of the chart's height below it, or a quarter of its width beside it; beyond that
-        // the chart no longer makes room for them, and they run into the axis title. Slanted names reach only so far
-        // down as their length and height make on the diagonal.
+        // the chart no longer makes room for them, and they run into the axis title. Slanted names may take a third of
+        // the height, and reach only so far down as their length and height make on the diagonal: so the names of the
+        // order states stay whole on a dashboard's tile, and the bars keep the larger part of the height.
         double widest = m_alongBottom ? chart.height() / 5 : chart.width() / 4;
         const auto longest =
             std::ranges::max(m_names, {}, [&](const QString& name) { return metrics.horizontalAdvance(name); });
         if (m_alongBottom && metrics.horizontalAdvance(longest) + theme::Gap > room)
-            widest = widest * M_SQRT2 - line;
+            widest = chart.height() / 3 * M_SQRT2 - line;
         widest = std::clamp(widest, 40.0, WidestLabel);
         QStringList cut;
         std::vector<double> widths;

@@ -11,10 +11,19 @@ QVariant Follow(const TablePtr& record, const QString& path)
         return {};
     const qsizetype dot = path.indexOf(u'.');
     const QString name = dot < 0 ? path : path.first(dot);
-    if (const Column* column = record->Info().Find(name); column && column->secret)
+    const Column* column = record->Info().Find(name);
+    if (column && column->secret)
         return {};
-    const QVariant value = record->GetField(name);
-    return dot < 0 ? value : Follow(value.value<TablePtr>(), path.sliced(dot + 1));
+    if (dot >= 0)
+        return Follow(record->GetField(name).value<TablePtr>(), path.sliced(dot + 1));
+    // What a row shows of a code is its text, and of a date without time of day the day alone.
+    if (column && !column->shownAs.isEmpty())
+        return record->GetField(column->shownAs);
+    if (column && column->dateOnly && column->type == ColumnType::DateTime) {
+        const auto time = column->In<LocalTime>(*record);
+        return time.IsSet() ? QVariant(time.ToQDate()) : QVariant(QString(""));
+    }
+    return record->GetField(name);
 }
 
 } // namespace

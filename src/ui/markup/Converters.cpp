@@ -21,8 +21,9 @@ bool IsTrue(const QVariant& value)
 template <QString (*Format)(LocalTime)>
 QVariant DateText(const QVariant& value)
 {
-    const std::optional<LocalTime> time =
-        Holds<LocalTime>(value) ? value.value<LocalTime>() : LocalTime::Parse(value.toString());
+    const std::optional<LocalTime> time = Holds<LocalTime>(value) ? value.value<LocalTime>()
+                                          : Holds<QDate>(value)   ? LocalTime(value.toDate())
+                                                                  : LocalTime::Parse(value.toString());
     if (!time)
         return value;
     return time->Year() == 1 ? QString("") : Format(*time);

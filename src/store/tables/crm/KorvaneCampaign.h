@@ -13,8 +13,8 @@ class KorvaneCampaign final : public Table
     COLUMN(int, CompanyId, Header("table_company"));
     COLUMN(QString, Name, Header("table_name"), DefaultField);
     COLUMN(QString, Description, Header("table_description"));
-    COLUMN(LocalTime, StartDate, Header("table_start"));
-    COLUMN(LocalTime, EndDate, Header("table_end"));
+    COLUMN(LocalTime, StartDate, DateOnly, Header("table_start"));
+    COLUMN(LocalTime, EndDate, DateOnly, Header("table_end"));
 };
 
 } // namespace korvane

@@ -17,9 +17,9 @@ class KorvaneCampaignReponse final : public Table
     COLUMN(int, CustomerId, Indexed, Header("Kundennummer"));
     COLUMN(int, PersonId, Indexed, Header("Personennummer"));
     COLUMN(int, EmployeeId, Indexed, Header("Mitarbeiternummer"));
-    COLUMN(LocalTime, StartDate, Indexed, Header("Startdatum"));
-    COLUMN(LocalTime, DueDate, Indexed, Header("Termin"));
-    COLUMN(LocalTime, FollowUp);
+    COLUMN(LocalTime, StartDate, Indexed, DateOnly, Header("Startdatum"));
+    COLUMN(LocalTime, DueDate, Indexed, DateOnly, Header("Termin"));
+    COLUMN(LocalTime, FollowUp, DateOnly);
     COLUMN(QString, State, Header("Status"));
 
     VIRTUAL_FIELD(QString, CustomerName, Header("Kundenname"), Seek("KorvaneCustomer", "CustomerId", "Name"));

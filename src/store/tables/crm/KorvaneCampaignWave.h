@@ -18,8 +18,8 @@ class KorvaneCampaignWave final : public Table
     COLUMN(bool, CreateActivities, Header("Aktivitäten erzeugen"));
     COLUMN(bool, CreateResponses, Header("Reaktionen erzeugen"));
     COLUMN(int, EmployeeId, Header("table_employeeid"));
-    COLUMN(LocalTime, StartDate, Header("table_start"));
-    COLUMN(LocalTime, EndDate, Header("table_end"));
+    COLUMN(LocalTime, StartDate, DateOnly, Header("table_start"));
+    COLUMN(LocalTime, EndDate, DateOnly, Header("table_end"));
     COLUMN(QString, State);
 };
 

@@ -11,7 +11,7 @@ class KorvaneCustomer final : public Table
 
     COMMON_COLUMNS(KeyCaptions.WithModifiedBy("table_modifiedby"), DefaultField);
     COLUMN(int, CompanyId, Header("table_company"));
-    COLUMN(LocalTime, LastVisit, Header("letzter Besuch"));
+    COLUMN(LocalTime, LastVisit, DateOnly, Header("letzter Besuch"));
     COLUMN(QString, Name, Header("table_name"), DefaultField);
     COLUMN(QString, Name2, Header("table_name2"), DefaultField);
     COLUMN(QString, Name3, Header("table_name3"));

@@ -17,10 +17,12 @@ KorvaneObjectJoinPtr KorvaneObjectJoin::From(const Table& base, const QString& o
     return link;
 }
 
-Task<> KorvaneObjectJoin::InsertLinked(TablePtr base, TablePtr record)
+Task<KorvaneObjectJoinPtr> KorvaneObjectJoin::InsertLinked(TablePtr base, TablePtr record)
 {
     co_await record->Insert();
-    co_await From(*base, record->Info().Name(), record->Id)->Insert();
+    const KorvaneObjectJoinPtr link = From(*base, record->Info().Name(), record->Id);
+    co_await link->Insert();
+    co_return link;
 }
 
 QString KorvaneObjectJoin::JoinObjectName() const

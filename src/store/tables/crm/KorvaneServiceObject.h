@@ -26,7 +26,7 @@ class KorvaneServiceObject final : public Table
     COLUMN(QString, LocationCountry);
     COLUMN(QString, SerialNumber);
     COLUMN(QString, State);
-    COLUMN(LocalTime, ActiveSince);
+    COLUMN(LocalTime, ActiveSince, DateOnly);
     COLUMN(QString, EmailAddress);
     COLUMN(QString, Phone);
     COLUMN(QString, MobilPhone);

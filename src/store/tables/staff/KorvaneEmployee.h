@@ -14,7 +14,7 @@ class KorvaneEmployee final : public Table
     COMMON_COLUMNS(KeyCaptions, DefaultField);
     COLUMN(int, RowVersion);
     COLUMN(LocalTime, LastClientConnect);
-    COLUMN(LocalTime, employeeddate, Header("table_employeeddate"));
+    COLUMN(LocalTime, employeeddate, DateOnly, Header("table_employeeddate"));
     COLUMN(QString, ActClientVersion);
     COLUMN(bool, HasNoTimeAccounting);
     COLUMN(QString, OriginId, Header("table_originalnumber"));

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
 
@@ -225,6 +226,10 @@ void OpenPage(benchmark::State& state, const QString& pageName)
     for (auto _ : state) {
         try {
             LargeSession& session = Session();
+            // The window is shown only while a page of it is measured: a later benchmark's window is then the only
+            // one, where its dialogs open.
+            session.shell->show();
+            const auto hide = qScopeGuard([&] { session.shell->hide(); });
             const auto [shown, progress] = pageName.isEmpty() ? session.OpenHome() : session.Open(pageName);
             state.SetIterationTime(shown / 1000);
             state.counters["progress_ms"] = progress;

@@ -43,7 +43,12 @@ void LogInWithTableCheck(benchmark::State& state, server::ApplicationServer& ser
         state.PauseTiming();
         server.Data().Transact([&] { return server.Data().database.Execute("DELETE FROM KorvaneSystem"); });
         const auto shell = StartShell();
-        shell->findChild<QLineEdit*>("user")->setText(userName);
+        auto* user = shell->findChild<QLineEdit*>("user");
+        if (!user) {
+            state.SkipWithError("the login dialog did not open in the window");
+            break;
+        }
+        user->setText(userName);
         state.ResumeTiming();
         shell->findChild<QPushButton*>("btnOk")->click();
         if (!Eventually([&] { return shell->IsSignedIn(); }))

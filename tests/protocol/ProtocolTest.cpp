@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace korvane {
 namespace {
@@ -29,6 +30,32 @@ TEST(StringZip, KeepsEveryTextAndTellsTheBareRefusalFromTheEncodedOne)
         EXPECT_TRUE(StringZip::DecompressString(StringZip::CompressString(text)) == text) << text.size();
     EXPECT_EQ(StringZip::DecompressString("NOK"), "");
     EXPECT_EQ(StringZip::DecompressString(WithLength(StringZip::CompressString("OK and more"), 2)), "OK");
+}
+
+TEST(StringZip, PacksWhatAnyGzipReaderReadsAndReadsBase64WithLineBreaks)
+{
+    const std::string text = "<root><RECORD><Id>1</Id><CustomerCity>Oldenburg</CustomerCity></RECORD></root>";
+    const std::string body = StringZip::CompressString(text);
+    const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(body));
+    ASSERT_GT(bytes.size(), 4);
+    EXPECT_EQ(qFromLittleEndian<qint32>(bytes.data()), qint32(text.size()));
+
+    z_stream stream{};
+    ASSERT_EQ(inflateInit2(&stream, MAX_WBITS + 16), Z_OK);
+    std::string unpacked(text.size() + 16, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + 4));
+    stream.avail_in = uInt(bytes.size() - 4);
+    stream.next_out = reinterpret_cast<Bytef*>(unpacked.data());
+    stream.avail_out = uInt(unpacked.size());
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    unpacked.resize(stream.total_out);
+    inflateEnd(&stream);
+    EXPECT_EQ(unpacked, text);
+
+    std::string wrapped;
+    for (std::size_t start = 0; start < body.size(); start += 76)
+        wrapped += body.substr(start, 76) + "\r\n";
+    EXPECT_EQ(StringZip::DecompressString(wrapped), text);
 }
 
 TEST(StringZip, RefusesDamagedBodies)

@@ -126,7 +126,8 @@ private:
     libdeflate_compressor* m_compressor;
 };
 
-/// Output beyond the announced length is not read: a streaming inflater stops where the text is full.
+/// Output beyond the announced length is not read: a streaming inflater stops where the text is full, and takes the
+/// text without the checksum after it.
 std::string InflateAnnounced(QByteArrayView gzip, std::string text)
 {
     thread_local KeptInflater inflater;
@@ -149,6 +150,12 @@ std::string Inflate(QByteArrayView gzip, qint32 length)
     if (!decompressor)
         throw std::bad_alloc();
     std::string text(size_t(length), '\0');
+    // The whole-buffer reader takes the plain header that every packer writes and a stream that ends in its checksum.
+    // Everything else (a header with a checksum of its own, a missing checksum, more text than announced) is left to
+    // the streaming reader, which reads or refuses it as it always has.
+    constexpr qsizetype FlagsAt = 3;
+    if (gzip.size() <= FlagsAt || gzip[FlagsAt] != 0)
+        return InflateAnnounced(gzip, std::move(text));
     std::size_t written = 0;
     switch (libdeflate_gzip_decompress(decompressor.get(), gzip.data(), std::size_t(gzip.size()), text.data(),
                                        text.size(), &written)) {
@@ -156,10 +163,8 @@ std::string Inflate(QByteArrayView gzip, qint32 length)
         if (written != text.size())
             ThrowUnreadable();
         return text;
-    case LIBDEFLATE_INSUFFICIENT_SPACE:
-        return InflateAnnounced(gzip, std::move(text));
     default:
-        ThrowUnreadable();
+        return InflateAnnounced(gzip, std::move(text));
     }
 }
 

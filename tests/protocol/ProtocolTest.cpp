@@ -58,6 +58,20 @@ TEST(StringZip, PacksWhatAnyGzipReaderReadsAndReadsBase64WithLineBreaks)
     EXPECT_EQ(StringZip::DecompressString(wrapped), text);
 }
 
+TEST(StringZip, ReadsAnAnswerWithoutItsChecksumAndRefusesADamagedHeader)
+{
+    const std::string text = "Ein Auftrag mit etwas Text";
+    const QByteArray packed = QByteArray::fromBase64(QByteArray::fromStdString(StringZip::CompressString(text)));
+    ASSERT_EQ(packed[4 + 3], 0) << "no header flags";
+    // The text is whole; only the checksum and length after it are cut off.
+    EXPECT_EQ(StringZip::DecompressString(packed.chopped(8).toBase64().toStdString()), text);
+    // A header that claims a checksum of its own, which does not match.
+    QByteArray withHeaderCheck = packed;
+    withHeaderCheck[4 + 3] = 0x02;
+    withHeaderCheck.insert(4 + 10, "\x12\x34", 2);
+    EXPECT_THROW(StringZip::DecompressString(withHeaderCheck.toBase64().toStdString()), Error);
+}
+
 TEST(StringZip, RefusesDamagedBodies)
 {
     const std::string good = StringZip::CompressString("Ein Auftrag mit etwas Text");

@@ -37,9 +37,23 @@ void Overlay::AddAction(QWidget* action)
     m_titleRow->insertWidget(m_titleRow->count() - 1, action);
 }
 
+void Overlay::ShowOver(QWidget* host)
+{
+    const QSize least = Card()->minimumSizeHint();
+    while (host && !host->isWindow() && host->parentWidget() &&
+           (Room(host->size()).width() < least.width() || Room(host->size()).height() < least.height()))
+        host = host->parentWidget();
+    Open(host);
+}
+
+QSize Overlay::Room(QSize host)
+{
+    return host.shrunkBy({24, theme::Padding, 24, theme::Padding});
+}
+
 QRect Overlay::CardGeometry(const QRect& host) const
 {
-    const QSize room = host.size().shrunkBy({24, theme::Padding, 24, theme::Padding});
+    const QSize room = Room(host.size());
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, room.boundedTo({m_maximumWidth, room.height()}), host);
 }
 

@@ -20,12 +20,17 @@ public:
     void SetContent(const ui::Item& content, int padding = 0);
     /// Puts a button into the title row, in front of the close button.
     void AddAction(QWidget* action);
-    void ShowOver(QWidget* host) { Open(host); }
+    /// Over a host too small for the content, the sheet lies over the nearest widget around it that has the room, at
+    /// most over the whole window, so that the content is never squeezed below the least size that it needs.
+    void ShowOver(QWidget* host);
 
 protected:
     QRect CardGeometry(const QRect& host) const override;
 
 private:
+    /// The room that a host of this size leaves the card.
+    static QSize Room(QSize host);
+
     QLabel* m_title;
     QBoxLayout* m_titleRow;
     QBoxLayout* m_content;

@@ -1,14 +1,18 @@
 #include "support/DispatcherSteps.h"
 
+#include "features/board/Bar.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/OrderPlannerPage.h"
 #include "store/OrderStateId.h"
 #include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "support/StoreTest.h"
 #include "support/WindowTest.h"
+
+#include <QTest>
 
 namespace korvane {
 
@@ -39,6 +43,31 @@ OrderPlannerPage* OpenBoard(ClientWindow& client)
     board::GantGrid* board = page->Board();
     EXPECT_TRUE(Eventually([&] { return !board->View()->Content().rows.empty() && !board->IsLoading(); }));
     return page;
+}
+
+void OpenTheRowMenu(board::GantGrid* board)
+{
+    board::BoardView* view = board->View();
+    const QRect row = view->RowRect(view->Content().rows.front().employee->Id);
+    for (int x = row.left() + row.width() / 2; x < row.right(); x += 8) {
+        const QPoint point(x, row.top() + 10);
+        if (const auto hit = view->HitAt(point, false); hit && !hit->bar && hit->time > LocalTime::Now().AddHours(1))
+            return QTest::mouseClick(view->viewport(), Qt::RightButton, {}, point);
+    }
+    throw std::runtime_error("The board's first row has no free time ahead.");
+}
+
+void OpenTheBarMenu(board::GantGrid* board)
+{
+    board::BoardView* view = board->View();
+    for (const board::RowData& row : view->Content().rows) {
+        for (const board::Bar& bar : row.bars) {
+            if (const QRect place = bar.item ? view->BarRect(row.employee->Id, bar.item->Id) : QRect();
+                place.isValid() && view->viewport()->rect().contains(place.center()))
+                return QTest::mouseClick(view->viewport(), Qt::RightButton, {}, place.center());
+        }
+    }
+    throw std::runtime_error("The board shows no bar of an order item.");
 }
 
 int DropOnTheFirstRowThatTakesIt(board::GantGrid* board, const KorvaneOrdersPtr& order, LocalTime start,

@@ -24,6 +24,11 @@ void WalkTheWizardToTheOrder(const KorvaneCustomerPtr& customer);
 /// Opens the planning board and waits until it shows its rows.
 OrderPlannerPage* OpenBoard(ClientWindow& client);
 
+/// Right-clicks the board's first row on a free part of its time that lies ahead, which opens the row's menu.
+void OpenTheRowMenu(board::GantGrid* board);
+/// Right-clicks the first bar of an order item on the board, which opens the bar's menu.
+void OpenTheBarMenu(board::GantGrid* board);
+
 /// Drops the order on one row of the board after the other, from the top, until an employee may take it; the board
 /// says so of each who may not. Returns the employee whose row took it, or 0.
 int DropOnTheFirstRowThatTakesIt(board::GantGrid* board, const KorvaneOrdersPtr& order, LocalTime start,

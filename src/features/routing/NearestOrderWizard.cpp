@@ -26,6 +26,7 @@ namespace named = QColorConstants::Svg;
 /// The Sequence of an order that a route in the user's own order leaves out.
 constexpr int Unrouted = 999;
 constexpr double RouteMarginDegrees = 0.1;
+constexpr int OrdersWidth = 520;
 
 PushPin& AsPushPin(const MapPinPtr& pin)
 {
@@ -131,10 +132,11 @@ void NearestOrderWizard::BuildLayout()
                                      Captioned("Auswahl", m_timeSelection), Captioned("Freie Zeit", m_timeMax)}
                                      .Spacing(24)}
                           .ToWidget();
-    orders->setFixedWidth(560);
+    // The list keeps the room for its columns, and the map shares what the window gives beyond both.
+    orders->setMinimumWidth(OrdersWidth);
     auto* abort = OnClick(Button("ButtonAbort", "Abbrechen"), this, &NearestOrderWizard::Aborted);
     ui::Column{
-        Grow(Row{orders, Grow(ui::Column{Grow(Card(m_map, 1)), m_times})}
+        Grow(Row{Grow(orders, 3), Grow(ui::Column{Grow(Card(m_map, 1)), m_times}, 2)}
                  .Spacing(theme::Padding)
                  .Margins(theme::Padding)),
         Divider(),

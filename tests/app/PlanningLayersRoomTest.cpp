@@ -1,0 +1,53 @@
+#include "app/AppFrame.h"
+#include "features/board/GantGrid.h"
+#include "features/board/OrderPlannerPage.h"
+#include "support/DispatcherSteps.h"
+#include "support/LayerWalk.h"
+#include "support/WindowTest.h"
+
+#include <QTest>
+
+namespace korvane {
+namespace {
+
+// Buttons that only move the board's days, and writes that the walk leaves alone: releasing, deleting.
+const QStringList NotWalked{"moveToday", "movePrevious", "moveBack", "moveForward", "moveNext", "send"};
+const QStringList Writes{"SendAllOrder", "SendOrder", "DeletePlanningOrder", "DeleteAllMarkedOrders"};
+
+void RightClickTheFirstRow(const QString& path)
+{
+    auto* view = Find<QAbstractItemView>(path + "/listView");
+    Click(view->viewport(), view->visualRect(view->model()->index(0, 0)).center(), Qt::RightButton);
+}
+
+void Report(const LayerWalk& walk)
+{
+    EXPECT_EQ(walk.faults, QStringList()) << walk.faults.join("\n").toStdString();
+}
+
+// At 1366 × 768, every dialog, side panel and sheet that the planning board's page opens from its buttons, its order
+// list and the menus of its rows and bars shows its texts whole and apart.
+TEST_F(WindowTest, TheBoardsDialogsAndPanelsShowTheirTextsWholeAt1366)
+{
+    SetDelayScale(0.01);
+    const AutoAnswer answers(false);
+    client.shell->resize(1366, 768);
+    OrderPlannerPage* page = OpenBoard(client);
+    board::GantGrid* board = page->Board();
+    LayerWalk walk(page);
+    walk.Look("Plantafel");
+    walk.EachButton(page, "Plantafel", NotWalked);
+    walk.EachMenuEntry([&] { OpenTheRowMenu(board); }, "Zeile", {"createroute"});
+    walk.EachMenuEntry([&] { OpenTheBarMenu(board); }, "Einsatz", Writes);
+    walk.Open("Einsatz", [&] {
+        OpenTheBarMenu(board);
+        Press(Qt::Key_Escape);
+    });
+    walk.EachMenuEntry([] { RightClickTheFirstRow("listViewOrders"); }, "Auftrag");
+    Report(walk);
+    std::cerr << walk.steps.join("\n").toStdString() << "\n";
+    EXPECT_GE(walk.steps.size(), 20) << walk.steps.join("\n").toStdString();
+}
+
+} // namespace
+} // namespace korvane

@@ -96,6 +96,8 @@ QPlainTextEdit* CodeArea(const QString& name, int lines)
 QComboBox* ComboBox(const QString& name, const QStringList& items)
 {
     auto* box = Named(name, new QComboBox);
+    // Items that come with a later answer widen it too, rather than being cut to the width of the first ones.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->addItems(items);
     box->setMaxVisibleItems(14);
     return box;

@@ -45,8 +45,39 @@ TEST_F(WindowTest, TheBoardsDialogsAndPanelsShowTheirTextsWholeAt1366)
     });
     walk.EachMenuEntry([] { RightClickTheFirstRow("listViewOrders"); }, "Auftrag");
     Report(walk);
-    std::cerr << walk.steps.join("\n").toStdString() << "\n";
-    EXPECT_GE(walk.steps.size(), 20) << walk.steps.join("\n").toStdString();
+    EXPECT_GE(walk.steps.size(), 30) << walk.steps.join("\n").toStdString();
+}
+
+// The same for the automatic planner: its filter, a run over the first region with its result, the dialogs of the
+// result's buttons, and the menus of the result board.
+TEST_F(WindowTest, TheAutomaticPlannersDialogsAndPanelsShowTheirTextsWholeAt1366)
+{
+    SetDelayScale(0.01);
+    const AutoAnswer answers(false);
+    client.shell->resize(1366, 768);
+    Page* page = client.Open("OrderAutoPlannerPageVer2");
+    LayerWalk walk(page);
+    walk.Look("Autoplanung");
+    walk.EachButton(page, "Autoplanung", NotWalked);
+    walk.Open("Autoplanung / Filter / Planung", [&] {
+        Click("btnFilter");
+        ASSERT_TRUE(Eventually([] { return !RowsOf("listBoxServiceArea").isEmpty(); }));
+        ClickRow("listBoxServiceArea", RowsOf("listBoxServiceArea").first());
+        Press(Qt::Key_Space);
+        walk.Look("Autoplanung / Filter");
+        Click("btnStartPlanning");
+        ASSERT_TRUE(Eventually([] { return FindVisible("btnSave")->isEnabled(); }, std::chrono::seconds(60)));
+    });
+    for (const char* tab : {"Ergebnis", "Karte", "Plantafel"}) {
+        Choose("flipView", tab);
+        walk.Look(QString("Autoplanung / Ergebnis / ") + tab);
+    }
+    SaveScreenshot(page, "autoplanner-result");
+    walk.EachButton(page, "Autoplanung / Ergebnis", NotWalked);
+    auto* board = Find<board::GantGrid>("board");
+    walk.EachMenuEntry([&] { OpenTheBarMenu(board); }, "Autoplanung / Einsatz", Writes);
+    Report(walk);
+    EXPECT_GE(walk.steps.size(), 10) << walk.steps.join("\n").toStdString();
 }
 
 } // namespace

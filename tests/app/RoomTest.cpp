@@ -1,5 +1,6 @@
 #include "app/AppFrame.h"
 #include "app/NavMenu.h"
+#include "support/TextFaults.h"
 #include "support/WindowTest.h"
 #include "ui/PageRegistry.h"
 
@@ -43,52 +44,6 @@ QStringList FaultsOf(const QWidget* bar, const QWidget* frame)
         faults
             << QString("the bar is %1 px high and needs %2").arg(bar->height()).arg(bar->heightForWidth(bar->width()));
     return faults;
-}
-
-/// The path of object names from the root to the widget.
-QString PathOf(const QWidget* widget, const QWidget* root)
-{
-    QStringList path;
-    for (; widget && widget != root; widget = widget->parentWidget())
-        path.prepend(widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName());
-    return path.join('/');
-}
-
-/// Says which captions, button texts, tab titles and column headers in view are cut without giving the whole text in
-/// a tooltip. A label that elides by design, or that wraps, counts as whole.
-QStringList CutTexts(const QWidget* root)
-{
-    QStringList cut;
-    for (const QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || !widget->visibleRegion().boundingRect().intersects(widget->rect()))
-            continue;
-        const bool helped = !widget->toolTip().isEmpty();
-        if (const auto* label = qobject_cast<const QLabel*>(widget);
-            label && !label->inherits("korvane::ElidedLabel") && !label->wordWrap() && !label->text().isEmpty() &&
-            label->pixmap().isNull() && label->width() < label->sizeHint().width() && !helped)
-            cut << PathOf(widget, root) + " \"" + label->text() + "\"";
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
-            button && !button->text().isEmpty() && button->width() < button->sizeHint().width() && !helped)
-            cut << PathOf(widget, root) + " \"" + button->text() + "\"";
-        if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
-            for (int index = 0; index < tabs->count(); ++index) {
-                if (tabs->isTabVisible(index) && !tabs->tabText(index).isEmpty() &&
-                    tabs->fontMetrics().horizontalAdvance(tabs->tabText(index)) > tabs->tabRect(index).width())
-                    cut << PathOf(widget, root) + " \"" + tabs->tabText(index) + "\"";
-            }
-        }
-        // The tables of the kit show a cut title whole as its tooltip.
-        if (const auto* header = qobject_cast<const QHeaderView*>(widget);
-            header && header->model() && !header->parent()->inherits("korvane::ValueTableBase")) {
-            for (int section = 0; section < header->count(); ++section) {
-                const QString title = header->model()->headerData(section, header->orientation()).toString();
-                if (!header->isSectionHidden(section) && !title.isEmpty() &&
-                    header->sectionSize(section) < header->sectionSizeHint(section))
-                    cut << PathOf(widget, root) + " \"" + title + "\"";
-            }
-        }
-    }
-    return cut;
 }
 
 // The chat pane takes its width from the pages, and whatever room is left, the page's header and the planning
@@ -141,7 +96,7 @@ TEST_F(WindowTest, HeadersAndTheBoardsToolbarFitTheRoomThatIsLeft)
 }
 
 // At 1366 × 768, the home page, every page of the menu and every tab of the record it opens first show their captions,
-// buttons, tabs and column headers whole, or cut with the whole text at hand.
+// buttons, inputs, tabs and column headers whole and apart, or cut with the whole text at hand.
 TEST_F(WindowTest, NoPageCutsItsTextsAt1366)
 {
     SetDelayScale(0.01);
@@ -149,7 +104,7 @@ TEST_F(WindowTest, NoPageCutsItsTextsAt1366)
     client.shell->resize(1366, 768);
     Settle();
     SettleWidgets();
-    EXPECT_EQ(CutTexts(client.shell->Frame()->CurrentPage()), QStringList()) << "home";
+    EXPECT_EQ(TextFaults(client.shell->Frame()->CurrentPage()), QStringList()) << "home";
     for (const NavMenuItem& item : ModuleMenu()) {
         if (!PageRegistry::Contains(item.DestPage))
             continue;
@@ -158,7 +113,7 @@ TEST_F(WindowTest, NoPageCutsItsTextsAt1366)
             ClickRow("listViewMain/listView", RowsOf("listViewMain/listView").first());
         Settle();
         SettleWidgets();
-        EXPECT_EQ(CutTexts(page), QStringList()) << item.DestPage.toStdString();
+        EXPECT_EQ(TextFaults(page), QStringList()) << item.DestPage.toStdString();
         for (QTabWidget* tabs : page->findChildren<QTabWidget*>()) {
             for (int index = 0; tabs->isVisible() && index < tabs->count(); ++index) {
                 if (!tabs->isTabVisible(index) || !tabs->isTabEnabled(index))
@@ -166,7 +121,7 @@ TEST_F(WindowTest, NoPageCutsItsTextsAt1366)
                 tabs->setCurrentIndex(index);
                 Settle();
                 SettleWidgets();
-                EXPECT_EQ(CutTexts(tabs->currentWidget()), QStringList())
+                EXPECT_EQ(TextFaults(tabs->currentWidget()), QStringList())
                     << item.DestPage.toStdString() << " / " << tabs->tabText(index).toStdString();
             }
         }

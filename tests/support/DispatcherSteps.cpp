@@ -61,13 +61,15 @@ void OpenTheBarMenu(board::GantGrid* board)
 {
     board::BoardView* view = board->View();
     for (const board::RowData& row : view->Content().rows) {
-        for (const board::Bar& bar : row.bars) {
-            if (const QRect place = bar.item ? view->BarRect(row.employee->Id, bar.item->Id) : QRect();
-                place.isValid() && view->viewport()->rect().contains(place.center()))
-                return QTest::mouseClick(view->viewport(), Qt::RightButton, {}, place.center());
+        const QRect place = view->RowRect(row.employee->Id) & view->viewport()->rect();
+        for (int x = place.left(); !place.isEmpty() && x < place.right(); x += 6) {
+            const QPoint point(x, place.top() + 10);
+            if (const auto hit = view->HitAt(point, false);
+                hit && hit->bar && (hit->bar->item || hit->bar->kind == board::Bar::Kind::Simulation))
+                return QTest::mouseClick(view->viewport(), Qt::RightButton, {}, point);
         }
     }
-    throw std::runtime_error("The board shows no bar of an order item.");
+    throw std::runtime_error("The board shows no bar of an order.");
 }
 
 int DropOnTheFirstRowThatTakesIt(board::GantGrid* board, const KorvaneOrdersPtr& order, LocalTime start,

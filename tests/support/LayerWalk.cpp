@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
 
 namespace korvane {
 namespace {
@@ -33,15 +34,19 @@ void LayerWalk::Look(const QString& step)
 {
     StoreTest::Settle();
     SettleWidgets();
-    const auto keep = [&](const QWidget* root, const QString& where) {
-        for (const QString& fault : TextFaults(root)) {
+    const auto keep = [&](QWidget* root, const QString& where) {
+        const QStringList found = TextFaults(root);
+        // What is wrong is easier to see than to read.
+        if (!found.isEmpty())
+            SaveScreenshot(root, "walk-" + QString(where).replace(QRegularExpression("[^A-Za-z0-9äöüÄÖÜß]+"), "-"));
+        for (const QString& fault : found) {
             const QString line = where + ": " + fault;
             if (!faults.contains(line))
                 faults << line;
         }
     };
     keep(m_page, step);
-    for (const Layer* layer : Layer::OpenLayers())
+    for (Layer* layer : Layer::OpenLayers())
         keep(layer,
              step + " / " + (layer->objectName().isEmpty() ? layer->metaObject()->className() : layer->objectName()));
 }
@@ -85,8 +90,13 @@ void LayerWalk::EachButton(QWidget* root, const QString& step, const QStringList
 
 void LayerWalk::EachMenuEntry(const std::function<void()>& openMenu, const QString& step, const QStringList& skipped)
 {
-    openMenu();
     QStringList entries;
+    try {
+        openMenu();
+    } catch (const std::exception& error) {
+        faults << step + ": " + error.what();
+        return;
+    }
     if (QMenu* menu = OpenMenu()) {
         for (const QAction* action : menu->actions()) {
             const QString name = action->objectName().isEmpty() ? action->text() : action->objectName();

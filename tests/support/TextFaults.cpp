@@ -26,9 +26,9 @@ bool InOtherLayer(const QWidget* widget, const QWidget* root)
 }
 
 /// Whether the widget can be scrolled into view, so that its frame may hide part of it.
-bool Scrolls(const QWidget* widget, const QWidget* root)
+bool Scrolls(const QWidget* widget)
 {
-    for (widget = widget->parentWidget(); widget && widget != root; widget = widget->parentWidget()) {
+    for (widget = widget->parentWidget(); widget; widget = widget->parentWidget()) {
         if (qobject_cast<const QAbstractScrollArea*>(widget))
             return true;
     }
@@ -112,7 +112,7 @@ QString CutOf(const QWidget* widget, const QWidget* root)
             widget->height() < widget->minimumSizeHint().height())
             return "is squeezed";
     }
-    if (!Scrolls(widget, root) && SeenPart(widget, root) != PlaceIn(widget, root))
+    if (!Scrolls(widget) && SeenPart(widget, root) != PlaceIn(widget, root))
         return "is cut by its frame";
     return {};
 }
@@ -159,7 +159,7 @@ QStringList TextFaults(const QWidget* root)
             continue;
         const QRect seen = SeenPart(widget, root);
         // Out of view in something that scrolls, it is seen whole once it has been scrolled to.
-        if (seen.isEmpty() && Scrolls(widget, root))
+        if (seen.isEmpty() && Scrolls(widget))
             continue;
         faults << CutTabsAndHeaders(widget, root);
         // A layout given less than its least size lays its widgets over each other.

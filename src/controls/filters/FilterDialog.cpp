@@ -124,6 +124,9 @@ Handler FilterDialog::ReadChoices()
             m_company->addItem(company->Name, company->Id);
         ChooseId(m_company, Generell::CompanyId);
     }
+    // The row shares its width by shares, which would cut the names that have come meanwhile.
+    for (QComboBox* box : {m_company, m_followUp})
+        box->setMinimumWidth(box->sizeHint().width());
 }
 
 Handler FilterDialog::GetFilterObjectById(int filterId)

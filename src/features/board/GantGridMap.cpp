@@ -9,6 +9,7 @@
 #include "geo/Geocoder.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "ui/BarLayout.h"
 #include "ui/Buttons.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
@@ -68,10 +69,15 @@ QWidget* GantGrid::BuildMapPanel()
     for (QLineEdit* field : {m_address, m_zipCity, m_country})
         connect(field, &QLineEdit::editingFinished, this, &GantGrid::CalculateCoordinates);
     auto* caption = ui::Caption("Bezugsort für Entfernungen");
-    auto* reference = ui::Row{caption, ui::Grow(m_address), ui::Grow(m_zipCity), m_country, m_lat, m_lng}
-                          .Margins(theme::Padding, theme::Gap, theme::Padding, theme::Gap)
-                          .ToWidget();
+    // Where the board is narrow, beside the chat for example, the fields go on in a second line.
+    auto* reference = new QWidget;
     reference->setObjectName("referenceAddress");
+    auto* fields = new BarLayout(reference);
+    fields->setContentsMargins(theme::Padding, theme::Gap, theme::Padding, theme::Gap);
+    fields->setSpacing(theme::Gap);
+    fields->SetLineSpacing(theme::Gap);
+    for (QWidget* field : std::initializer_list<QWidget*>{caption, m_address, m_zipCity, m_country, m_lat, m_lng})
+        fields->AddLeading(field);
     auto* mapPage = ui::Column{reference, ui::Grow(m_map)}.Spacing(0).ToWidget();
     mapPage->setObjectName("mapGrid");
 

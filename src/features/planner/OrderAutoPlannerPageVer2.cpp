@@ -254,6 +254,8 @@ void OrderAutoPlannerPageVer2::ShowFilter()
         m_flyout = new PropertyFlyout(this, "Was soll geplant werden?");
         m_flyout->SetWidth(460);
         m_flyout->SetContent(m_filterForm);
+        // Hidden when the panel before this one closed.
+        m_filterForm->show();
         // The panel would delete the filter with itself, but the choices are to stay as the user left them.
         connect(m_flyout, &Layer::Closed, this, [this] {
             m_filterForm->hide();

@@ -162,10 +162,8 @@ void Dialog::Accept()
 QRect Dialog::CardGeometry(const QRect& host) const
 {
     const QSize room = host.marginsRemoved({Inset, Inset, Inset, Inset}).size();
-    // The body scrolls down, but never sideways where the window has the room for it, and it gets the width that its
-    // texts ask for, also those that came with a later answer.
-    const int bodyWidth =
-        m_bodyContent ? std::max(m_bodyContent->minimumSizeHint().width(), m_bodyContent->sizeHint().width()) : 0;
+    // The body scrolls down, but never sideways where the window has the room for it.
+    const int bodyWidth = m_bodyContent ? m_bodyContent->minimumSizeHint().width() : 0;
     const int width =
         std::min(room.width(), std::max({m_preferredSize.width(), m_footer->minimumSizeHint().width(), bodyWidth}));
     const int height = m_preferredSize.height() > 0 ? m_preferredSize.height() : CardHeightFor(width);

@@ -36,7 +36,7 @@ public:
     /// The body scrolls when the window is too low for it.
     void SetBody(const ui::Item& body, int padding = 24);
     /// The card's size as far as the window allows. A height of 0 follows the content. The width starts at 460 and
-    /// grows to what the body asks for and the least that the buttons need.
+    /// grows to the least that the body and the buttons need.
     void SetPreferredSize(int width, int height = 0);
 
     QPushButton* AddButton(QPushButton* button);

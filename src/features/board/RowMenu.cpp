@@ -375,6 +375,9 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
             host, employee, gap.Request(employee->Id, m_options.UseZipArea), gap.startFromHome);
         if (!chosen || chosen->Orders.empty())
             co_return;
+        // A refusal stops the route but keeps the orders before it, which the row then shows.
+        planning::EmployeeIds rows{employee->Id};
+        const OnExit reload(this, [this, &rows] { ReloadRows(rows); });
         const WaitCursor waiting;
         const planning::PlanResult result = co_await planning::PlanRoute({.employee = employee,
                                                                           .orders = chosen->Orders,
@@ -385,7 +388,7 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
                                                                           .previousItemId = gap.previousItemId,
                                                                           .options = m_options},
                                                                          m_prompts);
-        co_await ReloadRows(result.employeeIds);
+        rows = result.employeeIds;
         co_return;
     }
     default:

@@ -1,6 +1,7 @@
 #include "features/board/RowMenu.h"
 #include "controls/inputs/SelectBox.h"
 #include "core/Lang.h"
+#include "features/board/BoardPrompts.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemMenu.h"
@@ -644,17 +645,23 @@ TEST_F(RouteTest, AnOrderThatFitsNeitherOnItsDayNorTheNextIsSkippedAndNamed)
     AddOrder(25, 60, {{&O::OrderNumber, "R-2"}});
     const auto tooLong = AddOrder(37.5, 120, {{&O::OrderNumber, "L-1"}});
 
-    // Only twice the free time lists the long one, unticked; the dispatcher ticks it all the same.
+    // Only twice the free time lists the long one, unticked; the dispatcher ticks it all the same. Told in the board's
+    // own message once the others are stored.
+    board->SetPrompts(BoardPrompts::Make());
     PlanTheRoute(0.02, {"L-1"});
+    const Dialog* message = WaitForDialog("L-1");
+    EXPECT_EQ(message->Title(), "Route erstellen");
+    EXPECT_EQ(board->View()->RowOf(anna->Id)->bars.size(), 4u); // the message stands over what was planned
+    SaveScreenshot(&window, "board-route-not-planned");
+    EXPECT_EQ(AnswerMessage(), "Von der Route nicht eingeplant:\nL-1: weder am Tag der Route noch am Folgetag ab 08:00 "
+                               "Platz (Die freie Zeit reicht für den Auftrag nicht aus.)");
+    Settle();
     EXPECT_EQ(ListedNumbers(), (QStringList{"L-1", "R-1", "R-2"}));
     EXPECT_EQ(ticked, (QStringList{"L-1", "R-1", "R-2"}));
 
     EXPECT_EQ(AnnasItems(), (QStringList{"R-1 07. 08:00-09:14", "R-2 07. 09:15-10:29", "M-1 07. 12:00-13:29",
                                          "T-1 08. 09:00-10:29"}));
     EXPECT_EQ(Stored(tooLong)->OrderState, OrderStateId::New);
-    EXPECT_EQ(prompts->messages,
-              (QStringList{"Von der Route nicht eingeplant:\nL-1: weder am Tag der Route noch am Folgetag ab "
-                           "08:00 Platz (Die freie Zeit reicht für den Auftrag nicht aus.)"}));
 }
 
 } // namespace

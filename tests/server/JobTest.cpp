@@ -36,7 +36,8 @@ TEST_F(JobTest, FindsOpenOrdersNearAPlaceAndAlongARoute)
         "(53, 8, '', 1, 999, 1, 0, 0, NULL), (53, 8, '', 1, 60, 2, 0, 0, NULL), (53, 8, '', 1, 60, 1, 5, 0, NULL), "
         "(53, 8, '', 1, 60, 1, 0, 5, NULL), (53, 8, '', 1, 60, 1, 0, 0, '2024-03-06 00:00:00')");
     server.Sql("INSERT INTO KorvaneEmployee (ZipMainId) VALUES (1)");
-    server.Sql("INSERT INTO KorvaneZipDetail (ZipMainId, RangeStart, RangeEnd) VALUES (1, '27', '28')");
+    server.Sql("INSERT INTO KorvaneZipMain (Name) VALUES ('Bremen')");
+    server.Sql("INSERT INTO KorvaneZipDetail (ZipMainId, RangeStart, RangeEnd) VALUES (1, '27000', '28999')");
     const auto find = [&](XmlFileSystemBuilder::CommandTypeEnum command, const char* minutes, RequestAttributes more) {
         more.insert(more.end(), {{"EMPLOYEEID", "1"},
                                  {"COMPANYID", "1"},
@@ -53,6 +54,54 @@ TEST_F(JobTest, FindsOpenOrdersNearAPlaceAndAlongARoute)
     EXPECT_EQ(find(REQUEST_NEAREST_ORDER, "70", here), "NOK");
     EXPECT_EQ(Pick(find(REQUEST_NEAREST_ORDER, "150", {{"ZIP", "49661"}, {"USEZIPAREA", "TRUE"}}), "//order/@Id"), "1");
     EXPECT_EQ(find(REQUEST_NEAREST_ORDER, "150", {{"ZIP", "99999"}}), "LOCATION_NOT_FOUND");
+}
+
+// What the planning engine refuses to plan for an employee whatever the time is never offered to him.
+TEST_F(JobTest, OffersOnlyOrdersThatTheEmployeeMayTake)
+{
+    // All at one place, so that they come in the order of their ids.
+    server.Sql("INSERT INTO KorvaneOrders (CustomerLat, CustomerLng, OrderState, TimeNeeded, QualificationId, "
+               "PreferredEmployeeId, CustomerZip, ParentOrderNumber, DueDate) VALUES "
+               "(53, 8, 1, 60, 0, 0, '28195', NULL, NULL), "  // 1: anybody's
+               "(53, 8, 1, 60, 7, 0, '28195', NULL, NULL), "  // 2: a trade that Anna has
+               "(53, 8, 1, 60, 8, 0, '28195', NULL, NULL), "  // 3: a trade that nobody has
+               "(53, 8, 1, 60, 0, 1, '28195', NULL, NULL), "  // 4: for Anna
+               "(53, 8, 1, 60, 0, 2, '28195', NULL, NULL), "  // 5: for Bert
+               "(53, 8, 1, 60, 0, 0, '30159', NULL, NULL), "  // 6: outside Anna's zip area
+               "(53, 8, 1, 60, 0, 0, '28195', 'A-1', NULL), " // 7: a child order, planned behind its parent
+               "(53, 8, 1, 60, 0, 0, '28195', NULL, '2030-01-07 08:00:00'), " // 8: a fixed date, set aside
+               "(53, 8, 1, 60, 0, 0, '2800', NULL, NULL)"); // 9: compared as texts, '2800' lies in '27000' to '28999'
+    server.Sql("INSERT INTO KorvaneEmployee (LastName, ZipMainId) VALUES ('Anna', 1), ('Bert', 0)");
+    server.Sql("INSERT INTO KorvaneQualification2Employee (EmployeeId, QualificationId) VALUES (1, 7), (2, 9)");
+    server.Sql("INSERT INTO KorvaneZipMain (Name) VALUES ('Bremen')");
+    server.Sql("INSERT INTO KorvaneZipDetail (ZipMainId, RangeStart, RangeEnd) VALUES (1, '27000', '28999')");
+
+    struct Case
+    {
+        const char* employee;
+        const char* useZipArea;
+        QString offered;
+    };
+    const Case cases[] = {
+        {"1", "FALSE", "1,2,4,6,8,9"},
+        {"1", "TRUE", "1,2,4,8,9"},
+        {"2", "FALSE", "1,5,6,8,9"},
+        {"2", "TRUE", "NOK"}, // without a zip area of his own
+    };
+    for (const auto& [employee, useZipArea, offered] : cases) {
+        for (const auto command : {REQUEST_NEAREST_ORDER, REQUEST_ORDERS_ROUTE}) {
+            const QString answer = SendFile({.CommandType = command,
+                                             .Attributes = {{"EMPLOYEEID", employee},
+                                                            {"MAXMINUTES", "6000"},
+                                                            {"REQUESTCOUNT", "20"},
+                                                            {"EARLIESTDATE", "2030-01-07"},
+                                                            {"LAT", "53"},
+                                                            {"LNG", "8"},
+                                                            {"USEZIPAREA", useZipArea}}});
+            EXPECT_EQ(Pick(answer, "//order/@Id"), offered)
+                << employee << " " << useZipArea << " " << XmlFileSystemBuilder::CommandWord(command);
+        }
+    }
 }
 
 TEST_F(JobTest, AViewExportHoldsOnlyTheMembersRowsAndNoSecrets)

@@ -2,6 +2,7 @@
 
 #include "core/Lang.h"
 #include "features/board/BoardData.h"
+#include "features/board/BoardPrompts.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/RowPanels.h"
@@ -11,6 +12,7 @@
 #include "planning/operations/OrderItems.h"
 #include "planning/operations/board/RowFills.h"
 #include "store/Generell.h"
+#include "store/WriteError.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -226,11 +228,15 @@ Handler GantGrid::FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTim
         const auto accepted = co_await (new RouteDialog({employee->Lat, employee->Lng}, start, tour))->ShowAsync();
         if (!accepted || accepted->Orders.empty())
             co_return;
-        const WaitCursor waiting;
-        const planning::PlanResult result =
-            co_await planning::PlanTour(employee, accepted->Orders, team, accepted->OkRelease, m_prompts);
-        rows = result.employeeIds;
+        const auto held = std::make_shared<HeldMessages>(m_prompts);
+        {
+            const WaitCursor waiting;
+            rows =
+                (co_await planning::PlanTour(employee, accepted->Orders, team, accepted->OkRelease, held)).employeeIds;
+        }
         emit ParentFormRefreshRequired();
+        co_await ReloadRows(std::exchange(rows, {}));
+        co_await held->Release();
         co_return;
     }
     if (!withChoice) {
@@ -375,17 +381,25 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
             host, employee, gap.Request(employee->Id, m_options.UseZipArea), gap.startFromHome);
         if (!chosen || chosen->Orders.empty())
             co_return;
-        const WaitCursor waiting;
-        const planning::PlanResult result = co_await planning::PlanRoute({.employee = employee,
-                                                                          .orders = chosen->Orders,
-                                                                          .start = chosen->Start,
-                                                                          .fromLat = chosen->From.lat,
-                                                                          .fromLng = chosen->From.lng,
-                                                                          .overnightStay = chosen->OvernightStay,
-                                                                          .previousItemId = gap.previousItemId,
-                                                                          .options = m_options},
-                                                                         m_prompts);
+        const auto held = std::make_shared<HeldMessages>(m_prompts);
+        planning::PlanResult result;
+        try {
+            const WaitCursor waiting;
+            result = co_await planning::PlanRoute({.employee = employee,
+                                                   .orders = chosen->Orders,
+                                                   .start = chosen->Start,
+                                                   .fromLat = chosen->From.lat,
+                                                   .fromLng = chosen->From.lng,
+                                                   .overnightStay = chosen->OvernightStay,
+                                                   .previousItemId = gap.previousItemId,
+                                                   .options = m_options},
+                                                  held);
+        } catch (const WriteError&) {
+            ReloadRows({employee->Id}); // the orders before the refused one are planned
+            throw;
+        }
         co_await ReloadRows(result.employeeIds);
+        co_await held->Release();
         co_return;
     }
     default:

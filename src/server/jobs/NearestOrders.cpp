@@ -61,29 +61,40 @@ std::optional<Place> StartingPlace(Database& database, const Request& request)
     return known.Next() ? std::optional(Place{known.Double(0), known.Double(1)}) : std::nullopt;
 }
 
-/// Without a zip area, an employee works everywhere. A range's end may be a prefix: "26" to "28" includes 28195.
-Sql InZipAreaOf(Database& database, std::int64_t employee)
+/// The rules by which the planning engine lets an employee take an order in a single calculation, as far as they hold
+/// whatever the time (`planning::MayBePlanned`, and the open states of the board's fills): an order offered here fails
+/// only for want of time. Keep the two in step. The engine sets the due date aside in a single calculation, and the
+/// mark "removed from the planning board" lives only in an automatic run, so neither is a rule here.
+Sql TakeableBy(Database& database, std::int64_t employee, bool useZipArea)
 {
+    // The states are NEW, STORNOANDPLANNEW and REJECTREQUESTED. A child order is only planned behind its parent.
+    Sql rules{"OrderState IN (1, 12, 23) AND coalesce(Locked4SimulationBy, 0) = 0 AND coalesce(ParentOrderId, 0) = 0 "
+              "AND coalesce(ParentOrderNumber, '') = '' "
+              "AND (coalesce(QualificationId, 0) = 0 OR EXISTS (SELECT 1 FROM KorvaneQualification2Employee AS q "
+              "WHERE q.EmployeeId = ? AND q.QualificationId = KorvaneOrders.QualificationId)) "
+              "AND coalesce(PreferredEmployeeId, 0) IN (0, ?)",
+              {employee, employee}};
+    if (!useZipArea)
+        return rules;
+    // An employee without a zip area takes nothing then. The bounds are texts, compared as texts.
     const std::int64_t area = database.Integer("SELECT ZipMainId FROM KorvaneEmployee WHERE Id = " + Bound(employee));
-    if (area == 0)
-        return {};
-    return {" AND EXISTS (SELECT 1 FROM KorvaneZipDetail WHERE ZipMainId = ? AND CustomerZip >= RangeStart "
-            "AND substr(CustomerZip, 1, length(RangeEnd)) <= RangeEnd)",
-            {area}};
+    return rules +
+           Sql{" AND EXISTS (SELECT 1 FROM KorvaneZipMain AS m JOIN KorvaneZipDetail AS d ON d.ZipMainId = m.Id "
+               "WHERE m.Id = ? AND d.RangeStart <= coalesce(CustomerZip, '') COLLATE NOCASE "
+               "AND coalesce(CustomerZip, '') <= d.RangeEnd COLLATE NOCASE)",
+               {area}};
 }
 
 std::vector<Candidate> OpenOrders(Database& database, const Request& request)
 {
-    // The states are NEW, STORNOANDPLANNEW and REJECTREQUESTED.
-    Sql query = "SELECT Id, CustomerLat, CustomerLng, TimeNeeded FROM KorvaneOrders WHERE OrderState IN (1, 12, 23) "
-                "AND (CustomerLat <> 0 OR CustomerLng <> 0) AND coalesce(Locked4SimulationBy, 0) = 0 "
-                "AND coalesce(ParentOrderId, 0) = 0";
+    const std::int64_t employee = request.IntegerAttribute("EMPLOYEEID");
+    Sql query = "SELECT Id, CustomerLat, CustomerLng, TimeNeeded FROM KorvaneOrders WHERE " +
+                TakeableBy(database, employee, request.FlagAttribute("USEZIPAREA")) +
+                " AND (CustomerLat <> 0 OR CustomerLng <> 0)";
     if (const std::int64_t company = request.IntegerAttribute("COMPANYID"))
         query += " AND CompanyId = " + Bound(company);
     if (const Value day = ParseValue(request.Attribute("EARLIESTDATE"), ValueType::DateTime); !IsNull(day))
         query += " AND (EarliestDate IS NULL OR date(EarliestDate) <= date(" + Bound(day) + "))";
-    if (request.FlagAttribute("USEZIPAREA"))
-        query += InZipAreaOf(database, request.IntegerAttribute("EMPLOYEEID"));
 
     std::vector<Candidate> orders;
     for (Rows rows = database.Query(query + " ORDER BY Id"); rows.Next();)

@@ -1,6 +1,7 @@
 #include "features/board/RowMenu.h"
 #include "controls/inputs/SelectBox.h"
 #include "core/Lang.h"
+#include "features/board/BoardPrompts.h"
 #include "features/board/BoardView.h"
 #include "features/board/GantGrid.h"
 #include "features/board/ItemMenu.h"
@@ -12,6 +13,7 @@
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/planning/KorvaneEmployeeReservation.h"
+#include "store/tables/staff/KorvaneQualification2Employee.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "support/BoardCommandTest.h"
 #include "support/Driving.h"
@@ -540,6 +542,126 @@ TEST_F(RowMenuTest, ARouteIsPlannedInItsOrder)
     }));
     Settle();
     SaveScreenshot(board, "board-route-planned");
+}
+
+/// Right-click, "Route erstellen", the ticked orders routed and planned.
+class RouteTest : public RowMenuTest
+{
+public:
+    void PlanTheRoute(double share, const QStringList& alsoTicked = {})
+    {
+        Await(board->SetDate(Monday)); // with the items planned meanwhile
+        Settle();
+        OpenMenuAt(share);
+        ChooseMenu("createroute");
+        ASSERT_TRUE(
+            Eventually([] { return TextOf("TextBlockSelectOrder").contains("Bitte wählen Sie einen Auftrag aus"); }));
+        listed = RowsOf("listview");
+        auto* list = Find<QAbstractItemView>("listview");
+        for (const QString& number : alsoTicked) {
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                if (list->model()->index(row, 1).data().toString() == number)
+                    list->model()->setData(list->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+            }
+        }
+        SettleWidgets();
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            if (list->model()->index(row, 0).data(Qt::CheckStateRole) == Qt::Checked)
+                ticked << list->model()->index(row, 1).data().toString();
+        }
+        ticked.sort();
+        Click("ButtonCalculateRoute");
+        ASSERT_TRUE(Eventually([] { return TextOf("TextBlockSelectOrder").contains("Die Route ist berechnet"); }));
+        Click("ButtonOK");
+        ASSERT_TRUE(Eventually([] { return !FindVisible("nearestOrderWizard"); }));
+        StoreTest::Settle();
+        Settle();
+    }
+
+    /// The order numbers that the wizard listed.
+    QStringList ListedNumbers() const
+    {
+        QStringList numbers;
+        for (const QString& row : listed)
+            numbers << row.section(" | ", 1, 1);
+        numbers.sort();
+        return numbers;
+    }
+
+    /// Anna's items as the server has them, in time order, each "number start-end".
+    QStringList AnnasItems() const
+    {
+        QStringList lines;
+        for (const auto& item : All<I>(Where(&I::EmployeeId, anna->Id), "StartDateTime"))
+            lines << Stored<O>(item->OrderId)->OrderNumber + " " + StoredTimes(item);
+        return lines;
+    }
+
+    QStringList listed;
+    /// The order numbers ticked when the route was calculated.
+    QStringList ticked;
+};
+
+TEST_F(RouteTest, ThreeTickedOrdersArePlannedOneBehindTheOtherFromTheEndOfTheOneBefore)
+{
+    // An earlier visit on Monday morning; the route fills the free time after it.
+    const KorvaneOrderItemPtr visit = DropOn(anna, AddOrder(12.5, 60, {{&O::OrderNumber, "E-1"}}), At(0, 8));
+    Add<KorvaneQualification2Employee>(
+        {{&KorvaneQualification2Employee::EmployeeId, anna->Id}, {&KorvaneQualification2Employee::QualificationId, 7}});
+    AddOrder(25, 60, {{&O::OrderNumber, "R-1"}, {&O::QualificationId, 7}});
+    AddOrder(37.5, 60, {{&O::OrderNumber, "R-2"}});
+    AddOrder(50, 60, {{&O::OrderNumber, "R-3"}, {&O::PreferredEmployeeId, anna->Id}});
+    // Nearer, but not Anna's: another trade, and one meant for Bert.
+    AddOrder(20, 30, {{&O::OrderNumber, "X-1"}, {&O::QualificationId, 8}});
+    AddOrder(30, 30, {{&O::OrderNumber, "X-2"}, {&O::PreferredEmployeeId, bert->Id}});
+
+    PlanTheRoute(0.09); // Monday, 11:00
+    EXPECT_EQ(ListedNumbers(), (QStringList{"R-1", "R-2", "R-3"}));
+    EXPECT_EQ(ticked, (QStringList{"R-1", "R-2", "R-3"}));
+    SaveScreenshot(&window, "board-route-of-three-planned");
+
+    // Each from the end of the one before, whose ride home gives way to the drive on.
+    EXPECT_EQ(AnnasItems(), (QStringList{"E-1 07. 08:00-09:29", "R-1 07. 09:15-10:29", "R-2 07. 10:30-11:44",
+                                         "R-3 07. 11:45-13:59"}));
+    const auto items = All<I>(Where(&I::EmployeeId, anna->Id), "StartDateTime");
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0]->Id, visit->Id);
+    for (size_t index = 1; index < items.size(); ++index) {
+        EXPECT_EQ(items[index]->PreviousOrderItemId, items[index - 1]->Id);
+        EXPECT_TRUE(items[index - 1]->SupressHomeRide);
+        EXPECT_EQ(Stored<O>(items[index]->OrderId)->OrderState, Planned);
+    }
+    EXPECT_FALSE(items.back()->SupressHomeRide);
+    EXPECT_THAT(prompts->messages, testing::IsEmpty());
+    EXPECT_EQ(board->View()->RowOf(anna->Id)->bars.size(), 4u);
+}
+
+TEST_F(RouteTest, AnOrderThatFitsNeitherOnItsDayNorTheNextIsSkippedAndNamed)
+{
+    // Monday's free time ends at 12:00; on Tuesday only 08:00 to 09:00 is free.
+    DropOn(anna, AddOrder(12.5, 60, {{&O::OrderNumber, "M-1"}}), At(0, 12));
+    DropOn(anna, AddOrder(12.5, 60, {{&O::OrderNumber, "T-1"}}), At(1, 9));
+    AddOrder(12.5, 60, {{&O::OrderNumber, "R-1"}});
+    AddOrder(25, 60, {{&O::OrderNumber, "R-2"}});
+    const auto tooLong = AddOrder(37.5, 120, {{&O::OrderNumber, "L-1"}});
+
+    // Only twice the free time lists the long one, unticked; the dispatcher ticks it all the same. Told in the board's
+    // own message once the others are stored.
+    board->SetPrompts(BoardPrompts::Make());
+    PlanTheRoute(0.02, {"L-1"});
+    const Dialog* message = WaitForDialog("L-1");
+    EXPECT_EQ(message->Title(), "Route erstellen");
+    EXPECT_EQ(board->View()->RowOf(anna->Id)->bars.size(), 4u); // the message stands over what was planned
+    SaveScreenshot(&window, "board-route-not-planned");
+    EXPECT_EQ(AnswerMessage(), "Von der Route nicht eingeplant:\nL-1: weder am Tag der Route noch am Folgetag ab 08:00 "
+                               "Platz (Die freie Zeit reicht für den Auftrag nicht aus.)");
+    Settle();
+    EXPECT_EQ(ListedNumbers(), (QStringList{"L-1", "R-1", "R-2"}));
+    EXPECT_EQ(ticked, (QStringList{"L-1", "R-1", "R-2"}));
+
+    EXPECT_EQ(AnnasItems(), (QStringList{"R-1 07. 08:00-09:14", "R-2 07. 09:15-10:29", "M-1 07. 12:00-13:29",
+                                         "T-1 08. 09:00-10:29"}));
+    EXPECT_EQ(Stored(tooLong)->OrderState, OrderStateId::New);
 }
 
 } // namespace

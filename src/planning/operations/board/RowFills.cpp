@@ -113,10 +113,13 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
     double lat = route.fromLat;
     double lng = route.fromLng;
     int previousId = route.previousItemId;
+    QStringList notPlanned;
     for (const KorvaneOrdersPtr& chosen : route.orders) {
         const KorvaneOrdersPtr order = co_await FindOrder(chosen->Id);
-        if (!StillOpen(order))
+        if (!StillOpen(order)) {
+            notPlanned << chosen->OrderNumberOrId() + ": inzwischen anderweitig eingeplant oder gesperrt";
             continue;
+        }
         PlanningOptions options = route.options;
         options.SupressHomeRide = true;
         options.MustStayOvernight = route.overnightStay;
@@ -133,8 +136,14 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
             [&](Transaction* change) -> Task<bool> {
                 const auto item = co_await PlaceWithRetry(change, order, route.employee, start,
                                                           start.Date().AddDays(1).AddHours(8), false, options);
-                if (!item)
+                if (!item) {
+                    // The engine leaves in the order why it refused the last try, if it knows.
+                    const QString reason = order->RatingLastExcludeReason;
+                    notPlanned << order->OrderNumberOrId() +
+                                      ": weder am Tag der Route noch am Folgetag ab 08:00 Platz" +
+                                      (reason.isEmpty() ? QString() : " (" + reason + ")");
                     co_return false;
+                }
                 // Only now does the employee drive on from the item before instead of going home.
                 if (previousId != 0 && item->PreviousOrderItemId == 0) {
                     co_await change->SaveValues(item, {{&KorvaneOrderItem::PreviousOrderItemId, previousId}});
@@ -151,6 +160,9 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
             prompts);
         total.employeeIds.insert(one.employeeIds.begin(), one.employeeIds.end());
     }
+    if (!notPlanned.isEmpty() && prompts)
+        co_await prompts->TellWithTitle("Route erstellen",
+                                        "Von der Route nicht eingeplant:\n" + notPlanned.join(u'\n'));
     co_return total;
 }
 

@@ -49,7 +49,8 @@ struct RouteToPlan
 
 /// Plans the orders one behind the other, each from where and when the one before ended; an order that fits neither
 /// on its day nor from 08:00 of the next is skipped, and one planned meanwhile or locked by an automatic run as well.
-/// Each order is stored by itself, so a refusal keeps those before it, and stops the route with a message.
+/// Once the route is planned, one message names the skipped orders and why. Each order is stored by itself, so a
+/// refusal keeps those before it, and stops the route with a message.
 Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts);
 
 struct NearestOrderChoice

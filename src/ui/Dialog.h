@@ -21,7 +21,8 @@ class Notice;
 ///     dialog->AddOkCancel();
 ///     if (co_await dialog->ShowAsync()) ...
 ///
-/// Enter presses the primary button, Escape rejects. A dialog that yields a value derives from ResultDialog.
+/// Enter presses the primary button, but not from a search box; Escape rejects. A dialog that yields a value derives
+/// from ResultDialog.
 class Dialog : public Layer
 {
     Q_OBJECT

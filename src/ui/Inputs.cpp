@@ -13,6 +13,8 @@
 namespace korvane::ui {
 namespace {
 
+constexpr char SearchFieldProperty[] = "searchField";
+
 class SizedTextEdit : public QPlainTextEdit
 {
 public:
@@ -75,7 +77,13 @@ QLineEdit* SearchField(const QString& name, const QString& placeholder)
     edit->addAction(Icon("search"), QLineEdit::LeadingPosition);
     edit->setClearButtonEnabled(true);
     edit->setTextMargins(-theme::Gap, 0, -theme::Gap, 0);
+    edit->setProperty(SearchFieldProperty, true);
     return edit;
+}
+
+bool IsSearchField(const QWidget* widget)
+{
+    return widget && widget->property(SearchFieldProperty).toBool();
 }
 
 QPlainTextEdit* TextArea(const QString& name, int lines)

@@ -17,8 +17,9 @@ namespace korvane::ui {
 
 QLineEdit* LineEdit(const QString& name, const QString& placeholder = {});
 QLineEdit* PasswordEdit(const QString& name);
-/// With a magnifier and a clear button.
+/// With a magnifier and a clear button. Enter in it belongs to the search: it never presses a dialog's primary button.
 QLineEdit* SearchField(const QString& name, const QString& placeholder = "Suchen");
+bool IsSearchField(const QWidget* widget);
 /// As high as the given lines; it grows only where a layout stretches it. Tab leaves it.
 QPlainTextEdit* TextArea(const QString& name, int lines = 4);
 /// Fixed-width text without wrapping, for markup and logs.

@@ -113,6 +113,11 @@ void Dialog::ShowError(const QString& text)
     ShowNotice(text, theme::Tone::Danger);
 }
 
+QString Dialog::ShownError() const
+{
+    return m_errorRow->isHidden() ? QString() : m_error->text();
+}
+
 void Dialog::ShowNotice(const QString& text, theme::Tone tone)
 {
     m_error->Show(text, tone);

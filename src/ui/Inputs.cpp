@@ -157,8 +157,15 @@ void SetInvalid(QWidget* input, bool invalid)
     input->update();
 }
 
+QString RefusalOf(const QWidget* input)
+{
+    return input ? input->property(RefusalProperty).toString() : QString();
+}
+
 void ShowRefusal(QWidget* input, const QString& reason)
 {
+    if (RefusalOf(input) != reason)
+        input->setProperty(RefusalProperty, reason);
     constexpr char OwnToolTip[] = "ownToolTip";
     const bool refused = input->property(style::InvalidProperty).toBool() && input->property(OwnToolTip).isValid();
     if (reason.isEmpty()) {

@@ -39,7 +39,12 @@ void SelectAllOnFocus(QLineEdit* edit);
 /// Draws the input's frame in red, or normally again.
 void SetInvalid(QWidget* input, bool invalid = true);
 /// Draws the frame in red and shows the reason at the input at once and as its tooltip; an empty reason takes both
-/// back and gives the input its own tooltip again.
+/// back and gives the input its own tooltip again. The reason is the input's property `RefusalProperty` meanwhile.
 void ShowRefusal(QWidget* input, const QString& reason);
+/// Why the input refuses what is typed in it; empty where it does not.
+QString RefusalOf(const QWidget* input);
+inline constexpr char RefusalProperty[] = "refusal";
+/// The label that captions the widget, as a `QObject*`, where a form gives one.
+inline constexpr char CaptionProperty[] = "caption";
 
 } // namespace korvane::ui

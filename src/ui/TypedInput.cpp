@@ -26,15 +26,15 @@ bool TypedInput::Finish()
     return true;
 }
 
-bool TypedInput::FinishAll(QWidget* root)
+TypedInput* TypedInput::FirstRefusing(QWidget* root)
 {
     for (TypedInput* input : root->findChildren<TypedInput*>()) {
         if (input->isVisible() && !input->Finish()) {
             input->setFocus();
-            return false;
+            return input;
         }
     }
-    return true;
+    return nullptr;
 }
 
 void TypedInput::ShowText(const QString& text)

@@ -20,7 +20,9 @@ public:
     bool IsReadable() const { return !m_refused; }
     /// Takes what is typed in every visible input below the widget, as a command does before it uses their values:
     /// false when one refuses its text, which then has the focus.
-    static bool FinishAll(QWidget* root);
+    static bool FinishAll(QWidget* root) { return !FirstRefusing(root); }
+    /// The same, giving the input that refused, or null.
+    static TypedInput* FirstRefusing(QWidget* root);
 
 protected:
     TypedInput();

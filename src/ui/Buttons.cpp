@@ -24,7 +24,7 @@ QPushButton* MakeButton(const QString& name, QString text, const QIcon& icon, Bu
 
 bool FinishTyped(QWidget* scope, QAbstractButton* command)
 {
-    TypedInput* refused = TypedInput::FirstRefusing(scope);
+    QWidget* refused = TypedInput::FirstRefusing(scope);
     if (refused)
         SayRefused(command, refused);
     return !refused;

@@ -26,10 +26,11 @@ bool TypedInput::Finish()
     return true;
 }
 
-TypedInput* TypedInput::FirstRefusing(QWidget* root)
+QWidget* TypedInput::FirstRefusing(QWidget* root)
 {
-    for (TypedInput* input : root->findChildren<TypedInput*>()) {
-        if (input->isVisible() && !input->Finish()) {
+    for (QWidget* input : root->findChildren<QWidget*>()) {
+        auto* refusable = dynamic_cast<Refusable*>(input);
+        if (refusable && input->isVisible() && !refusable->FinishOrRefuse()) {
             input->setFocus();
             return input;
         }

@@ -9,6 +9,7 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QFormLayout>
 #include <QPointer>
+#include <QResizeEvent>
 
 #include <functional>
 
@@ -50,6 +51,29 @@ protected:
 private:
     QPointer<QWidget> m_input;
     std::function<void()> m_ended;
+};
+
+/// A message line that wraps to the width that its row gives it without asking the layouts around it to trade width
+/// for height, which would let a panel that fits its window grow to the whole height of its scrolled content.
+class RefusalLine : public Notice
+{
+public:
+    explicit RefusalLine(const QString& text) : Notice(text, theme::Tone::Danger) { setObjectName(LineName); }
+
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override
+    {
+        return {Notice::minimumSizeHint().width(), heightForWidth(width() > 0 ? width() : Notice::sizeHint().width())};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        Notice::resizeEvent(event);
+        if (event->oldSize().width() != width())
+            updateGeometry();
+    }
 };
 
 QString Plain(QString caption)
@@ -161,7 +185,7 @@ void SayRefused(QAbstractButton* command, QWidget* input)
         if (earlier->property("command").value<QObject*>() == command)
             delete earlier;
     }
-    auto* line = Named(LineName, new Notice(words, theme::Tone::Danger));
+    auto* line = new RefusalLine(words);
     line->setProperty("command", QVariant::fromValue<QObject*>(command));
     if (!PlaceAboveCommand(command, line)) {
         delete line;

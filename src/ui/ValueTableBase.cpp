@@ -6,6 +6,7 @@
 
 #include <QCollator>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMetaMethod>
@@ -139,6 +140,7 @@ ValueTableBase::ValueTableBase(const QString& name)
     connect(header(), &QHeaderView::sectionResized, this, [this] { m_sizedByUser = m_sizedByUser || !m_fitting; });
     header()->viewport()->installEventFilter(this);
     header()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(header(), &QHeaderView::sortIndicatorChanged, this, [this] { FitColumns(); });
     setSortingEnabled(true);
     m_state->SetEmpty(true);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -171,8 +173,10 @@ void ValueTableBase::FitColumns()
             needs.push_back({.content = TitleWidth(column), .empty = true});
             continue;
         }
-        const int content =
-            std::max(isHeaderHidden() ? 0 : header()->sectionSizeHint(column), sizeHintForColumn(column));
+        // Room for the sort arrow only where it shows.
+        const bool sorted = header()->isSortIndicatorShown() && header()->sortIndicatorSection() == column;
+        const int title = sorted && !isHeaderHidden() ? header()->sectionSizeHint(column) : TitleWidth(column);
+        const int content = std::max(title, sizeHintForColumn(column));
         needs.push_back({.content = content, .preferred = m_headers[column].width});
     }
     const std::vector<int> widths = korvane::FitColumns(needs, viewport()->width(), Least);
@@ -199,8 +203,10 @@ int ValueTableBase::TitleWidth(int column) const
 {
     if (isHeaderHidden())
         return 0;
-    // The margins of the title, as the style lays it out where no sort arrow stands beside it.
-    return header()->fontMetrics().horizontalAdvance(m_headers[column].title) + 2 * theme::Gap;
+    // The margins of the title, as the style lays it out where no sort arrow stands beside it; rounded up, or the last
+    // fraction of a letter would cut the title.
+    const QFontMetricsF metrics(header()->font());
+    return int(std::ceil(metrics.horizontalAdvance(m_headers[column].title))) + 2 * theme::Gap + 1;
 }
 
 void ValueTableBase::resizeEvent(QResizeEvent* event)

@@ -155,9 +155,9 @@ TEST(ValueTable, GivesAColumnWithoutValuesOnlyItsTitleAndTheRoomToTheOthers)
     table->SetRows({{"Hausverwaltung Nordwest-Immobilien", "Enno Nieländer", "02.02.2027 17:45"},
                     {"Bäckerei Vosteen", "Ingo Ostendorf", "18.01.2027 08:00"}});
     TestWindow window(table, {1000, 300});
-    const int title = table->header()->fontMetrics().horizontalAdvance("Hinweis") + 2 * theme::Gap;
+    const int title = int(std::ceil(QFontMetricsF(table->header()->font()).horizontalAdvance("Hinweis"))) + 17;
     const auto whole = [&](int column) {
-        int widest = table->header()->sectionSizeHint(column);
+        int widest = 0;
         for (int row = 0; row < 2; ++row)
             widest = std::max(widest, table->sizeHintForIndex(table->model()->index(row, column)).width());
         return widest;

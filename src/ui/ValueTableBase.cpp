@@ -140,7 +140,6 @@ ValueTableBase::ValueTableBase(const QString& name)
     connect(header(), &QHeaderView::sectionResized, this, [this] { m_sizedByUser = m_sizedByUser || !m_fitting; });
     header()->viewport()->installEventFilter(this);
     header()->setSortIndicator(-1, Qt::AscendingOrder);
-    connect(header(), &QHeaderView::sortIndicatorChanged, this, [this] { FitColumns(); });
     setSortingEnabled(true);
     m_state->SetEmpty(true);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -173,9 +172,7 @@ void ValueTableBase::FitColumns()
             needs.push_back({.content = TitleWidth(column), .empty = true});
             continue;
         }
-        // Room for the sort arrow only where it shows.
-        const bool sorted = header()->isSortIndicatorShown() && header()->sortIndicatorSection() == column;
-        const int title = sorted && !isHeaderHidden() ? header()->sectionSizeHint(column) : TitleWidth(column);
+        const int title = isHeaderHidden() ? 0 : header()->sectionSizeHint(column);
         const int content = std::max(title, sizeHintForColumn(column));
         needs.push_back({.content = content, .preferred = m_headers[column].width});
     }

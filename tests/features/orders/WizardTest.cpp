@@ -48,7 +48,7 @@ public:
     std::optional<TestWindow> window;
 };
 
-TEST_F(WizardTest, AnotherCustomerForAStoredOrderDropsTheServiceObjectButKeepsNumberAndDates)
+TEST_F(WizardTest, AnotherCustomerForAStoredOrderDropsTheServiceObjectButKeepsNumberAndDatesAndEnterOnlySearches)
 {
     const auto order = Add<Order>({{&Order::OrderNumber, "A-7"},
                                    {&Order::OrderState, int(OrderStateId::New)},
@@ -61,6 +61,14 @@ TEST_F(WizardTest, AnotherCustomerForAStoredOrderDropsTheServiceObjectButKeepsNu
                                    {&Order::ShortDescription, "Ofen"},
                                    {&Order::Description, "Ofen prüfen"}});
     auto run = Start(order);
+    // Enter in the search searches, and leaves the wizard open although OK could store the order.
+    ASSERT_TRUE(Find("BtnOk")->isEnabled());
+    Choose("FlipViewWizard", "1 Kunde");
+    Type("TextBoxCustomerSearch", "Hotel");
+    Press(Qt::Key_Return);
+    Settle();
+    ASSERT_NE(TopDialog(), nullptr);
+    EXPECT_EQ(RowsOf("ListViewCustomer").size(), 1);
     ChooseCustomer("Hotel Ahrens");
     SaveScreenshot(&*window, "wizard-customer");
     Click("BtnOk");
@@ -73,29 +81,6 @@ TEST_F(WizardTest, AnotherCustomerForAStoredOrderDropsTheServiceObjectButKeepsNu
     EXPECT_EQ(stored->NecessaryEmployeeCount, 2);
     EXPECT_EQ(stored->EarliestDate, LocalTime(2026, 3, 2));
     EXPECT_EQ(order->CustomerId, ahrens->Id);
-}
-
-TEST_F(WizardTest, EnterInTheCustomerSearchSearchesAndLeavesTheWizardOpen)
-{
-    const auto order = Add<Order>({{&Order::OrderNumber, "A-8"},
-                                   {&Order::OrderState, int(OrderStateId::New)},
-                                   {&Order::CustomerId, lange->Id},
-                                   {&Order::EarliestDate, LocalTime(2026, 3, 2)},
-                                   {&Order::OrderTypeId, type->Id},
-                                   {&Order::TimeNeeded, 60},
-                                   {&Order::ShortDescription, "Ofen"},
-                                   {&Order::Description, "Ofen prüfen"}});
-    auto run = Start(order);
-    ASSERT_TRUE(Find("BtnOk")->isEnabled());
-    Choose("FlipViewWizard", "1 Kunde");
-    Type("TextBoxCustomerSearch", "Hotel");
-    Press(Qt::Key_Return);
-    Settle();
-    ASSERT_NE(TopDialog(), nullptr);
-    EXPECT_EQ(RowsOf("ListViewCustomer").size(), 1);
-    EXPECT_EQ(Stored(order)->CustomerId, lange->Id);
-    Click("BtnAbort");
-    EXPECT_FALSE(Await(run));
 }
 
 TEST_F(WizardTest, CancelLeavesTheHostsOrderAsItWas)

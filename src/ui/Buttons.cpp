@@ -1,5 +1,6 @@
 #include "ui/Buttons.h"
 
+#include "ui/CommandRefusal.h"
 #include "ui/Icons.h"
 #include "ui/TypedInput.h"
 #include "ui/style/Painters.h"
@@ -21,9 +22,12 @@ QPushButton* MakeButton(const QString& name, QString text, const QIcon& icon, Bu
 
 } // namespace
 
-bool FinishTyped(QWidget* scope)
+bool FinishTyped(QWidget* scope, QAbstractButton* command)
 {
-    return TypedInput::FinishAll(scope);
+    QWidget* refused = TypedInput::FirstRefusing(scope);
+    if (refused)
+        SayRefused(command, refused);
+    return !refused;
 }
 
 QPushButton* Button(const QString& name, const QString& text, const QString& icon)

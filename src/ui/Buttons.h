@@ -32,17 +32,18 @@ ButtonType* OnClick(ButtonType* button, Receiver* receiver, Action action)
     return button;
 }
 
-/// Takes what is typed in the dates and times below the widget (`TypedInput::FinishAll`): false when one was refused.
-bool FinishTyped(QWidget* scope);
+/// Takes what is typed in the dates and times below the widget (`TypedInput::FinishAll`): false when one was refused,
+/// which then has the focus, and the command says in a line that stays on the screen that it has not run, naming the
+/// input and its reason (`SayRefused`).
+bool FinishTyped(QWidget* scope, QAbstractButton* command);
 
 /// The same for a command that uses what was typed below the receiver: it runs only once every date and time there
-/// has been taken, and otherwise leaves the focus in the one that was refused, so that it never runs over a value
-/// other than the one shown.
+/// has been taken, so that it never runs over a value other than the one shown.
 template <typename ButtonType, typename Receiver, typename Action>
 ButtonType* OnCommand(ButtonType* button, Receiver* receiver, Action action)
 {
     return OnClick(button, receiver, [=]() mutable {
-        if (!FinishTyped(receiver))
+        if (!FinishTyped(receiver, button))
             return;
         if constexpr (std::is_member_function_pointer_v<Action>)
             (receiver->*action)();

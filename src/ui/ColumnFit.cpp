@@ -57,12 +57,15 @@ std::vector<int> FitColumns(const std::vector<ColumnNeed>& needs, int room, int 
     std::vector<int> toPreferred;
     std::vector<int> sharing;
     for (const ColumnNeed& need : needs) {
-        toPreferred.push_back(std::max(0, need.preferred - need.content));
-        sharing.push_back(need.preferred == 0 ? 1 : 0);
+        toPreferred.push_back(need.empty ? 0 : std::max(0, need.preferred - need.content));
+        sharing.push_back(need.preferred == 0 && !need.empty ? 1 : 0);
     }
     extra = Spread(widths, toPreferred, extra);
-    if (std::ranges::count(sharing, 1) == 0)
-        sharing.back() = 1;
+    if (std::ranges::count(sharing, 1) == 0) {
+        const auto last =
+            std::find_if(needs.rbegin(), needs.rend(), [](const ColumnNeed& need) { return !need.empty; });
+        sharing[last == needs.rend() ? needs.size() - 1 : std::size_t(needs.rend() - last - 1)] = 1;
+    }
     const int each = extra / int(std::ranges::count(sharing, 1));
     for (std::size_t k = 0; k < widths.size(); ++k)
         widths[k] += sharing[k] * each;

@@ -2,6 +2,7 @@
 
 #include "ui/Buttons.h"
 #include "ui/ElidedLabel.h"
+#include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Mouse.h"
 #include "ui/Notice.h"
@@ -112,6 +113,11 @@ void Dialog::ShowError(const QString& text)
     ShowNotice(text, theme::Tone::Danger);
 }
 
+QString Dialog::ShownError() const
+{
+    return m_errorRow->isHidden() ? QString() : m_error->text();
+}
+
 void Dialog::ShowNotice(const QString& text, theme::Tone tone)
 {
     m_error->Show(text, tone);
@@ -190,6 +196,9 @@ void Dialog::OnEscape()
 
 void Dialog::OnEnter()
 {
+    // Typed into a search box, Enter is the search's, out of habit too: the dialog and what it found stay.
+    if (ui::IsSearchField(focusWidget()))
+        return;
     if (m_defaultButton && m_defaultButton->isVisible())
         m_defaultButton->click();
 }

@@ -21,7 +21,8 @@ class Notice;
 ///     dialog->AddOkCancel();
 ///     if (co_await dialog->ShowAsync()) ...
 ///
-/// Enter presses the primary button, Escape rejects. A dialog that yields a value derives from ResultDialog.
+/// Enter presses the primary button, but not from a search box; Escape rejects. A dialog that yields a value derives
+/// from ResultDialog.
 class Dialog : public Layer
 {
     Q_OBJECT
@@ -51,6 +52,7 @@ public:
 
     /// A red line above the buttons; an empty text removes it.
     void ShowError(const QString& text);
+    QString ShownError() const;
     /// The same line in another tone, for what the dialog waits for rather than what went wrong.
     void ShowNotice(const QString& text, theme::Tone tone);
     /// Locks body, buttons and Escape while the dialog waits for the server.

@@ -2,6 +2,7 @@
 
 #include "ui/ElidedLabel.h"
 #include "ui/FormLayout.h"
+#include "ui/Inputs.h"
 #include "ui/Labels.h"
 
 #include <QEvent>
@@ -26,6 +27,9 @@ public:
             .Spacing(4)
             .AttachTo(this);
         input->installEventFilter(this);
+        // A message that names the input finds its caption here; the caption lives as long as the cell.
+        if (caption)
+            setProperty(ui::CaptionProperty, QVariant::fromValue<QObject*>(caption));
     }
 
 protected:

@@ -13,6 +13,8 @@
 namespace korvane::ui {
 namespace {
 
+constexpr char SearchFieldProperty[] = "searchField";
+
 class SizedTextEdit : public QPlainTextEdit
 {
 public:
@@ -75,7 +77,13 @@ QLineEdit* SearchField(const QString& name, const QString& placeholder)
     edit->addAction(Icon("search"), QLineEdit::LeadingPosition);
     edit->setClearButtonEnabled(true);
     edit->setTextMargins(-theme::Gap, 0, -theme::Gap, 0);
+    edit->setProperty(SearchFieldProperty, true);
     return edit;
+}
+
+bool IsSearchField(const QWidget* widget)
+{
+    return widget && widget->property(SearchFieldProperty).toBool();
 }
 
 QPlainTextEdit* TextArea(const QString& name, int lines)
@@ -151,8 +159,15 @@ void SetInvalid(QWidget* input, bool invalid)
     input->update();
 }
 
+QString RefusalOf(const QWidget* input)
+{
+    return input ? input->property(RefusalProperty).toString() : QString();
+}
+
 void ShowRefusal(QWidget* input, const QString& reason)
 {
+    if (RefusalOf(input) != reason)
+        input->setProperty(RefusalProperty, reason);
     constexpr char OwnToolTip[] = "ownToolTip";
     const bool refused = input->property(style::InvalidProperty).toBool() && input->property(OwnToolTip).isValid();
     if (reason.isEmpty()) {

@@ -17,8 +17,9 @@ namespace korvane::ui {
 
 QLineEdit* LineEdit(const QString& name, const QString& placeholder = {});
 QLineEdit* PasswordEdit(const QString& name);
-/// With a magnifier and a clear button.
+/// With a magnifier and a clear button. Enter in it belongs to the search: it never presses a dialog's primary button.
 QLineEdit* SearchField(const QString& name, const QString& placeholder = "Suchen");
+bool IsSearchField(const QWidget* widget);
 /// As high as the given lines; it grows only where a layout stretches it. Tab leaves it.
 QPlainTextEdit* TextArea(const QString& name, int lines = 4);
 /// Fixed-width text without wrapping, for markup and logs.
@@ -38,7 +39,12 @@ void SelectAllOnFocus(QLineEdit* edit);
 /// Draws the input's frame in red, or normally again.
 void SetInvalid(QWidget* input, bool invalid = true);
 /// Draws the frame in red and shows the reason at the input at once and as its tooltip; an empty reason takes both
-/// back and gives the input its own tooltip again.
+/// back and gives the input its own tooltip again. The reason is the input's property `RefusalProperty` meanwhile.
 void ShowRefusal(QWidget* input, const QString& reason);
+/// Why the input refuses what is typed in it; empty where it does not.
+QString RefusalOf(const QWidget* input);
+inline constexpr char RefusalProperty[] = "refusal";
+/// The label that captions the widget, as a `QObject*`, where a form gives one.
+inline constexpr char CaptionProperty[] = "caption";
 
 } // namespace korvane::ui

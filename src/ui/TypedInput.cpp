@@ -26,15 +26,16 @@ bool TypedInput::Finish()
     return true;
 }
 
-bool TypedInput::FinishAll(QWidget* root)
+QWidget* TypedInput::FirstRefusing(QWidget* root)
 {
-    for (TypedInput* input : root->findChildren<TypedInput*>()) {
-        if (input->isVisible() && !input->Finish()) {
+    for (QWidget* input : root->findChildren<QWidget*>()) {
+        auto* refusable = dynamic_cast<Refusable*>(input);
+        if (refusable && input->isVisible() && !refusable->FinishOrRefuse()) {
             input->setFocus();
-            return false;
+            return input;
         }
     }
-    return true;
+    return nullptr;
 }
 
 void TypedInput::ShowText(const QString& text)

@@ -2,9 +2,11 @@
 
 #include "ui/ColumnFit.h"
 #include "ui/StateOverlay.h"
+#include "ui/Theme.h"
 
 #include <QCollator>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMetaMethod>
@@ -166,14 +168,42 @@ void ValueTableBase::FitColumns()
         if (isColumnHidden(column))
             continue;
         columns.push_back(column);
-        const int content =
-            std::max(isHeaderHidden() ? 0 : header()->sectionSizeHint(column), sizeHintForColumn(column));
+        if (ShowsNothing(column)) {
+            needs.push_back({.content = TitleWidth(column), .empty = true});
+            continue;
+        }
+        const int title = isHeaderHidden() ? 0 : header()->sectionSizeHint(column);
+        const int content = std::max(title, sizeHintForColumn(column));
         needs.push_back({.content = content, .preferred = m_headers[column].width});
     }
     const std::vector<int> widths = korvane::FitColumns(needs, viewport()->width(), Least);
     const QScopedValueRollback fitting(m_fitting, true);
     for (std::size_t k = 0; k < columns.size(); ++k)
         header()->resizeSection(columns[k], widths[k]);
+}
+
+bool ValueTableBase::ShowsNothing(int column) const
+{
+    // A list without rows shows its empty state, and keeps the widths that its rows will need.
+    if (RowCount() == 0)
+        return false;
+    for (int row = 0; row < RowCount(); ++row) {
+        if (!CellData(row, column, Qt::DisplayRole).toString().isEmpty() ||
+            CellData(row, column, Qt::CheckStateRole).isValid() ||
+            !CellData(row, column, Qt::DecorationRole).value<QIcon>().isNull())
+            return false;
+    }
+    return true;
+}
+
+int ValueTableBase::TitleWidth(int column) const
+{
+    if (isHeaderHidden())
+        return 0;
+    // The margins of the title, as the style lays it out where no sort arrow stands beside it; rounded up, or the last
+    // fraction of a letter would cut the title.
+    const QFontMetricsF metrics(header()->font());
+    return int(std::ceil(metrics.horizontalAdvance(m_headers[column].title))) + 2 * theme::Gap + 1;
 }
 
 void ValueTableBase::resizeEvent(QResizeEvent* event)
@@ -188,7 +218,7 @@ bool ValueTableBase::eventFilter(QObject* watched, QEvent* event)
     if (watched == header()->viewport() && event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const int section = header()->logicalIndexAt(help->pos());
-        if (section >= 0 && header()->sectionSize(section) < header()->sectionSizeHint(section))
+        if (section >= 0 && header()->sectionSize(section) < TitleWidth(section))
             QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(m_headers[section].title), header());
         else
             QToolTip::hideText();

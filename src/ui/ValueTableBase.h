@@ -82,6 +82,10 @@ private:
     /// Gives the columns the widths at which their headers and values show whole, as far as the width allows; until
     /// the user sizes a column.
     void FitColumns();
+    /// No row has a text, an icon or a tick box in the column.
+    bool ShowsNothing(int column) const;
+    /// What the column's title needs to show whole.
+    int TitleWidth(int column) const;
 
     friend class ValueTableModel;
 

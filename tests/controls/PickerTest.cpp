@@ -132,6 +132,15 @@ TEST_F(PickerTest, TheOnlyOrderFoundShowsItsStateAndItems)
     SaveScreenshot(&window, "picker-orders");
     EXPECT_EQ(TextOf("textBlockStateName"), order->OrderStateName());
     EXPECT_THAT(RowsOf("listviewOrderItems"), ElementsAre("04.03.2025 08:00"));
+
+    // Enter out of habit keeps the dialog and the order found; its buttons close it.
+    Press(Qt::Key_Return);
+    Settle();
+    ASSERT_NE(TopDialog(), nullptr);
+    EXPECT_EQ(TextOf("txtNumber"), "A-200");
+    EXPECT_THAT(RowsOf("listviewOrderItems"), ElementsAre("04.03.2025 08:00"));
+    Click("btnCancel");
+    EXPECT_EQ(TopDialog(), nullptr);
 }
 
 } // namespace

@@ -25,6 +25,16 @@ DemoTest::DemoTest()
 // build of that program and one day.
 void DemoTest::ProvideData()
 {
+    // A filled data directory given by the one who runs the test, such as that of the large demo company, is copied.
+    if (const QString given = qEnvironmentVariable("KORVANE_DEMO_DATA"); !given.isEmpty()) {
+        server.Stop();
+        const fs::path live = server.Path().toStdString();
+        for (const fs::directory_entry& entry : fs::directory_iterator(live))
+            fs::remove_all(entry);
+        fs::copy(given.toStdString(), live, fs::copy_options::recursive);
+        server.Start();
+        return;
+    }
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString cache = program.filePath() + ".demo";
     const QString stamp =

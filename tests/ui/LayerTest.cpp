@@ -9,7 +9,9 @@
 #include "ui/Mouse.h"
 #include "ui/Notice.h"
 #include "ui/PropertyFlyout.h"
+#include "ui/TimeInput.h"
 
+#include <QFormLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -121,17 +123,53 @@ TEST(Dialog, IsAsWideAsItsBodyNeedsAndNeverScrollsSideways)
 TEST(Dialog, StaysOpenWhileADateCannotBeRead)
 {
     TestWindow window;
-    auto* dialog = new Dialog("Datum");
-    dialog->SetBody(Column{DateEdit("date"), LineEdit("other")});
-    dialog->AddOkCancel();
+    auto* dialog = new Dialog("Termin");
+    dialog->SetBody(new FormPanel{{"Fällig am", DateEdit("date")}, {"Notiz", LineEdit("other")}});
+    dialog->AddOkCancel("Übernehmen");
     const Task<bool> accepted = dialog->ShowAsync();
     Type("date", "31.11.2026");
     Click("btnOk");
     EXPECT_TRUE(Find("date")->hasFocus());
     EXPECT_TRUE(dialog->IsOpen());
-    Fill("date", "30.11.2026");
+    // Its message line says so, naming the date, until the date is mended.
+    const QString said =
+        "„Übernehmen“ wurde nicht ausgeführt. Fällig am: „31.11.2026“ ist kein Datum. Bitte als TT.MM.JJJJ eingeben.";
+    EXPECT_EQ(dialog->ShownError(), said);
+    Click("other");
+    EXPECT_EQ(dialog->ShownError(), said);
+    Type("date", "30.11.2026");
+    EXPECT_EQ(dialog->ShownError(), "");
     Click("btnOk");
     EXPECT_TRUE(Await(accepted));
+}
+
+TEST(Buttons, ACommandSaysAboveItsRowWhichInputStoppedItUntilTheInputIsMended)
+{
+    auto* panel = new QWidget;
+    auto* form = new QFormLayout(panel);
+    form->addRow("Beginn:", DateEdit("start"));
+    form->addRow("Uhrzeit:", TimeEdit("time"));
+    auto* save = PrimaryButton("btnSave", "Speichern");
+    form->addRow(Row{Stretch(), save}.ToLayout());
+    int saved = 0;
+    OnCommand(save, panel, [&] { ++saved; });
+    const TestWindow window(panel);
+    Type("time", "25:70");
+    Click("btnSave");
+    SettleWidgets();
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(TextOf("commandRefusal"),
+              "„Speichern“ wurde nicht ausgeführt. Uhrzeit: „25:70“ ist keine Uhrzeit. Bitte als HH:MM eingeben.");
+    const QWidget* line = FindVisible("commandRefusal");
+    ASSERT_TRUE(line);
+    EXPECT_LT(line->mapTo(panel, QPoint()).y(), save->mapTo(panel, QPoint()).y());
+    EXPECT_GT(line->mapTo(panel, QPoint()).y(), Find("time")->mapTo(panel, QPoint()).y());
+
+    Press(Qt::Key_Escape);
+    SettleWidgets();
+    EXPECT_FALSE(FindVisible("commandRefusal"));
+    Click("btnSave");
+    EXPECT_EQ(saved, 1);
 }
 
 TEST(Flyout, StaysInsideTheWindowAndClosesOnAClickOutside)

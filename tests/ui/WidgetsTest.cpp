@@ -138,6 +138,64 @@ TEST(ValueTable, ShowsItsValuesWholeWhereTheRoomAllowsAndCutsTheWidestWithAToolt
     QToolTip::hideText();
 }
 
+TEST(ValueTable, GivesAColumnWithoutValuesOnlyItsTitleAndTheRoomToTheOthers)
+{
+    struct Visit
+    {
+        QString customer;
+        QString employee;
+        QString start;
+    };
+    const auto empty = [](const Visit&) { return QString(); };
+    auto* table =
+        new ValueTable<Visit>("table", {{"Kunde", [](const Visit& visit) { return visit.customer; }, 170},
+                                        {"Mitarbeiter", [](const Visit& visit) { return visit.employee; }, 150},
+                                        {"Beginn", [](const Visit& visit) { return visit.start; }, 135},
+                                        {.title = "Hinweis", .text = empty}});
+    table->SetRows({{"Hausverwaltung Nordwest-Immobilien", "Enno Nieländer", "02.02.2027 17:45"},
+                    {"Bäckerei Vosteen", "Ingo Ostendorf", "18.01.2027 08:00"}});
+    TestWindow window(table, {1000, 300});
+    const int title = int(std::ceil(QFontMetricsF(table->header()->font()).horizontalAdvance("Hinweis"))) + 17;
+    const auto whole = [&](int column) {
+        int widest = table->header()->sectionSizeHint(column);
+        for (int row = 0; row < 2; ++row)
+            widest = std::max(widest, table->sizeHintForIndex(table->model()->index(row, column)).width());
+        return widest;
+    };
+    const auto widths = [&] {
+        SettleWidgets();
+        std::vector<int> widths;
+        for (int column = 0; column < 4; ++column)
+            widths.push_back(table->columnWidth(column));
+        return widths;
+    };
+
+    // Where the room allows, the values beside it show whole, and what is left goes to the last of them.
+    std::vector<int> shown = widths();
+    EXPECT_EQ(shown[3], title);
+    EXPECT_EQ(shown[0] + shown[1] + shown[2] + shown[3], table->viewport()->width());
+    EXPECT_GT(shown[2], 135);
+
+    // Where it is narrow, the empty column keeps no more than its title, and the others have that room.
+    window.resize(whole(0) + whole(1) + whole(2) + title + 4, 300);
+    shown = widths();
+    EXPECT_EQ(shown[3], title);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_GE(shown[column], whole(column)) << column;
+    window.resize(360, 300);
+    EXPECT_LE(widths()[3], title);
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+
+    // Once a row has something to say there, the column is sized by its values again.
+    table->SetRows({{"Bäckerei Vosteen", "Ingo Ostendorf", "18.01.2027 08:00"}});
+    table->SetColumns({{"Kunde", [](const Visit& visit) { return visit.customer; }, 170},
+                       {"Mitarbeiter", [](const Visit& visit) { return visit.employee; }, 150},
+                       {"Beginn", [](const Visit& visit) { return visit.start; }, 135},
+                       {.title = "Hinweis", .text = [](const Visit&) { return QString("aus der Planung genommen"); }}});
+    window.resize(1000, 300);
+    EXPECT_GT(widths()[3], table->fontMetrics().horizontalAdvance("aus der Planung genommen"));
+}
+
 TEST(ValueTable, KeepsItsSelectionThroughSortingAndReloading)
 {
     auto* table = new ValueTable<QString>("table", {{"Name", [](const QString& name) { return name; }}});

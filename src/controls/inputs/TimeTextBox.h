@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QLineEdit>
+#include "ui/TypedInput.h"
 
 namespace korvane {
 
 /// A duration, typed as hours and minutes ("1:30") or as decimal hours ("1,50"). Tab and Enter do not leave it while
 /// the text is neither, or "h:mm" is below the minimum; a text that is neither stays refused on the screen, with the
 /// minutes before, also when a click leaves it.
-class TimeTextBox : public QLineEdit
+class TimeTextBox : public QLineEdit, public Refusable
 {
     Q_OBJECT
 
@@ -19,6 +19,8 @@ public:
 
     /// Takes the typed text, as leaving the box does. False, with the old minutes, when it is no duration.
     bool Finish();
+    /// The same, and a text that is no duration is refused on the screen, as a click elsewhere does.
+    bool FinishOrRefuse() override { return Finish() || Refuse(); }
 
 signals:
     /// The user's input has set the minutes.

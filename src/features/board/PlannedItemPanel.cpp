@@ -94,6 +94,7 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
     duration->setContentsMargins(0, 0, 0, 0);
     duration->setHorizontalSpacing(theme::Padding);
     duration->addWidget(m_durationCaption, 0, 0);
+    m_durationCaption->setBuddy(m_duration);
     duration->addWidget(m_duration, 0, 1);
     duration->addWidget(m_durationText, 0, 2);
     duration->addWidget(InputCaption("textblockSubobject", "Teileinsatz:"), 1, 0);
@@ -143,7 +144,7 @@ PlannedItemPanel::PlannedItemPanel(planning::PromptsPtr prompts)
     layout->addLayout(buttons);
     layout->addStretch(1);
 
-    ui::OnClick(m_save, this, &PlannedItemPanel::Save);
+    ui::OnCommand(m_save, this, &PlannedItemPanel::Save);
     ui::OnClick(m_send, this, &PlannedItemPanel::Send);
     ui::OnClick(m_delete, this, &PlannedItemPanel::Delete);
     ui::OnClick(m_storno, this, &PlannedItemPanel::Storno);
@@ -344,8 +345,6 @@ Handler PlannedItemPanel::Run(QPushButton* button, std::function<Task<planning::
 
 Handler PlannedItemPanel::Save()
 {
-    if (!m_duration->Finish())
-        co_return;
     // No minutes are no duration: the box says so and nothing is written.
     if (m_duration->Minutes() == 0) {
         ui::SetInvalid(m_duration, true);

@@ -38,14 +38,12 @@ SplitOrderPanel::SplitOrderPanel(planning::Drop drop, KorvaneOrdersPtr order, pl
     buttons->addWidget(abort);
     buttons->addWidget(ok);
     form->addRow(buttons);
-    ui::OnClick(ok, this, &SplitOrderPanel::Plan);
+    ui::OnCommand(ok, this, &SplitOrderPanel::Plan);
     ui::OnClick(abort, this, [this] { emit Aborted(); });
 }
 
 Handler SplitOrderPanel::Plan()
 {
-    if (!m_part->Finish())
-        co_return;
     // The input refuses a part below the minimum and keeps the panel open. Otherwise the drop is over once the
     // operation has run, also when the part did not fit: the user has been told why.
     const planning::PlanResult result = co_await planning::PlanOrderPart(m_drop, m_part->Minutes(), m_prompts);

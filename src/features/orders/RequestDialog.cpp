@@ -50,9 +50,10 @@ RequestDialog::RequestDialog(KorvaneOrdersPtr order)
     m_offer = AddButton(ui::PrimaryButton("btnSaveAsOffer", "Als Angebot speichern"));
     m_confirm = AddButton(ui::PrimaryButton("btnSaveAsOrder", "Auftrag bestätigen"));
     AddCancelButton("Schließen", "btnAbort");
-    connect(m_save, &QPushButton::clicked, this, &RequestDialog::Save);
-    connect(m_offer, &QPushButton::clicked, this, &RequestDialog::SaveAsOffer);
-    connect(m_confirm, &QPushButton::clicked, this, &RequestDialog::SaveAsOrder);
+    // Never over a date other than the one shown.
+    ui::OnCommand(m_save, this, &RequestDialog::Save);
+    ui::OnCommand(m_offer, this, &RequestDialog::SaveAsOffer);
+    ui::OnCommand(m_confirm, this, &RequestDialog::SaveAsOrder);
     connect(m_delete, &QPushButton::clicked, this, &RequestDialog::MarkDeleted);
     connect(m_documents, &ValueTableBase::RowActivated, this, &RequestDialog::OpenDocument);
     connect(m_editCustomer, &QCheckBox::toggled, m_customer, &QWidget::setVisible);

@@ -255,6 +255,13 @@ TEST_F(BoardTest, TheItemPanelReleasesTheStoredItemAndStaysOpenWhenRefused)
     EXPECT_TRUE(Find<QWidget>("TimeNeededInput")->property("invalid").toBool());
     EXPECT_TRUE(Find<QWidget>("save")->isEnabled());
     EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    // A text that is no duration stops it too, and the panel says so until the text is mended.
+    Fill("TimeNeededInput", "zwei");
+    Click("save");
+    Settle();
+    EXPECT_EQ(TextOf("commandRefusal"), "„Speichern“ wurde nicht ausgeführt. Dauer (Std.): „zwei“ ist keine Dauer. "
+                                        "Bitte als 1:30 oder 1,50 eingeben.");
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
     Click("btnBack");
     EXPECT_TRUE(Eventually([&] { return !FindVisible("flyoutPlannedItem"); }));
 

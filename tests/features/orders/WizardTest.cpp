@@ -48,7 +48,7 @@ public:
     std::optional<TestWindow> window;
 };
 
-TEST_F(WizardTest, AnotherCustomerForAStoredOrderDropsTheServiceObjectButKeepsNumberAndDates)
+TEST_F(WizardTest, AnotherCustomerForAStoredOrderDropsTheServiceObjectButKeepsNumberAndDatesAndEnterOnlySearches)
 {
     const auto order = Add<Order>({{&Order::OrderNumber, "A-7"},
                                    {&Order::OrderState, int(OrderStateId::New)},
@@ -61,6 +61,14 @@ TEST_F(WizardTest, AnotherCustomerForAStoredOrderDropsTheServiceObjectButKeepsNu
                                    {&Order::ShortDescription, "Ofen"},
                                    {&Order::Description, "Ofen prüfen"}});
     auto run = Start(order);
+    // Enter in the search searches, and leaves the wizard open although OK could store the order.
+    ASSERT_TRUE(Find("BtnOk")->isEnabled());
+    Choose("FlipViewWizard", "1 Kunde");
+    Type("TextBoxCustomerSearch", "Hotel");
+    Press(Qt::Key_Return);
+    Settle();
+    ASSERT_NE(TopDialog(), nullptr);
+    EXPECT_EQ(RowsOf("ListViewCustomer").size(), 1);
     ChooseCustomer("Hotel Ahrens");
     SaveScreenshot(&*window, "wizard-customer");
     Click("BtnOk");

@@ -234,6 +234,41 @@ TEST_F(AutoPlannerTest, TheFilterBesideTheResultStartsARunAndThePeriodIsKeptForT
     EXPECT_EQ(LocalSettings::Get("orderautoplannerpage_Period").toInt(), 2);
 }
 
+TEST_F(AutoPlannerTest, ARefusedDateIsSaidAndTheResultGivesItsNamesTheRoomOfTheEmptyNoteAt1366)
+{
+    OpenPage();
+    StartWithFirstRegion();
+    Type("datePickerPlanningEnd", "32.13.2027");
+    Press(Qt::Key_Tab);
+    Click("btnStartPlanning");
+    Settle();
+    EXPECT_EQ(HeldBy(Generell::UserId), 0);
+    EXPECT_TRUE(FindVisible("commandRefusal"));
+    EXPECT_EQ(TextOf("commandRefusal"), "„Planung starten“ wurde nicht ausgeführt. Bis: „32.13.2027“ ist kein Datum. "
+                                        "Bitte als TT.MM.JJJJ eingeben.");
+    SaveScreenshot(client.shell.get(), "autoplanner-refused-date");
+    // Above the button, which stays in reach.
+    const QWidget* start = FindVisible("btnStartPlanning");
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->visibleRegion().boundingRect(), start->rect());
+    EXPECT_LT(Find("commandRefusal")->mapTo(client.shell.get(), QPoint()).y(),
+              start->mapTo(client.shell.get(), QPoint()).y());
+
+    Fill("datePickerPlanningEnd", FormatDate(LocalTime::Today().AddDays(14)));
+    EXPECT_FALSE(FindVisible("commandRefusal"));
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    Choose("flipView", "Ergebnis");
+    Settle();
+    SaveScreenshot(client.shell.get(), "autoplanner-result-table");
+    auto* table = Find<QTreeView>("resultList");
+    const QHeaderView* header = table->header();
+    const int note = header->count() - 1;
+    ASSERT_EQ(header->model()->headerData(note, Qt::Horizontal).toString(), "Hinweis");
+    EXPECT_EQ(table->columnWidth(note),
+              int(std::ceil(QFontMetricsF(header->font()).horizontalAdvance("Hinweis"))) + 17);
+}
+
 TEST_F(AutoPlannerTest, BothFiltersKeepTheirStartButtonInReachAtBothSizes)
 {
     OpenPage();

@@ -102,6 +102,23 @@ TEST_F(AutoPlannerFilterTest, TypedDatesAreThePeriodAndOneThatCannotBeReadIsRefu
     Click("btnStartPlanning");
     EXPECT_EQ(started.size(), 0);
     EXPECT_TRUE(Find("datePickerPlanningEnd")->hasFocus());
+    // It says so, naming the date, in words that stay when the focus and the pointer have moved on.
+    const QString said = "„Planung starten“ wurde nicht ausgeführt. Bis: „30.02.2027“ ist kein Datum. Bitte als "
+                         "TT.MM.JJJJ eingeben.";
+    EXPECT_EQ(TextOf("commandRefusal"), said);
+    Click("btnFactorDefault");
+    Click("btnStartPlanning");
+    Settle();
+    EXPECT_EQ(filter->findChildren<QWidget*>("commandRefusal").size(), 1);
+    EXPECT_TRUE(FindVisible("commandRefusal"));
+    EXPECT_EQ(TextOf("commandRefusal"), said);
+
+    // Mended, the words go and the run starts.
+    Type("datePickerPlanningEnd", "28.02.2027");
+    Settle();
+    EXPECT_FALSE(FindVisible("commandRefusal"));
+    Click("btnStartPlanning");
+    EXPECT_EQ(started.size(), 1);
 }
 
 } // namespace

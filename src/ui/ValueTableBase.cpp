@@ -140,6 +140,7 @@ ValueTableBase::ValueTableBase(const QString& name)
     connect(header(), &QHeaderView::sectionResized, this, [this] { m_sizedByUser = m_sizedByUser || !m_fitting; });
     header()->viewport()->installEventFilter(this);
     header()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(header(), &QHeaderView::sortIndicatorChanged, this, [this] { FitColumns(); });
     setSortingEnabled(true);
     m_state->SetEmpty(true);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -172,7 +173,9 @@ void ValueTableBase::FitColumns()
             needs.push_back({.content = TitleWidth(column), .empty = true});
             continue;
         }
-        const int title = isHeaderHidden() ? 0 : header()->sectionSizeHint(column);
+        // Room for the sort arrow only where it shows.
+        const bool sorted = header()->isSortIndicatorShown() && header()->sortIndicatorSection() == column;
+        const int title = sorted && !isHeaderHidden() ? header()->sectionSizeHint(column) : TitleWidth(column);
         const int content = std::max(title, sizeHintForColumn(column));
         needs.push_back({.content = content, .preferred = m_headers[column].width});
     }
@@ -202,8 +205,10 @@ int ValueTableBase::TitleWidth(int column) const
         return 0;
     // The margins of the title, as the style lays it out where no sort arrow stands beside it; rounded up, or the last
     // fraction of a letter would cut the title.
+    // The header makes no section narrower than its least size.
     const QFontMetricsF metrics(header()->font());
-    return int(std::ceil(metrics.horizontalAdvance(m_headers[column].title))) + 2 * theme::Gap + 1;
+    return std::max(int(std::ceil(metrics.horizontalAdvance(m_headers[column].title))) + 2 * theme::Gap + 1,
+                    header()->minimumSectionSize());
 }
 
 void ValueTableBase::resizeEvent(QResizeEvent* event)
@@ -227,9 +232,12 @@ bool ValueTableBase::eventFilter(QObject* watched, QEvent* event)
     return QTreeView::eventFilter(watched, event);
 }
 
-// A value that its column cuts shows whole as the tooltip, unless the column gives a tooltip of its own.
+// A value that its column cuts shows whole as the tooltip, unless the column gives a tooltip of its own. The columns
+// are fitted again when a scroll bar that comes or goes changes the room without resizing the table.
 bool ValueTableBase::viewportEvent(QEvent* event)
 {
+    if (event->type() == QEvent::Resize)
+        FitColumns();
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());

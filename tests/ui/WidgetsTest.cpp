@@ -157,7 +157,7 @@ TEST(ValueTable, GivesAColumnWithoutValuesOnlyItsTitleAndTheRoomToTheOthers)
     TestWindow window(table, {1000, 300});
     const int title = int(std::ceil(QFontMetricsF(table->header()->font()).horizontalAdvance("Hinweis"))) + 17;
     const auto whole = [&](int column) {
-        int widest = table->header()->sectionSizeHint(column);
+        int widest = 0;
         for (int row = 0; row < 2; ++row)
             widest = std::max(widest, table->sizeHintForIndex(table->model()->index(row, column)).width());
         return widest;

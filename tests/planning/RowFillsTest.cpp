@@ -117,6 +117,35 @@ TEST_F(RowFillsTest, ARoutePlansInItsOrderAndSkipsWhatCannotBePlanned)
     EXPECT_EQ(Stored(locked)->OrderState, int(OrderStateId::New));
 }
 
+TEST_F(RowFillsTest, ARouteStoppedByARefusalStillNamesWhatItLeftOut)
+{
+    const auto planned = AddOpenOrder(12.5, 60);
+    const auto locked = AddOrder(25, 60, {{&O::OrderNumber, "L-1"}, {&O::Locked4SimulationBy, 7}});
+    const auto refused = AddOrder(37.5, 60, {{&O::OrderNumber, "R-1"}, {&O::GeoVerified, 1}});
+    const auto after = AddOrder(50, 60, {{&O::OrderNumber, "A-1"}, {&O::GeoVerified, 1}});
+    server.Refuse(Nth(2, Command("INSERT", "KorvaneOrderItem")));
+    EXPECT_THROW(
+        Await(PlanRoute({.employee = anna, .orders = {planned, locked, refused, after}, .start = At(0, 8)}, prompts)),
+        WriteError);
+    EXPECT_THAT(OrderIdsOn(anna), ElementsAre(planned->Id));
+    EXPECT_THAT(prompts->messages,
+                ElementsAre("Von der Route nicht eingeplant:\nL-1: inzwischen anderweitig eingeplant oder gesperrt\n"
+                            "R-1: das Speichern wurde abgelehnt\nA-1: nach der Ablehnung nicht mehr versucht"));
+
+    // A reviewed tour says alike what a refusal left out.
+    prompts->messages.clear();
+    server.Behave();
+    server.Refuse(Command("INSERT", "KorvaneOrderItem"));
+    for (const auto& order : {refused, after}) {
+        order->PlanningStart = At(1, 8);
+        order->PlanningEnd = At(1, 8, 59);
+    }
+    EXPECT_THROW(Await(PlanTour(anna, {locked, refused, after}, {}, false, prompts)), WriteError);
+    EXPECT_THAT(prompts->messages,
+                ElementsAre("Inzwischen anderweitig eingeplant oder gesperrt, daher nicht eingeplant: L-1",
+                            "Nicht eingeplant, da das Speichern abgelehnt wurde: R-1, A-1"));
+}
+
 TEST_F(RowFillsTest, TheAutomaticFillPlacesTheBestOrdersOneBehindTheOther)
 {
     const auto near = AddOpenOrder(12.5, 60);

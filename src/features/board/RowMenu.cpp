@@ -135,6 +135,16 @@ Handler PlaceNearestPick(SelectNearestOrder* panel, PropertyFlyout* flyout, Gant
     panel->Search();
 }
 
+/// Shows the rows that a command has changed and then says what it held back; a refusal that stopped the command is
+/// reported last, so that it stands over the rows as they are.
+Task<> ShowThenTell(GantGrid* grid, std::set<int> rows, std::shared_ptr<HeldMessages> held, std::exception_ptr refusal)
+{
+    co_await grid->ReloadRows(std::move(rows));
+    co_await held->Release();
+    if (refusal)
+        std::rethrow_exception(refusal);
+}
+
 } // namespace
 
 Task<std::optional<RowGap>> FreeGap(const RowData& row, LocalTime tapped, LocalTime periodEnd)
@@ -229,14 +239,18 @@ Handler GantGrid::FillRow(KorvaneEmployeePtr employee, LocalTime start, LocalTim
         if (!accepted || accepted->Orders.empty())
             co_return;
         const auto held = std::make_shared<HeldMessages>(m_prompts);
-        {
+        std::exception_ptr refusal;
+        try {
             const WaitCursor waiting;
             rows =
                 (co_await planning::PlanTour(employee, accepted->Orders, team, accepted->OkRelease, held)).employeeIds;
+        } catch (const WriteError&) {
+            refusal = std::current_exception();
+            for (const KorvaneEmployeePtr& member : team)
+                rows.insert(member->Id);
         }
         emit ParentFormRefreshRequired();
-        co_await ReloadRows(std::exchange(rows, {}));
-        co_await held->Release();
+        co_await ShowThenTell(this, std::exchange(rows, {}), held, refusal);
         co_return;
     }
     if (!withChoice) {
@@ -382,7 +396,8 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
         if (!chosen || chosen->Orders.empty())
             co_return;
         const auto held = std::make_shared<HeldMessages>(m_prompts);
-        planning::PlanResult result;
+        planning::PlanResult result{.employeeIds = {employee->Id}}; // the orders before a refused one are planned
+        std::exception_ptr refusal;
         try {
             const WaitCursor waiting;
             result = co_await planning::PlanRoute({.employee = employee,
@@ -395,11 +410,9 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
                                                    .options = m_options},
                                                   held);
         } catch (const WriteError&) {
-            ReloadRows({employee->Id}); // the orders before the refused one are planned
-            throw;
+            refusal = std::current_exception();
         }
-        co_await ReloadRows(result.employeeIds);
-        co_await held->Release();
+        co_await ShowThenTell(this, result.employeeIds, held, refusal);
         co_return;
     }
     default:

@@ -664,5 +664,23 @@ TEST_F(RouteTest, AnOrderThatFitsNeitherOnItsDayNorTheNextIsSkippedAndNamed)
     EXPECT_EQ(Stored(tooLong)->OrderState, OrderStateId::New);
 }
 
+TEST_F(RouteTest, ARefusalStopsTheRouteAndWhatItLeftOutIsNamedAllTheSame)
+{
+    AddOrder(12.5, 60, {{&O::OrderNumber, "R-1"}});
+    AddOrder(25, 60, {{&O::OrderNumber, "R-2"}});
+    AddOrder(37.5, 60, {{&O::OrderNumber, "R-3"}});
+    const ReportedErrors reported;
+    server.Refuse(Nth(2, Command("INSERT", "KorvaneOrderItem")));
+    PlanTheRoute(0.02);
+    ASSERT_TRUE(Eventually([&] { return !reported.messages.isEmpty(); }));
+    EXPECT_THAT(reported.messages.join("\n").toStdString(), testing::HasSubstr("abgelehnt"));
+    // Said before the refusal, over the row that shows what was planned before it.
+    EXPECT_EQ(prompts->messages, QStringList{"Von der Route nicht eingeplant:\nR-2: das Speichern wurde abgelehnt\n"
+                                             "R-3: nach der Ablehnung nicht mehr versucht"});
+    Settle();
+    EXPECT_EQ(AnnasItems(), QStringList{"R-1 07. 08:00-09:14"});
+    EXPECT_EQ(board->View()->RowOf(anna->Id)->bars.size(), 1u);
+}
+
 } // namespace
 } // namespace korvane::board

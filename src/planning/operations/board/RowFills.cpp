@@ -10,6 +10,7 @@
 #include "planning/operations/SharedItems.h"
 #include "store/OrderStateId.h"
 #include "store/Table.h"
+#include "store/WriteError.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneCompany.h"
@@ -34,6 +35,18 @@ bool StillOpen(const KorvaneOrdersPtr& order)
     const int state = order->OrderState;
     return state == OrderStateId::New || state == OrderStateId::StornoAndPlanNew ||
            state == OrderStateId::RejectRequested;
+}
+
+/// Awaits one order's command of a series. A refusal stops the series: it is kept, to be thrown once the series has
+/// named what it left out.
+Task<PlanResult> KeepingRefusal(Task<PlanResult> command, std::exception_ptr* refusal)
+{
+    try {
+        co_return co_await std::move(command);
+    } catch (const WriteError&) {
+        *refusal = std::current_exception();
+    }
+    co_return PlanResult{};
 }
 
 } // namespace
@@ -114,7 +127,12 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
     double lng = route.fromLng;
     int previousId = route.previousItemId;
     QStringList notPlanned;
+    std::exception_ptr refusal;
     for (const KorvaneOrdersPtr& chosen : route.orders) {
+        if (refusal) {
+            notPlanned << chosen->OrderNumberOrId() + ": nach der Ablehnung nicht mehr versucht";
+            continue;
+        }
         const KorvaneOrdersPtr order = co_await FindOrder(chosen->Id);
         if (!StillOpen(order)) {
             notPlanned << chosen->OrderNumberOrId() + ": inzwischen anderweitig eingeplant oder gesperrt";
@@ -132,7 +150,7 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
             if (home > 0)
                 options.CalculatedHomeRideOnLastDay = home;
         }
-        const PlanResult one = co_await RunCommand(
+        Task<PlanResult> placing = RunCommand(
             [&](Transaction* change) -> Task<bool> {
                 const auto item = co_await PlaceWithRetry(change, order, route.employee, start,
                                                           start.Date().AddDays(1).AddHours(8), false, options);
@@ -158,11 +176,16 @@ Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts)
                 co_return true;
             },
             prompts);
+        const PlanResult one = co_await KeepingRefusal(std::move(placing), &refusal);
+        if (refusal)
+            notPlanned << order->OrderNumberOrId() + ": das Speichern wurde abgelehnt";
         total.employeeIds.insert(one.employeeIds.begin(), one.employeeIds.end());
     }
     if (!notPlanned.isEmpty() && prompts)
         co_await prompts->TellWithTitle("Route erstellen",
                                         "Von der Route nicht eingeplant:\n" + notPlanned.join(u'\n'));
+    if (refusal)
+        std::rethrow_exception(refusal);
     co_return total;
 }
 
@@ -304,7 +327,13 @@ Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrders
 {
     PlanResult total{.done = true, .employeeIds = {employee->Id}};
     QStringList passedOver;
+    QStringList refused;
+    std::exception_ptr refusal;
     for (const KorvaneOrdersPtr& order : orders) {
+        if (refusal) {
+            refused << order->OrderNumberOrId();
+            continue;
+        }
         const KorvaneOrdersPtr stored = co_await FindOrder(order->Id);
         if (!stored || stored->OrderState != OrderStateId::New || stored->Locked4SimulationBy != 0) {
             passedOver << order->OrderNumberOrId();
@@ -315,17 +344,24 @@ Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrders
         stored->PlanningEnd = order->PlanningEnd;
         stored->RatingDrivingTime = order->RatingDrivingTime;
         stored->MultiEmployeesCount = order->MultiEmployeesCount;
-        const PlanResult one = co_await RunCommand(
+        Task<PlanResult> storing = RunCommand(
             [&](Transaction* change) -> Task<> {
                 const KorvaneOrderItemPtr item = co_await InsertNewOrder(change, stored, employee->Id, release);
                 co_await AddTeamShares(change, item, team);
             },
             prompts);
+        const PlanResult one = co_await KeepingRefusal(std::move(storing), &refusal);
+        if (refusal)
+            refused << order->OrderNumberOrId();
         total.employeeIds.insert(one.employeeIds.begin(), one.employeeIds.end());
     }
     if (!passedOver.isEmpty() && prompts)
         co_await prompts->Tell("Inzwischen anderweitig eingeplant oder gesperrt, daher nicht eingeplant: " +
                                passedOver.join(", "));
+    if (!refused.isEmpty() && prompts)
+        co_await prompts->Tell("Nicht eingeplant, da das Speichern abgelehnt wurde: " + refused.join(", "));
+    if (refusal)
+        std::rethrow_exception(refusal);
     co_return total;
 }
 

@@ -50,7 +50,8 @@ struct RouteToPlan
 /// Plans the orders one behind the other, each from where and when the one before ended; an order that fits neither
 /// on its day nor from 08:00 of the next is skipped, and one planned meanwhile or locked by an automatic run as well.
 /// Once the route is planned, one message names the skipped orders and why. Each order is stored by itself, so a
-/// refusal keeps those before it, and stops the route with a message.
+/// refusal keeps those before it and stops the route: the message then also names the refused order and those after
+/// it, and the refusal is thrown after it.
 Task<PlanResult> PlanRoute(RouteToPlan route, PromptsPtr prompts);
 
 struct NearestOrderChoice
@@ -105,8 +106,8 @@ Task<std::vector<KorvaneOrdersPtr>> TourFor(const BestOrderFill& fill, bool* non
 Task<KorvaneOrderItemPtr> InsertNewOrder(Transaction* change, KorvaneOrdersPtr order, int employeeId, bool release);
 
 /// Plans the orders of a reviewed tour in its order, each by itself with the team's shares, so that a refusal keeps
-/// those before it and stops the rest. Orders that somebody has planned or locked for an automatic run meanwhile are
-/// passed over and named.
+/// those before it and stops the rest, which are named before the refusal is thrown. Orders that somebody has planned
+/// or locked for an automatic run meanwhile are passed over and named.
 Task<PlanResult> PlanTour(KorvaneEmployeePtr employee, std::vector<KorvaneOrdersPtr> orders,
                           std::vector<KorvaneEmployeePtr> team, bool release, PromptsPtr prompts);
 

@@ -10,13 +10,11 @@
 
 #include <QMenu>
 
-#include <filesystem>
 #include <iostream>
 
 namespace korvane {
 namespace {
 
-namespace fs = std::filesystem;
 using Item = KorvaneOrderItem;
 
 /// The real window at 1366 × 768 over a copy of a large demo company's server directory, which
@@ -29,12 +27,7 @@ protected:
         const QString directory = qEnvironmentVariable("KORVANE_LARGE_DATA");
         if (directory.isEmpty())
             GTEST_SKIP() << "KORVANE_LARGE_DATA names no large demo server directory.";
-        server.Stop();
-        const fs::path live = server.Path().toStdString();
-        for (const fs::directory_entry& entry : fs::directory_iterator(live))
-            fs::remove_all(entry);
-        fs::copy(directory.toStdString(), live, fs::copy_options::recursive);
-        server.Start();
+        server.ServeCopyOf(directory);
         SetDelayScale(0.01);
         client = std::make_unique<ClientWindow>(server);
         client->SignIn();

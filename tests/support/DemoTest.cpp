@@ -27,12 +27,7 @@ void DemoTest::ProvideData()
 {
     // A filled data directory given by the one who runs the test, such as that of the large demo company, is copied.
     if (const QString given = qEnvironmentVariable("KORVANE_DEMO_DATA"); !given.isEmpty()) {
-        server.Stop();
-        const fs::path live = server.Path().toStdString();
-        for (const fs::directory_entry& entry : fs::directory_iterator(live))
-            fs::remove_all(entry);
-        fs::copy(given.toStdString(), live, fs::copy_options::recursive);
-        server.Start();
+        server.ServeCopyOf(given);
         return;
     }
     const QFileInfo program(QCoreApplication::applicationFilePath());
@@ -46,19 +41,16 @@ void DemoTest::ProvideData()
     lock.setStaleLockTime(0);
     lock.lock();
     if (fs::exists(kept)) {
-        server.Stop();
-        for (const fs::directory_entry& entry : fs::directory_iterator(live))
-            fs::remove_all(entry);
-        fs::copy(kept, live, fs::copy_options::recursive);
-    } else {
-        Await(demo::Fill());
-        server.Stop();
-        const fs::path unfinished = kept.parent_path() / "unfinished";
-        fs::remove_all(kept.parent_path());
-        fs::create_directories(unfinished);
-        fs::copy(live, unfinished, fs::copy_options::recursive);
-        fs::rename(unfinished, kept);
+        server.ServeCopyOf(QString::fromStdString(kept.string()));
+        return;
     }
+    Await(demo::Fill());
+    server.Stop();
+    const fs::path unfinished = kept.parent_path() / "unfinished";
+    fs::remove_all(kept.parent_path());
+    fs::create_directories(unfinished);
+    fs::copy(live, unfinished, fs::copy_options::recursive);
+    fs::rename(unfinished, kept);
     server.Start();
 }
 

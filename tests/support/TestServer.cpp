@@ -4,6 +4,8 @@
 #include "server/Request.h"
 #include "server/jobs/MailQueue.h"
 
+#include <filesystem>
+
 namespace korvane {
 
 bool SeenRequest::IsWrite() const
@@ -45,6 +47,17 @@ void TestServer::Stop()
 {
     Release();
     m_server.reset();
+}
+
+void TestServer::ServeCopyOf(const QString& directory)
+{
+    namespace fs = std::filesystem;
+    Stop();
+    const fs::path live = m_directory.path().toStdString();
+    for (const fs::directory_entry& entry : fs::directory_iterator(live))
+        fs::remove_all(entry);
+    fs::copy(directory.toStdString(), live, fs::copy_options::recursive);
+    Start();
 }
 
 void TestServer::Start()

@@ -56,6 +56,8 @@ public:
     /// Connections are refused until Start, which serves the same data on the same port.
     void Stop();
     void Start();
+    /// Serves a copy of a filled data directory, such as one that korvane-demo has filled, in place of its own data.
+    void ServeCopyOf(const QString& directory);
 
     /// The requests so far, in the order of their arrival.
     QList<SeenRequest> Requests(const RequestMatch& match = {}) const;

@@ -27,7 +27,8 @@ TEST_F(JobTest, AMergeHandsEverythingOver)
 
 TEST_F(JobTest, FindsOpenOrdersNearAPlaceAndAlongARoute)
 {
-    // A tenth of a degree is 11 km, or 13 minutes. The orders from the fourth on are nearest, but not to be had.
+    // A tenth of a degree is 11 km, or 13 minutes, which the planning engine counts as a quarter of an hour; 22 km are
+    // two. The orders from the fourth on are nearest, but not to be had.
     server.Sql(
         "INSERT INTO KorvaneOrders (CustomerLat, CustomerLng, CustomerZip, OrderState, TimeNeeded, CompanyId, "
         "Locked4SimulationBy, ParentOrderId, EarliestDate) VALUES "
@@ -49,7 +50,7 @@ TEST_F(JobTest, FindsOpenOrdersNearAPlaceAndAlongARoute)
     const RequestAttributes here{{"LAT", "53,0"}, {"LNG", "8"}};
 
     EXPECT_EQ(Pick(find(REQUEST_NEAREST_ORDER, "150", here), "//order/@Id"), "2,3,1");
-    EXPECT_EQ(Pick(find(REQUEST_NEAREST_ORDER, "75", here), "//@Duration | //@Distance"), "13,11.12");
+    EXPECT_EQ(Pick(find(REQUEST_NEAREST_ORDER, "75", here), "//@Duration | //@Distance"), "15,11.12,15,16.68");
     EXPECT_EQ(Pick(find(REQUEST_ORDERS_ROUTE, "150", here), "//order/@Id"), "2,1");
     EXPECT_EQ(find(REQUEST_NEAREST_ORDER, "70", here), "NOK");
     EXPECT_EQ(Pick(find(REQUEST_NEAREST_ORDER, "150", {{"ZIP", "49661"}, {"USEZIPAREA", "TRUE"}}), "//order/@Id"), "1");

@@ -1,5 +1,6 @@
 #include "server/jobs/NearestOrders.h"
 
+#include "core/Rounding.h"
 #include "server/Text.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double earthRadiusKm = 6371;
 constexpr double defaultSpeedKmh = 50;
+constexpr int minutesPerQuarter = 15;
 
 struct Place
 {
@@ -102,22 +104,47 @@ std::vector<Candidate> OpenOrders(Database& database, const Request& request)
     return orders;
 }
 
-double SpeedKmh(Database& database, const Request& request)
+/// How the planning engine counts an employee's time: in quarters of an hour, a ride at the company's straight-line
+/// speed taking at least one, and the work rounded to whole ones and shared with an attendant. Counted the same way,
+/// what is offered for a time is what the engine can place in it.
+struct Pace
 {
-    Rows company = database.Query("SELECT AirSpeed FROM KorvaneCompany AS c JOIN KorvaneEmployee AS e ON "
-                                  "e.CompanyId = c.Id WHERE AirSpeed >= 1 AND e.Id = " +
-                                  Bound(request.IntegerAttribute("EMPLOYEEID")));
-    return company.Next() ? company.Double(0) : defaultSpeedKmh;
+    double speedKmh = defaultSpeedKmh;
+    int people = 1;
+
+    std::int64_t RideMinutes(double kilometres) const
+    {
+        return std::max(1, RoundToEven(kilometres / speedKmh * 60 / minutesPerQuarter)) * minutesPerQuarter;
+    }
+    std::int64_t WorkMinutes(std::int64_t timeNeeded) const
+    {
+        return RoundToEven(double(timeNeeded) / (people * minutesPerQuarter)) * minutesPerQuarter;
+    }
+};
+
+Pace PaceOf(Database& database, const Request& request)
+{
+    Rows employee = database.Query("SELECT c.AirSpeed, e.HasOneAttendant FROM KorvaneEmployee AS e LEFT JOIN "
+                                   "KorvaneCompany AS c ON e.CompanyId = c.Id WHERE e.Id = " +
+                                   Bound(request.IntegerAttribute("EMPLOYEEID")));
+    Pace pace;
+    if (employee.Next()) {
+        if (employee.Double(0) >= 1)
+            pace.speedKmh = employee.Double(0);
+        if (employee.Integer(1) != 0)
+            pace.people = 2;
+    }
+    return pace;
 }
 
 /// Removes the nearest order that fits into the time, and returns it.
-std::optional<Candidate> TakeNearest(std::vector<Candidate>& orders, Place from, std::int64_t minutes, double speedKmh)
+std::optional<Candidate> TakeNearest(std::vector<Candidate>& orders, Place from, std::int64_t minutes, const Pace& pace)
 {
     auto nearest = orders.end();
     for (auto order = orders.begin(); order != orders.end(); ++order) {
         order->kilometres = Kilometres(from, order->place);
-        order->rideMinutes = std::llround(order->kilometres / speedKmh * 60);
-        const bool fits = order->rideMinutes + order->minutesNeeded <= minutes;
+        order->rideMinutes = pace.RideMinutes(order->kilometres);
+        const bool fits = order->rideMinutes + pace.WorkMinutes(order->minutesNeeded) <= minutes;
         if (fits && (nearest == orders.end() || order->kilometres < nearest->kilometres))
             nearest = order;
     }
@@ -148,19 +175,19 @@ std::string FindOrders(Database& database, const Request& request, Search search
     if (!from)
         return "LOCATION_NOT_FOUND";
     std::vector<Candidate> orders = OpenOrders(database, request);
-    const double speedKmh = SpeedKmh(database, request);
+    const Pace pace = PaceOf(database, request);
     std::int64_t minutes = request.IntegerAttribute("MAXMINUTES");
 
     pugi::xml_document answer;
     pugi::xml_node root = answer.append_child("root");
     for (std::int64_t wanted = request.IntegerAttribute("REQUESTCOUNT"); wanted > 0; --wanted) {
-        const std::optional<Candidate> order = TakeNearest(orders, *from, minutes, speedKmh);
+        const std::optional<Candidate> order = TakeNearest(orders, *from, minutes, pace);
         if (!order)
             break;
         Describe(database, *order, root.append_child("order"));
         if (search == Search::AlongRoute) {
             from = order->place;
-            minutes -= order->rideMinutes + order->minutesNeeded;
+            minutes -= order->rideMinutes + pace.WorkMinutes(order->minutesNeeded);
         }
     }
     if (!root.first_child())

@@ -49,8 +49,10 @@ void FieldBinding::BindAll(const QWidget* root, const TablePtr& record)
 void FieldBinding::UnbindAll(QWidget* root)
 {
     BindAll(root, nullptr);
-    for (QLineEdit* input : root->findChildren<QLineEdit*>())
+    for (QLineEdit* input : root->findChildren<QLineEdit*>()) {
         input->clear();
+        ui::ShowRefusal(input, {});
+    }
     root->setEnabled(false);
 }
 

@@ -26,7 +26,8 @@ public:
         : QObject(owner), m_input(input), m_ended(std::move(ended))
     {
         input->installEventFilter(this);
-        connect(input, &QObject::destroyed, this, &RefusalWatch::End);
+        // Once the input has gone, and only if the owner is still there: an input goes first when its dialog goes.
+        connect(input, &QObject::destroyed, this, &RefusalWatch::End, Qt::QueuedConnection);
     }
 
     void End()

@@ -61,9 +61,9 @@ void TypedInput::focusOutEvent(QFocusEvent* event)
 void TypedInput::keyPressEvent(QKeyEvent* event)
 {
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    // A refused text keeps the Enter from reaching a dialog's OK.
+    // A refused text stays, and the Enter goes on to the dialog around it, whose command then says why it has not run.
     if (isEnter && !Finish())
-        return;
+        return event->ignore();
     if (event->key() == Qt::Key_Escape && (isModified() || m_refused))
         return TakeBack();
     if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)

@@ -169,13 +169,13 @@ void ValueTableBase::FitColumns()
         if (isColumnHidden(column))
             continue;
         columns.push_back(column);
-        if (ShowsNothing(column)) {
-            needs.push_back({.content = TitleWidth(column), .empty = true});
-            continue;
-        }
         // Room for the sort arrow only where it shows.
         const bool sorted = header()->isSortIndicatorShown() && header()->sortIndicatorSection() == column;
         const int title = sorted && !isHeaderHidden() ? header()->sectionSizeHint(column) : TitleWidth(column);
+        if (ShowsNothing(column)) {
+            needs.push_back({.content = title, .empty = true});
+            continue;
+        }
         const int content = std::max(title, sizeHintForColumn(column));
         needs.push_back({.content = content, .preferred = m_headers[column].width});
     }

@@ -10,8 +10,12 @@
 #include "controls/inputs/TimeTextBox.h"
 #include "store/tables/system/KorvaneListOfValues.h"
 #include "support/Driving.h"
+#include "ui/DateInput.h"
+#include "ui/Dialog.h"
+#include "ui/FormPanel.h"
 #include "ui/Icons.h"
 #include "ui/Labels.h"
+#include "ui/TimeInput.h"
 #include "ui/TypedInput.h"
 
 #include <QGridLayout>
@@ -85,6 +89,37 @@ TEST(Inputs, TimeTextBoxKeepsWhatItCannotReadWhenAClickLeavesIt)
     EXPECT_FALSE(box->property("invalid").toBool());
     EXPECT_TRUE(box->Finish());
     EXPECT_EQ(box->Minutes(), 90);
+}
+
+TEST(Inputs, EnterOnWhatCannotBeReadKeepsTheDialogAndSaysWhichInputStoppedIt)
+{
+    TestWindow window;
+    auto* dialog = new Dialog("Termin");
+    dialog->SetBody(new FormPanel{
+        {"Fällig am", ui::DateEdit("date")}, {"Uhrzeit", ui::TimeEdit("time")}, {"Dauer", new TimeTextBox(15)}});
+    dialog->findChild<TimeTextBox*>()->setObjectName("duration");
+    dialog->AddOkCancel("Übernehmen");
+    const Task<bool> accepted = dialog->ShowAsync();
+    for (const auto& [input, typed, said, mended] :
+         {std::tuple{"date", "31.11.2026", "Fällig am: „31.11.2026“ ist kein Datum. Bitte als TT.MM.JJJJ eingeben.",
+                     "30.11.2026"},
+          {"time", "25:70", "Uhrzeit: „25:70“ ist keine Uhrzeit. Bitte als HH:MM eingeben.", "9:30"},
+          {"duration", "1.50", "Dauer: „1.50“ ist keine Dauer. Bitte als 1:30 oder 1,50 eingeben.", "0:10"}}) {
+        Type(input, typed);
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(dialog->IsOpen()) << input;
+        EXPECT_TRUE(Find(input)->hasFocus()) << input;
+        EXPECT_EQ(dialog->ShownError(), QString("„Übernehmen“ wurde nicht ausgeführt. ") + said);
+        Type(input, mended);
+        EXPECT_EQ(dialog->ShownError(), "") << input;
+    }
+    // A duration below the least only keeps the focus; a text that can be read goes on as Enter to OK.
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_TRUE(Find("duration")->hasFocus());
+    Type("duration", "0:30");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Await(accepted));
 }
 
 TEST(Inputs, KorDoubleTakesHundredthsAndCanBeCorrectedOutOfRange)

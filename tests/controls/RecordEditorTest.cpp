@@ -13,6 +13,7 @@
 #include "support/Driving.h"
 #include "support/WidgetTests.h"
 #include "ui/Buttons.h"
+#include "ui/Inputs.h"
 
 namespace korvane {
 
@@ -125,6 +126,31 @@ TEST_F(RecordEditorTest, EveryKindOfInputSavesItsColumn)
     Click("CompanyId/btnClear");
     SettleSaves();
     EXPECT_EQ(Stored(anna)->CompanyId, 0);
+}
+
+TEST_F(RecordEditorTest, ADateThatCannotBeReadStaysRefusedWhileOtherInputsSaveUntilItIsMended)
+{
+    Open(anna);
+    const auto refused = [] { return ui::RefusalOf(Find("employeeddate/date")); };
+    Fill("employeeddate/date", "32.13.2027");
+    Fill("LastName", "Burg");
+    SettleSaves();
+    EXPECT_EQ(TextOf("employeeddate/date"), "32.13.2027");
+    EXPECT_THAT(refused().toStdString(), HasSubstr("ist kein Datum"));
+    EXPECT_EQ(Stored(anna)->LastName, "Burg");
+    EXPECT_FALSE(Stored(anna)->employeeddate.IsSet());
+
+    Fill("employeeddate/date", "5.3.2019");
+    SettleSaves();
+    EXPECT_EQ(refused(), "");
+    EXPECT_EQ(Stored(anna)->employeeddate, LocalTime(2019, 3, 5));
+    // Another record shows its own date, not the text that could not be read for the one before.
+    Fill("employeeddate/date", "32.13.2027");
+    editor->SetDataContext(bert);
+    EXPECT_EQ(TextOf("employeeddate/date"), "");
+    EXPECT_EQ(refused(), "");
+    SettleSaves();
+    EXPECT_EQ(Stored(anna)->employeeddate, LocalTime(2019, 3, 5));
 }
 
 TEST_F(RecordEditorTest, SteppingThroughRecordsOnASlowServerKeepsEachEditWithItsRecord)

@@ -141,6 +141,19 @@ TEST(Dialog, StaysOpenWhileADateCannotBeRead)
     EXPECT_EQ(dialog->ShownError(), "");
     Click("btnOk");
     EXPECT_TRUE(Await(accepted));
+
+    // Cancelled while it says so, it goes with its words and its inputs.
+    auto* again = new Dialog("Termin");
+    again->SetBody(new FormPanel{{"Fällig am", DateEdit("date")}});
+    again->AddOkCancel("Übernehmen");
+    const Task<bool> cancelled = again->ShowAsync();
+    Type("date", "31.11.2026");
+    Click("btnOk");
+    EXPECT_EQ(again->ShownError(), said);
+    const QPointer<Dialog> gone(again);
+    Click("btnAbort");
+    EXPECT_FALSE(Await(cancelled));
+    EXPECT_TRUE(Eventually([&] { return !gone; }));
 }
 
 TEST(Buttons, ACommandSaysAboveItsRowWhichInputStoppedItUntilTheInputIsMended)

@@ -175,6 +175,12 @@ TEST(ValueTable, GivesAColumnWithoutValuesOnlyItsTitleAndTheRoomToTheOthers)
     EXPECT_EQ(shown[3], title);
     EXPECT_EQ(shown[0] + shown[1] + shown[2] + shown[3], table->viewport()->width());
     EXPECT_GT(shown[2], 135);
+    // Sorted by it, it keeps the room for the arrow beside its title too.
+    table->sortByColumn(3, Qt::AscendingOrder);
+    EXPECT_GT(table->header()->sectionSizeHint(3), title);
+    EXPECT_EQ(widths()[3], table->header()->sectionSizeHint(3));
+    table->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(widths()[3], title);
 
     // Where it is narrow, the empty column keeps no more than its title, and the others have that room.
     window.resize(whole(0) + whole(1) + whole(2) + title + 4, 300);

@@ -2,6 +2,7 @@
 
 #include "controls/editor/RecordEditor.h"
 #include "controls/editor/RecordSaver.h"
+#include "ui/Inputs.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -9,6 +10,17 @@
 #include <QScopedValueRollback>
 
 namespace korvane {
+namespace {
+
+bool Refuses(const QWidget* input)
+{
+    if (!ui::RefusalOf(input).isEmpty())
+        return true;
+    const QList<QWidget*> parts = input->findChildren<QWidget*>();
+    return std::ranges::any_of(parts, [](const QWidget* part) { return !ui::RefusalOf(part).isEmpty(); });
+}
+
+} // namespace
 
 FieldBinding::FieldBinding(QWidget* input, QStringList columns, Show show, Take take)
     : QObject(input), m_columns(std::move(columns)), m_show(std::move(show)), m_take(std::move(take))
@@ -37,8 +49,10 @@ void FieldBinding::BindAll(const QWidget* root, const TablePtr& record)
 void FieldBinding::UnbindAll(QWidget* root)
 {
     BindAll(root, nullptr);
-    for (QLineEdit* input : root->findChildren<QLineEdit*>())
+    for (QLineEdit* input : root->findChildren<QLineEdit*>()) {
         input->clear();
+        ui::ShowRefusal(input, {});
+    }
     root->setEnabled(false);
 }
 
@@ -58,6 +72,8 @@ void FieldBinding::Bind(TablePtr record)
     if (record != m_record) {
         emit Leaving();
         Commit();
+        // A text that could not be read was typed for the record before; the next one shows its own value.
+        m_touched = false;
         m_record = std::move(record);
     }
     Refresh();
@@ -85,6 +101,11 @@ bool FieldBinding::Commit()
     {
         const QScopedValueRollback tidying(m_showing, true);
         m_take(*m_record);
+    }
+    // What the input refuses stays on the screen to be mended, rather than giving way to the value before.
+    if (Refuses(Input())) {
+        m_touched = true;
+        return false;
     }
     Refresh();
     if (m_record->Equals(*before))

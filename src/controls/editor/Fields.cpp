@@ -233,7 +233,7 @@ Field WholeNumberField(const FieldColumn& column)
 Field DurationField(const FieldColumn& column, int minimum)
 {
     auto* box = new TimeTextBox(minimum);
-    const auto read = [box] { return box->Finish() ? QVariant(box->Minutes()) : QVariant(); };
+    const auto read = [box] { return box->FinishOrRefuse() ? QVariant(box->Minutes()) : QVariant(); };
     return Typed(Bound(
                      box, column, [box](const QVariant& value) { box->SetMinutes(value.toInt()); }, read),
                  box)

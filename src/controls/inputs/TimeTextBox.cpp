@@ -75,7 +75,11 @@ void TimeTextBox::keyPressEvent(QKeyEvent* event)
 {
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!isEnter || FinishOrObject())
-        QLineEdit::keyPressEvent(event);
+        return QLineEdit::keyPressEvent(event);
+    // A text that is no duration goes on as Enter to the dialog around it, whose command then says why it has not run;
+    // one below the minimum only keeps the focus.
+    if (!ui::RefusalOf(this).isEmpty())
+        event->ignore();
 }
 
 } // namespace korvane

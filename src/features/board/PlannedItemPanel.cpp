@@ -20,6 +20,7 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "ui/Buttons.h"
+#include "ui/CommandRefusal.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Theme.h"
@@ -345,9 +346,10 @@ Handler PlannedItemPanel::Run(QPushButton* button, std::function<Task<planning::
 
 Handler PlannedItemPanel::Save()
 {
-    // No minutes are no duration: the box says so and nothing is written.
+    // No minutes are no duration: the box and the command say so, and nothing is written.
     if (m_duration->Minutes() == 0) {
-        ui::SetInvalid(m_duration, true);
+        ui::ShowRefusal(m_duration, "Die Dauer muss größer als 0:00 sein.");
+        ui::SayRefused(m_save, m_duration);
         co_return;
     }
     co_await Run(

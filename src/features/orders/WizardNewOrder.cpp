@@ -203,8 +203,12 @@ void WizardNewOrder::Evaluate()
     const QStringList missing = m_order->MissingMandatoryFields();
     m_ok->setEnabled(missing.isEmpty());
     // Above the buttons, where it stays in view on every step. Where OK is hidden, the order cannot be stored anyway.
-    ShowNotice(missing.isEmpty() || m_ok->isHidden() ? QString() : "Für OK fehlen noch: " + Enumeration(missing) + ".",
-               theme::Tone::Info);
+    const QString notice =
+        missing.isEmpty() || m_ok->isHidden() ? QString() : "Für OK fehlen noch: " + Enumeration(missing) + ".";
+    // Only its own notice is taken back: the line may say meanwhile why OK has not run, until that is mended.
+    if (!notice.isEmpty() || ShownError() == m_notice)
+        ShowNotice(notice, theme::Tone::Info);
+    m_notice = notice;
 }
 
 Handler WizardNewOrder::SearchCustomers()

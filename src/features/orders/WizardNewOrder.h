@@ -69,6 +69,7 @@ private:
     QPushButton* m_next;
     QPushButton* m_ok;
     QPushButton* m_delete;
+    QString m_notice;
     LatestLoad m_load;
 };
 

@@ -247,13 +247,16 @@ TEST_F(BoardTest, TheItemPanelReleasesTheStoredItemAndStaysOpenWhenRefused)
         Build();
     };
 
-    // No minutes are refused at the box, which keeps its button.
+    // No minutes are refused at the box, which keeps its button, and the panel says so until they are mended.
     open();
     server.ClearRequests();
     Fill("TimeNeededInput", "0:00");
     Click("save");
+    Settle();
     EXPECT_TRUE(Find<QWidget>("TimeNeededInput")->property("invalid").toBool());
     EXPECT_TRUE(Find<QWidget>("save")->isEnabled());
+    EXPECT_EQ(TextOf("commandRefusal"),
+              "„Speichern“ wurde nicht ausgeführt. Dauer (Std.): Die Dauer muss größer als 0:00 sein.");
     EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
     // A text that is no duration stops it too, and the panel says so until the text is mended.
     Fill("TimeNeededInput", "zwei");

@@ -104,6 +104,16 @@ TEST_F(WizardTest, ARefusedInsertKeepsTheWizardOpenAndASecondOkInsertsOnce)
     Choose("comboOrderType", "Wartung");
     Fill("ShortDescription", "Ofen");
     Fill("Description", "Ofen prüfen");
+    // A duration that is no duration stops OK, and the words stay while other inputs are typed in, until it is mended.
+    Fill("TimeNeeded", "1.5");
+    Click("BtnOk");
+    const QString said =
+        "„OK“ wurde nicht ausgeführt. Zeitbedarf: „1.5“ ist keine Dauer. Bitte als 1:30 oder 1,50 eingeben.";
+    EXPECT_EQ(TopDialog()->ShownError(), said);
+    Type("ShortDescription", "Ofen reinigen");
+    EXPECT_EQ(TopDialog()->ShownError(), said);
+    Fill("TimeNeeded", "1:30");
+    EXPECT_FALSE(FindVisible("dialogError"));
     server.Refuse(Nth(1, Command("INSERT", "KorvaneOrders")));
     Click("BtnOk");
     Settle();
@@ -117,6 +127,7 @@ TEST_F(WizardTest, ARefusedInsertKeepsTheWizardOpenAndASecondOkInsertsOnce)
     EXPECT_EQ(orders.front()->Id, outcome->order->Id);
     EXPECT_EQ(orders.front()->CreationSource, "Wizard");
     EXPECT_EQ(orders.front()->OrderState, OrderStateId::New);
+    EXPECT_EQ(orders.front()->TimeNeeded, 90);
 }
 
 TEST_F(WizardTest, WhileOkWaitsTheWizardSaysForWhatAndItsStepsNeedNoScrollingOnAFullHdScreen)

@@ -225,6 +225,17 @@ TEST_F(AutoPlannerTest, TheFilterBesideTheResultStartsARunAndThePeriodIsKeptForT
     WaitForTheResult();
     EXPECT_EQ(HeldBy(Generell::UserId), selected);
     EXPECT_FALSE(page->ResultOrders().empty());
+    // Planning again takes the period as the filter shows it, and a date there that cannot be read stops it.
+    Type("orderFilterFormOld/datePickerPlanningEnd", "32.13.2027");
+    Press(Qt::Key_Tab);
+    Click("btnRefresh");
+    Settle();
+    EXPECT_EQ(TextOf("commandRefusal"), "„Neu planen“ wurde nicht ausgeführt. Bis: „32.13.2027“ ist kein Datum. "
+                                        "Bitte als TT.MM.JJJJ eingeben.");
+    SaveScreenshot(client.shell.get(), "autoplanner-refresh-refused");
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(FindVisible("commandRefusal"));
     Click("btnFilterPanel");
     EXPECT_FALSE(FindVisible("orderFilterFormOld"));
 

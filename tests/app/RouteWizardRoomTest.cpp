@@ -20,15 +20,19 @@ TEST_F(WindowTest, TheRouteWizardShowsItsTextsWholeAndApart)
         board::GantGrid* board = OpenBoard(client)->Board();
         LayerWalk walk(client.shell->Frame()->CurrentPage());
         const QString shown = QString("%1 × %2").arg(size.width()).arg(size.height());
-        walk.Open("Route erstellen, " + shown, [&] {
-            OpenTheRowMenu(board);
-            ChooseMenu("createroute");
-            ASSERT_TRUE(Eventually([] { return TextOf("TextBlockSelectOrder").contains("Bitte wählen"); }));
-            walk.Look("Route erstellen, " + shown + ", gesucht");
-            Click("ButtonCalculateRoute");
-            ASSERT_TRUE(Eventually([] { return TextOf("TextBlockSelectOrder").contains("Die Route ist berechnet"); }));
-            SaveScreenshot(client.shell.get(), QString("route-wizard-%1").arg(size.width()));
-        });
+        walk.Open("Route erstellen, " + shown,
+                  [&] {
+                      OpenTheRowMenu(board);
+                      ChooseMenu("createroute");
+                      ASSERT_TRUE(Eventually([] { return TextOf("TextBlockSelectOrder").contains("Bitte wählen"); }));
+                      walk.Look("Route erstellen, " + shown + ", gesucht");
+                      Click("ButtonCalculateRoute");
+                      ASSERT_TRUE(Eventually(
+                          [] { return TextOf("TextBlockSelectOrder").contains("Die Route ist berechnet"); }));
+                      SaveScreenshot(client.shell.get(), QString("route-wizard-%1").arg(size.width()));
+                  },
+                  // It plans the route, which the board's own tests follow.
+                  {"ButtonOK"});
         EXPECT_EQ(walk.faults, QStringList()) << walk.faults.join("\n").toStdString();
     }
 }

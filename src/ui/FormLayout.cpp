@@ -85,10 +85,11 @@ QSize FormLayout::sizeHint() const
 
 QSize FormLayout::minimumSize() const
 {
+    // In one column every cell takes the whole width, so the form needs what its widest cell needs.
     QSize size;
     for (const Cell& cell : m_cells)
         size = size.expandedTo(cell.item->minimumSize());
-    return size.boundedTo({m_minimumColumnWidth, QWIDGETSIZE_MAX});
+    return size;
 }
 
 void FormLayout::setGeometry(const QRect& rect)

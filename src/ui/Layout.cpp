@@ -26,7 +26,16 @@ class FittingScrollArea : public QScrollArea
 {
 public:
     QSize sizeHint() const override { return widget()->sizeHint(); }
-    QSize minimumSizeHint() const override { return {0, 0}; }
+    /// It scrolls up and down, so it needs no height; but the layout around must give it its content's least width and
+    /// the room of its bar, or a splitter or a side pane beside it would squeeze the content and lay it over itself.
+    QSize minimumSizeHint() const override
+    {
+        const int bar =
+            verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : verticalScrollBar()->sizeHint().width();
+        const QWidget* content = widget();
+        const int least = content->minimumWidth() > 0 ? content->minimumWidth() : content->minimumSizeHint().width();
+        return {least + bar + 2 * frameWidth(), 0};
+    }
     // A box layout takes an item's height for its width as its least height, so an area that is to fill the room
     // left and scroll in it must not tell the height of its whole content.
     bool hasHeightForWidth() const override { return !m_fills && widget()->hasHeightForWidth(); }

@@ -78,7 +78,8 @@ struct Column : Box
 
 /// A white surface with a hairline and round corners. Lists and tabs fill it with a padding of 0.
 QWidget* Card(const Item& content, int padding = theme::Padding);
-/// Scrolls vertically when the content is higher than the room, and keeps it at the top when it is lower.
+/// Scrolls vertically when the content is higher than the room, and keeps it at the top when it is lower. It needs no
+/// height, but its content's least width and that of its bar.
 QScrollArea* Scrolled(const Item& content, int padding = theme::Padding);
 /// Two panes and a handle; the first keeps its size when the window grows.
 QSplitter* Split(const Item& first, const Item& second, int firstSize = 360,

@@ -50,7 +50,9 @@ void PropertyFlyout::ShowWindow()
 
 QRect PropertyFlyout::CardGeometry(const QRect& host) const
 {
-    return host.adjusted(std::max(0, host.width() - m_width), theme::TitleStripHeight, 0, 0);
+    // As wide as set, or as its content needs where that is more, so that nothing in it is squeezed.
+    const int width = std::max(m_width, Card()->minimumSizeHint().width());
+    return host.adjusted(std::max(0, host.width() - width), theme::TitleStripHeight, 0, 0);
 }
 
 void PropertyFlyout::OnEscape()

@@ -85,31 +85,44 @@ void WalkPage(LayerWalk& walk, Page* page, const QString& name)
     }
 }
 
-/// A group of the menu, or a part of one that would take long in one go.
+/// A group of the menu, or a part of one that would take long in one go, with the chat pane closed or open beside it.
 struct Pages
 {
     const char* group;
     int part = 0;
     int parts = 1;
+    bool chat = false;
 };
 
 void PrintTo(const Pages& pages, std::ostream* out)
 {
-    *out << pages.group << " " << pages.part + 1 << "/" << pages.parts;
+    *out << pages.group << " " << pages.part + 1 << "/" << pages.parts << (pages.chat ? " beside the chat" : "");
 }
+
+std::vector<Pages> BesideTheChat(std::vector<Pages> groups)
+{
+    for (Pages& pages : groups)
+        pages.chat = true;
+    return groups;
+}
+
+const std::vector<Pages> Groups{Pages{"Stammdaten", 0, 3}, Pages{"Stammdaten", 1, 3}, Pages{"Stammdaten", 2, 3},
+                                Pages{"Disposition"},      Pages{"Verwaltung", 0, 2}, Pages{"Verwaltung", 1, 2}};
 
 class PageWalk : public WindowTest, public testing::WithParamInterface<Pages>
 {
 };
 
-// At 1366 × 768, on every page of a group of the menu with its first record, whatever its buttons and menus open,
-// dialogs, pickers, side panels and sheets, shows its texts whole and apart.
+// At 1366 × 768, alone or beside the open chat pane, every page of a group of the menu with its first record, and
+// whatever its buttons and menus open, dialogs, pickers, side panels and sheets, shows its texts whole and apart.
 TEST_P(PageWalk, WhatThePagesOpenShowsItsTextsWholeAt1366)
 {
     SetDelayScale(0.01);
     const AutoAnswer answers(false);
     const FakeDesktop desktop;
     client.shell->resize(1366, 768);
+    if (GetParam().chat)
+        Click("ChatSymbol");
     std::vector<NavMenuItem> walked;
     for (const NavMenuItem& item : ModuleMenu()) {
         if (item.Group == GetParam().group && PageRegistry::Contains(item.DestPage) &&
@@ -125,16 +138,16 @@ TEST_P(PageWalk, WhatThePagesOpenShowsItsTextsWholeAt1366)
         LayerWalk walk(page);
         WalkPage(walk, page, walked[index].DestPage);
         faults << walk.faults;
-        // Each page opens at least one dialog or panel, and a list page many.
-        EXPECT_GE(walk.steps.size(), 1) << walked[index].DestPage.toStdString();
+        // Each page opens at least one dialog or panel, and a list page many; beside the chat, a list folded for the
+        // room shows none of its buttons, and one without records leaves nothing to click.
+        if (!GetParam().chat)
+            EXPECT_GE(walk.steps.size(), 1) << walked[index].DestPage.toStdString();
     }
     EXPECT_EQ(faults, QStringList()) << faults.join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuGroups, PageWalk,
-                         testing::Values(Pages{"Stammdaten", 0, 3}, Pages{"Stammdaten", 1, 3},
-                                         Pages{"Stammdaten", 2, 3}, Pages{"Disposition"}, Pages{"Verwaltung", 0, 2},
-                                         Pages{"Verwaltung", 1, 2}));
+INSTANTIATE_TEST_SUITE_P(MenuGroups, PageWalk, testing::ValuesIn(Groups));
+INSTANTIATE_TEST_SUITE_P(MenuGroupsBesideTheChat, PageWalk, testing::ValuesIn(BesideTheChat(Groups)));
 
 } // namespace
 } // namespace korvane

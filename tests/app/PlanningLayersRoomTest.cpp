@@ -25,13 +25,25 @@ void Report(const LayerWalk& walk)
     EXPECT_EQ(walk.faults, QStringList()) << walk.faults.join("\n").toStdString();
 }
 
-// At 1366 × 768, every dialog, side panel and sheet that the planning board's page opens from its buttons, its order
-// list and the menus of its rows and bars shows its texts whole and apart.
-TEST_F(WindowTest, TheBoardsDialogsAndPanelsShowTheirTextsWholeAt1366)
+/// Walks at 1366 × 768 with the chat pane closed, or open beside the page.
+class PlanningWalk : public WindowTest, public testing::WithParamInterface<bool>
 {
-    SetDelayScale(0.01);
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        SetDelayScale(0.01);
+        client.shell->resize(1366, 768);
+        if (GetParam())
+            Click("ChatSymbol");
+    }
+};
+
+// At 1366 × 768, alone or beside the chat, every dialog, side panel and sheet that the planning board's page opens from
+// its buttons, its order list and the menus of its rows and bars shows its texts whole and apart.
+TEST_P(PlanningWalk, TheBoardsDialogsAndPanelsShowTheirTextsWholeAt1366)
+{
     const AutoAnswer answers(false);
-    client.shell->resize(1366, 768);
     OrderPlannerPage* page = OpenBoard(client);
     board::GantGrid* board = page->Board();
     LayerWalk walk(page);
@@ -50,11 +62,9 @@ TEST_F(WindowTest, TheBoardsDialogsAndPanelsShowTheirTextsWholeAt1366)
 
 // The same for the automatic planner: its filter, a run over the first region with its result, the dialogs of the
 // result's buttons, and the menus of the result board.
-TEST_F(WindowTest, TheAutomaticPlannersDialogsAndPanelsShowTheirTextsWholeAt1366)
+TEST_P(PlanningWalk, TheAutomaticPlannersDialogsAndPanelsShowTheirTextsWholeAt1366)
 {
-    SetDelayScale(0.01);
     const AutoAnswer answers(false);
-    client.shell->resize(1366, 768);
     Page* page = client.Open("OrderAutoPlannerPageVer2");
     LayerWalk walk(page);
     walk.Look("Autoplanung");
@@ -79,6 +89,9 @@ TEST_F(WindowTest, TheAutomaticPlannersDialogsAndPanelsShowTheirTextsWholeAt1366
     Report(walk);
     EXPECT_GE(walk.steps.size(), 10) << walk.steps.join("\n").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Alone, PlanningWalk, testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(BesideTheChat, PlanningWalk, testing::Values(true));
 
 } // namespace
 } // namespace korvane

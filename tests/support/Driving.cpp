@@ -134,7 +134,9 @@ TestWindow::TestWindow(QWidget* content, QSize size)
 
 void SettleWidgets()
 {
-    for (int round = 0; round < 4; ++round) {
+    // A content that grows once shown, such as a table fitting its columns, reaches the splitter above it only after
+    // a chain of posted layout requests, one level a round.
+    for (int round = 0; round < 8; ++round) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

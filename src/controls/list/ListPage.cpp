@@ -14,6 +14,8 @@
 #include "ui/PageRegistry.h"
 #include "ui/StateOverlay.h"
 
+#include <QEvent>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QToolButton>
 
@@ -73,6 +75,7 @@ ListPage::ListPage(ListPageDefinition definition)
         throw std::logic_error(m_definition.table->Name().toStdString() + " has no registered editor");
     SetKeptAlive(m_definition.keptAlive);
     SetContent(m_splitter);
+    m_splitter->installEventFilter(this);
     m_list->SetCaption("Übersicht");
     m_list->SetButtonAddVisible(!m_definition.newValues.empty());
     if (!m_definition.helpTopic.isEmpty()) {
@@ -101,9 +104,39 @@ void ListPage::ConnectParts()
 
 void ListPage::SetColumnWidth(int width)
 {
+    // Folded or opened by hand, the list stays as it is until the room changes again.
+    if (!m_folding)
+        m_foldedForRoom = false;
     const int card = width + CardBorders;
     m_splitter->widget(0)->layout()->activate();
     m_splitter->setSizes({card, std::max(1, m_splitter->width() - m_splitter->handleWidth() - card)});
+}
+
+bool ListPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before the splitter shares out its new width, or the editor's new least width.
+    if (watched == m_splitter && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        FitListToRoom();
+    return Page::eventFilter(watched, event);
+}
+
+/// Where the room is too small for the open list and the editor's least width beside it, as beside a side pane at
+/// 1366, the list folds to its strip rather than squeeze the editor, and opens again once the room is back. Only a
+/// change of the room folds or opens it, so that the user's own choice holds until then.
+void ListPage::FitListToRoom()
+{
+    if (m_splitter->widget(0)->isHidden() || m_splitter->width() <= 0)
+        return;
+    const int needed = ListView4Selection::SmallestWidth + CardBorders + m_splitter->handleWidth() +
+                       m_splitter->widget(1)->minimumSizeHint().width();
+    const bool cramped = m_splitter->width() < needed;
+    if (std::exchange(m_cramped, cramped) == cramped)
+        return;
+    if (cramped == m_list->HamburgerButtonChecked() || (!cramped && !m_foldedForRoom))
+        return;
+    const QScopedValueRollback folding(m_folding, true);
+    m_foldedForRoom = cramped;
+    m_list->SetHamburgerButtonChecked(cramped);
 }
 
 void ListPage::OnNavigatedTo(int recordId)

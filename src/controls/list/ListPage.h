@@ -35,9 +35,13 @@ public:
     void OnNavigatedTo(int recordId) override;
     Task<> OnLeaving() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ConnectParts();
     void SetColumnWidth(int width);
+    void FitListToRoom();
     void LogStep(const QString& step) const;
 
     Handler Load();
@@ -71,6 +75,12 @@ private:
     int m_maxRecords = 0;
     int m_storedPosition = 0;
     bool m_storingSetting = false;
+    /// Whether the room was too small for the open list and the editor beside it when last looked.
+    bool m_cramped = false;
+    /// The list is folded because the room was too small, not by hand.
+    bool m_foldedForRoom = false;
+    /// While the room folds or opens the list.
+    bool m_folding = false;
 
     LatestLoad m_visit;
     LatestLoad m_request;

@@ -18,7 +18,6 @@ namespace korvane {
 namespace {
 
 constexpr int CaptionHeight = 48;
-constexpr int SmallestWidth = 240;
 
 } // namespace
 
@@ -92,6 +91,8 @@ void ListView4Selection::ShowParts()
     m_refresh->setVisible(m_refreshVisible);
     m_toggle->setIcon(ui::Icon(m_compact ? "menu" : "menu_open"));
     m_view->setVerticalScrollBarPolicy(m_compact ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // A view counts both its scroll bars in its least width, though the strip shows neither.
+    m_view->setMinimumWidth(m_compact ? 1 : 0);
     setMinimumWidth(m_compact ? CompactWidth : SmallestWidth);
     setMaximumWidth(m_compact ? CompactWidth : QWIDGETSIZE_MAX);
 }

@@ -25,6 +25,8 @@ class ListView4Selection : public QWidget
 
 public:
     static constexpr int CompactWidth = 45;
+    /// The least width of the open list.
+    static constexpr int SmallestWidth = 240;
     static constexpr int NormalWidth = 300;
 
     explicit ListView4Selection(const QString& name);

@@ -170,14 +170,16 @@ QWidget* EmployeeView::AccessSection()
     m_accessCode->setPlaceholderText("wird nach dem Erneuern gezeigt");
     m_accessCode->setMinimumWidth(300);
     m_accessCode->setAccessibleName("Einmal-Zugangscode");
-    return ui::Row{
-        ui::Column{ui::Label("Einmal-Zugangscode", theme::Font(12, QFont::Medium), theme::TextSecondary), m_accessCode}
-            .Spacing(4),
-        ui::OnClick(ui::Button("btnRenewAccessCode", "Neuer Zugangscode", "key"), this, &EmployeeView::RenewAccessCode),
-        ui::OnClick(ui::Button("ButtonRenewCalendarAboKey", "Neuer Kalenderschlüssel", "event"), this,
-                    &EmployeeView::RenewCalendarKey),
-        ui::Stretch()}
-        .ToWidget();
+    QWidget* code = ui::Column{ui::Label("Einmal-Zugangscode", theme::Font(12, QFont::Medium), theme::TextSecondary),
+                               ui::Row{m_accessCode, ui::Stretch()}}
+                        .Spacing(4)
+                        .ToWidget();
+    auto* renewCode =
+        ui::OnClick(ui::Button("btnRenewAccessCode", "Neuer Zugangscode", "key"), this, &EmployeeView::RenewAccessCode);
+    auto* renewKey = ui::OnClick(ui::Button("ButtonRenewCalendarAboKey", "Neuer Kalenderschlüssel", "event"), this,
+                                 &EmployeeView::RenewCalendarKey);
+    // The buttons lie under the code, so that the tab keeps its width beside the list and a side pane.
+    return ui::Column{code, ui::Row{renewCode, renewKey, ui::Stretch()}}.ToWidget();
 }
 
 void EmployeeView::Prepare(Table& record)

@@ -57,8 +57,13 @@ inline std::unique_ptr<QMimeData> OrdersData(std::vector<int> ids, bool shift = 
 class BoardTest : public BoardCommandTest
 {
 public:
-    BoardTest()
+    BoardTest() : BoardTest(false) {}
+
+    /// With `allowNewOrders`, the settings let the board take in new orders.
+    explicit BoardTest(bool allowNewOrders)
     {
+        if (allowNewOrders)
+            Await(Table::SaveValues<KorvaneSettings>(1, {{&KorvaneSettings::AllowNewOrdersInPlanningBoard, true}}));
         board->SetPrompts(prompts);
         board->SetPeriodIndex(3); // five days
         window.show();

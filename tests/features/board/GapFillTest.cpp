@@ -9,6 +9,17 @@
 namespace korvane::board {
 namespace {
 
+/// Chooses the menu entry that asks for a team, and ticks the first employee offered while the range is free for all.
+void ChooseTheFirstAsTeamMate(const QString& entry)
+{
+    ChooseMenu(entry);
+    WaitForWidget("MultiEmployeeSelection");
+    EXPECT_TRUE(Eventually([] { return Find<QLabel>("TextBlockAvailable")->text() == "Bereich ist verfügbar"; }));
+    auto* list = Find<QAbstractItemView>("ListViewEmployees");
+    list->model()->setData(list->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    SettleWidgets();
+}
+
 TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheBestOrders)
 {
     const auto first = AddOrder(12.5, 120, {{&O::GeoVerified, 1}});
@@ -20,12 +31,7 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheBestOrders)
 
     OpenMenuAt(0.02);
     SaveScreenshot(QApplication::activePopupWidget(), "board-row-menu-team");
-    ChooseMenu("board_find_multi");
-    WaitForWidget("MultiEmployeeSelection");
-    EXPECT_TRUE(Eventually([] { return Find<QLabel>("TextBlockAvailable")->text() == "Bereich ist verfügbar"; }));
-    auto* list = Find<QAbstractItemView>("ListViewEmployees");
-    list->model()->setData(list->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
-    SettleWidgets();
+    ChooseTheFirstAsTeamMate("board_find_multi");
     EXPECT_EQ(Find<QLabel>("TextBlockAvailable")->text(), "Bereich ist nicht verfügbar");
     EXPECT_FALSE(Find<QWidget>("ButtonRun")->isEnabled());
     // Only Monday: free for both, and counted again at once.
@@ -77,12 +83,7 @@ TEST_F(RowMenuTest, AGapIsFilledForATeamWithTheNearestOrders)
     const auto near = AddOrder(12.5, 120, {{&O::OrderNumber, "N-1"}});
     const auto further = AddOrder(25, 60, {{&O::OrderNumber, "N-2"}});
     OpenMenuAt(0.02);
-    ChooseMenu("board_find_nearestOrder_multi");
-    WaitForWidget("MultiEmployeeSelection");
-    EXPECT_TRUE(Eventually([] { return Find<QLabel>("TextBlockAvailable")->text() == "Bereich ist verfügbar"; }));
-    auto* list = Find<QAbstractItemView>("ListViewEmployees");
-    list->model()->setData(list->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
-    SettleWidgets();
+    ChooseTheFirstAsTeamMate("board_find_nearestOrder_multi");
     Click("ButtonRun");
     WaitForWidget("SelectNearestOrder");
     EXPECT_TRUE(Eventually([] { return RowsOf("listview").size() == 2; }));

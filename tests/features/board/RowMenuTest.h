@@ -1,36 +1,14 @@
 #pragma once
 
-#include "features/board/BoardView.h"
-#include "features/board/GantGrid.h"
-#include "store/tables/system/KorvaneSettings.h"
-#include "support/BoardCommandTest.h"
-#include "support/Driving.h"
-#include "support/Testing.h"
-
-#include <QMenu>
+#include "BoardTest.h"
 
 namespace korvane::board {
 
-/// The board over Anna and Bert for five days from Monday, in a window, with the board's commands answered by the
-/// test's prompts.
-class RowMenuTest : public BoardCommandTest
+/// The board of `BoardTest`, which also offers new orders, with a right-click on Anna's row.
+class RowMenuTest : public BoardTest
 {
 public:
-    RowMenuTest()
-    {
-        Await(Table::SaveValues<KorvaneSettings>(1, {{&KorvaneSettings::AllowNewOrdersInPlanningBoard, true}}));
-        board->SetPrompts(prompts);
-        board->SetPeriodIndex(3); // five days
-        window.show();
-        Await(board->SetDate(Monday));
-        Settle();
-    }
-
-    void Settle()
-    {
-        EXPECT_TRUE(Eventually([&] { return !board->IsLoading(); }));
-        SettleWidgets();
-    }
+    RowMenuTest() : BoardTest(true) {}
 
     /// Right-clicks Anna's row at the time that lies there, and answers it.
     LocalTime OpenMenuAt(double share)
@@ -42,13 +20,6 @@ public:
         EXPECT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
         return hit ? hit->time : LocalTime();
     }
-
-    GantGrid* board = [this] {
-        auto* grid = new GantGrid;
-        grid->SetEmployees({anna, bert}, false);
-        return grid;
-    }();
-    TestWindow window{board};
 };
 
 } // namespace korvane::board

@@ -8,6 +8,7 @@
 #include "support/DispatcherSteps.h"
 #include "support/WindowTest.h"
 
+#include <QFileInfo>
 #include <QMenu>
 
 #include <iostream>
@@ -17,16 +18,16 @@ namespace {
 
 using Item = KorvaneOrderItem;
 
-/// The real window at 1366 × 768 over a copy of a large demo company's server directory, which
-/// $KORVANE_LARGE_DATA names (korvane-demo --large fills one). Without it the tests are skipped.
+/// The real window at 1366 × 768 over a copy of a large demo company's server directory, which $KORVANE_LARGE_DATA
+/// names: the test preset names the one that tools/large-demo fills, and ./test runs that first.
 class LargeDemoRouteTest : public StoreTest
 {
 protected:
     void SetUp() override
     {
         const QString directory = qEnvironmentVariable("KORVANE_LARGE_DATA");
-        if (directory.isEmpty())
-            GTEST_SKIP() << "KORVANE_LARGE_DATA names no large demo server directory.";
+        ASSERT_TRUE(QFileInfo(directory + "/korvane.db").isFile())
+            << "No large demo company in \"" << directory.toStdString() << "\": tools/large-demo fills it.";
         server.ServeCopyOf(directory);
         SetDelayScale(0.01);
         client = std::make_unique<ClientWindow>(server);

@@ -105,6 +105,36 @@ TEST_F(JobTest, OffersOnlyOrdersThatTheEmployeeMayTake)
     }
 }
 
+// The time is counted as the engine places it: the work rounded up to quarters and shared with an attendant, then
+// a ride of at least one quarter.
+TEST_F(JobTest, OffersOnlyWhatFitsInTheQuartersOfTheEngine)
+{
+    server.Sql("INSERT INTO KorvaneOrders (CustomerLat, CustomerLng, OrderState, TimeNeeded) VALUES "
+               "(53, 8, 1, 20), (53, 8, 1, 40)");
+    server.Sql("INSERT INTO KorvaneEmployee (LastName, HasOneAttendant) VALUES ('Anna', 0), ('Bert', 1)");
+    struct Case
+    {
+        const char* employee;
+        const char* minutes;
+        QString offered;
+    };
+    const Case cases[] = {
+        {"1", "44", "NOK"},                     // 20 min are two quarters, with the ride three
+        {"1", "45", "1"},   {"2", "29", "NOK"}, // shared, still a quarter and the ride
+        {"2", "44", "1"},                       // 40 min are three quarters, shared two
+        {"2", "45", "1,2"},
+    };
+    for (const auto& [employee, minutes, offered] : cases) {
+        const QString answer = SendFile({.CommandType = REQUEST_NEAREST_ORDER,
+                                         .Attributes = {{"EMPLOYEEID", employee},
+                                                        {"MAXMINUTES", minutes},
+                                                        {"REQUESTCOUNT", "5"},
+                                                        {"LAT", "53"},
+                                                        {"LNG", "8"}}});
+        EXPECT_EQ(Pick(answer, "//order/@Id"), offered) << employee << " " << minutes;
+    }
+}
+
 TEST_F(JobTest, AViewExportHoldsOnlyTheMembersRowsAndNoSecrets)
 {
     server.Sql(

@@ -311,6 +311,8 @@ void ListPage::GoBackOneLevel()
             m_stacked.pop_back();
         }
         ShowList(m_stacked.empty());
+        // The list comes back as it was, folded for the room or not.
+        const QScopedValueRollback folding(m_folding, true);
         if (m_stacked.empty())
             SetColumnWidth(m_list->HamburgerButtonChecked() ? ListView4Selection::CompactWidth
                                                             : ListView4Selection::NormalWidth);

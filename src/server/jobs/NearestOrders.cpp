@@ -105,7 +105,7 @@ std::vector<Candidate> OpenOrders(Database& database, const Request& request)
 }
 
 /// How the planning engine counts an employee's time: in quarters of an hour, a ride at the company's straight-line
-/// speed taking at least one, and the work rounded to whole ones and shared with an attendant. Counted the same way,
+/// speed taking at least one, and the work rounded up to whole ones and shared with an attendant. Counted the same way,
 /// what is offered for a time is what the engine can place in it.
 struct Pace
 {
@@ -118,22 +118,23 @@ struct Pace
     }
     std::int64_t WorkMinutes(std::int64_t timeNeeded) const
     {
-        return RoundToEven(double(timeNeeded) / (people * minutesPerQuarter)) * minutesPerQuarter;
+        const std::int64_t quarters = (timeNeeded + minutesPerQuarter - 1) / minutesPerQuarter;
+        return RoundToEven(double(quarters) / people) * minutesPerQuarter;
     }
 };
 
 Pace PaceOf(Database& database, const Request& request)
 {
-    Rows employee = database.Query("SELECT c.AirSpeed, e.HasOneAttendant FROM KorvaneEmployee AS e LEFT JOIN "
-                                   "KorvaneCompany AS c ON e.CompanyId = c.Id WHERE e.Id = " +
-                                   Bound(request.IntegerAttribute("EMPLOYEEID")));
     Pace pace;
-    if (employee.Next()) {
-        if (employee.Double(0) >= 1)
-            pace.speedKmh = employee.Double(0);
-        if (employee.Integer(1) != 0)
-            pace.people = 2;
-    }
+    // The engine takes the speed of the company chosen at sign-in, and its default for all companies.
+    Rows company = database.Query("SELECT AirSpeed FROM KorvaneCompany WHERE AirSpeed > 0 AND Id = " +
+                                  Bound(request.IntegerAttribute("COMPANYID")));
+    if (company.Next())
+        pace.speedKmh = company.Double(0);
+    Rows employee = database.Query("SELECT HasOneAttendant FROM KorvaneEmployee WHERE Id = " +
+                                   Bound(request.IntegerAttribute("EMPLOYEEID")));
+    if (employee.Next() && employee.Integer(0) != 0)
+        pace.people = 2;
     return pace;
 }
 

@@ -119,10 +119,11 @@ TEST_F(JobTest, OffersOnlyWhatFitsInTheQuartersOfTheEngine)
         QString offered;
     };
     const Case cases[] = {
-        {"1", "44", "NOK"},                     // 20 min are two quarters, with the ride three
-        {"1", "45", "1"},   {"2", "29", "NOK"}, // shared, still a quarter and the ride
-        {"2", "44", "1"},                       // 40 min are three quarters, shared two
-        {"2", "45", "1,2"},
+        {"1", "44", "NOK"}, // 20 min are two quarters, with the ride three
+        {"1", "45", "1"},   // which 45 minutes hold
+        {"2", "29", "NOK"}, // shared, still a quarter and the ride
+        {"2", "44", "1"},   // 40 min are three quarters, shared two
+        {"2", "45", "1,2"}, // which 45 minutes hold
     };
     for (const auto& [employee, minutes, offered] : cases) {
         const QString answer = SendFile({.CommandType = REQUEST_NEAREST_ORDER,

@@ -12,6 +12,8 @@
 #include "support/StoreTest.h"
 #include "support/WindowTest.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 namespace korvane {
@@ -59,14 +61,21 @@ void OpenTheRowMenu(board::GantGrid* board)
 
 void OpenTheBarMenu(board::GantGrid* board)
 {
+    if (!Eventually([&] { return !board->IsLoading(); }))
+        throw std::runtime_error("The board did not finish loading.");
     board::BoardView* view = board->View();
     for (const board::RowData& row : view->Content().rows) {
         const QRect place = view->RowRect(row.employee->Id) & view->viewport()->rect();
         for (int x = place.left(); !place.isEmpty() && x < place.right(); x += 6) {
             const QPoint point(x, place.top() + 10);
             if (const auto hit = view->HitAt(point, false);
-                hit && hit->bar && (hit->bar->item || hit->bar->kind == board::Bar::Kind::Simulation))
-                return QTest::mouseClick(view->viewport(), Qt::RightButton, {}, point);
+                !hit || !hit->bar || (!hit->bar->item && hit->bar->kind != board::Bar::Kind::Simulation))
+                continue;
+            QTest::mouseClick(view->viewport(), Qt::RightButton, {}, point);
+            // The board reads the item once more before it offers its menu.
+            if (!Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+                throw std::runtime_error("The bar's menu did not open.");
+            return;
         }
     }
     throw std::runtime_error("The board shows no bar of an order.");

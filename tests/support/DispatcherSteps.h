@@ -26,7 +26,8 @@ OrderPlannerPage* OpenBoard(ClientWindow& client);
 
 /// Right-clicks the board's first row on a free part of its time that lies ahead, which opens the row's menu.
 void OpenTheRowMenu(board::GantGrid* board);
-/// Right-clicks the first bar of an order, planned or placed by a run, in view on the board, which opens its menu.
+/// Right-clicks the first bar of an order, planned or placed by a run, in view on the board, and waits until its menu
+/// is open.
 void OpenTheBarMenu(board::GantGrid* board);
 
 /// Drops the order on one row of the board after the other, from the top, until an employee may take it; the board

@@ -503,7 +503,8 @@ void OrderAutoPlannerPageVer2::SetRefreshNeeded(bool needed)
 Handler OrderAutoPlannerPageVer2::btnRefresh_Click()
 {
     // It plans again over the period that the filter shows, never over a date before the one typed there.
-    if (!m_orderFilter || !ui::FinishTyped(m_runFilter, m_btnRefresh) || !Begin())
+    if (!m_orderFilter || !ui::FinishTyped(m_runFilter, m_btnRefresh) || !m_runFilter->TakePeriod(m_btnRefresh) ||
+        !Begin())
         co_return;
     const OnExit done(this, [this] { End(); });
     // Each order once, and not those taken out of the planning.

@@ -280,6 +280,66 @@ TEST_F(AutoPlannerTest, ARefusedDateIsSaidAndTheResultGivesItsNamesTheRoomOfTheE
               int(std::ceil(QFontMetricsF(header->font()).horizontalAdvance("Hinweis"))) + 17);
 }
 
+TEST_F(AutoPlannerTest, APeriodThatEndsBeforeItBeginsIsRefusedBeforeAnOrderIsLockedOrAPlanSaved)
+{
+    OpenPage();
+    StartWithFirstRegion();
+    const LocalTime first = LocalTime::Today().AddDays(7);
+    Fill("datePickerPlanningStart", FormatDate(first));
+    Fill("datePickerPlanningEnd", FormatDate(first.AddDays(-3)));
+    server.ClearRequests();
+    Click("btnStartPlanning");
+    Settle();
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    EXPECT_EQ(HeldBy(Generell::UserId), 0);
+    EXPECT_TRUE(FindVisible("btnStartPlanning"));
+    EXPECT_EQ(TextOf("commandRefusal"), QString("„Planung starten“ wurde nicht ausgeführt. Bis: Der %1 liegt vor dem "
+                                                "Beginn, dem %2.")
+                                            .arg(FormatDate(first.AddDays(-3)), FormatDate(first)));
+    EXPECT_TRUE(Find("datePickerPlanningEnd")->property("invalid").toBool());
+    // An earlier beginning mends it as well as a later end.
+    Fill("datePickerPlanningStart", FormatDate(first.AddDays(-3)));
+    EXPECT_FALSE(FindVisible("commandRefusal"));
+    EXPECT_FALSE(Find("datePickerPlanningEnd")->property("invalid").toBool());
+    Fill("datePickerPlanningEnd", FormatDate(first.AddDays(11)));
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    const int held = HeldBy(Generell::UserId);
+    EXPECT_GT(held, 0);
+
+    // Planning again over a period turned round in the meantime is refused likewise.
+    Click("btnFilter");
+    Fill("datePickerPlanningEnd", FormatDate(first.AddDays(-4)));
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Eventually([] { return !FindVisible("btnStartPlanning"); }));
+    server.ClearRequests();
+    Click("btnRefresh");
+    Settle();
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    EXPECT_THAT(TextOf("commandRefusal").toStdString(),
+                testing::StartsWith("„Neu planen“ wurde nicht ausgeführt. Bis: Der "));
+    Click("btnFilter");
+    Fill("datePickerPlanningEnd", FormatDate(first.AddDays(11)));
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Eventually([] { return !FindVisible("btnStartPlanning"); }));
+
+    // A plan is not saved up to a day before it begins.
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Fill("calendarDatePicker", FormatDate(first.AddDays(-4)));
+    Click("btnOk");
+    Settle();
+    EXPECT_EQ(TopDialog()->ShownError(),
+              QString("„Speichern“ wurde nicht ausgeführt. Speichern bis einschließlich: Der %1 "
+                      "liegt vor dem ersten Tag des Plans, dem %2.")
+                  .arg(FormatDate(first.AddDays(-4)), FormatDate(first.AddDays(-3))));
+    EXPECT_TRUE(All<KorvaneSimulation>().empty());
+    Fill("calendarDatePicker", FormatDate(first.AddDays(11)));
+    EXPECT_TRUE(TopDialog()->ShownError().isEmpty());
+    Click("btnCancel");
+    EXPECT_EQ(HeldBy(Generell::UserId), held);
+}
+
 TEST_F(AutoPlannerTest, BothFiltersKeepTheirStartButtonInReachAtBothSizes)
 {
     OpenPage();

@@ -340,6 +340,13 @@ TEST_F(AutoPlannerTest, APeriodThatEndsBeforeItBeginsIsRefusedBeforeAnOrderIsLoc
     EXPECT_EQ(HeldBy(Generell::UserId), held);
 }
 
+TEST(PlanningDuration, CountsEachUnitInTheRightNumber)
+{
+    EXPECT_EQ(PlanningDuration(1650), "1 Tag 3 Stunden 30 Minuten");
+    EXPECT_EQ(PlanningDuration(3001), "2 Tage 2 Stunden 1 Minute");
+    EXPECT_EQ(PlanningDuration(60.5), "0 Tage 1 Stunde 0 Minuten");
+}
+
 TEST_F(AutoPlannerTest, BothFiltersKeepTheirStartButtonInReachAtBothSizes)
 {
     OpenPage();

@@ -121,7 +121,9 @@ DistDialog::DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<Ko
         {"Ort", [](const Row& row) { return row.order->CustomerCity; }, 120},
         {"Dauer", [](const Row& row) { return HoursAndMinutes(row.order->TimeNeeded); }, 60, Qt::AlignRight},
     });
-    m_result->SetEmptyText("alt_route", "Nichts verteilt", "Keiner der Aufträge fand einen Mitarbeiter.");
+    m_result->SetEmptyText("alt_route", "Nichts verteilt",
+                           m_orders.empty() ? QString("Keiner der Aufträge der Liste ist zu planen.")
+                                            : QString("Keiner der Aufträge fand einen Mitarbeiter."));
     m_result->SetUnreadText("alt_route", "Noch nicht verteilt",
                             m_orders.empty()
                                 ? QString("Keiner der Aufträge der Liste ist zu planen.")

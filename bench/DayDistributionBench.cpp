@@ -1,17 +1,12 @@
+#include "LargeDemoServer.h"
 #include "controls/list/ListOperations.h"
-#include "demo/DemoData.h"
 #include "planning/operations/DayDistribution.h"
-#include "server/ApplicationServer.h"
 #include "store/Generell.h"
-#include "store/ServerAccess.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
-#include "store/tables/staff/KorvaneUser.h"
-#include "support/Await.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace korvane {
@@ -24,14 +19,8 @@ namespace {
 void DayDistributionOverTheLargePool(benchmark::State& state)
 {
     const bool leaveOut = state.range(0) == 1;
-    const QTemporaryDir directory;
-    server::ApplicationServer server({.dataDirectory = directory.path().toStdString(), .port = 0});
-    ServerAccess::RemoteServerUri = QString("http://127.0.0.1:%1/").arg(server.Port());
-    const demo::DemoData data = Await(demo::Fill(demo::LargeSize));
-    const auto admin = Await(Table::Select<KorvaneUser>(Where(&KorvaneUser::UserName, "admin"))).at(0);
-    Generell::UserName = admin->UserName;
-    Generell::UserId = admin->Id;
-    Generell::CompanyId = data.company->Id;
+    const LargeDemoServer large;
+    const demo::DemoData& data = large.data;
     const int limit = Await(lists::ReadMaxRecords());
     std::vector<KorvaneOrdersPtr> pool;
     for (const TablePtr& record : Await(Table::Select(KorvaneOrders::StaticInfo(), FilterDef{}, {}, limit)))

@@ -9,9 +9,8 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/staff/KorvaneQualification2Employee.h"
 #include "support/DispatcherSteps.h"
-#include "support/WindowTest.h"
+#include "support/LargeDemoTest.h"
 
-#include <QFileInfo>
 #include <QMimeData>
 
 namespace korvane {
@@ -19,23 +18,8 @@ namespace {
 
 using O = KorvaneOrders;
 
-/// What the dispatcher is refused over the large demo company, at 1366 × 768, and what it is told why.
-class LargeDemoRefusalsTest : public StoreTest
-{
-protected:
-    void SetUp() override
-    {
-        const QString directory = qEnvironmentVariable("KORVANE_LARGE_DATA");
-        ASSERT_TRUE(QFileInfo(directory + "/korvane.db").isFile())
-            << "No large demo company in \"" << directory.toStdString() << "\": tools/large-demo fills it.";
-        server.ServeCopyOf(directory);
-        SetDelayScale(0.01);
-        client = std::make_unique<ClientWindow>(server);
-        client->SignIn();
-    }
-
-    std::unique_ptr<ClientWindow> client;
-};
+/// What the dispatcher is refused over the large demo company, and what it is told why.
+using LargeDemoRefusalsTest = LargeDemoTest;
 
 TEST_F(LargeDemoRefusalsTest, APeriodThatEndsBeforeItBeginsLocksNoOrder)
 {

@@ -102,9 +102,11 @@ Handler OrderAutoPlannerPageVer2::btnSave_Click()
                            .arg(saved.simulationId)
                            .arg(saved.refusals.join(u'\n')));
     } else {
-        m_notice->Show(
-            QString("Plan %1 mit %2 Aufträgen gespeichert.").arg(saved.simulationId).arg(saved.saved.size()) + rest,
-            theme::Tone::Success);
+        m_notice->Show(QString("Plan %1 mit %2 gespeichert.")
+                               .arg(saved.simulationId)
+                               .arg(CountOf(qlonglong(saved.saved.size()), "Auftrag", "Aufträgen")) +
+                           rest,
+                       theme::Tone::Success);
     }
 }
 
@@ -172,7 +174,7 @@ Handler OrderAutoPlannerPageVer2::LoadStoredPlan(KorvaneSimulationPtr plan)
     const size_t count = m_totalGroupList.size();
     m_notice->Show(QString("Plan %1 geladen: %2. Der Filter verwirft ihn wieder.")
                        .arg(plan->Id)
-                       .arg(count == 1 ? QString("1 Tour") : QString("%1 Touren").arg(count)),
+                       .arg(CountOf(qlonglong(count), "Tour", "Touren")),
                    theme::Tone::Info);
 }
 

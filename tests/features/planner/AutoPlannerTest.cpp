@@ -501,6 +501,33 @@ TEST_F(AutoPlannerTest, WhileSavingThePageCountsTheOrdersSavedOfAll)
     EXPECT_FALSE(bar->isVisible());
 }
 
+TEST_F(AutoPlannerTest, APlanOfOneOrderIsSavedInTheSingular)
+{
+    OpenPage();
+    StartWithFirstRegion();
+    // Of the chosen orders only the first can still be planned.
+    AutoPlannerFilter* shown = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* filter = qobject_cast<AutoPlannerFilter*>(widget); filter && filter->isVisible())
+            shown = filter;
+    }
+    ASSERT_NE(shown, nullptr);
+    const auto chosen = All<O>(shown->GetFilter());
+    ASSERT_GT(chosen.size(), 1);
+    std::vector<int> others;
+    for (size_t index = 1; index < chosen.size(); ++index)
+        others.push_back(chosen[index]->Id);
+    Await(Table::BulkSave<O>(&O::OrderState, int(OrderStateId::Processed), WhereIn(&O::Id, others)));
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([] { return FindVisible("notice") && TextOf("notice").contains("gespeichert"); },
+                           std::chrono::seconds(10)));
+    EXPECT_THAT(TextOf("notice").toStdString(), testing::HasSubstr(" mit 1 Auftrag gespeichert."));
+}
+
 TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun)
 {
     using Tour = KorvaneSimulationTour;

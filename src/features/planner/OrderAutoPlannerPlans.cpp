@@ -77,6 +77,8 @@ Handler OrderAutoPlannerPageVer2::btnSave_Click()
     const OnExit done(this, [this] { End(); });
     const WaitCursor waiting;
     const QPointer<OrderAutoPlannerPageVer2> page(this);
+    // What the last save said is past once the next one runs.
+    m_notice->Clear();
     ShowProgress("Die Planung wird gespeichert …", 0, 0);
     std::vector<KorvaneOrdersPtr> toSave = m_resultOrders;
     std::erase_if(toSave, [this](const KorvaneOrdersPtr& order) {

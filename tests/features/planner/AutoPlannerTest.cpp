@@ -528,6 +528,39 @@ TEST_F(AutoPlannerTest, APlanOfOneOrderIsSavedInTheSingular)
     EXPECT_THAT(TextOf("notice").toStdString(), testing::HasSubstr(" mit 1 Auftrag gespeichert."));
 }
 
+TEST_F(AutoPlannerTest, WhatARefusedSaveSaidIsGoneWhileTheNextSaveRuns)
+{
+    OrderAutoPlannerPageVer2* page = OpenPage();
+    StartWithFirstRegion();
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    ASSERT_GT(page->ResultOrders().size(), 1);
+    const QRegularExpression first(QString(R"(NAME="OrderId"[^>]*>%1<)").arg(page->ResultOrders().front()->Id));
+    const auto itemOfFirst = [first](const SeenRequest& request) {
+        return request.word == "INSERT" && request.table == "KorvaneOrderItem" && request.xml.contains(first);
+    };
+    server.Refuse(itemOfFirst);
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([] { return FindVisible("notice") && TextOf("notice").contains("nicht alles"); },
+                           std::chrono::seconds(10)));
+
+    server.Behave();
+    server.Hold(itemOfFirst);
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    EXPECT_TRUE(FindVisible("progressBar"));
+    EXPECT_FALSE(FindVisible("notice"));
+    server.Release();
+    ASSERT_TRUE(
+        Eventually([] { return FindVisible("notice") && TextOf("notice").contains(" mit 1 Auftrag gespeichert."); },
+                   std::chrono::seconds(10)))
+        << TextOf("notice").toStdString();
+}
+
 TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun)
 {
     using Tour = KorvaneSimulationTour;

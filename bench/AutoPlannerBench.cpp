@@ -1,19 +1,14 @@
-#include "demo/DemoData.h"
+#include "LargeDemoServer.h"
 #include "features/planner/AutoPlanningRun.h"
 #include "features/planner/PlannerFilter.h"
 #include "planning/operations/SavePlan.h"
 #include "planning/operations/SimulationLocks.h"
-#include "server/ApplicationServer.h"
 #include "store/Generell.h"
-#include "store/ServerAccess.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
-#include "store/tables/staff/KorvaneUser.h"
-#include "support/Await.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ctime>
 
@@ -32,14 +27,8 @@ double ProcessSeconds()
 /// three months with every active employee, and save the result. One iteration, since saving changes the data.
 void AutoPlannerOverLargeDemoData(benchmark::State& state)
 {
-    const QTemporaryDir directory;
-    server::ApplicationServer server({.dataDirectory = directory.path().toStdString(), .port = 0});
-    ServerAccess::RemoteServerUri = QString("http://127.0.0.1:%1/").arg(server.Port());
-    const demo::DemoData data = Await(demo::Fill(demo::LargeSize));
-    const auto admin = Await(Table::Select<KorvaneUser>(Where(&KorvaneUser::UserName, "admin"))).at(0);
-    Generell::UserName = admin->UserName;
-    Generell::UserId = admin->Id;
-    Generell::CompanyId = data.company->Id;
+    const LargeDemoServer large;
+    const demo::DemoData& data = large.data;
 
     for (auto _ : state) {
         QElapsedTimer clock;

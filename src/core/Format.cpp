@@ -38,6 +38,11 @@ QString FormatMinutes(int minutes)
     return QString::asprintf("%s%02d:%02d", minutes < 0 ? "-" : "", std::abs(minutes / 60), std::abs(minutes % 60));
 }
 
+QString CountOf(qlonglong count, const QString& one, const QString& many)
+{
+    return German().toString(count) + u' ' + (count == 1 ? one : many);
+}
+
 QDate ParseDate(QStringView text)
 {
     static const QRegularExpression date(R"(^\s*(\d{1,2})\.(\d{1,2})(?:\.(\d{2}|\d{4})?)?\s*$)");

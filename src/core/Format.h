@@ -21,6 +21,8 @@ QString FormatDateTime(LocalTime time);
 QString FormatTimeStamp(LocalTime time);
 /// "25:30" for 1530, "-01:30" for -90.
 QString FormatMinutes(int minutes);
+/// The number with its unit, one or many: "1 Tag", "0 Tage", "1.000 Aufträge".
+QString CountOf(qlonglong count, const QString& one, const QString& many);
 
 /// Reads "5.3.2019", "05.03.19" and, for this year, "5.3."; an invalid date when the text is none.
 QDate ParseDate(QStringView text);

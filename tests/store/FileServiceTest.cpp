@@ -204,7 +204,7 @@ TEST(NearestOrder, AnUnreadableAttributeSpoilsOnlyItself)
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].OrderId, 0);
     EXPECT_EQ(rows[0].DistanceKM(), "12,50 KM");
-    EXPECT_EQ(rows[0].DurationH(), "1 Tage 2:05 h");
+    EXPECT_EQ(rows[0].DurationH(), "1 Tag 2:05 h");
     EXPECT_EQ(rows[1].OrderId, 7);
     EXPECT_EQ(rows[1].DistanceKM(), "0,00 KM");
     EXPECT_EQ(rows[2].Distance, 0.5);

@@ -4,6 +4,7 @@
 #include "controls/list/ListOperations.h"
 #include "controls/list/ListTemplates.h"
 #include "controls/list/RecordSearch.h"
+#include "core/Format.h"
 #include "store/Generell.h"
 #include "ui/Buttons.h"
 #include "ui/ElidedLabel.h"
@@ -256,7 +257,7 @@ void ListView4Selection::SetCollection(Records<Table> records)
 void ListView4Selection::RefreshCounter()
 {
     const int count = m_view->RowCount();
-    m_counter->setText(QString(count == 1 ? "%1 Datensatz" : "%1 Datensätze").arg(count));
+    m_counter->setText(CountOf(count, "Datensatz", "Datensätze"));
 }
 
 void ListView4Selection::SetCaption(const QString& caption)

@@ -1,5 +1,6 @@
 #include "controls/list/OrderDrag.h"
 
+#include "core/Format.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "ui/Painting.h"
 
@@ -90,7 +91,7 @@ bool OrderDrag::Run(QWidget* source) const
         return replacedRunner(*ToMimeData());
     auto* drag = new QDrag(source);
     drag->setMimeData(ToMimeData().release());
-    const QString text = orderIds.size() == 1 ? QString("1 Auftrag") : QString("%1 Aufträge").arg(orderIds.size());
+    const QString text = CountOf(qlonglong(orderIds.size()), "Auftrag", "Aufträge");
     drag->setPixmap(Picture(text, source->devicePixelRatioF()));
     drag->setHotSpot({-theme::Padding, -theme::Gap});
     return drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction) != Qt::IgnoreAction;

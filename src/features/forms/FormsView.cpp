@@ -1,6 +1,7 @@
 #include "features/forms/FormsView.h"
 
 #include "controls/editor/LinkShifter.h"
+#include "core/Format.h"
 #include "features/forms/FormDelivery.h"
 #include "features/forms/FormVersionList.h"
 #include "store/files/FileService.h"
@@ -33,9 +34,8 @@ LinkShifter* Assignments(const QString& name, const QString& caption)
 QString PushReport(const FormDelivery::Report& report)
 {
     QString text = report.copied.isEmpty() ? QString("Das Formular ist keinem Verzeichnis zugeordnet.")
-                                           : QString("Das Formular liegt jetzt in %1 Verzeichnis%2:\n%3")
-                                                 .arg(report.copied.size())
-                                                 .arg(report.copied.size() == 1 ? "" : "sen")
+                                           : QString("Das Formular liegt jetzt in %1:\n%2")
+                                                 .arg(CountOf(report.copied.size(), "Verzeichnis", "Verzeichnissen"))
                                                  .arg(report.copied.join('\n'));
     if (!report.failed.isEmpty())
         text += "\n\nDer Server hat diese Verzeichnisse abgelehnt:\n" + report.failed.join('\n');

@@ -1,5 +1,7 @@
 #include "features/planner/AutoPlannerFilter.h"
 
+#include "features/planner/PeriodCheck.h"
+
 #include "controls/inputs/SelectBox.h"
 #include "store/Generell.h"
 #include "store/tables/orders/KorvaneOrderType.h"
@@ -115,9 +117,12 @@ AutoPlannerFilter::AutoPlannerFilter()
     for (size_t index = 0; index < m_sliders.size(); ++index)
         m_sliders[index] = ui::Slider(SliderNames[index], 0, 10);
 
-    // Never a period other than the one shown.
-    auto* start = ui::OnCommand(ui::PrimaryButton("btnStartPlanning", "Planung starten", "play_arrow"), this,
-                                &AutoPlannerFilter::SetAutoPlannerData);
+    // Never a period other than the one shown, nor one that ends before it begins.
+    auto* start = ui::PrimaryButton("btnStartPlanning", "Planung starten", "play_arrow");
+    ui::OnCommand(start, this, [this, start] {
+        if (TakePeriod(start))
+            emit SetAutoPlannerData();
+    });
     auto* form = ui::Column{new FormPanel{{"Firma", m_company}, {"Von", m_start}, {"Bis", m_end}}, BuildLists(),
                             BuildRules(), BuildFactors(), BuildFlags()}
                      .Spacing(16)
@@ -136,7 +141,10 @@ AutoPlannerFilter::AutoPlannerFilter()
         SetOrderCount();
     });
     for (DateInput* input : {m_start, m_end})
-        connect(input, &DateInput::DateChanged, this, [this] { SetOrderCount(); });
+        connect(input, &DateInput::DateChanged, this, [this] {
+            EndPeriodRefusal(m_end);
+            SetOrderCount();
+        });
     connect(m_orderTypes, &ValueTableBase::RowEdited, this, [this] { SetOrderCount(); });
     for (ToggleSwitch* toggle : {m_dueDate, m_latest})
         connect(toggle, &ToggleSwitch::toggled, this, [this] { SetOrderCount(); });
@@ -229,6 +237,11 @@ LocalTime AutoPlannerFilter::PlanningStart() const
 LocalTime AutoPlannerFilter::PlanningEnd() const
 {
     return LocalTime(m_end->Date());
+}
+
+bool AutoPlannerFilter::TakePeriod(QAbstractButton* command)
+{
+    return korvane::TakePeriod(m_start->Date(), m_end, "dem Beginn", command);
 }
 
 bool AutoPlannerFilter::UseZipArea() const

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
@@ -44,6 +45,8 @@ public:
     int CompanyId() const;
     LocalTime PlanningStart() const;
     LocalTime PlanningEnd() const;
+    /// False when the period ends before it begins, which the end and the command then say.
+    bool TakePeriod(QAbstractButton* command);
     bool UseZipArea() const;
     bool UseServiceRegionWithNoEmployeeAssignment() const;
     /// Due dates are then not looked at; switching it off does not show the choice again.

@@ -31,7 +31,54 @@ QString DayText(const KorvaneOrders& order)
 
 QString OrderCount(size_t count)
 {
-    return count == 1 ? QString("1 Auftrag") : QString("%1 Aufträge").arg(count);
+    return CountOf(qlonglong(count), "Auftrag", "Aufträge");
+}
+
+/// Names once, by their state, the orders that the dialog leaves out, and those that a colleague's planning holds.
+QString LeftOutText(const std::vector<KorvaneOrdersPtr>& leftOut)
+{
+    std::map<int, std::pair<QString, size_t>> byState; // in the order of the states
+    size_t held = 0;
+    for (const KorvaneOrdersPtr& order : leftOut) {
+        if (planning::WhyNotDistributed(*order) != "nicht mehr einplanbar") {
+            ++held;
+            continue;
+        }
+        auto& [name, count] = byState[order->OrderState];
+        name = order->OrderStateName();
+        ++count;
+    }
+    QStringList lines;
+    if (!byState.empty()) {
+        QStringList states;
+        size_t count = 0;
+        for (const auto& [state, named] : byState) {
+            states << QString("%1 „%2“").arg(German().toString(qulonglong(named.second)), named.first);
+            count += named.second;
+        }
+        lines << (count == 1
+                      ? QString("Nicht verteilt wird 1 Auftrag, der nicht mehr zu planen ist: %1.")
+                      : QString("Nicht verteilt werden %1, die nicht mehr zu planen sind: %2.").arg(OrderCount(count)))
+                     .arg(states.join(", "));
+    }
+    if (held > 0) {
+        lines << QString("%1 %2 in der automatischen Planung eines anderen Benutzers und %3 nicht verteilt.")
+                     .arg(OrderCount(held), held == 1 ? "ist" : "sind", held == 1 ? "wird" : "werden");
+    }
+    return lines.join(u'\n');
+}
+
+/// The orders that may be distributed; the others go to `leftOut`.
+std::vector<KorvaneOrdersPtr> Distributable(std::vector<KorvaneOrdersPtr> orders,
+                                            std::vector<KorvaneOrdersPtr>& leftOut)
+{
+    std::erase_if(orders, [&](const KorvaneOrdersPtr& order) {
+        if (planning::WhyNotDistributed(*order).isEmpty())
+            return false;
+        leftOut.push_back(order);
+        return true;
+    });
+    return orders;
 }
 
 QString Minute(double minutes)
@@ -45,12 +92,13 @@ QString Minute(double minutes)
 DistDialog::DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<KorvaneOrdersPtr> orders)
     : Dialog("Aufträge auf Tage verteilen"),
       m_employees(std::move(employees)),
-      m_orders(std::move(orders)),
+      m_orders(Distributable(std::move(orders), m_leftOut)),
       m_calendarStartDate(ui::DateEdit("calendarStartDate")),
       m_btnDist(ui::OnClick(ui::Button("btnDist", "Verteilen", "alt_route"), this, &DistDialog::btnDist_Click)),
       m_btnOK(ui::OnCommand(ui::PrimaryButton("btnOK", "Einplanen"), this, &DistDialog::btnOK_Click)),
       m_progressBar(ui::Named("progressBar", new QProgressBar)),
       m_summary(ui::Named("summary", ui::Hint())),
+      m_leftOutNote(ui::Named("leftOut", ui::Hint(LeftOutText(m_leftOut)))),
       m_result(new ValueTable<Row>("MainGrid"))
 {
     m_calendarStartDate->SetDate(LocalTime::Today().ToQDate());
@@ -73,11 +121,15 @@ DistDialog::DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<Ko
         {"Ort", [](const Row& row) { return row.order->CustomerCity; }, 120},
         {"Dauer", [](const Row& row) { return HoursAndMinutes(row.order->TimeNeeded); }, 60, Qt::AlignRight},
     });
-    m_result->SetEmptyText("alt_route", "Nichts verteilt", "Keiner der Aufträge fand einen Mitarbeiter.");
+    m_result->SetEmptyText("alt_route", "Nichts verteilt",
+                           m_orders.empty() ? QString("Keiner der Aufträge der Liste ist zu planen.")
+                                            : QString("Keiner der Aufträge fand einen Mitarbeiter."));
     m_result->SetUnreadText("alt_route", "Noch nicht verteilt",
-                            QString("%1 Aufträge und %2 Mitarbeiter. Wählen Sie den ersten Tag und verteilen Sie.")
-                                .arg(m_orders.size())
-                                .arg(m_employees.size()));
+                            m_orders.empty()
+                                ? QString("Keiner der Aufträge der Liste ist zu planen.")
+                                : QString("%1 und %2 Mitarbeiter. Wählen Sie den ersten Tag und verteilen Sie.")
+                                      .arg(OrderCount(m_orders.size()))
+                                      .arg(m_employees.size()));
     // The layout has room for spreading the tours and for a timeline of them; neither has work yet.
     auto* spread = ui::Button("btnSpread", "Auffächern", "unfold_more");
     auto* timeLine = ui::Button("btnTimeLine", "Zeitleiste", "view_timeline");
@@ -85,8 +137,9 @@ DistDialog::DistDialog(std::vector<KorvaneEmployeePtr> employees, std::vector<Ko
         button->setEnabled(false);
     SetBody(ui::Column{ui::Row{new FormPanel{{"Erster Tag", m_calendarStartDate}}, m_btnDist, spread, timeLine,
                                ui::Grow(m_progressBar)},
-                       ui::Grow(m_result), m_summary}
+                       m_leftOutNote, ui::Grow(m_result), m_summary}
                 .Spacing(12));
+    m_leftOutNote->setVisible(!m_leftOut.empty());
     SetPreferredSize(1100, 640);
     AddCancelButton("Abbrechen", "btnAbort");
     AddButton(m_btnOK);
@@ -131,7 +184,10 @@ void DistDialog::ShowDistributedOrders()
         if (entry == m_employeeOrders.end())
             continue;
         std::vector<KorvaneOrdersPtr> orders = entry->Orders;
-        std::ranges::stable_sort(orders, {}, [](const KorvaneOrdersPtr& order) { return order->DayNumber; });
+        // In the order of the employee's days and, within a day, of the time.
+        std::ranges::stable_sort(orders, {}, [](const KorvaneOrdersPtr& order) {
+            return std::pair(order->DayNumber, order->DayStartMinutes);
+        });
         int minutes = 0;
         for (const KorvaneOrdersPtr& order : orders) {
             rows.push_back({employee, order});

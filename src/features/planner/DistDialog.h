@@ -38,6 +38,8 @@ private:
     void SetWorking(bool working);
 
     std::vector<KorvaneEmployeePtr> m_employees;
+    /// The orders that may be planned, which are distributed; the others are named once and left out.
+    std::vector<KorvaneOrdersPtr> m_leftOut;
     std::vector<KorvaneOrdersPtr> m_orders;
     std::vector<planning::EmployeeOrder> m_employeeOrders;
     DateInput* m_calendarStartDate;
@@ -45,6 +47,7 @@ private:
     QPushButton* m_btnOK;
     QProgressBar* m_progressBar;
     QLabel* m_summary;
+    QLabel* m_leftOutNote;
     ValueTable<Row>* m_result;
 };
 

@@ -1,6 +1,7 @@
 #include "features/planner/DistributeOrdersDialog.h"
 
 #include "core/Format.h"
+#include "features/planner/PeriodCheck.h"
 #include "ui/DateInput.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
@@ -11,6 +12,7 @@ namespace korvane {
 
 DistributeOrdersDialog::DistributeOrdersDialog(LocalTime firstDate, LocalTime lastDate)
     : ResultDialog("Planung speichern"),
+      m_firstDate(firstDate.ToQDate()),
       m_lastDate(ui::DateEdit("calendarDatePicker")),
       m_startDateMethod(new ToggleSwitch("toggleSwitch", "Nach dem ersten Tag eines Auftrags entscheiden"))
 {
@@ -20,12 +22,14 @@ DistributeOrdersDialog::DistributeOrdersDialog(LocalTime firstDate, LocalTime la
                                              "ungespeichert und für Sie gesperrt.")
                                          .arg(FormatDate(firstDate))),
                        new FormPanel{{"Speichern bis einschließlich", m_lastDate}}, m_startDateMethod});
-    AddOkButton("Speichern", "btnOk");
+    m_save = AddOkButton("Speichern", "btnOk");
     AddCancelButton("Abbrechen", "btnCancel");
 }
 
 void DistributeOrdersDialog::OnOk()
 {
+    if (!TakePeriod(m_firstDate, m_lastDate, "dem ersten Tag des Plans", m_save))
+        return;
     Accept({LocalTime(m_lastDate->Date()), m_startDateMethod->isChecked()});
 }
 

@@ -23,7 +23,9 @@ public:
 private:
     void OnOk() override;
 
+    QDate m_firstDate;
     DateInput* m_lastDate;
+    QPushButton* m_save;
     ToggleSwitch* m_startDateMethod;
 };
 

@@ -56,15 +56,6 @@ QColor ColorOf(size_t index)
     return EmployeeColors[index % EmployeeColors.size()];
 }
 
-/// "1 Tag 1 Stunden 0 Minuten"
-QString Duration(double minutes)
-{
-    const int total = RoundToEven(minutes);
-    return QStringList{QString::number(total / 1440), Lang::GetString("days"),     QString::number(total % 1440 / 60),
-                       Lang::GetString("hours"),      QString::number(total % 60), Lang::GetString("minutes")}
-        .join(u' ');
-}
-
 struct Sums
 {
     double driving = 0;
@@ -95,6 +86,15 @@ bool Contains(const std::vector<KorvaneOrdersPtr>& orders, int id)
 }
 
 } // namespace
+
+QString PlanningDuration(double minutes)
+{
+    const int total = RoundToEven(minutes);
+    return QStringList{CountOf(total / 1440, Lang::GetString("day"), Lang::GetString("days")),
+                       CountOf(total % 1440 / 60, Lang::GetString("hour"), Lang::GetString("hours")),
+                       CountOf(total % 60, Lang::GetString("minute"), Lang::GetString("minutes"))}
+        .join(u' ');
+}
 
 OrderAutoPlannerPageVer2::OrderAutoPlannerPageVer2()
     : Page(Lang::GetString("autoplanung")),
@@ -503,7 +503,8 @@ void OrderAutoPlannerPageVer2::SetRefreshNeeded(bool needed)
 Handler OrderAutoPlannerPageVer2::btnRefresh_Click()
 {
     // It plans again over the period that the filter shows, never over a date before the one typed there.
-    if (!m_orderFilter || !ui::FinishTyped(m_runFilter, m_btnRefresh) || !Begin())
+    if (!m_orderFilter || !ui::FinishTyped(m_runFilter, m_btnRefresh) || !m_runFilter->TakePeriod(m_btnRefresh) ||
+        !Begin())
         co_return;
     const OnExit done(this, [this] { End(); });
     // Each order once, and not those taken out of the planning.
@@ -524,15 +525,15 @@ void OrderAutoPlannerPageVer2::btnProperties_Click()
     auto* grid = new PropertyGrid;
     const Sums total = SumOf(m_resultOrders);
     grid->AddTitle(Lang::GetString("planning_prop_total"));
-    grid->AddContent(Lang::GetString("planning_prop_drivingtime"), Duration(total.driving));
-    grid->AddContent(Lang::GetString("planning_prop_workingtime"), Duration(total.working));
+    grid->AddContent(Lang::GetString("planning_prop_drivingtime"), PlanningDuration(total.driving));
+    grid->AddContent(Lang::GetString("planning_prop_workingtime"), PlanningDuration(total.working));
     grid->AddContent(Lang::GetString("planning_prop_overnightstays"), total.overnight);
     grid->AddContent(Lang::GetString("planning_prop_avgrating"), FormatNumber(total.rating / total.count, 2));
     for (const KorvaneEmployeePtr& employee : m_employeesCollection) {
         const Sums sums = SumOf(m_resultOrders, employee->Id);
         grid->AddTitle(employee->FirstName + u' ' + employee->LastName);
-        grid->AddContent(Lang::GetString("planning_prop_drivingtime"), Duration(sums.driving));
-        grid->AddContent(Lang::GetString("planning_prop_workingtime"), Duration(sums.working));
+        grid->AddContent(Lang::GetString("planning_prop_drivingtime"), PlanningDuration(sums.driving));
+        grid->AddContent(Lang::GetString("planning_prop_workingtime"), PlanningDuration(sums.working));
         if (sums.overnight != 0)
             grid->AddContent(Lang::GetString("planning_prop_overnightstays"), sums.overnight);
     }

@@ -22,6 +22,9 @@ class ListView4Selection;
 class MapView;
 class Notice;
 class PropertyFlyout;
+
+/// A duration of the planning statistic, in words: "1 Tag 2 Stunden 0 Minuten".
+QString PlanningDuration(double minutes);
 struct ListRequest;
 
 namespace board {

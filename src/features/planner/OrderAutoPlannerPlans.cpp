@@ -77,6 +77,8 @@ Handler OrderAutoPlannerPageVer2::btnSave_Click()
     const OnExit done(this, [this] { End(); });
     const WaitCursor waiting;
     const QPointer<OrderAutoPlannerPageVer2> page(this);
+    // What the last save said is past once the next one runs.
+    m_notice->Clear();
     ShowProgress("Die Planung wird gespeichert …", 0, 0);
     std::vector<KorvaneOrdersPtr> toSave = m_resultOrders;
     std::erase_if(toSave, [this](const KorvaneOrdersPtr& order) {
@@ -102,9 +104,11 @@ Handler OrderAutoPlannerPageVer2::btnSave_Click()
                            .arg(saved.simulationId)
                            .arg(saved.refusals.join(u'\n')));
     } else {
-        m_notice->Show(
-            QString("Plan %1 mit %2 Aufträgen gespeichert.").arg(saved.simulationId).arg(saved.saved.size()) + rest,
-            theme::Tone::Success);
+        m_notice->Show(QString("Plan %1 mit %2 gespeichert.")
+                               .arg(saved.simulationId)
+                               .arg(CountOf(qlonglong(saved.saved.size()), "Auftrag", "Aufträgen")) +
+                           rest,
+                       theme::Tone::Success);
     }
 }
 
@@ -172,7 +176,7 @@ Handler OrderAutoPlannerPageVer2::LoadStoredPlan(KorvaneSimulationPtr plan)
     const size_t count = m_totalGroupList.size();
     m_notice->Show(QString("Plan %1 geladen: %2. Der Filter verwirft ihn wieder.")
                        .arg(plan->Id)
-                       .arg(count == 1 ? QString("1 Tour") : QString("%1 Touren").arg(count)),
+                       .arg(CountOf(qlonglong(count), "Tour", "Touren")),
                    theme::Tone::Info);
 }
 

@@ -25,9 +25,11 @@ constexpr int CaptionHeight = 22;
 constexpr int EntryHeight = 20;
 
 using Cells = std::array<std::vector<CalendarEntry>, MonthGrid::Days>;
+/// Each entry with the time at which it begins on its day.
+using TimedCells = std::array<std::vector<std::pair<LocalTime, CalendarEntry>>, MonthGrid::Days>;
 
 /// Puts an item into every shown day from its start to its end.
-void Place(Cells& cells, LocalTime first, const QString& text, LocalTime start, LocalTime end,
+void Place(TimedCells& cells, LocalTime first, const QString& text, LocalTime start, LocalTime end,
            const KorvaneOrderItemPtr& item)
 {
     const int startDay = first.DaysTo(start.Date());
@@ -40,8 +42,20 @@ void Place(Cells& cells, LocalTime first, const QString& text, LocalTime start, 
         } else if (entry.isLastDay) {
             entry.info = "endet um: " + FormatTime(end);
         }
-        cells[day].push_back(std::move(entry));
+        cells[day].emplace_back(std::max(start, first.AddDays(day)), std::move(entry));
     }
+}
+
+/// A day lists its entries in the order of the clock, whatever order they were read in.
+Cells InTimeOrder(TimedCells timed)
+{
+    Cells cells;
+    for (size_t day = 0; day < timed.size(); ++day) {
+        std::ranges::stable_sort(timed[day], {}, &std::pair<LocalTime, CalendarEntry>::first);
+        for (auto& [start, entry] : timed[day])
+            cells[day].push_back(std::move(entry));
+    }
+    return cells;
 }
 
 QString ReasonText(int reasonId)
@@ -62,7 +76,7 @@ Task<Cells> ReadEntries(int employeeId, LocalTime first)
     const auto orders = co_await Table::GetByIds<KorvaneOrders>(orderIds);
     const auto absences = co_await Table::Select<KorvaneAbsence>(Where(&KorvaneAbsence::EmployeeId, employeeId));
 
-    Cells cells;
+    TimedCells cells;
     for (const KorvaneOrderItemPtr& item : items) {
         if (!within(item->StartDateTime, item->EndDateTime))
             continue;
@@ -77,7 +91,7 @@ Task<Cells> ReadEntries(int employeeId, LocalTime first)
         if (within(absence->StartDateTime, absence->EndDateTime))
             Place(cells, first, ReasonText(absence->ReasonId), absence->StartDateTime, absence->EndDateTime, {});
     }
-    co_return cells;
+    co_return InTimeOrder(std::move(cells));
 }
 
 } // namespace

@@ -146,23 +146,12 @@ bool TouchesDay(const std::pair<LocalTime, LocalTime>& span, LocalTime day)
     return span.first.Date() <= day && day <= std::max(span.first, span.second).Date();
 }
 
-bool IsPlannable(const KorvaneOrders& order)
-{
-    static const std::set<int> plannable{OrderStateId::New, OrderStateId::StornoAndPlanNew,
-                                         OrderStateId::RejectRequested};
-    return plannable.contains(order.OrderState);
-}
-
 /// Why the order as it is stored now must not be written; empty when it may.
 QString Objection(const KorvaneOrdersPtr& stored)
 {
     if (!stored)
         return "gelöscht";
-    if (!IsPlannable(*stored))
-        return "nicht mehr einplanbar";
-    if (stored->Locked4SimulationBy != 0 && stored->Locked4SimulationBy != Generell::UserId)
-        return "in der automatischen Planung eines anderen Benutzers";
-    return {};
+    return WhyNotDistributed(*stored);
 }
 
 Task<> StoreDistributed(Transaction* change, KorvaneOrdersPtr distributed, KorvaneOrdersPtr stored,
@@ -186,6 +175,17 @@ Task<> StoreDistributed(Transaction* change, KorvaneOrdersPtr distributed, Korva
 }
 
 } // namespace
+
+QString WhyNotDistributed(const KorvaneOrders& order)
+{
+    static const std::set<int> plannable{OrderStateId::New, OrderStateId::StornoAndPlanNew,
+                                         OrderStateId::RejectRequested};
+    if (!plannable.contains(order.OrderState))
+        return "nicht mehr einplanbar";
+    if (order.Locked4SimulationBy != 0 && order.Locked4SimulationBy != Generell::UserId)
+        return "in der automatischen Planung eines anderen Benutzers";
+    return {};
+}
 
 Task<> GetCustomers4Orders(std::vector<KorvaneOrdersPtr> orders)
 {

@@ -23,6 +23,10 @@ struct EmployeeOrder
 /// Tours are timed at this straight-line speed.
 inline constexpr double DistributionAirSpeed = 50.0;
 
+/// Why the order, as it was read, must not be distributed: it is in no state from which it is planned, or in another
+/// user's automatic planning. Empty when it may be.
+QString WhyNotDistributed(const KorvaneOrders& order);
+
 /// Gives each order the current address of its customer, and geocodes customers and employees without a position.
 /// A found position is stored, and nothing else; an order whose customer has no position keeps its own address and
 /// position.

@@ -31,27 +31,27 @@ Task<> LinkToPrevious(Transaction* change, KorvaneOrderItemPtr item)
 
 /// Plans the item's share of `order`, a copy that is never stored, and stores the item. The employee drives on from the
 /// item before it.
-Task<bool> PlanShare(Transaction* change, KorvaneOrderItemPtr item, KorvaneOrdersPtr order, KorvaneEmployeePtr employee,
-                     LocalTime start, bool snap, PlanningOptions options)
+Task<Placement> PlanShare(Transaction* change, KorvaneOrderItemPtr item, KorvaneOrdersPtr order,
+                          KorvaneEmployeePtr employee, LocalTime start, bool snap, PlanningOptions options)
 {
     order->TimeNeeded = item->SubItem_TimeNeeded;
     Planning planning(options);
     if ((co_await planning.CalculateSingleOrder(order, employee, start, snap, item->Id)).empty())
-        co_return false;
+        co_return Placement{.reason = order->RatingLastExcludeReason};
 
     WritePlannedTimes(*item, *order);
     item->PreviousOrderItemId = planning.PreviousOrderItemId;
     co_await change->Save(item);
     co_await SetSupressHomeRide(change, item->PreviousOrderItemId, true);
-    co_return true;
+    co_return Placement{.placed = true};
 }
 
-Task<bool> PlanAlone(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start,
-                     bool snap, PlanningOptions options)
+Task<Placement> PlanAlone(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start,
+                          bool snap, PlanningOptions options)
 {
     const KorvaneOrdersPtr order = co_await FindOrder(item->OrderId);
     if (!order || !employee)
-        co_return false;
+        co_return Placement{};
     order->NecessaryEmployeeCount = 1;
     co_return co_await PlanShare(change, item, order, employee, start, snap, options);
 }
@@ -113,13 +113,13 @@ Task<KorvaneOrderItemPtr> CalculateOrderItem(Transaction* change, KorvaneOrdersP
     co_return item;
 }
 
-Task<bool> CalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee,
-                              LocalTime start, bool snap, PlanningOptions options)
+Task<Placement> CalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee,
+                                   LocalTime start, bool snap, PlanningOptions options)
 {
     const int oldPreviousId = item->PreviousOrderItemId;
     const int oldEmployeeId = item->EmployeeId;
-    if (!co_await PlanAlone(change, item, employee, start, snap, options))
-        co_return false;
+    if (Placement placement = co_await PlanAlone(change, item, employee, start, snap, options); !placement)
+        co_return placement;
 
     if (item->FollowingOrderItemId != 0) {
         co_await ReplanFollower(change, item->FollowingOrderItemId, options);
@@ -129,15 +129,15 @@ Task<bool> CalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, Kor
     co_await LinkToPrevious(change, item);
     if (oldPreviousId != item->PreviousOrderItemId)
         co_await RestoreRideHome(change, oldPreviousId, oldEmployeeId);
-    co_return true;
+    co_return Placement{.placed = true};
 }
 
-Task<bool> RecalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptions options)
+Task<Placement> RecalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptions options)
 {
     const KorvaneOrdersPtr order = co_await FindOrder(item->OrderId);
     const KorvaneEmployeePtr employee = co_await FindEmployee(item->EmployeeId);
     if (!order || !employee)
-        co_return false;
+        co_return Placement{};
     co_return co_await PlanShare(change, item, order, employee, item->StartDateTime, false, options);
 }
 
@@ -187,10 +187,15 @@ Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrd
                                 stored);
 }
 
-void TellNotPlanned(Transaction* change, const KorvaneOrders& order)
+void TellNotPlanned(Transaction* change, const KorvaneOrders& order, const QString& reason)
 {
     const QString text = Lang::GetString("order_not_planned_message").replace("{0}", order.OrderNumberOrId());
-    change->Tell(Lang::GetString("order_not_planned"), (text + u'\n' + order.RatingLastExcludeReason).trimmed());
+    change->Tell(Lang::GetString("order_not_planned"), (text + u'\n' + reason).trimmed());
+}
+
+void TellNotPlanned(Transaction* change, const KorvaneOrders& plannedOrder)
+{
+    TellNotPlanned(change, plannedOrder, plannedOrder.RatingLastExcludeReason);
 }
 
 Task<KorvaneOrderItemPtr> CalculateOrderItem(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start,
@@ -200,14 +205,14 @@ Task<KorvaneOrderItemPtr> CalculateOrderItem(KorvaneOrdersPtr order, KorvaneEmpl
         [=](Transaction* change) { return CalculateOrderItem(change, order, employee, start, snap, options); });
 }
 
-Task<bool> CalculateOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
-                              PlanningOptions options)
+Task<Placement> CalculateOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
+                                   PlanningOptions options)
 {
     return Atomically(
         [=](Transaction* change) { return CalculateOrderItem(change, item, employee, start, snap, options); });
 }
 
-Task<bool> RecalculateOrderItem(KorvaneOrderItemPtr item, PlanningOptions options)
+Task<Placement> RecalculateOrderItem(KorvaneOrderItemPtr item, PlanningOptions options)
 {
     return Atomically([=](Transaction* change) { return RecalculateOrderItem(change, item, options); });
 }

@@ -12,13 +12,24 @@ namespace korvane::planning {
 Task<KorvaneOrderItemPtr> CalculateOrderItem(KorvaneOrdersPtr order, KorvaneEmployeePtr employee, LocalTime start,
                                              bool snap, PlanningOptions options = {});
 
-/// Plans the minutes of a stored item anew, and mends the links and rides home of its old and new neighbours. False
-/// when it does not fit: then nothing is written, not even what the caller has changed in the item.
-Task<bool> CalculateOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
-                              PlanningOptions options = {});
+/// Whether a stored item has found a place. The engine plans a copy of the item's order, so its reason for a refusal
+/// comes back here.
+struct Placement
+{
+    bool placed = false;
+    /// Why not, where the engine says so.
+    QString reason;
+
+    explicit operator bool() const { return placed; }
+};
+
+/// Plans the minutes of a stored item anew, and mends the links and rides home of its old and new neighbours. When it
+/// does not fit, nothing is written, not even what the caller has changed in the item.
+Task<Placement> CalculateOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee, LocalTime start, bool snap,
+                                   PlanningOptions options = {});
 
 /// The same on the item's own employee and from its own start, leaving its neighbours alone.
-Task<bool> RecalculateOrderItem(KorvaneOrderItemPtr item, PlanningOptions options = {});
+Task<Placement> RecalculateOrderItem(KorvaneOrderItemPtr item, PlanningOptions options = {});
 
 /// The item, not yet stored, for an order that the engine has placed.
 KorvaneOrderItemPtr NewItemFor(const KorvaneOrders& plannedOrder);
@@ -35,9 +46,9 @@ Task<> StorePlannedOrder(KorvaneOrdersPtr order, KorvaneOrderItemPtr item, int s
 // The same as steps of a larger change.
 Task<KorvaneOrderItemPtr> CalculateOrderItem(Transaction* change, KorvaneOrdersPtr order, KorvaneEmployeePtr employee,
                                              LocalTime start, bool snap, PlanningOptions options);
-Task<bool> CalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee,
-                              LocalTime start, bool snap, PlanningOptions options);
-Task<bool> RecalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptions options);
+Task<Placement> CalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, KorvaneEmployeePtr employee,
+                                   LocalTime start, bool snap, PlanningOptions options);
+Task<Placement> RecalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptions options);
 Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrderItemPtr item,
                          int simulationId = NoSimulation, KorvaneOrdersPtr stored = {});
 
@@ -50,7 +61,9 @@ Task<> ChainToPrevious(Transaction* change, KorvaneOrderItemPtr item);
 /// An item, not yet stored, that is placed by hand.
 KorvaneOrderItemPtr NewItemAt(int orderId, int employeeId, LocalTime start, LocalTime end, int minutes);
 
-/// Has the user told that the engine found no place, and why if it has said so.
-void TellNotPlanned(Transaction* change, const KorvaneOrders& order);
+/// Has the user told that the engine found no place for the order, and why if it has said so.
+void TellNotPlanned(Transaction* change, const KorvaneOrders& order, const QString& reason);
+/// The same with the reason that the engine wrote into the order it planned.
+void TellNotPlanned(Transaction* change, const KorvaneOrders& plannedOrder);
 
 } // namespace korvane::planning

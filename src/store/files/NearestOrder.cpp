@@ -1,5 +1,6 @@
 #include "store/files/NearestOrder.h"
 
+#include "core/Format.h"
 #include "store/TimeParts.h"
 
 #include <pugixml.hpp>
@@ -57,7 +58,7 @@ QString NearestOrder::DurationH() const
 {
     constexpr int MinutesPerDay = 24 * 60;
     const QString time = HoursAndMinutes(TimeNeeded % MinutesPerDay) + " h";
-    return TimeNeeded < MinutesPerDay ? time : QString("%1 Tage %2").arg(TimeNeeded / MinutesPerDay).arg(time);
+    return TimeNeeded < MinutesPerDay ? time : CountOf(TimeNeeded / MinutesPerDay, "Tag", "Tage") + u' ' + time;
 }
 
 std::vector<NearestOrder> NearestOrder::ReadAll(const QString& answer)

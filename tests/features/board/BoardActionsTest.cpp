@@ -39,7 +39,10 @@ TEST_F(BoardTest, AnOrderIsPlannedInParts)
     server.ClearRequests();
     Click("btnOK");
     EXPECT_TRUE(Eventually([&] { return !FindVisible("DistributeSplitOrder"); }));
-    EXPECT_TRUE(prompts->messages.join("\n").contains("nicht eingeplant"));
+    // The reason is the one that the engine found for the part.
+    EXPECT_TRUE(prompts->messages.join("\n").contains(
+        "konnte nicht eingeplant werden.\nDem Mitarbeiter fehlt die nötige Qualifikation."))
+        << prompts->messages.join("\n").toStdString();
     EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
     Settle();
 

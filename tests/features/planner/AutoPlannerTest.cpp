@@ -280,6 +280,73 @@ TEST_F(AutoPlannerTest, ARefusedDateIsSaidAndTheResultGivesItsNamesTheRoomOfTheE
               int(std::ceil(QFontMetricsF(header->font()).horizontalAdvance("Hinweis"))) + 17);
 }
 
+TEST_F(AutoPlannerTest, APeriodThatEndsBeforeItBeginsIsRefusedBeforeAnOrderIsLockedOrAPlanSaved)
+{
+    OpenPage();
+    StartWithFirstRegion();
+    const LocalTime first = LocalTime::Today().AddDays(7);
+    Fill("datePickerPlanningStart", FormatDate(first));
+    Fill("datePickerPlanningEnd", FormatDate(first.AddDays(-3)));
+    server.ClearRequests();
+    Click("btnStartPlanning");
+    Settle();
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    EXPECT_EQ(HeldBy(Generell::UserId), 0);
+    EXPECT_TRUE(FindVisible("btnStartPlanning"));
+    EXPECT_EQ(TextOf("commandRefusal"), QString("„Planung starten“ wurde nicht ausgeführt. Bis: Der %1 liegt vor dem "
+                                                "Beginn, dem %2.")
+                                            .arg(FormatDate(first.AddDays(-3)), FormatDate(first)));
+    EXPECT_TRUE(Find("datePickerPlanningEnd")->property("invalid").toBool());
+    // An earlier beginning mends it as well as a later end.
+    Fill("datePickerPlanningStart", FormatDate(first.AddDays(-3)));
+    EXPECT_FALSE(FindVisible("commandRefusal"));
+    EXPECT_FALSE(Find("datePickerPlanningEnd")->property("invalid").toBool());
+    Fill("datePickerPlanningEnd", FormatDate(first.AddDays(11)));
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    const int held = HeldBy(Generell::UserId);
+    EXPECT_GT(held, 0);
+
+    // Planning again over a period turned round in the meantime is refused likewise.
+    Click("btnFilter");
+    Fill("datePickerPlanningEnd", FormatDate(first.AddDays(-4)));
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Eventually([] { return !FindVisible("btnStartPlanning"); }));
+    server.ClearRequests();
+    Click("btnRefresh");
+    Settle();
+    EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    EXPECT_THAT(TextOf("commandRefusal").toStdString(),
+                testing::StartsWith("„Neu planen“ wurde nicht ausgeführt. Bis: Der "));
+    Click("btnFilter");
+    Fill("datePickerPlanningEnd", FormatDate(first.AddDays(11)));
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Eventually([] { return !FindVisible("btnStartPlanning"); }));
+
+    // A plan is not saved up to a day before it begins.
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Fill("calendarDatePicker", FormatDate(first.AddDays(-4)));
+    Click("btnOk");
+    Settle();
+    EXPECT_EQ(TopDialog()->ShownError(),
+              QString("„Speichern“ wurde nicht ausgeführt. Speichern bis einschließlich: Der %1 "
+                      "liegt vor dem ersten Tag des Plans, dem %2.")
+                  .arg(FormatDate(first.AddDays(-4)), FormatDate(first.AddDays(-3))));
+    EXPECT_TRUE(All<KorvaneSimulation>().empty());
+    Fill("calendarDatePicker", FormatDate(first.AddDays(11)));
+    EXPECT_TRUE(TopDialog()->ShownError().isEmpty());
+    Click("btnCancel");
+    EXPECT_EQ(HeldBy(Generell::UserId), held);
+}
+
+TEST(PlanningDuration, CountsEachUnitInTheRightNumber)
+{
+    EXPECT_EQ(PlanningDuration(1650), "1 Tag 3 Stunden 30 Minuten");
+    EXPECT_EQ(PlanningDuration(3001), "2 Tage 2 Stunden 1 Minute");
+    EXPECT_EQ(PlanningDuration(60.5), "0 Tage 1 Stunde 0 Minuten");
+}
+
 TEST_F(AutoPlannerTest, BothFiltersKeepTheirStartButtonInReachAtBothSizes)
 {
     OpenPage();
@@ -432,6 +499,66 @@ TEST_F(AutoPlannerTest, WhileSavingThePageCountsTheOrdersSavedOfAll)
                            std::chrono::seconds(10)));
     EXPECT_TRUE(TextOf("notice").contains(QString("mit %1 Aufträgen gespeichert").arg(total)));
     EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(AutoPlannerTest, APlanOfOneOrderIsSavedInTheSingular)
+{
+    OpenPage();
+    StartWithFirstRegion();
+    // Of the chosen orders only the first can still be planned.
+    AutoPlannerFilter* shown = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* filter = qobject_cast<AutoPlannerFilter*>(widget); filter && filter->isVisible())
+            shown = filter;
+    }
+    ASSERT_NE(shown, nullptr);
+    const auto chosen = All<O>(shown->GetFilter());
+    ASSERT_GT(chosen.size(), 1);
+    std::vector<int> others;
+    for (size_t index = 1; index < chosen.size(); ++index)
+        others.push_back(chosen[index]->Id);
+    Await(Table::BulkSave<O>(&O::OrderState, int(OrderStateId::Processed), WhereIn(&O::Id, others)));
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([] { return FindVisible("notice") && TextOf("notice").contains("gespeichert"); },
+                           std::chrono::seconds(10)));
+    EXPECT_THAT(TextOf("notice").toStdString(), testing::HasSubstr(" mit 1 Auftrag gespeichert."));
+}
+
+TEST_F(AutoPlannerTest, WhatARefusedSaveSaidIsGoneWhileTheNextSaveRuns)
+{
+    OrderAutoPlannerPageVer2* page = OpenPage();
+    StartWithFirstRegion();
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    ASSERT_GT(page->ResultOrders().size(), 1);
+    const QRegularExpression first(QString(R"(NAME="OrderId"[^>]*>%1<)").arg(page->ResultOrders().front()->Id));
+    const auto itemOfFirst = [first](const SeenRequest& request) {
+        return request.word == "INSERT" && request.table == "KorvaneOrderItem" && request.xml.contains(first);
+    };
+    server.Refuse(itemOfFirst);
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([] { return FindVisible("notice") && TextOf("notice").contains("nicht alles"); },
+                           std::chrono::seconds(10)));
+
+    server.Behave();
+    server.Hold(itemOfFirst);
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    EXPECT_TRUE(FindVisible("progressBar"));
+    EXPECT_FALSE(FindVisible("notice"));
+    server.Release();
+    ASSERT_TRUE(
+        Eventually([] { return FindVisible("notice") && TextOf("notice").contains(" mit 1 Auftrag gespeichert."); },
+                   std::chrono::seconds(10)))
+        << TextOf("notice").toStdString();
 }
 
 TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun)

@@ -1,5 +1,7 @@
 #include "features/planner/DistDialog.h"
 #include "core/Format.h"
+#include "core/Lang.h"
+#include "store/tables/orders/KorvaneOrderState.h"
 
 #include "store/tables/orders/KorvaneOrderDistribute.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -57,19 +59,31 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
     Add<KorvaneAbsence>({{&KorvaneAbsence::EmployeeId, north->Id},
                          {&KorvaneAbsence::StartDateTime, LocalTime(2026, 5, 6, 0, 0)},
                          {&KorvaneAbsence::EndDateTime, LocalTime(2026, 5, 7, 23, 59)}});
-    std::vector<KorvaneOrdersPtr> orders{AddOrder("N1", 480, 52.0), AddOrder("N2", 480, 52.01),
-                                         AddOrder("S1", 240, 51.0), AddOrder("S2", 120, 51.01),
-                                         AddOrder("Fertig", 60, 51.0, OrderStateId::Processed)};
+    // The shorter southern order comes first, but its day begins with the longer one.
+    std::vector<KorvaneOrdersPtr> orders{AddOrder("N1", 480, 52.0),
+                                         AddOrder("N2", 480, 52.01),
+                                         AddOrder("S2", 120, 51.01),
+                                         AddOrder("S1", 240, 51.0),
+                                         AddOrder("Fertig", 60, 51.0, OrderStateId::Processed),
+                                         AddOrder("Fehlgeschlagen", 60, 51.0, OrderStateId::Failed),
+                                         AddOrder("Erledigt", 60, 51.0, OrderStateId::Processed)};
     const auto outside = Add<O>({{&O::OrderNumber, "Fern"}, {&O::OrderState, 1}, {&O::ServiceRegionId, 9}});
     orders.push_back(outside);
 
     (new DistDialog({north, south}, orders))->ShowWindow();
     EXPECT_EQ(TextOf("calendarStartDate"), FormatDate(LocalTime::Today()));
+    // What can no longer be planned is left out from the start and named once, by its state.
+    const auto stateName = [&](int state) { return Lang::GetString(Table::GetOrderStateById(state)->Name); };
+    EXPECT_EQ(TextOf("leftOut"), QString("Nicht verteilt werden 3 Aufträge, die nicht mehr zu planen sind: %1, %2.")
+                                     .arg("2 „" + stateName(OrderStateId::Processed) + "“",
+                                          "1 „" + stateName(OrderStateId::Failed) + "“"));
     Fill("calendarStartDate", "4.5.2026");
     Click("btnDist");
-    ASSERT_TRUE(Eventually([] { return RowsOf("MainGrid").size() == 5; }));
-    // Times of day with two digits of hours; the ride and the duration as every duration is written.
-    EXPECT_EQ(RowsOf("MainGrid").at(3), "Süd Monteur | 1 | 13:30 | 15:30 | 0:15 | S2 | Kunde S2 | Münster | 2:00");
+    ASSERT_TRUE(Eventually([] { return RowsOf("MainGrid").size() == 4; }));
+    // Times of day with two digits of hours; the ride and the duration as every duration is written. One employee's
+    // day is listed by the clock.
+    EXPECT_EQ(RowsOf("MainGrid").at(2), "Süd Monteur | 1 | 08:00 | 12:00 |  | S1 | Kunde S1 | Münster | 4:00");
+    EXPECT_EQ(RowsOf("MainGrid").at(3), "Süd Monteur | 1 | 12:15 | 14:15 | 0:15 | S2 | Kunde S2 | Münster | 2:00");
     EXPECT_TRUE(TextOf("summary").contains("1 Auftrag fand keinen Mitarbeiter in der Serviceregion."));
     SaveScreenshot(&window, "day-distribution");
 
@@ -83,7 +97,8 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
 
     Click("btnOK");
     const QString message = AnswerMessage();
-    EXPECT_TRUE(message.contains("Fertig")) << message.toStdString();
+    EXPECT_FALSE(message.contains("Fertig")) << message.toStdString();
+    EXPECT_FALSE(message.contains("einplanbar")) << message.toStdString();
     EXPECT_TRUE(message.contains("Fern: kein Mitarbeiter in seiner Serviceregion")) << message.toStdString();
     ASSERT_TRUE(Eventually([] { return !FindVisible("MainGrid"); }));
 
@@ -93,8 +108,8 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
     };
     EXPECT_EQ(startOf(orders[0]), LocalTime(2026, 5, 4, 8, 0));
     EXPECT_EQ(startOf(orders[1]), LocalTime(2026, 5, 8, 8, 0));
-    EXPECT_EQ(startOf(orders[2]), LocalTime(2026, 5, 4, 8, 0));
-    EXPECT_EQ(Stored(orders[3])->OrderState, OrderStateId::Planned);
+    EXPECT_EQ(startOf(orders[3]), LocalTime(2026, 5, 4, 8, 0));
+    EXPECT_EQ(Stored(orders[2])->OrderState, OrderStateId::Planned);
     EXPECT_EQ(Stored(orders[4])->OrderState, OrderStateId::Processed);
     EXPECT_TRUE(All<Item>(Where(&Item::OrderId, orders[4]->Id)).empty());
     EXPECT_EQ(All<Item>().size(), 4);

@@ -70,8 +70,11 @@ TEST_F(MonthCalendarTest, AMonthShowsItsVisitsAndAbsencesAndAVisitWithoutItsOrde
     Visit(gone->Id, LocalTime(2026, 6, 15, 9));
     Visit(named->Id, LocalTime(2026, 6, 15, 13));
     Visit(order->Id, LocalTime(2026, 7, 6, 9)); // after the fifth week
+    // Read after the others, listed by the clock.
+    Visit(order->Id, LocalTime(2026, 6, 15, 7, 30));
     Await(gone->Remove());
     AddAbsence(LocalTime(2026, 6, 8), LocalTime(2026, 6, 10, 18), 1);
+    AddAbsence(LocalTime(2026, 6, 15, 11), LocalTime(2026, 6, 15, 12), 2);
     AddAbsence(LocalTime(2026, 7, 5, 8), LocalTime(2026, 7, 5, 9), 7);
     calendar->SetRecord(anna);
     Show(LocalTime(2026, 6, 20));
@@ -84,14 +87,17 @@ TEST_F(MonthCalendarTest, AMonthShowsItsVisitsAndAbsencesAndAVisitWithoutItsOrde
     EXPECT_EQ(TextsOf(7), (Texts{{"Krank", "00:00"}}));
     EXPECT_EQ(TextsOf(8), (Texts{{"", ""}}));
     EXPECT_EQ(TextsOf(9), (Texts{{"", "endet um: 18:00"}}));
-    EXPECT_EQ(TextsOf(14), (Texts{{"Auftrag nicht mehr vorhanden", "09:00"}, {"Meyer", "13:00"}}));
+    EXPECT_EQ(TextsOf(14), (Texts{{"A-17", "07:30"},
+                                  {"Auftrag nicht mehr vorhanden", "09:00"},
+                                  {"Dienstreise", "11:00"},
+                                  {"Meyer", "13:00"}}));
     EXPECT_EQ(TextsOf(15), (Texts{{"A-17", "09:00"}}));
     EXPECT_EQ(TextsOf(34), (Texts{{"Sonstige Abwesenheit", "08:00"}}));
     SaveScreenshot(&window, "employee-month-calendar");
 
     // The visit without its order has nothing to open; the others show the board's panel of their item, only to be
     // looked at.
-    Click(calendar->Grid(), calendar->Grid()->EntryRect(14, 0).center());
+    Click(calendar->Grid(), calendar->Grid()->EntryRect(14, 1).center());
     Settle();
     EXPECT_FALSE(FindVisible("flyoutPlannedItem"));
     Click(calendar->Grid(), calendar->Grid()->EntryRect(15, 0).center());

@@ -23,16 +23,15 @@ Task<bool> IsStillPlanned(Transaction* change, KorvaneOrderItemPtr item)
     co_return false;
 }
 
-/// False when the longer item has no room.
-Task<bool> Resize(Transaction* change, KorvaneOrderItemPtr item, int minutes, PlanningOptions options)
+Task<Placement> Resize(Transaction* change, KorvaneOrderItemPtr item, int minutes, PlanningOptions options)
 {
     if (!item->PlannedAsEmergency && minutes == item->SubItem_TimeNeeded)
-        co_return true;
+        co_return Placement{.placed = true};
     item->SubItem_TimeNeeded = minutes;
     if (!item->PlannedAsEmergency && !Generell::PlanningSettings()->PlanningWithoutAutomatic)
         co_return co_await RecalculateOrderItem(change, item, options);
     item->EndDateTime = item->StartDateTime.AddMinutes(minutes);
-    co_return true;
+    co_return Placement{.placed = true};
 }
 
 Task<bool> ChangeDuration(Transaction* change, KorvaneOrderItemPtr item, int minutes, bool synchronous,
@@ -42,9 +41,11 @@ Task<bool> ChangeDuration(Transaction* change, KorvaneOrderItemPtr item, int min
     const int minutesBefore = item->SubItem_TimeNeeded;
     item->SubItem_IsSychron = synchronous;
     const bool takesTimesOfMainItem = synchronous && item->IsSubItem && !item->IsSplittedOrder;
-    if (!takesTimesOfMainItem && !co_await Resize(change, item, minutes, options)) {
-        TellNotPlanned(change, *order);
-        co_return false;
+    if (!takesTimesOfMainItem) {
+        if (const Placement placement = co_await Resize(change, item, minutes, options); !placement) {
+            TellNotPlanned(change, *order, placement.reason);
+            co_return false;
+        }
     }
 
     // For a part, SaveOrderItem would count the difference a second time.

@@ -26,20 +26,21 @@ struct Move
     PlanningOptions options;
 };
 
-Task<bool> PlaceWithRides(Transaction* change, Move move)
+Task<Placement> PlaceWithRides(Transaction* change, Move move)
 {
     const KorvaneOrderItemPtr item = move.item;
     const bool isChainedOnRow = item->EmployeeId == move.employee->Id && item->PreviousOrderItemId != 0;
     const bool snap = isChainedOnRow ? item->StartDateTime.Date() == move.start.Date() : move.snap;
     item->SupressHomeRide = false;
-    if (!co_await CalculateOrderItem(change, item, move.employee, move.start, snap, move.options))
-        co_return false;
-    co_await UpdateHomeRideOfDependingOrderItems(change, item);
-    co_return true;
+    const Placement placement =
+        co_await CalculateOrderItem(change, item, move.employee, move.start, snap, move.options);
+    if (placement)
+        co_await UpdateHomeRideOfDependingOrderItems(change, item);
+    co_return placement;
 }
 
-/// Stores the item at its new place, in the way in which it was planned. False when the engine finds none.
-Task<bool> Place(Transaction* change, Move move)
+/// Stores the item at its new place, in the way in which it was planned.
+Task<Placement> Place(Transaction* change, Move move)
 {
     KorvaneOrderItem& item = *move.item;
     const bool isNet = item.PlannedAsEmergency ||
@@ -57,14 +58,14 @@ Task<bool> Place(Transaction* change, Move move)
     }
     item.EmployeeId = move.employee->Id;
     co_await change->Save(move.item);
-    co_return true;
+    co_return Placement{.placed = true};
 }
 
 Task<bool> MoveWithDependants(Transaction* change, Move move)
 {
     change->CheckForConflicts(move.item);
-    if (!co_await Place(change, move)) {
-        TellNotPlanned(change, *move.order);
+    if (const Placement placement = co_await Place(change, move); !placement) {
+        TellNotPlanned(change, *move.order, placement.reason);
         co_return false;
     }
     change->AddHistory(HistoryEntry::Moved(move.order->Id));

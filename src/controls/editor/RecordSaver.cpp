@@ -37,7 +37,7 @@ Task<bool> SaveOrDiscard(TablePtr record, RecordSaver::Rule rule)
     QString objection;
     try {
         if (record->HasChanges())
-            co_await (rule ? rule(record) : record->Save());
+            co_await (rule ? rule(record) : record->SaveChecked());
         co_return true;
     } catch (const ConflictError&) {
         objection = ConflictText();

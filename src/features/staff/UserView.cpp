@@ -10,6 +10,18 @@ namespace {
 /// Sign-ins before then are taken as none.
 const LocalTime EarliestConnect = LocalTime(QDate(2000, 1, 1), QTime(0, 0));
 
+/// The sign-in takes the first user of a name, and every change is signed with the name: so one name names one user.
+Task<> SaveUnlessTheNameIsTaken(TablePtr record)
+{
+    const auto& user = static_cast<const KorvaneUser&>(*record);
+    const auto namesakes = co_await Table::Select<KorvaneUser>(Where(&KorvaneUser::UserName, user.UserName));
+    if (std::ranges::any_of(namesakes, [&](const auto& namesake) { return namesake->Id != user.Id; }))
+        throw EditRejected(QString("Den Benutzernamen „%1“ hat schon ein anderer Benutzer. Bitte wählen Sie einen "
+                                   "anderen.")
+                               .arg(user.UserName));
+    co_await record->SaveChecked();
+}
+
 QString PasswordState(const Table& record)
 {
     return static_cast<const KorvaneUser&>(record).Password.isEmpty() ? "Nicht gesetzt" : "Gesetzt";
@@ -22,6 +34,7 @@ UserView::UserView()
     auto* reset = ui::Button("btnResetPassword", "Zurücksetzen", "lock_reset");
     reset->setToolTip("Das Kennwort wird geleert; der Benutzer vergibt bei der nächsten Anmeldung ein neues.");
     ui::OnClick(reset, this, &UserView::ResetPassword);
+    SaveWith(SaveUnlessTheNameIsTaken);
 
     AddTab("Benutzer",
            Form{Section("Anmeldung"), Field(&R::UserName).Caption("Benutzername"), Field(&R::Active).Caption("Aktiv"),

@@ -292,7 +292,7 @@ Handler ReceivePage::SaveDetail()
     if (!receipt)
         co_return;
     FieldBinding::CommitAll(m_detail);
-    co_await receipt->Save();
+    co_await receipt->SaveChecked();
     ShowDetail(nullptr);
     m_list->Refresh();
 }

@@ -157,7 +157,7 @@ Handler RequestDialog::OpenDocument()
 
 Task<> RequestDialog::StoreAndClose()
 {
-    co_await m_order->Save();
+    co_await m_order->SaveChecked();
     m_original->Assign(*m_order);
     m_original->ShallowCopy();
     m_original->NotifyPropertyChanged();
@@ -209,7 +209,7 @@ Handler RequestDialog::SaveAsOffer()
         m_order->PlannedMinutes = OfferMinutes;
         m_order->OrderState = OrderStateId::PartnerOffer;
         m_order->StartDateTime = m_order->DueDate;
-        co_await m_order->Save();
+        co_await m_order->SaveChecked();
     } catch (const WriteError& error) {
         failure = MessageOf(error);
     }

@@ -9,7 +9,7 @@ Task<> Store(TablePtr draft, TablePtr record)
     if (draft->Id == 0)
         co_await draft->Insert();
     else
-        co_await draft->Save();
+        co_await draft->SaveChecked();
     record->Assign(*draft);
     record->NotifyPropertyChanged();
 }

@@ -86,6 +86,23 @@ TEST_F(SettingsPage, ARefusedChangeIsReportedAndNotPublished)
     EXPECT_EQ(Globals::korvaneSettings->QTXUser, "meier");
 }
 
+TEST_F(SettingsPage, ASettingThatAColleagueChangedMeanwhileIsToldAndShownAsStored)
+{
+    Open("Allgemein");
+    Fill("QTXAddress", "qtx");
+    Settle();
+    Colleague("admin").Change<KorvaneSettings>(Saved()->Id, {{&KorvaneSettings::QTXUser, "kollege"}});
+    Fill("QTXAddress", "qtx2");
+    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("anderen Benutzer"));
+    Settle();
+    EXPECT_EQ(std::tuple(Saved()->QTXAddress, Saved()->QTXUser), std::tuple("qtx", "kollege"));
+    EXPECT_EQ(std::tuple(TextOf("QTXAddress"), TextOf("QTXUser")), std::tuple("qtx", "kollege"));
+    EXPECT_EQ(Globals::korvaneSettings->QTXUser, "kollege");
+
+    Fill("QTXAddress", "qtx2");
+    EXPECT_EQ(std::tuple(Saved()->QTXAddress, Saved()->QTXUser), std::tuple("qtx2", "kollege"));
+}
+
 TEST_F(SettingsPage, ANewValueJoinsTheSelectedAreaAndDraftsSurviveTheReload)
 {
     using R = KorvaneListOfValues;

@@ -29,7 +29,8 @@ void RegisterAdministrationPages()
     ListPage::Register<UserView>({.pageName = "UserPage",
                                   .table = &KorvaneUser::StaticInfo(),
                                   .listKey = "USERPAGE.LISTVIEW",
-                                  .newValues = {{"UserName", "neuer Datensatz"}}});
+                                  .newValues = {{"UserName", "neuer Datensatz"}},
+                                  .admitNew = UserView::RefuseTakenName});
     ListPage::Register<RoleView>({.pageName = "RolePage",
                                   .table = &KorvaneUserRole::StaticInfo(),
                                   .listKey = "ROLEPAGE.LISTVIEW",

@@ -10,15 +10,12 @@ namespace {
 /// Sign-ins before then are taken as none.
 const LocalTime EarliestConnect = LocalTime(QDate(2000, 1, 1), QTime(0, 0));
 
-/// The sign-in takes the first user of a name, and every change is signed with the name: so one name names one user.
+/// A name is stored without the blanks around it, which nobody sees in a list and nobody types when signing in.
 Task<> SaveUnlessTheNameIsTaken(TablePtr record)
 {
-    const auto& user = static_cast<const KorvaneUser&>(*record);
-    const auto namesakes = co_await Table::Select<KorvaneUser>(Where(&KorvaneUser::UserName, user.UserName));
-    if (std::ranges::any_of(namesakes, [&](const auto& namesake) { return namesake->Id != user.Id; }))
-        throw EditRejected(QString("Den Benutzernamen „%1“ hat schon ein anderer Benutzer. Bitte wählen Sie einen "
-                                   "anderen.")
-                               .arg(user.UserName));
+    auto& user = static_cast<KorvaneUser&>(*record);
+    user.UserName = user.UserName.trimmed();
+    co_await UserView::RefuseTakenName(user);
     co_await record->SaveChecked();
 }
 
@@ -50,6 +47,17 @@ UserView::UserView()
                 Section("Person"), Field(&R::FirstName).Caption("Vorname"), Field(&R::LastName).Caption("Nachname"),
                 RecordBox(&R::EmployeeId, "KorvaneEmployee").Caption("Mitarbeiter"),
                 NotesField(&R::Description).Caption("Bemerkung")});
+}
+
+Task<> UserView::RefuseTakenName(const Table& record)
+{
+    const auto& user = static_cast<const KorvaneUser&>(record);
+    // The server compares names as the sign-in does, without regard to case.
+    const auto namesakes = co_await Table::Select<KorvaneUser>(Where(&KorvaneUser::UserName, user.UserName));
+    if (std::ranges::any_of(namesakes, [&](const auto& namesake) { return namesake->Id != user.Id; }))
+        throw EditRejected(QString("Den Benutzernamen „%1“ hat schon ein anderer Benutzer. Bitte wählen Sie einen "
+                                   "anderen.")
+                               .arg(user.UserName));
 }
 
 void UserView::Prepare(Table& record)

@@ -131,16 +131,36 @@ TEST_F(AdministrationPage, AUserNameThatAnotherUserHasIsRefusedInWords)
     // A colleague at another client renames a user while this list is open.
     Colleague("admin").Change<U>(lena->Id, {{&U::UserName, "lea"}});
 
-    Fill("UserName", "lea");
-    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("„lea“ hat schon ein anderer Benutzer"));
-    Settle();
-    EXPECT_EQ(TextOf("UserName"), "jonas");
-    EXPECT_EQ(Stored(jonas)->UserName, "jonas");
+    // The sign-in finds a name whatever its case, and nobody sees the blanks around it.
+    for (const QString taken : {"lea", "LEA", " Lea  "}) {
+        Fill("UserName", taken);
+        EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("hat schon ein anderer Benutzer"))
+            << taken.toStdString();
+        Settle();
+        EXPECT_EQ(TextOf("UserName"), "jonas");
+        EXPECT_EQ(Stored(jonas)->UserName, "jonas");
+    }
 
-    Fill("UserName", "lena");
+    Fill("UserName", " lena ");
     Settle();
     EXPECT_EQ(Stored(jonas)->UserName, "lena");
+    EXPECT_EQ(TextOf("UserName"), "lena");
     EXPECT_EQ(Stored(lena)->UserName, "lea");
+}
+
+TEST_F(AdministrationPage, ASecondNewUserIsRefusedWhileTheFirstHasTheNewName)
+{
+    using U = KorvaneUser;
+    RegisterStaffPages();
+    OpenPage("UserPage");
+    Settle();
+    Click("listViewMain/btnAdd");
+    Settle();
+    ASSERT_EQ(All<U>(Where(&U::UserName, "neuer Datensatz")).size(), 1);
+    Click("listViewMain/btnAdd");
+    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("„neuer Datensatz“ hat schon ein anderer Benutzer"));
+    Settle();
+    EXPECT_EQ(All<U>(Where(&U::UserName, "neuer Datensatz")).size(), 1);
 }
 
 } // namespace

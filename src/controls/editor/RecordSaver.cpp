@@ -84,6 +84,22 @@ Task<bool> RecordSaver::Save(TablePtr record, Rule rule)
     return result;
 }
 
+Task<> RecordSaver::SaveCopy(TablePtr copy, TablePtr original)
+{
+    try {
+        co_await copy->SaveChecked();
+        co_return;
+    } catch (const ConflictError&) {
+    }
+    if (co_await copy->ReGet()) {
+        copy->ShallowCopy();
+        original->Assign(*copy);
+        original->ShallowCopy();
+        original->NotifyPropertyChanged();
+    }
+    throw ConflictError();
+}
+
 bool RecordSaver::IsSaving(const Table& record)
 {
     return runningSaves.contains(&record);

@@ -25,6 +25,10 @@ public:
     /// user stored is reported and replaces the edits by the stored values. Either way the record's watchers are
     /// notified.
     static Task<bool> Save(TablePtr record, Rule rule = {});
+    /// For a dialog that edits a copy of `original` and saves it on its OK: the copy is saved change-checked. When
+    /// another user has stored the record since it was read, both are read again, so that the dialog can show what is
+    /// stored and a second OK saves onto it, and `ConflictError` is thrown.
+    static Task<> SaveCopy(TablePtr copy, TablePtr original);
 
     static bool IsSaving(const Table& record);
     /// The last save failed, and its edits are still in the record.

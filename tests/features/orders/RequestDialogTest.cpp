@@ -85,6 +85,15 @@ TEST_F(WindowTest, ARequestThatAColleagueChangedMeanwhileIsNotOverwrittenByItsDi
     EXPECT_EQ(std::tuple(stored->ShortDescription, stored->OrderState, stored->PP_Amount),
               std::tuple("Vom Kollegen geändert", int(OrderStateId::PartnerRequest), 0.0));
     EXPECT_TRUE(All<Item>(Where(&Item::OrderId, request->Id)).empty());
+
+    // The dialog shows the request as it is stored now, and the next command goes onto it.
+    EXPECT_EQ(TextOf("textboxPP_Amount"), "0");
+    Fill("textboxPP_Amount", "250");
+    Click("btnSaveAsOffer");
+    Settle();
+    EXPECT_FALSE(FindVisible("RequestDialog"));
+    EXPECT_EQ(std::tuple(Stored(request)->ShortDescription, Stored(request)->OrderState),
+              std::tuple("Vom Kollegen geändert", int(OrderStateId::PartnerOffer)));
 }
 
 TEST_F(WindowTest, AnOrderNumberCannotWidenTheDocumentMask)

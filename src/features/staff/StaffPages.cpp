@@ -30,7 +30,9 @@ void RegisterAdministrationPages()
                                   .table = &KorvaneUser::StaticInfo(),
                                   .listKey = "USERPAGE.LISTVIEW",
                                   .newValues = {{"UserName", "neuer Datensatz"}},
-                                  .admitNew = UserView::RefuseTakenName});
+                                  .admitNew = [](const Table& user) {
+                                      return UserView::RefuseTakenName(user, "Bitte benennen Sie zuerst ihn um.");
+                                  }});
     ListPage::Register<RoleView>({.pageName = "RolePage",
                                   .table = &KorvaneUserRole::StaticInfo(),
                                   .listKey = "ROLEPAGE.LISTVIEW",

@@ -49,15 +49,14 @@ UserView::UserView()
                 NotesField(&R::Description).Caption("Bemerkung")});
 }
 
-Task<> UserView::RefuseTakenName(const Table& record)
+Task<> UserView::RefuseTakenName(const Table& record, QString whatToDo)
 {
     const auto& user = static_cast<const KorvaneUser&>(record);
     // The server compares names as the sign-in does, without regard to case.
     const auto namesakes = co_await Table::Select<KorvaneUser>(Where(&KorvaneUser::UserName, user.UserName));
     if (std::ranges::any_of(namesakes, [&](const auto& namesake) { return namesake->Id != user.Id; }))
-        throw EditRejected(QString("Den Benutzernamen „%1“ hat schon ein anderer Benutzer. Bitte wählen Sie einen "
-                                   "anderen.")
-                               .arg(user.UserName));
+        throw EditRejected(
+            QString("Den Benutzernamen „%1“ hat schon ein anderer Benutzer. %2").arg(user.UserName, whatToDo));
 }
 
 void UserView::Prepare(Table& record)

@@ -15,11 +15,7 @@ TEST_F(WindowTest, TwoUsersInOneCustomerOverwriteNothingTheOtherStored)
         return server.Value(QString("SELECT %1 FROM KorvaneCustomer WHERE Id = %2").arg(column).arg(id));
     };
     const QString name = stored("Name");
-    client.Open("CustomerPage");
-    QApplication::setActiveWindow(client.shell.get()); // an input is left only in the active window
-    Type("autoSuggestBox", name + "\n");
-    ClickRow("listView", name);
-    Settle();
+    OpenCustomer(name);
 
     // One's own saves follow each other without taking themselves for a colleague's.
     Fill("Name2", "Filiale Hafenstraße");

@@ -117,6 +117,7 @@ TEST_F(WizardTest, AnOrderThatAColleagueChangedMeanwhileIsToldShownAsStoredAndTh
     EXPECT_EQ(std::tuple(TextOf("ShortDescription"), TextOf("Description")),
               std::tuple("Ofen", "Ofen und Abzug prüfen"));
     EXPECT_EQ(order->Description, "Ofen und Abzug prüfen");
+    SaveScreenshot(&*window, "wizard-changed-by-colleague");
 
     Fill("ShortDescription", "Ofen reinigen");
     Click("BtnOk");

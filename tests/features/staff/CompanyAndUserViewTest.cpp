@@ -158,6 +158,8 @@ TEST_F(AdministrationPage, ASecondNewUserIsRefusedWhileTheFirstHasTheNewName)
     Settle();
     ASSERT_EQ(All<U>(Where(&U::UserName, "neuer Datensatz")).size(), 1);
     Click("listViewMain/btnAdd");
+    WaitForDialog("hat schon");
+    SaveScreenshot(TopDialog(), "user-name-taken");
     EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("„neuer Datensatz“ hat schon ein anderer Benutzer"));
     Settle();
     EXPECT_EQ(All<U>(Where(&U::UserName, "neuer Datensatz")).size(), 1);

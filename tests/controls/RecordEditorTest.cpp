@@ -44,7 +44,6 @@ public:
     }
 
     using RecordEditor::AllowCaptionEditing;
-    using RecordEditor::CheckForConflicts;
     using RecordEditor::SaveWith;
 };
 
@@ -213,8 +212,14 @@ TEST_F(RecordEditorTest, ARefusedSaveIsReportedOnceAndCanBeRepeatedEvenAfterLook
     EXPECT_EQ(TextOf("LastName"), "Burg");
     SaveScreenshot(editor, "editor-refused");
 
+    // While the save is repeated, its progress alone is shown.
     server.Behave();
+    server.Hold(AnyWrite());
     Click("btnSaveAgain");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    EXPECT_FALSE(FindVisible("btnSaveAgain"));
+    EXPECT_EQ(TextOf("editorState"), "Wird gespeichert …");
+    server.Release();
     SettleSaves();
     EXPECT_EQ(Stored(anna)->LastName, "Burg");
     EXPECT_EQ(refreshed.count(), 1);
@@ -262,7 +267,6 @@ TEST_F(RecordEditorTest, ARefusedEditIsSentAgainAtTheNextLeaveOrPickWithoutBeing
 TEST_F(RecordEditorTest, AConflictIsToldAndShowsTheColleaguesValues)
 {
     Open(anna);
-    editor->CheckForConflicts();
     server.Sql("UPDATE KorvaneEmployee SET FirstName = 'Anja', Modified = '2099-01-01 00:00:00', ModifiedBy = 'kim'");
     Fill("LastName", "Burg");
     EXPECT_THAT(AnswerMessage().toStdString(), HasSubstr("anderen Benutzer"));

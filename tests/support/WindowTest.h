@@ -42,6 +42,16 @@ public:
         client.SignIn();
     }
 
+    /// Finds the customer of that name on its page and shows it in the editor, whose inputs are then left as by a user.
+    void OpenCustomer(const QString& name)
+    {
+        client.Open("CustomerPage");
+        QApplication::setActiveWindow(client.shell.get()); // an input is left only in the active window
+        Type("autoSuggestBox", name + "\n");
+        ClickRow("listView", name);
+        Settle();
+    }
+
     ClientWindow client{server};
 };
 

@@ -62,8 +62,10 @@ void EditorHeader::Show(const Table& record)
     const QString name = RecordRegistry::DisplayText(record);
     m_title->setText(name.isEmpty() ? "Ohne Namen" : name);
     m_details->setText(DetailsOf(record));
-    m_unsaved->setVisible(RecordSaver::IsUnsaved(record));
-    ShowState(RecordSaver::IsSaving(record) ? "Wird gespeichert …" : "", theme::TextSecondary);
+    // A save under way may still fail, but until it does, its progress is what holds.
+    const bool saving = RecordSaver::IsSaving(record);
+    m_unsaved->setVisible(RecordSaver::IsUnsaved(record) && !saving);
+    ShowState(saving ? "Wird gespeichert …" : "", theme::TextSecondary);
 }
 
 void EditorHeader::ConfirmSaved()

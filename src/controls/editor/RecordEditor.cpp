@@ -104,11 +104,6 @@ void RecordEditor::Adopt(QWidget* content)
     }
 }
 
-void RecordEditor::CheckForConflicts()
-{
-    m_rule = [](TablePtr record) { return record->SaveChecked(); };
-}
-
 void RecordEditor::SetDashboardProvider(std::function<void(RecordEditor*)> addTabs)
 {
     dashboardProvider = std::move(addTabs);

@@ -70,8 +70,6 @@ signals:
 protected:
     /// Puts a button or a field's input beside the record's name.
     void AddAction(QWidget* action);
-    /// Saving notices a colleague's change, says so, and reads the record again.
-    void CheckForConflicts();
     /// Replaces the plain save by an operation, which must not refer to the editor.
     void SaveWith(RecordSaver::Rule rule) { m_rule = std::move(rule); }
     /// Administrators may rename the captions for their company, by a right click.

@@ -37,7 +37,7 @@ Task<bool> SaveOrDiscard(TablePtr record, RecordSaver::Rule rule)
     QString objection;
     try {
         if (record->HasChanges())
-            co_await (rule ? rule(record) : record->Save());
+            co_await (rule ? rule(record) : record->SaveChecked());
         co_return true;
     } catch (const ConflictError&) {
         objection = ConflictText();
@@ -82,6 +82,22 @@ Task<bool> RecordSaver::Save(TablePtr record, Rule rule)
     else
         save->second.again = true;
     return result;
+}
+
+Task<> RecordSaver::SaveCopy(TablePtr copy, TablePtr original)
+{
+    try {
+        co_await copy->SaveChecked();
+        co_return;
+    } catch (const ConflictError&) {
+    }
+    if (co_await copy->ReGet()) {
+        copy->ShallowCopy();
+        original->Assign(*copy);
+        original->ShallowCopy();
+        original->NotifyPropertyChanged();
+    }
+    throw ConflictError();
 }
 
 bool RecordSaver::IsSaving(const Table& record)

@@ -4,7 +4,8 @@
 
 namespace korvane {
 
-/// Thrown by a save rule when the record must not be changed any more: the user is told, and the record is read again.
+/// Thrown by a save rule that refuses the edits, such as those of a record that must not be changed any more: the user
+/// is told why, and the record is read again.
 class EditRejected : public WriteError
 {
 public:
@@ -15,13 +16,19 @@ public:
 class RecordSaver
 {
 public:
-    /// Writes the record, or throws. Empty means `Table::Save`.
+    /// Writes the record, or throws. Empty means `Table::SaveChecked`: a colleague may have the record open too, and
+    /// what they stored since it was read is never overwritten. A rule of its own must check as well.
     using Rule = std::function<Task<>(TablePtr)>;
 
     /// True once the record is stored as it stands. One save per record is under way, and a change made meanwhile is
-    /// saved after it. A refusal is reported and leaves the edits in the record; a conflict is reported and replaces
-    /// them by the stored values. Either way the record's watchers are notified.
+    /// saved after it. A refusal is reported and leaves the edits in the record; a conflict with what another
+    /// user stored is reported and replaces the edits by the stored values. Either way the record's watchers are
+    /// notified.
     static Task<bool> Save(TablePtr record, Rule rule = {});
+    /// For a dialog that edits a copy of `original` and saves it on its OK: the copy is saved change-checked. When
+    /// another user has stored the record since it was read, both are read again, so that the dialog can show what is
+    /// stored and a second OK saves onto it, and `ConflictError` is thrown.
+    static Task<> SaveCopy(TablePtr copy, TablePtr original);
 
     static bool IsSaving(const Table& record);
     /// The last save failed, and its edits are still in the record.

@@ -34,6 +34,8 @@ Task<TablePtr> InsertNewRecord(ListPageDefinition definition)
         record->SetField("CompanyId", Generell::CompanyId);
     if (definition.prepareNew)
         definition.prepareNew(*record);
+    if (definition.admitNew)
+        co_await definition.admitNew(*record);
     co_await record->Insert();
 
     // The row exists from here on and must reach the list, so a refusal is left to the save queue.
@@ -238,7 +240,17 @@ void ListPage::ShowRecords(Records<Table> records)
 
 Handler ListPage::AddNewRecord()
 {
-    const TablePtr record = co_await InsertNewRecord(m_definition);
+    TablePtr record;
+    QString objection;
+    try {
+        record = co_await InsertNewRecord(m_definition);
+    } catch (const EditRejected& rejection) {
+        objection = MessageOf(rejection);
+    }
+    if (!record) {
+        co_await ui::Tell(objection, RecordRegistry::Title(m_definition.table->Name()));
+        co_return;
+    }
     m_added.push_back(record);
     const auto inFront = [&](Records<Table> records) {
         // A load that overlapped the insert has the row already.

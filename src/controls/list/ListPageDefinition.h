@@ -26,6 +26,8 @@ struct ListPageDefinition
     bool newInSelectedCompany = false;
     /// For values that depend on the moment.
     std::function<void(Table&)> prepareNew = {};
+    /// Refuses a new record in words, by throwing `EditRejected`, before it is inserted.
+    std::function<Task<>(const Table&)> admitNew = {};
     IdColumn idColumn = {};
 
     /// The page keeps its state between visits.

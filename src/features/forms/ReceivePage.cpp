@@ -1,5 +1,7 @@
 #include "features/forms/ReceivePage.h"
 
+#include "controls/editor/RecordSaver.h"
+
 #include "controls/editor/Fields.h"
 #include "controls/filters/FilterDialog.h"
 #include "core/Format.h"
@@ -292,7 +294,12 @@ Handler ReceivePage::SaveDetail()
     if (!receipt)
         co_return;
     FieldBinding::CommitAll(m_detail);
-    co_await receipt->Save();
+    // A refusal keeps the edits, and a colleague's change since the receipt was read is shown in their place.
+    if (!co_await RecordSaver::Save(receipt)) {
+        if (m_shown == receipt)
+            ShowDetail(receipt);
+        co_return;
+    }
     ShowDetail(nullptr);
     m_list->Refresh();
 }

@@ -34,7 +34,6 @@ OrdersView::OrdersView()
     m_forms->setObjectName("MyOrderForms");
     m_tasks->setObjectName("orderTaskView");
 
-    CheckForConflicts();
     SaveWith(&OrdersView::SaveIfEditable);
     AllowCaptionEditing();
     AddDashboardTabs();

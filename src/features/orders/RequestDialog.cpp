@@ -1,5 +1,7 @@
 #include "features/orders/RequestDialog.h"
 
+#include "controls/editor/RecordSaver.h"
+
 #include "controls/editor/Field.h"
 #include "controls/editor/Fields.h"
 #include "store/files/FileService.h"
@@ -157,10 +159,18 @@ Handler RequestDialog::OpenDocument()
 
 Task<> RequestDialog::StoreAndClose()
 {
-    co_await m_order->Save();
+    co_await RecordSaver::SaveCopy(m_order, m_original);
     m_original->Assign(*m_order);
     m_original->ShallowCopy();
     m_original->NotifyPropertyChanged();
+}
+
+void RequestDialog::ShowFailure(const QString& failure)
+{
+    // After a colleague's change the order is shown as it is stored, and the next command goes onto it.
+    FieldBinding::BindAll(m_form, m_order);
+    Prepare();
+    ShowError(failure);
 }
 
 Task<> RequestDialog::AddHistory(QString state, QString note)
@@ -181,7 +191,7 @@ Handler RequestDialog::Save()
     try {
         co_await StoreAndClose();
     } catch (const WriteError& error) {
-        ShowError(MessageOf(error));
+        ShowFailure(MessageOf(error));
         co_return;
     }
     Accept(true);
@@ -209,7 +219,7 @@ Handler RequestDialog::SaveAsOffer()
         m_order->PlannedMinutes = OfferMinutes;
         m_order->OrderState = OrderStateId::PartnerOffer;
         m_order->StartDateTime = m_order->DueDate;
-        co_await m_order->Save();
+        co_await RecordSaver::SaveCopy(m_order, m_original);
     } catch (const WriteError& error) {
         failure = MessageOf(error);
     }
@@ -221,7 +231,7 @@ Handler RequestDialog::SaveAsOffer()
         // An offer whose order did not change would leave a visit behind that nothing refers to.
         if (item->Id != 0)
             co_await item->Remove();
-        ShowError(failure);
+        ShowFailure(failure);
         co_return;
     }
     m_original->Assign(*m_order);
@@ -251,7 +261,7 @@ Handler RequestDialog::SaveAsOrder()
     } catch (const WriteError& error) {
         m_order->PP_CommunicationState = m_original->PP_CommunicationState;
         m_order->OrderState = m_original->OrderState;
-        ShowError(MessageOf(error));
+        ShowFailure(MessageOf(error));
         co_return;
     }
     co_await AddHistory("PP_ORDER", "bestätigt");
@@ -269,7 +279,7 @@ Handler RequestDialog::MarkDeleted()
         co_await StoreAndClose();
     } catch (const WriteError& error) {
         m_order->OrderState = m_original->OrderState;
-        ShowError(MessageOf(error));
+        ShowFailure(MessageOf(error));
         co_return;
     }
     Accept(true);

@@ -34,6 +34,7 @@ private:
     Handler MarkDeleted();
     /// Stores the copy, gives the host's order its values, and closes.
     Task<> StoreAndClose();
+    void ShowFailure(const QString& failure);
     Task<> AddHistory(QString state, QString note);
 
     KorvaneOrdersPtr m_original;

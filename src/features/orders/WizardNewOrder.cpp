@@ -1,5 +1,7 @@
 #include "features/orders/WizardNewOrder.h"
 
+#include "controls/editor/RecordSaver.h"
+
 #include "controls/editor/Field.h"
 #include "controls/editor/Fields.h"
 #include "controls/inputs/TimeTextBox.h"
@@ -317,17 +319,29 @@ Handler WizardNewOrder::Store()
     SetBusy(true);
     const OnExit idle(this, [this] { SetBusy(false); });
     m_order->AssignedFormsXml = m_forms->AssignedFormsXml();
+    QString failure;
+    bool conflict = false;
     try {
         if (m_isNew) {
             co_await m_order->Insert();
         } else {
-            co_await m_order->Save();
+            // A colleague may have changed the order since the wizard read it.
+            co_await RecordSaver::SaveCopy(m_order, m_original);
             m_original->Assign(*m_order);
             m_original->ShallowCopy();
             m_original->NotifyPropertyChanged();
         }
+    } catch (const ConflictError& error) {
+        failure = MessageOf(error);
+        conflict = true;
     } catch (const WriteError& error) {
-        ShowError(MessageOf(error));
+        failure = MessageOf(error);
+    }
+    if (!failure.isEmpty()) {
+        // The order as it is stored now, which the next OK saves onto.
+        if (conflict)
+            co_await Initialize();
+        ShowError(failure);
         co_return;
     }
     Accept({WizardOutcome::Kind::Stored, m_isNew ? m_order : m_original});

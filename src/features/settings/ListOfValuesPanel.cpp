@@ -1,5 +1,6 @@
 #include "features/settings/ListOfValuesPanel.h"
 
+#include "controls/editor/RecordSaver.h"
 #include "core/Format.h"
 #include "store/tables/system/KorvaneListOfValues.h"
 #include "ui/Buttons.h"
@@ -98,8 +99,11 @@ Handler ListOfValuesPanel::AddEntry()
 
 Handler ListOfValuesPanel::SaveEntry()
 {
-    co_await m_list->Record()->Save();
-    co_await Load();
+    // A refusal keeps the edits, and a colleague's change since the entry was read is shown in their place.
+    if (co_await RecordSaver::Save(m_list->Record()))
+        co_await Load();
+    else
+        ShowEntry();
 }
 
 } // namespace korvane

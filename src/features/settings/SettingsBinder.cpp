@@ -1,5 +1,6 @@
 #include "features/settings/SettingsBinder.h"
 
+#include "controls/editor/RecordSaver.h"
 #include "controls/inputs/PathPicker.h"
 #include "features/settings/MarkupNotice.h"
 #include "store/Globals.h"
@@ -17,10 +18,11 @@ constexpr int SmallestRowLimit = 50;
 constexpr int DefaultRowLimit = 1000;
 
 /// The rest of the program gets a copy, so that it never sees an edit that is not stored.
-Task<> SaveAndPublish(KorvaneSettingsPtr settings)
+Task<> SaveAndPublish(TablePtr record)
 {
+    const auto settings = std::static_pointer_cast<KorvaneSettings>(record);
     const KorvaneSettingsPtr sent = Copy(settings);
-    co_await settings->Save();
+    co_await settings->SaveChecked();
     Globals::korvaneSettings = sent;
 }
 
@@ -132,7 +134,17 @@ void SettingsBinder::Save()
         m_settings->MaxRecords = DefaultRowLimit;
         emit RecordChanged();
     }
-    Detach(SaveAndPublish(m_settings));
+    SaveThroughQueue();
+}
+
+Handler SettingsBinder::SaveThroughQueue()
+{
+    if (co_await RecordSaver::Save(m_settings, SaveAndPublish))
+        co_return;
+    // Another user's settings, read again in place of these, hold from now on; refused edits stay in the inputs.
+    if (!RecordSaver::IsUnsaved(*m_settings))
+        Globals::korvaneSettings = Copy(m_settings);
+    emit RecordChanged();
 }
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Handler.h"
 #include "store/RecordPtrs.h"
 
 #include <QHash>
@@ -48,6 +49,7 @@ private:
     void BindText(Member<QString> member, QLineEdit* edit);
     void SetText(Member<QString> member, const QString& text);
     void Save();
+    Handler SaveThroughQueue();
 
     KorvaneSettingsPtr m_settings;
     /// How each input that is typed in hands its value to the record.

@@ -1,5 +1,6 @@
 #include "features/settings/TemplatesPanel.h"
 
+#include "controls/editor/RecordSaver.h"
 #include "core/Format.h"
 #include "features/settings/MarkupNotice.h"
 #include "store/tables/system/KorvaneSystemTemplateDefinition.h"
@@ -65,7 +66,9 @@ void TemplatesPanel::BreakLines()
 
 Handler TemplatesPanel::Save()
 {
-    co_await m_list->Record()->Save();
+    // A refusal keeps the text, and a colleague's change since the template was read is shown in its place.
+    if (!co_await RecordSaver::Save(m_list->Record()))
+        ShowTemplate();
     m_list->Refresh();
 }
 

@@ -66,7 +66,6 @@ EmployeeView::EmployeeView()
       m_openForm(ui::IconButton("OpenForm", "launch", "Startformular öffnen")),
       m_accessCode(ui::Named("oneTimeAccessCode", new QLineEdit))
 {
-    CheckForConflicts();
     AllowCaptionEditing();
 
     AddAction(InfoField(&R::InfoState, &R::InfoText).Input());

@@ -29,7 +29,10 @@ void RegisterAdministrationPages()
     ListPage::Register<UserView>({.pageName = "UserPage",
                                   .table = &KorvaneUser::StaticInfo(),
                                   .listKey = "USERPAGE.LISTVIEW",
-                                  .newValues = {{"UserName", "neuer Datensatz"}}});
+                                  .newValues = {{"UserName", "neuer Datensatz"}},
+                                  .admitNew = [](const Table& user) {
+                                      return UserView::RefuseTakenName(user, "Bitte benennen Sie zuerst ihn um.");
+                                  }});
     ListPage::Register<RoleView>({.pageName = "RolePage",
                                   .table = &KorvaneUserRole::StaticInfo(),
                                   .listKey = "ROLEPAGE.LISTVIEW",

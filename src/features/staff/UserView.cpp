@@ -10,6 +10,15 @@ namespace {
 /// Sign-ins before then are taken as none.
 const LocalTime EarliestConnect = LocalTime(QDate(2000, 1, 1), QTime(0, 0));
 
+/// A name is stored without the blanks around it, which nobody sees in a list and nobody types when signing in.
+Task<> SaveUnlessTheNameIsTaken(TablePtr record)
+{
+    auto& user = static_cast<KorvaneUser&>(*record);
+    user.UserName = user.UserName.trimmed();
+    co_await UserView::RefuseTakenName(user);
+    co_await record->SaveChecked();
+}
+
 QString PasswordState(const Table& record)
 {
     return static_cast<const KorvaneUser&>(record).Password.isEmpty() ? "Nicht gesetzt" : "Gesetzt";
@@ -22,6 +31,7 @@ UserView::UserView()
     auto* reset = ui::Button("btnResetPassword", "Zurücksetzen", "lock_reset");
     reset->setToolTip("Das Kennwort wird geleert; der Benutzer vergibt bei der nächsten Anmeldung ein neues.");
     ui::OnClick(reset, this, &UserView::ResetPassword);
+    SaveWith(SaveUnlessTheNameIsTaken);
 
     AddTab("Benutzer",
            Form{Section("Anmeldung"), Field(&R::UserName).Caption("Benutzername"), Field(&R::Active).Caption("Aktiv"),
@@ -37,6 +47,16 @@ UserView::UserView()
                 Section("Person"), Field(&R::FirstName).Caption("Vorname"), Field(&R::LastName).Caption("Nachname"),
                 RecordBox(&R::EmployeeId, "KorvaneEmployee").Caption("Mitarbeiter"),
                 NotesField(&R::Description).Caption("Bemerkung")});
+}
+
+Task<> UserView::RefuseTakenName(const Table& record, QString whatToDo)
+{
+    const auto& user = static_cast<const KorvaneUser&>(record);
+    // The server compares names as the sign-in does, without regard to case.
+    const auto namesakes = co_await Table::Select<KorvaneUser>(Where(&KorvaneUser::UserName, user.UserName));
+    if (std::ranges::any_of(namesakes, [&](const auto& namesake) { return namesake->Id != user.Id; }))
+        throw EditRejected(
+            QString("Den Benutzernamen „%1“ hat schon ein anderer Benutzer. %2").arg(user.UserName, whatToDo));
 }
 
 void UserView::Prepare(Table& record)

@@ -12,6 +12,11 @@ class UserView : public EditorOf<KorvaneUser>
 public:
     UserView();
 
+    /// Throws `EditRejected` in words, ending with what to do, when another user than this one has the name already,
+    /// whatever its case. The sign-in takes the first user of a name, and every change is signed with the name: so one
+    /// name names one user.
+    static Task<> RefuseTakenName(const Table& user, QString whatToDo = "Bitte wählen Sie einen anderen.");
+
 protected:
     void Prepare(Table& record) override;
 

@@ -2,13 +2,16 @@
 
 #include "core/Lang.h"
 #include "planning/operations/OrderItems.h"
+#include "store/Generell.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 
 namespace korvane::planning {
 
 bool IsChangedByOther(const Table& copy, const Table& stored)
 {
-    return &copy.Info() != &stored.Info() || (copy.Modified < stored.Modified && copy.ModifiedBy != stored.ModifiedBy);
+    // Whoever changed the copy before it was read does not matter: a colleague may change a row twice in a row.
+    return &copy.Info() != &stored.Info() ||
+           (copy.Modified < stored.Modified && stored.ModifiedBy != Generell::UserName);
 }
 
 Task<KorvaneOrderItemPtr> ReadUnchanged(KorvaneOrderItemPtr item, PromptsPtr prompts)

@@ -5,7 +5,8 @@
 
 namespace korvane::planning {
 
-/// Whether somebody else has stored the record since `copy` was read. One's own later changes do not count.
+/// Whether another user than the signed-in one has stored the record since `copy` was read. The signed-in user's own
+/// later changes do not count.
 bool IsChangedByOther(const Table& copy, const Table& stored);
 
 /// The item as it is stored. Null, and the user has been told, if it has gone or somebody else has changed it.

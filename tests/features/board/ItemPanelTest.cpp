@@ -1,5 +1,7 @@
 #include "BoardTest.h"
 
+#include "support/Colleague.h"
+
 namespace korvane::board {
 namespace {
 
@@ -35,6 +37,32 @@ TEST_F(BoardTest, TheItemPanelChangesReleasesAndUnplansAnItem)
     closed();
     EXPECT_EQ(Await(Table::Get<KorvaneOrderItem>(item->Id))->Id, 0);
     EXPECT_TRUE(Eventually([&] { return ItemIdsOn(anna).empty(); }));
+}
+
+TEST_F(BoardTest, AnOpenItemPanelRefusesEveryCommandOnceAColleagueHasMovedTheItemAgain)
+{
+    using I = KorvaneOrderItem;
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    // The colleague had the item last before it was read, and moves it once more while its panel is open.
+    const Colleague admin("admin");
+    admin.Change<I>(item->Id, {{&I::StartDateTime, At(0, 9)}, {&I::EndDateTime, At(0, 9, 59)}});
+    int hour = 9;
+    for (const char* command : {"delete", "save", "send", "storno"}) {
+        Build();
+        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
+                          board->View()->BarRect(anna->Id, item->Id).center());
+        WaitForWidget("flyoutPlannedItem");
+        admin.Change<I>(item->Id, {{&I::StartDateTime, At(0, ++hour)}});
+        prompts->messages.clear();
+        Click(command);
+        EXPECT_TRUE(Eventually([&] { return !prompts->messages.isEmpty(); })) << command;
+        EXPECT_THAT(prompts->messages.join("\n").toStdString(), testing::HasSubstr("anderen Benutzer")) << command;
+        Settle();
+        if (FindVisible("flyoutPlannedItem"))
+            Press(Qt::Key_Escape);
+        EXPECT_EQ(Stored(item)->StartDateTime, At(0, hour)) << command;
+        EXPECT_EQ(Stored<KorvaneOrders>(item->OrderId)->OrderState, Planned) << command;
+    }
 }
 
 TEST_F(BoardTest, AnItemWhoseEndTheBoardComputesStoresItsEndWithTheMinutesItWasComputedFrom)

@@ -45,11 +45,7 @@ TEST_F(WindowTest, ACustomerGetsAPersonACategoryValueANoteAndAnActivityAndTheDri
     const QString person = server.Value("SELECT LastName FROM KorvanePerson WHERE Id NOT IN (SELECT PersonId FROM "
                                         "KorvanePerson2Customer WHERE CustomerId = " +
                                         id + ") ORDER BY Id LIMIT 1");
-    client.Open("CustomerPage");
-    QApplication::setActiveWindow(client.shell.get()); // an input is left only in the active window
-    Type("autoSuggestBox", customer + "\n");
-    ClickRow("listView", customer);
-    Settle();
+    OpenCustomer(customer);
     Fill("Name2", "Filiale Hafenstraße");
     Await(RecordSaver::WhenIdle());
     EXPECT_EQ(server.Value("SELECT Name2 FROM KorvaneCustomer WHERE Id = " + id), "Filiale Hafenstraße");

@@ -5,6 +5,7 @@
 #include "store/files/FileLauncher.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrdersHistory.h"
+#include "support/Colleague.h"
 #include "support/WindowTest.h"
 
 #include <QDir>
@@ -67,6 +68,32 @@ TEST_F(WindowTest, ARefusedOfferTakesItsVisitBackAndCancelLeavesTheOrderAlone)
     const auto shown = std::static_pointer_cast<Order>(editor->Record());
     EXPECT_EQ(shown->PP_Amount, 0);
     EXPECT_TRUE(All<History>(Where(&History::OrderId, request->Id)).empty());
+}
+
+TEST_F(WindowTest, ARequestThatAColleagueChangedMeanwhileIsNotOverwrittenByItsDialog)
+{
+    const auto request = All<Order>(Where(&Order::OrderState, int(OrderStateId::PartnerRequest))).front();
+    client.Open("OrdersPage", request->Id);
+    Click("btnPartnerRequest");
+    Colleague("dispo").Change<Order>(request->Id, {{&Order::ShortDescription, "Vom Kollegen geändert"}});
+    Fill("textboxPP_Amount", "250");
+    Click("btnSaveAsOffer");
+    Settle();
+    ASSERT_TRUE(FindVisible("RequestDialog"));
+    EXPECT_THAT(VisibleText(TopDialog()).toStdString(), testing::HasSubstr("anderen Benutzer"));
+    const auto stored = Stored(request);
+    EXPECT_EQ(std::tuple(stored->ShortDescription, stored->OrderState, stored->PP_Amount),
+              std::tuple("Vom Kollegen geändert", int(OrderStateId::PartnerRequest), 0.0));
+    EXPECT_TRUE(All<Item>(Where(&Item::OrderId, request->Id)).empty());
+
+    // The dialog shows the request as it is stored now, and the next command goes onto it.
+    EXPECT_EQ(TextOf("textboxPP_Amount"), "0");
+    Fill("textboxPP_Amount", "250");
+    Click("btnSaveAsOffer");
+    Settle();
+    EXPECT_FALSE(FindVisible("RequestDialog"));
+    EXPECT_EQ(std::tuple(Stored(request)->ShortDescription, Stored(request)->OrderState),
+              std::tuple("Vom Kollegen geändert", int(OrderStateId::PartnerOffer)));
 }
 
 TEST_F(WindowTest, AnOrderNumberCannotWidenTheDocumentMask)

@@ -3,6 +3,7 @@
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/crm/KorvaneServiceObject.h"
 #include "store/tables/orders/KorvaneOrderType.h"
+#include "support/Colleague.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
 #include "ui/EmptyState.h"
@@ -94,6 +95,35 @@ TEST_F(WizardTest, CancelLeavesTheHostsOrderAsItWas)
     EXPECT_FALSE(Await(run));
     EXPECT_EQ(order->CustomerName, "Bäckerei Lange");
     EXPECT_TRUE(server.Requests(Command("UPDATE")).empty());
+}
+
+TEST_F(WizardTest, AnOrderThatAColleagueChangedMeanwhileIsToldShownAsStoredAndThenSavedOntoIt)
+{
+    const auto order = Add<Order>({{&Order::OrderState, int(OrderStateId::New)},
+                                   {&Order::CustomerId, lange->Id},
+                                   {&Order::OrderTypeId, type->Id},
+                                   {&Order::TimeNeeded, 60},
+                                   {&Order::ShortDescription, "Ofen"},
+                                   {&Order::Description, "Ofen prüfen"}});
+    auto run = Start(order);
+    Colleague("admin").Change<Order>(order->Id, {{&Order::Description, "Ofen und Abzug prüfen"}});
+    Fill("ShortDescription", "Ofen reinigen");
+    Click("BtnOk");
+    Settle();
+    ASSERT_TRUE(FindVisible("WizardNewOrder"));
+    EXPECT_THAT(TopDialog()->ShownError().toStdString(), testing::HasSubstr("anderen Benutzer"));
+    EXPECT_EQ(std::tuple(Stored(order)->ShortDescription, Stored(order)->Description),
+              std::tuple("Ofen", "Ofen und Abzug prüfen"));
+    EXPECT_EQ(std::tuple(TextOf("ShortDescription"), TextOf("Description")),
+              std::tuple("Ofen", "Ofen und Abzug prüfen"));
+    EXPECT_EQ(order->Description, "Ofen und Abzug prüfen");
+    SaveScreenshot(&*window, "wizard-changed-by-colleague");
+
+    Fill("ShortDescription", "Ofen reinigen");
+    Click("BtnOk");
+    ASSERT_TRUE(Await(run));
+    EXPECT_EQ(std::tuple(Stored(order)->ShortDescription, Stored(order)->Description),
+              std::tuple("Ofen reinigen", "Ofen und Abzug prüfen"));
 }
 
 TEST_F(WizardTest, ARefusedInsertKeepsTheWizardOpenAndASecondOkInsertsOnce)

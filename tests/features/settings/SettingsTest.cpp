@@ -4,6 +4,7 @@
 #include "store/tables/system/KorvaneListOfValues.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "store/tables/system/KorvaneSystemTemplateDefinition.h"
+#include "support/Colleague.h"
 #include "support/FakeDesktop.h"
 #include "support/WindowTest.h"
 
@@ -85,6 +86,23 @@ TEST_F(SettingsPage, ARefusedChangeIsReportedAndNotPublished)
     EXPECT_EQ(Globals::korvaneSettings->QTXUser, "meier");
 }
 
+TEST_F(SettingsPage, ASettingThatAColleagueChangedMeanwhileIsToldAndShownAsStored)
+{
+    Open("Allgemein");
+    Fill("QTXAddress", "qtx");
+    Settle();
+    Colleague("admin").Change<KorvaneSettings>(Saved()->Id, {{&KorvaneSettings::QTXUser, "kollege"}});
+    Fill("QTXAddress", "qtx2");
+    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("anderen Benutzer"));
+    Settle();
+    EXPECT_EQ(std::tuple(Saved()->QTXAddress, Saved()->QTXUser), std::tuple("qtx", "kollege"));
+    EXPECT_EQ(std::tuple(TextOf("QTXAddress"), TextOf("QTXUser")), std::tuple("qtx", "kollege"));
+    EXPECT_EQ(Globals::korvaneSettings->QTXUser, "kollege");
+
+    Fill("QTXAddress", "qtx2");
+    EXPECT_EQ(std::tuple(Saved()->QTXAddress, Saved()->QTXUser), std::tuple("qtx2", "kollege"));
+}
+
 TEST_F(SettingsPage, ANewValueJoinsTheSelectedAreaAndDraftsSurviveTheReload)
 {
     using R = KorvaneListOfValues;
@@ -105,6 +123,34 @@ TEST_F(SettingsPage, ANewValueJoinsTheSelectedAreaAndDraftsSurviveTheReload)
     EXPECT_EQ(TextOf("gridLOV/Value"), "Firma");
     EXPECT_EQ(All<R>(Where(&R::Value, "Firma")).size(), 1u);
     EXPECT_EQ(Stored(second)->Code, "");
+}
+
+TEST_F(SettingsPage, AValueOrTemplateThatAColleagueChangedMeanwhileIsToldAndShownAsStored)
+{
+    using Value = KorvaneListOfValues;
+    using Template = KorvaneSystemTemplateDefinition;
+    const Colleague colleague("admin");
+    const auto entry = Add<Value>({{&Value::Area, "ANREDE"}, {&Value::Value, "Herr"}});
+    Open("Wertelisten");
+    ClickRow("listViewLOV", "Herr");
+    colleague.Change<Value>(entry->Id, {{&Value::Code, "H"}});
+    Type("gridLOV/Value", "Herren");
+    Click("btnSaveLov");
+    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("anderen Benutzer"));
+    Settle();
+    EXPECT_EQ(std::tuple(Stored(entry)->Code, Stored(entry)->Value), std::tuple("H", "Herr"));
+    EXPECT_EQ(std::tuple(TextOf("gridLOV/Code"), TextOf("gridLOV/Value")), std::tuple("H", "Herr"));
+
+    const auto definition = Add<Template>({{&Template::Name, "KUNDEN"}, {&Template::Content, "a>b"}});
+    Open("Listenvorlagen");
+    ClickRow("listViewTemplateDefinitions", "KUNDEN");
+    colleague.Change<Template>(definition->Id, {{&Template::Content, "x>y"}});
+    Click("btnFormat");
+    Click("btnSave");
+    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("anderen Benutzer"));
+    Settle();
+    EXPECT_EQ(Stored(definition)->Content, "x>y");
+    EXPECT_EQ(TextOf("headerText"), "x>y");
 }
 
 TEST_F(SettingsPage, FormatsAndSavesATemplate)

@@ -3,6 +3,7 @@
 #include "store/files/FileLauncher.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneUser.h"
+#include "support/Colleague.h"
 #include "ui/PageRegistry.h"
 
 #include <QLineEdit>
@@ -119,6 +120,49 @@ TEST_F(AdministrationPage, AResetPasswordIsStoredEmptyAndNoInputHoldsIt)
     for (const QLineEdit* input : page->findChildren<QLineEdit*>())
         EXPECT_NE(input->text(), "$argon2id$x") << input->objectName().toStdString();
     EXPECT_EQ(Stored(user)->UserName, "jonas");
+}
+
+TEST_F(AdministrationPage, AUserNameThatAnotherUserHasIsRefusedInWords)
+{
+    using U = KorvaneUser;
+    const auto jonas = Add<U>({{&U::UserName, "jonas"}});
+    const auto lena = Add<U>({{&U::UserName, "lena"}});
+    Open("UserPage", "jonas");
+    // A colleague at another client renames a user while this list is open.
+    Colleague("admin").Change<U>(lena->Id, {{&U::UserName, "lea"}});
+
+    // The sign-in finds a name whatever its case, and nobody sees the blanks around it.
+    for (const QString taken : {"lea", "LEA", " Lea  "}) {
+        Fill("UserName", taken);
+        EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("hat schon ein anderer Benutzer"))
+            << taken.toStdString();
+        Settle();
+        EXPECT_EQ(TextOf("UserName"), "jonas");
+        EXPECT_EQ(Stored(jonas)->UserName, "jonas");
+    }
+
+    Fill("UserName", " lena ");
+    Settle();
+    EXPECT_EQ(Stored(jonas)->UserName, "lena");
+    EXPECT_EQ(TextOf("UserName"), "lena");
+    EXPECT_EQ(Stored(lena)->UserName, "lea");
+}
+
+TEST_F(AdministrationPage, ASecondNewUserIsRefusedWhileTheFirstHasTheNewName)
+{
+    using U = KorvaneUser;
+    RegisterStaffPages();
+    OpenPage("UserPage");
+    Settle();
+    Click("listViewMain/btnAdd");
+    Settle();
+    ASSERT_EQ(All<U>(Where(&U::UserName, "neuer Datensatz")).size(), 1);
+    Click("listViewMain/btnAdd");
+    WaitForDialog("hat schon");
+    SaveScreenshot(TopDialog(), "user-name-taken");
+    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("„neuer Datensatz“ hat schon ein anderer Benutzer"));
+    Settle();
+    EXPECT_EQ(All<U>(Where(&U::UserName, "neuer Datensatz")).size(), 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "controls/editor/dialogs/RecordDialog.h"
 
+#include "controls/editor/RecordSaver.h"
+
 namespace korvane {
 
 namespace {
@@ -9,7 +11,7 @@ Task<> Store(TablePtr draft, TablePtr record)
     if (draft->Id == 0)
         co_await draft->Insert();
     else
-        co_await draft->Save();
+        co_await RecordSaver::SaveCopy(draft, record);
     record->Assign(*draft);
     record->NotifyPropertyChanged();
 }
@@ -38,6 +40,8 @@ Handler RecordDialog::Save()
         Accept();
     } catch (const Error& error) {
         SetBusy(false);
+        // After a colleague's change the stored values are shown, and a second save goes onto them.
+        FieldBinding::BindAll(this, m_draft);
         ShowError(MessageOf(error));
     }
 }

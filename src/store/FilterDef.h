@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LocalTime.h"
 #include "store/ColumnRef.h"
 
 #include <QStringList>
@@ -88,6 +89,9 @@ struct FilterObject
     int DependingFilterId = 0;
     bool IsOrFilter = false;
     bool IsAdminFilter = false;
+    /// When the stored filter had last been changed as it was read. Saving it refuses once somebody else has stored it
+    /// since; unset, what is stored now is replaced.
+    LocalTime Modified;
 
     /// The conditions, each with the filter's or-flag.
     FilterDef Conditions() const;

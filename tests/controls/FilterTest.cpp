@@ -8,6 +8,7 @@
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneServiceRegion.h"
 #include "store/tables/staff/KorvaneUser.h"
+#include "support/Colleague.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
 
@@ -22,7 +23,7 @@ QString CaptionOf(const ColumnRef& column)
     return Order::StaticInfo().Find(column.name)->Caption();
 }
 
-int StoreFilter(const QString& name, const FilterDef& conditions, int id = 0)
+FilterObject FilterOf(const QString& name, const FilterDef& conditions, int id = 0)
 {
     FilterObject filter;
     filter.Id = id;
@@ -30,7 +31,12 @@ int StoreFilter(const QString& name, const FilterDef& conditions, int id = 0)
     filter.TableObjectName = "KorvaneOrders";
     filter.Owner = FilterFunctions::OwnerName();
     filter.FilterItems = conditions;
-    return Await(FilterFunctions::SaveFilterObject(filter));
+    return filter;
+}
+
+int StoreFilter(const QString& name, const FilterDef& conditions, int id = 0)
+{
+    return Await(FilterFunctions::SaveFilterObject(FilterOf(name, conditions, id)));
 }
 
 class FilterTest : public StoreTest
@@ -182,6 +188,37 @@ TEST_F(FilterTest, ARefusedSaveLeavesTheStoredFilterAsItWas)
     server.Refuse(Nth(3, AnyWrite()));
     EXPECT_THROW(StoreFilter("Halb", replacement), WriteError);
     EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneFilterMaster"), "1");
+}
+
+TEST_F(FilterTest, AFilterThatAColleagueStoredSinceTheEditorReadItIsNotOverwrittenButShownAgain)
+{
+    const int id = StoreFilter("Alt", Where(&Order::OrderNumber, "A"));
+    OpenList();
+    Choose("FilterComboBox", "Alt");
+    EXPECT_EQ(Shown(), "A");
+    Click("btnFilter");
+    EXPECT_TRUE(Eventually([&] { return TextOf("textboxSmartFilterName") == "Alt"; }));
+
+    Colleague("admin").Do(
+        [&] { return FilterFunctions::SaveFilterObject(FilterOf("Fremd", Where(&Order::OrderNumber, "C"), id)); });
+    Fill("textboxSmartFilterName", "Neu");
+    Fill("listviewFilterRows/row0/textblockFrom", "B");
+    Click("btnSave");
+    WaitForDialog("von einem anderen Benutzer geändert");
+    EXPECT_TRUE(Eventually([&] { return TextOf("textboxSmartFilterName") == "Fremd"; }));
+    EXPECT_EQ(TextOf("listviewFilterRows/row0/textblockFrom"), "C");
+    SaveScreenshot(window.get(), "filter-changed-by-colleague");
+    const FilterObject stored = Await(FilterFunctions::GetFilterObjectById(id));
+    EXPECT_EQ(stored.Name, "Fremd");
+    ASSERT_EQ(stored.FilterItems.size(), 1);
+    EXPECT_EQ(stored.FilterItems[0].Value, "C");
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneFilterDetail"), "1");
+
+    // The next save goes onto what the colleague stored.
+    Fill("textboxSmartFilterName", "Neu");
+    Click("btnSave");
+    EXPECT_EQ(Shown(), "C");
+    EXPECT_EQ(Await(FilterFunctions::GetFilterObjectById(id)).Name, "Neu");
 }
 
 TEST_F(FilterTest, UsersSeeTheirOwnAndTheAdministratorsFiltersAndChangeOnlyTheirOwn)

@@ -4,6 +4,7 @@
 #include "controls/filters/FilterRowList.h"
 #include "core/Error.h"
 #include "store/Generell.h"
+#include "store/WriteError.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/system/KorvaneFilterMaster.h"
 #include "ui/Buttons.h"
@@ -137,6 +138,7 @@ Handler FilterDialog::GetFilterObjectById(int filterId)
     const FilterObject filter = co_await FilterFunctions::GetFilterObjectById(filterId);
     co_await *m_prepared;
     m_filterId = filter.Id;
+    m_readModified = filter.Modified;
     AssignFilterObject(filter);
 }
 
@@ -179,6 +181,7 @@ FilterObject FilterDialog::CreateFilterObject() const
 {
     FilterObject filter;
     filter.Id = m_filterId;
+    filter.Modified = m_readModified;
     filter.Name = m_name->text();
     filter.TableObjectName = m_table.Name();
     filter.DependingFilterId = m_followUp->currentData().toInt();
@@ -214,12 +217,17 @@ Handler FilterDialog::Save(bool asNew)
     ShowError({});
     SetBusy(true);
     const OnExit done(this, [this] { SetBusy(false); });
+    bool changedByOther = false;
     try {
         filter.Id = co_await FilterFunctions::SaveFilterObject(filter);
         Accept({FilterResult::SaveAndUse, filter, true});
     } catch (const Error& error) {
+        changedByOther = dynamic_cast<const ConflictError*>(&error) != nullptr;
         ShowError(MessageOf(error));
     }
+    // What the colleague stored takes the place of the edits, and a second save goes onto it.
+    if (changedByOther)
+        co_await GetFilterObjectById(filter.Id);
 }
 
 Handler FilterDialog::Delete()

@@ -61,6 +61,8 @@ private:
 
     const TableInfo& m_table;
     int m_filterId = 0;
+    /// The stored filter's change time when it was read.
+    LocalTime m_readModified;
     bool m_definitionsChanged = false;
 
     QLineEdit* m_name;

@@ -86,6 +86,7 @@ Task<FilterObject> FilterFunctions::GetFilterObjectById(int filterId)
     filter.DependingFilterId = master->DependingFilterId;
     filter.IsOrFilter = master->IsOrFilter;
     filter.IsAdminFilter = master->IsAdminFilter;
+    filter.Modified = master->Modified;
     for (const auto& detail : co_await ReadDetails(filterId)) {
         (detail->IsSortItem ? filter.SortItems : filter.FilterItems)
             .push_back({.FieldName = detail->FieldName,
@@ -106,6 +107,9 @@ Task<int> FilterFunctions::SaveFilterObject(FilterObject filter)
     Records<Detail> replaced;
     if (!isNew) {
         master = co_await ReadForChange(filter.Id);
+        // The master is saved checked against what the editor read, so that a colleague's save since then refuses.
+        if (filter.Modified.IsSet())
+            master->Modified = filter.Modified;
         replaced = co_await ReadDetails(filter.Id);
     }
     AssignMasterValues(filter, *master);
@@ -124,7 +128,7 @@ Task<int> FilterFunctions::SaveFilterObject(FilterObject filter)
             inserted.push_back(detail);
         }
         if (!isNew)
-            co_await master->Save();
+            co_await master->SaveChecked();
     } catch (const Error&) {
         refusal = std::current_exception();
     }

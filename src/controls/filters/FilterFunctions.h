@@ -11,7 +11,8 @@ struct FilterFunctions
     static Task<Records<KorvaneFilterMaster>> GetMasterList(QString tableName);
     /// An empty filter, without a table name, when it no longer exists.
     static Task<FilterObject> GetFilterObjectById(int filterId);
-    /// Replaces the filter with this Id, or with Id 0 stores a new one. Returns its id.
+    /// Replaces the filter with this Id, or with Id 0 stores a new one. Returns its id. Throws ConflictError, and
+    /// leaves the stored filter as it is, when somebody else has stored it since `filter.Modified`.
     static Task<int> SaveFilterObject(FilterObject filter);
     static Task<> DeleteFilter(int filterId);
 

@@ -2,9 +2,11 @@
 
 #include "controls/inputs/KorDateTime.h"
 #include "core/Lang.h"
+#include "planning/operations/ChangedByOther.h"
 #include "planning/operations/board/Absences.h"
 #include "store/Generell.h"
 #include "store/Table.h"
+#include "store/WriteError.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/Buttons.h"
@@ -39,8 +41,9 @@ void Show(DateTimePicker* picker, LocalTime time)
 
 } // namespace
 
-AbsencePanel::AbsencePanel()
-    : m_employee(ui::Label({}, theme::StrongFont())),
+AbsencePanel::AbsencePanel(planning::PromptsPtr prompts)
+    : m_prompts(std::move(prompts)),
+      m_employee(ui::Label({}, theme::StrongFont())),
       m_start(TimePicker("dateTimePickerStart")),
       m_end(TimePicker("dateTimePickerEnd")),
       m_reason(ui::ComboBox("comboReason", Generell::GetAbsenceReasons())),
@@ -129,8 +132,20 @@ Handler AbsencePanel::Save()
     edited->ReasonId = m_reason->currentIndex();
     edited->Note = m_note->text();
     m_ok->setEnabled(false);
-    const OnExit enable(this, [this] { m_ok->setEnabled(true); });
-    co_await planning::SaveAbsence(edited);
+    bool changedByOther = false;
+    {
+        const OnExit enable(this, [this] { m_ok->setEnabled(true); });
+        try {
+            co_await planning::SaveAbsence(edited);
+        } catch (const ConflictError&) {
+            changedByOther = true;
+        }
+    }
+    if (changedByOther) {
+        co_await planning::TellChangedByOther(m_prompts);
+        co_await Load(m_absence->Id);
+        co_return;
+    }
     m_absence = edited;
     emit Finished(edited->EmployeeId);
 }
@@ -139,13 +154,21 @@ Handler AbsencePanel::Delete()
 {
     if (!m_absence || m_absence->Id == 0)
         co_return;
-    m_delete->setEnabled(false);
-    const OnExit enable(this, [this] { m_delete->setEnabled(true); });
-    co_await planning::DeleteAbsence(m_absence->Id);
+    bool deleted = false;
+    {
+        m_delete->setEnabled(false);
+        const OnExit enable(this, [this] { m_delete->setEnabled(true); });
+        deleted = co_await planning::DeleteAbsence(m_absence, m_prompts);
+    }
+    if (!deleted) {
+        co_await Load(m_absence->Id);
+        co_return;
+    }
     emit Finished(m_absence->EmployeeId);
 }
 
-AbscenseDialog::AbscenseDialog() : ResultDialog("Abwesenheit"), m_panel(new AbsencePanel)
+AbscenseDialog::AbscenseDialog(planning::PromptsPtr prompts)
+    : ResultDialog("Abwesenheit"), m_panel(new AbsencePanel(std::move(prompts)))
 {
     m_panel->AllowEmptyPeriod(true);
     SetBody(m_panel);

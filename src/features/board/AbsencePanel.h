@@ -2,6 +2,7 @@
 
 #include "core/Handler.h"
 #include "core/LocalTime.h"
+#include "planning/operations/Prompts.h"
 #include "store/RecordPtrs.h"
 #include "ui/Dialog.h"
 
@@ -19,13 +20,14 @@ struct DateTimePicker;
 namespace korvane::board {
 
 /// Creates, changes or deletes one absence of an employee. OK stays disabled until the absence and its employee
-/// have been read; an absence that an employee's device created is shown read-only.
+/// have been read; an absence that an employee's device created is shown read-only. What another user has stored
+/// since the absence was read is neither overwritten nor deleted: the user is told, and the stored absence is shown.
 class AbsencePanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    AbsencePanel();
+    explicit AbsencePanel(planning::PromptsPtr prompts);
 
     /// The side panel wants an end after the start; the dialog takes an end equal to it.
     void AllowEmptyPeriod(bool allow) { m_allowEmpty = allow; }
@@ -44,6 +46,7 @@ private:
     Handler Delete();
     Handler ShowEmployee(int employeeId);
 
+    planning::PromptsPtr m_prompts;
     KorvaneAbsencePtr m_absence;
     QLabel* m_employee;
     DateTimePicker* m_start;
@@ -60,7 +63,7 @@ private:
 class AbscenseDialog : public ResultDialog<int>
 {
 public:
-    AbscenseDialog();
+    explicit AbscenseDialog(planning::PromptsPtr prompts);
     AbsencePanel* Panel() const { return m_panel; }
 
 private:

@@ -139,7 +139,7 @@ Handler GantGrid::OpenItemPanel(KorvaneOrderItemPtr item)
 
 void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
 {
-    auto* panel = new AbsencePanel;
+    auto* panel = new AbsencePanel(m_prompts);
     auto* flyout = new PropertyFlyout(this, "Abwesenheit");
     flyout->SetContent(panel);
     connect(panel, &AbsencePanel::Finished, this, [this, flyout](int employee) {
@@ -155,7 +155,7 @@ void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
 
 Handler GantGrid::OpenAbsenceDialog(int /*employeeId*/, int absenceId)
 {
-    auto* dialog = new AbscenseDialog;
+    auto* dialog = new AbscenseDialog(m_prompts);
     dialog->Panel()->Load(absenceId);
     if (const auto employeeId = co_await dialog->ShowAsync())
         co_await ReloadRows({*employeeId});

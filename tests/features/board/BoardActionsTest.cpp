@@ -1,5 +1,8 @@
 #include "BoardTest.h"
 
+#include "core/Lang.h"
+#include "support/Colleague.h"
+
 namespace korvane::board {
 namespace {
 
@@ -271,6 +274,50 @@ TEST_F(BoardTest, TheAbsenceDialogStaysOpenWhenTheSaveIsRefusedAndCannotSaveWhat
     EXPECT_FALSE(Find<QWidget>("btnOk")->isEnabled());
     Click("btnAbort");
     EXPECT_TRUE(All<A>().empty());
+}
+
+TEST_F(BoardTest, TheAbsencePanelNeitherOverwritesNorDeletesWhatAColleagueStoredSinceItWasRead)
+{
+    using A = KorvaneAbsence;
+    const auto absence = Add<A>(
+        {{&A::EmployeeId, anna->Id}, {&A::StartDateTime, At(2, 8)}, {&A::EndDateTime, At(2, 12)}, {&A::ReasonId, 0}});
+    Build();
+    const auto open = [&] {
+        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(anna->Id, 0).center());
+        WaitForWidget("AbscenceFlyout");
+        EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOk")->isEnabled(); }));
+    };
+    const Colleague colleague("admin");
+    const QString conflict = Lang::GetString("CHANGED_BY_OTHER1");
+
+    // The save is refused and said, and the panel shows what the colleague stored; its next save goes onto that.
+    open();
+    colleague.Change<A>(absence->Id, {{&A::Note, "Messe"}, {&A::ReasonId, 2}});
+    Fill("note", "Schulung");
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return TextOf("note") == "Messe"; }));
+    EXPECT_TRUE(prompts->messages.join("\n").contains(conflict)) << prompts->messages.join("\n").toStdString();
+    EXPECT_EQ(Stored(absence)->Note, "Messe");
+    EXPECT_EQ(TextOf("comboReason"), Generell::GetAbsenceReason(2));
+    SaveScreenshot(board, "board-absence-changed-by-colleague");
+    Fill("note", "Messe und Schulung");
+    Click("btnOk");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible("AbscenceFlyout"); }));
+    EXPECT_EQ(Stored(absence)->Note, "Messe und Schulung");
+    EXPECT_EQ(Stored(absence)->ReasonId, 2);
+    Settle();
+
+    // Nor is it deleted: the stored absence is shown, and a second delete removes it.
+    prompts->messages.clear();
+    open();
+    colleague.Change<A>(absence->Id, {{&A::EndDateTime, At(2, 16)}});
+    Click("btnDelete");
+    EXPECT_TRUE(Eventually([&] { return TextOf("dateTimePickerEnd/time") == "16:00"; }));
+    EXPECT_TRUE(prompts->messages.join("\n").contains(conflict));
+    ASSERT_EQ(All<A>().size(), 1u);
+    Click("btnDelete");
+    EXPECT_TRUE(Eventually([&] { return All<A>().empty(); }));
+    Settle();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "planning/operations/board/Absences.h"
 
 #include "core/Error.h"
+#include "planning/operations/ChangedByOther.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 
 namespace korvane::planning {
@@ -11,19 +12,22 @@ Task<> SaveAbsence(KorvaneAbsencePtr absence)
         throw Error("Die Abwesenheit gehört zu keinem Mitarbeiter.");
     if (absence->EndDateTime < absence->StartDateTime)
         throw Error("Das Ende liegt vor dem Beginn.");
-    using A = KorvaneAbsence;
     if (absence->Id == 0)
         co_await absence->Insert();
     else
-        co_await absence->SaveColumns({&A::StartDateTime, &A::EndDateTime, &A::ReasonId, &A::Note});
+        co_await absence->SaveChecked();
 }
 
-Task<bool> DeleteAbsence(int absenceId)
+Task<bool> DeleteAbsence(KorvaneAbsencePtr absence, PromptsPtr prompts)
 {
-    const auto absence = co_await Table::Get<KorvaneAbsence>(absenceId);
-    if (absence->Id == 0)
+    const auto stored = co_await Table::Get<KorvaneAbsence>(absence->Id);
+    if (stored->Id == 0)
+        co_return true;
+    if (IsChangedByOther(*absence, *stored)) {
+        co_await TellChangedByOther(prompts);
         co_return false;
-    co_await absence->Remove();
+    }
+    co_await stored->Remove();
     co_return true;
 }
 

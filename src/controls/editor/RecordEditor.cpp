@@ -6,7 +6,9 @@
 #include "controls/editor/FieldRights.h"
 #include "controls/editor/RecordRegistry.h"
 #include "store/RecordSignals.h"
+#include "ui/CommandRefusal.h"
 #include "ui/EmptyState.h"
+#include "ui/TypedInput.h"
 
 #include <QStackedLayout>
 #include <QTabBar>
@@ -213,6 +215,11 @@ Task<bool> RecordEditor::UpdateRecord(bool saveNow)
     Commit();
     if (m_saveExplicit && !saveNow)
         return Finished(false);
+    // An explicit save takes what every input shows; one that refuses its text stops it, and nothing is written.
+    if (QWidget* refused = m_saveExplicit ? TypedInput::FirstRefusing(this) : nullptr) {
+        ui::SayRefused(nullptr, refused);
+        return Finished(false);
+    }
     if (!m_record || (!m_record->HasChanges() && !RecordSaver::IsSaving(*m_record)))
         return Finished(true);
     const Task<bool> saved = RecordSaver::Save(m_record, m_rule);

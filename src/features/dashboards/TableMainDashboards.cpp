@@ -55,7 +55,7 @@ TableMainDashboardsContent::TableMainDashboardsContent()
              {"Feld der Sicht", m_viewFieldName},
              Field(&I::FieldCategoryAxis).Caption("Kategorieachse").Named("categoryAxis"),
              Field(&I::FieldNumericalAxis).Caption("Werteachse").Named("numericalAxis")},
-        ui::Row{ui::OnClick(ui::Button("btnContentSave", "Speichern", "save"), this, &TableMainDashboardsContent::Save),
+        ui::Row{ui::OnCommand(ui::Button("btnContentSave", "Speichern", "save"), this, &TableMainDashboardsContent::Save),
                 ui::Stretch()},
         ui::Stretch()}
         .AttachTo(m_form);
@@ -170,7 +170,7 @@ TableMainDashboards::TableMainDashboards()
     m_list->SetUnsaved([](const KorvaneTableMainDashboardMainPtr& main) { return RecordSaver::IsUnsaved(*main); });
     m_list->SetEmptyText("dashboard", "Noch keine Dashboards");
     ui::Column{Form{Field(&M::DashboardName).Caption("Name")},
-               ui::Row{ui::OnClick(ui::PrimaryButton("btnSave", "Speichern", "save"), this, &TableMainDashboards::Save),
+               ui::Row{ui::OnCommand(ui::PrimaryButton("btnSave", "Speichern", "save"), this, &TableMainDashboards::Save),
                        ui::Stretch()}}
         .AttachTo(m_detail);
     m_detail->setObjectName("gridDetail");

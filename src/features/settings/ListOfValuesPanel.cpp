@@ -29,7 +29,7 @@ ListOfValuesPanel::ListOfValuesPanel()
                          {"Sprachschlüssel", TextInput(&R::LanguageCode)},
                          {"Wert", TextInput(&R::Value)},
                          {"Folge", SequenceInput()},
-                         OnClick(PrimaryButton("btnSaveLov", "Speichern", "save"), this, &ListOfValuesPanel::SaveEntry),
+                         OnCommand(PrimaryButton("btnSaveLov", "Speichern", "save"), this, &ListOfValuesPanel::SaveEntry),
                      });
     m_editor->setFixedWidth(320);
     QPushButton* add = OnClick(Button("btnNew", "Neu", "add"), this, &ListOfValuesPanel::AddEntry);

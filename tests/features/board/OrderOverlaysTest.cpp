@@ -20,6 +20,8 @@ namespace korvane {
 namespace {
 
 using board::GantGrid;
+using testing::AllOf;
+using testing::HasSubstr;
 
 class OrderOverlaysTest : public WindowTest
 {
@@ -88,6 +90,36 @@ TEST_F(OrderOverlaysTest, TheEditorSavesOnOkKeepsARefusedSaveOpenAndCancelChange
     Click("WizardTemplateFixBorderTitle/ButtonOk");
     EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
     EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->ShortDescription, "Filter tauschen");
+}
+
+TEST_F(OrderOverlaysTest, AnUnreadableDateStopsTheSaveInWordsAndNothingIsStored)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const auto order = ShownOrder(page, OrderStateId::New);
+    ASSERT_TRUE(order);
+    const auto before = Await(Table::Get<KorvaneOrders>(order->Id));
+
+    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+    ChooseMenu("menuOrderBaseData");
+    const QString sheet = "WizardTemplateFixBorderTitle";
+    Fill(sheet + "/EarliestDate/start/date", "99.99.9999");
+    Fill(sheet + "/ShortDescription", "Nicht über das Datum hinweg");
+    Click(sheet + "/ButtonOk");
+    SettleWidgets();
+    EXPECT_TRUE(FindVisible(sheet));
+    EXPECT_THAT(TextOf(sheet + "/commandRefusal").toStdString(),
+                AllOf(HasSubstr("„Speichern“ wurde nicht ausgeführt"), HasSubstr("Zeitraum"), HasSubstr("kein Datum")));
+    SaveScreenshot(page, "order-editor-refused-date");
+    const auto stored = Await(Table::Get<KorvaneOrders>(order->Id));
+    EXPECT_EQ(stored->ShortDescription, before->ShortDescription);
+    EXPECT_EQ(stored->EarliestDate, before->EarliestDate);
+    EXPECT_EQ(stored->Modified, before->Modified);
+
+    // Mended, the same press stores both.
+    Fill(sheet + "/EarliestDate/start/date", "4.1.2027");
+    Click(sheet + "/ButtonOk");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible(sheet); }));
+    EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->ShortDescription, "Nicht über das Datum hinweg");
 }
 
 TEST_F(OrderOverlaysTest, AnOrderBeyondPlannedOpensReadOnlyWithoutOk)

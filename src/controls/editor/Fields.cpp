@@ -6,6 +6,7 @@
 #include "controls/inputs/KorInfo.h"
 #include "controls/inputs/KorInput.h"
 #include "controls/inputs/KorTextBox.h"
+#include "controls/inputs/NumberInput.h"
 #include "controls/inputs/PathPicker.h"
 #include "controls/inputs/SelectBox.h"
 #include "controls/inputs/SelectBoxString.h"
@@ -206,18 +207,11 @@ Field ShownField(const QString& objectName, const QString& caption, std::functio
 
 Field NumberField(const FieldColumn& column)
 {
-    if (column.type != ColumnType::Double) {
-        auto* input = new KorInput(KorInput::INTEGER);
-        return Line(input, column, [input] { return input->Number(); }).Width(NumberWidth);
-    }
-    // Not a KorInput, which would drop the comma and make 15 of "1,5".
-    auto* edit = new QLineEdit;
-    edit->setAlignment(Qt::AlignRight);
-    const auto read = [edit] {
-        const auto number = edit->text().trimmed().isEmpty() ? 0.0 : ParseNumber(edit->text().trimmed());
-        return number ? QVariant(*number) : QVariant();
-    };
-    return Line(edit, column, read).Width(NumberWidth);
+    auto* input = new NumberInput(column.type == ColumnType::Double ? NumberInput::Kind::Decimal
+                                                                     : NumberInput::Kind::Whole);
+    const auto read = [input] { return input->FinishOrRefuse() ? input->Value() : QVariant(); };
+    return Typed(Bound(input, column, [input](const QVariant& value) { input->SetValue(value); }, read), input)
+        .Width(NumberWidth);
 }
 
 Field WholeNumberField(const FieldColumn& column)

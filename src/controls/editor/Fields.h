@@ -41,8 +41,9 @@ Field FolderField(const FieldColumn& column);
 /// Something that is only shown.
 Field ShownField(const QString& objectName, const QString& caption, std::function<QString(const Table&)> text);
 
-// Numbers and switches. Input that is no number leaves the stored value.
+// Numbers and switches.
 
+/// What the column cannot hold is refused in words, and the stored value stays.
 Field NumberField(const FieldColumn& column);
 /// A whole number typed with a leading digit; a text that is no whole number then, such as "1a2", counts as 0.
 Field WholeNumberField(const FieldColumn& column);

@@ -10,6 +10,7 @@
 #include "store/tables/staff/KorvaneUser.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
+#include "ui/Inputs.h"
 
 namespace korvane {
 namespace {
@@ -131,6 +132,41 @@ TEST_F(FilterTest, AnAdHocFilterOnPickedRelationsLastsUntilTheNextRefresh)
     EXPECT_EQ(list->CurrenFilterId(), -1);
     Click("RefreshButton");
     EXPECT_EQ(Shown(), "ABC");
+}
+
+TEST_F(FilterTest, LettersForANumberFieldAreRefusedInWordsBeforeAnythingIsSent)
+{
+    Add<Order>({{&Order::OrderNumber, "D"}, {&Order::CustomerLat, 53.1}});
+    OpenList();
+    Click("btnFilter");
+    Choose("comboFields", CaptionOf(&Order::CustomerLat));
+    Choose("comboCompare", "größer oder gleich");
+    const QString value = "listviewFilterRows/row0/textblockFrom";
+    Fill(value, "abc");
+    for (const QString button : {"btnUse", "btnCount"}) {
+        server.ClearRequests();
+        Click(button);
+        Settle();
+        for (const SeenRequest& request : server.Requests())
+            if (request.word != "SELECTDISTINCT") // the suggestions for what is typed
+                ADD_FAILURE() << button.toStdString() << " sent " << request.word.toStdString() << " "
+                          << request.table.toStdString();
+        EXPECT_THAT(VisibleText(Find("btnUse")->window()).toStdString(),
+                    testing::HasSubstr("„abc“ ist keine Zahl, und „" + CaptionOf(&Order::CustomerLat).toStdString() +
+                                       "“ wird mit Zahlen verglichen."));
+        EXPECT_THAT(ui::RefusalOf(Find(value)).toStdString(), testing::HasSubstr("„abc“ ist keine Zahl"));
+    }
+    SaveScreenshot(window.get(), "filter-letters-refused");
+    Choose("comboCompare", "ist eines von");
+    Fill(value, "53,1|x");
+    Click("btnUse");
+    EXPECT_TRUE(FindVisible("btnUse"));
+    EXPECT_THAT(ui::RefusalOf(Find(value)).toStdString(), testing::HasSubstr("„x“ ist keine Zahl"));
+
+    Choose("comboCompare", "größer oder gleich");
+    Fill(value, "53,05");
+    Click("btnUse");
+    EXPECT_EQ(Shown(), "D");
 }
 
 TEST_F(FilterTest, TheRelationPickerListsNoServiceObjectsButEveryRegion)

@@ -106,7 +106,8 @@ Field Dates(KorDateTime3* dates, const FieldColumn& start, const QString& end = 
 
 Field Combo(QComboBox* box, const FieldColumn& column)
 {
-    const auto show = [box](const QVariant& value) { box->setCurrentIndex(std::max(0, box->findData(value))); };
+    // A value that is not offered, an empty one too, shows no entry: the first would pass for what is stored.
+    const auto show = [box](const QVariant& value) { box->setCurrentIndex(box->findData(value)); };
     const Field field = Bound(box, column, show, [box] { return box->currentData(); });
     QObject::connect(field.Binding(), &FieldBinding::Leaving, box, &QComboBox::hidePopup);
     return EditedBy(field, box, &QComboBox::activated);
@@ -120,6 +121,7 @@ public:
     {
         setFocusPolicy(Qt::StrongFocus);
         setMaxVisibleItems(14);
+        setPlaceholderText("Bitte wählen");
     }
 
 protected:

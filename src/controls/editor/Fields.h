@@ -61,7 +61,7 @@ Field DateTimeField(const FieldColumn& column);
 /// A start and an end that keep their order.
 Field PeriodField(const FieldColumn& start, const FieldColumn& end, bool withTimes = true);
 
-// Choices. A value that is not offered shows the first entry, and stays until the user chooses.
+// Choices. A value that is not offered, or none, shows no entry but "Bitte wählen", and stays until the user chooses.
 
 struct Choice
 {

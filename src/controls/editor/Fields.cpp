@@ -13,6 +13,7 @@
 #include "controls/inputs/TimeTextBox.h"
 #include "core/Format.h"
 #include "core/Lang.h"
+#include "store/Generell.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/ToggleSwitch.h"
@@ -332,7 +333,12 @@ Field UniversalBox(const FieldColumn& column, const QString& tableName)
 
 Field CompanyBox(const FieldColumn& column)
 {
-    return RecordBox(column, "KorvaneCompany").Caption("table_company");
+    const Field field = RecordBox(column, "KorvaneCompany").Caption("table_company");
+    // While a company is selected, every list keeps to it: a record without one would be in none of them, and so
+    // could neither be opened nor deleted any more. Another company can still be picked.
+    if (Generell::CompanyId != 0)
+        static_cast<SelectBox*>(field.Input())->SetAllowed(Generell::UserIsAdministrator, false);
+    return field;
 }
 
 Field InfoField(const FieldColumn& state, const FieldColumn& text)

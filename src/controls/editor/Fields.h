@@ -80,7 +80,7 @@ Field TextChoiceField(const FieldColumn& column, const QStringList& texts = {});
 Field RecordBox(const FieldColumn& column, const QString& tableName, const QString& controlName = {});
 /// Picks from the table's three picker columns; only administrators may.
 Field UniversalBox(const FieldColumn& column, const QString& tableName);
-/// Only administrators may change it.
+/// Only administrators may change it, and only to another company while one is selected.
 Field CompanyBox(const FieldColumn& column);
 
 /// The coloured marker with its note. It usually goes into the header: `AddAction(InfoField(…).Input())`.

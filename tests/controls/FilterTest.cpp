@@ -150,7 +150,7 @@ TEST_F(FilterTest, LettersForANumberFieldAreRefusedInWordsBeforeAnythingIsSent)
         for (const SeenRequest& request : server.Requests())
             if (request.word != "SELECTDISTINCT") // the suggestions for what is typed
                 ADD_FAILURE() << button.toStdString() << " sent " << request.word.toStdString() << " "
-                          << request.table.toStdString();
+                              << request.table.toStdString();
         EXPECT_THAT(VisibleText(Find("btnUse")->window()).toStdString(),
                     testing::HasSubstr("„abc“ ist keine Zahl, und „" + CaptionOf(&Order::CustomerLat).toStdString() +
                                        "“ wird mit Zahlen verglichen."));
@@ -167,6 +167,20 @@ TEST_F(FilterTest, LettersForANumberFieldAreRefusedInWordsBeforeAnythingIsSent)
     Fill(value, "53,05");
     Click("btnUse");
     EXPECT_EQ(Shown(), "D");
+}
+
+TEST_F(FilterTest, AStoredFiltersCompanyThatIsGoneIsShownAsUnknownAndKeptOnSaving)
+{
+    const int id = StoreFilter("Verwaist", Where(&Order::OrderNumber, "A"));
+    server.Sql(QString("UPDATE KorvaneFilterMaster SET CompanyId = 99 WHERE Id = %1").arg(id));
+    OpenList();
+    Choose("FilterComboBox", "Verwaist");
+    Click("btnFilter");
+    Settle();
+    EXPECT_EQ(TextOf("selectboxCompany"), "unbekannt (Nr. 99)");
+    Click("btnSave");
+    Settle();
+    EXPECT_EQ(server.Value(QString("SELECT CompanyId FROM KorvaneFilterMaster WHERE Id = %1").arg(id)), "99");
 }
 
 TEST_F(FilterTest, TheRelationPickerListsNoServiceObjectsButEveryRegion)

@@ -210,10 +210,12 @@ Field ShownField(const QString& objectName, const QString& caption, std::functio
 
 Field NumberField(const FieldColumn& column)
 {
-    auto* input = new NumberInput(column.type == ColumnType::Double ? NumberInput::Kind::Decimal
-                                                                     : NumberInput::Kind::Whole);
+    auto* input =
+        new NumberInput(column.type == ColumnType::Double ? NumberInput::Kind::Decimal : NumberInput::Kind::Whole);
     const auto read = [input] { return input->FinishOrRefuse() ? input->Value() : QVariant(); };
-    return Typed(Bound(input, column, [input](const QVariant& value) { input->SetValue(value); }, read), input)
+    return Typed(Bound(
+                     input, column, [input](const QVariant& value) { input->SetValue(value); }, read),
+                 input)
         .Width(NumberWidth);
 }
 

@@ -237,7 +237,8 @@ QString FilterRow::ValueRefusal() const
     const QString value = m_text->text().trimmed();
     for (const QString& item : compare == u"IN" ? ListItems(value) : QStringList{value}) {
         if (!item.isEmpty() && !IsNumber(item))
-            return QString("„%1“ ist keine Zahl, und „%2“ wird mit Zahlen verglichen.").arg(item, m_field->currentText());
+            return QString("„%1“ ist keine Zahl, und „%2“ wird mit Zahlen verglichen.")
+                .arg(item, m_field->currentText());
     }
     return {};
 }

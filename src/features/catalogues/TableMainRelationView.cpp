@@ -88,7 +88,7 @@ TableMainRelationView::TableMainRelationView()
                                {"Feld der Sicht", m_viewFieldName}};
     ui::Column{form, ui::Grow(m_grid),
                ui::Row{ui::Stretch(), ui::OnCommand(ui::PrimaryButton("btnSave", "Speichern", "save"), this,
-                                                  &TableMainRelationView::SaveRelation)}}
+                                                    &TableMainRelationView::SaveRelation)}}
         .AttachTo(detail);
     m_detail->addWidget(new EmptyState("touch_app", "Keine Sicht ausgewählt"));
     m_detail->addWidget(detail);

@@ -104,9 +104,12 @@ TEST_F(OrderOverlaysTest, AnUnreadableDateStopsTheSaveInWordsAndNothingIsStored)
     const QString sheet = "WizardTemplateFixBorderTitle";
     Fill(sheet + "/EarliestDate/start/date", "99.99.9999");
     Fill(sheet + "/ShortDescription", "Nicht über das Datum hinweg");
+    // On a tab that is not shown, the date still stops the save, and its tab comes forward.
+    Choose(sheet + "/flieView", "Position");
     Click(sheet + "/ButtonOk");
     SettleWidgets();
     EXPECT_TRUE(FindVisible(sheet));
+    EXPECT_EQ(Find<QTabWidget>(sheet + "/flieView")->currentIndex(), 0);
     EXPECT_THAT(TextOf(sheet + "/commandRefusal").toStdString(),
                 AllOf(HasSubstr("„Speichern“ wurde nicht ausgeführt"), HasSubstr("Zeitraum"), HasSubstr("kein Datum")));
     SaveScreenshot(page, "order-editor-refused-date");

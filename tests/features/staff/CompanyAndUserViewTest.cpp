@@ -62,11 +62,11 @@ TEST_F(AdministrationPage, APortThatTheNumberCannotHoldIsRefusedInWordsAndTheSto
     const auto company = Add<KorvaneCompany>({{&KorvaneCompany::Name, "Nordwerk"}, {&KorvaneCompany::SmtpPort, 587}});
     Open("CompanyPage", "Nordwerk");
     Choose("flieView", "Mailserver");
-    for (const auto& [typed, reason] : std::vector<std::pair<QString, std::string>>{
-             {"99999999999", "ist zu groß: höchstens 2.147.483.647"},
-             {"-5", "ohne Vorzeichen"},
-             {"58x", "keine ganze Zahl"},
-             {"5,5", "keine ganze Zahl"}}) {
+    for (const auto& [typed, reason] :
+         std::vector<std::pair<QString, std::string>>{{"99999999999", "ist zu groß: höchstens 2.147.483.647"},
+                                                      {"-5", "ohne Vorzeichen"},
+                                                      {"58x", "keine ganze Zahl"},
+                                                      {"5,5", "keine ganze Zahl"}}) {
         Type("SmtpPort", typed);
         Press(Qt::Key_Tab);
         Settle();

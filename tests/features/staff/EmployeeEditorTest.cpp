@@ -11,8 +11,8 @@
 #include "store/tables/staff/KorvaneQualification.h"
 #include "store/tables/staff/KorvaneQualification2Employee.h"
 #include "support/Driving.h"
-#include "ui/Inputs.h"
 #include "support/WidgetTests.h"
+#include "ui/Inputs.h"
 
 #include <QTreeView>
 

@@ -112,6 +112,12 @@ TEST_F(OrderOverlaysTest, AnUnreadableDateStopsTheSaveInWordsAndNothingIsStored)
     EXPECT_EQ(Find<QTabWidget>(sheet + "/flieView")->currentIndex(), 0);
     EXPECT_THAT(TextOf(sheet + "/commandRefusal").toStdString(),
                 AllOf(HasSubstr("„Speichern“ wurde nicht ausgeführt"), HasSubstr("Zeitraum"), HasSubstr("kein Datum")));
+    // The line stands below the title row that holds the command, not over the title.
+    const QWidget* line = Find(sheet + "/commandRefusal");
+    EXPECT_GE(line->mapToGlobal(QPoint()).y(),
+              Find(sheet + "/overlayTitle")->mapToGlobal(QPoint(0, Find(sheet + "/overlayTitle")->height())).y());
+    EXPECT_GE(line->mapToGlobal(QPoint()).y(),
+              Find(sheet + "/ButtonOk")->mapToGlobal(QPoint(0, Find(sheet + "/ButtonOk")->height())).y());
     SaveScreenshot(page, "order-editor-refused-date");
     const auto stored = Await(Table::Get<KorvaneOrders>(order->Id));
     EXPECT_EQ(stored->ShortDescription, before->ShortDescription);

@@ -137,6 +137,10 @@ TEST_F(FilterTest, AnAdHocFilterOnPickedRelationsLastsUntilTheNextRefresh)
 TEST_F(FilterTest, LettersForANumberFieldAreRefusedInWordsBeforeAnythingIsSent)
 {
     Add<Order>({{&Order::OrderNumber, "D"}, {&Order::CustomerLat, 53.1}});
+    // The flags of orders take their captions from the signed-in company.
+    const auto company = Add<KorvaneCompany>({{&KorvaneCompany::OrderProp1, "Wartungsvertrag"}});
+    const int allCompanies = std::exchange(Generell::CompanyId, company->Id);
+    const OnExit back(QCoreApplication::instance(), [allCompanies] { Generell::CompanyId = allCompanies; });
     OpenList();
     Click("btnFilter");
     Choose("comboFields", CaptionOf(&Order::CustomerLat));
@@ -163,6 +167,25 @@ TEST_F(FilterTest, LettersForANumberFieldAreRefusedInWordsBeforeAnythingIsSent)
     EXPECT_TRUE(FindVisible("btnUse"));
     EXPECT_THAT(ui::RefusalOf(Find(value)).toStdString(), testing::HasSubstr("„x“ ist keine Zahl"));
 
+    // A yes-or-no field is compared with 1 or 0; a word that the server reads as neither is refused the same way.
+    Choose("comboFields", "Wartungsvertrag");
+    Choose("comboCompare", "gleich");
+    for (const QString typed : {"Ja", "1|nein"}) {
+        Fill(value, typed);
+        server.ClearRequests();
+        Click("btnUse");
+        Settle();
+        EXPECT_TRUE(FindVisible("btnUse"));
+        EXPECT_THAT(ui::RefusalOf(Find(value)).toStdString(),
+                    testing::HasSubstr("geht hier nicht: „Wartungsvertrag“ wird mit 1 (ja) oder 0 (nein) verglichen"));
+        for (const SeenRequest& request : server.Requests())
+            if (request.word != "SELECTDISTINCT")
+                ADD_FAILURE() << typed.toStdString() << " sent " << request.word.toStdString();
+        Choose("comboCompare", "ist eines von");
+    }
+    Generell::CompanyId = allCompanies;
+
+    Choose("comboFields", CaptionOf(&Order::CustomerLat));
     Choose("comboCompare", "größer oder gleich");
     Fill(value, "53,05");
     Click("btnUse");

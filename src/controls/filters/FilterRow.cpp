@@ -71,6 +71,13 @@ bool IsNumber(const QString& text)
     return number.match(text.trimmed()).hasMatch();
 }
 
+/// Read as the server reads a yes or a no.
+bool IsSwitchValue(const QString& text)
+{
+    const QString word = text.trimmed().toLower();
+    return word == u"1" || word == u"0" || word == u"true" || word == u"false";
+}
+
 /// The items of a list as the server splits it: between bars where there are any, else between commas; in brackets or
 /// in quotes too.
 QStringList ListItems(QString list)
@@ -231,13 +238,19 @@ QString FilterRow::ValueRefusal() const
 {
     const Column* column = ChosenColumn();
     const bool isNumber = column && (column->type == ColumnType::Integer || column->type == ColumnType::Double);
+    const bool isSwitch = column && column->type == ColumnType::Boolean;
     const QString compare = CompareWord();
-    if (!isNumber || compare == u"LIKE" || compare.endsWith("EMPTY") || compare.startsWith("IS"))
+    if ((!isNumber && !isSwitch) || compare == u"LIKE" || compare.endsWith("EMPTY") || compare.startsWith("IS"))
         return {};
     const QString value = m_text->text().trimmed();
     for (const QString& item : compare == u"IN" ? ListItems(value) : QStringList{value}) {
-        if (!item.isEmpty() && !IsNumber(item))
+        if (item.isEmpty())
+            continue;
+        if (isNumber && !IsNumber(item))
             return QString("„%1“ ist keine Zahl, und „%2“ wird mit Zahlen verglichen.")
+                .arg(item, m_field->currentText());
+        if (isSwitch && !IsSwitchValue(item))
+            return QString("„%1“ geht hier nicht: „%2“ wird mit 1 (ja) oder 0 (nein) verglichen.")
                 .arg(item, m_field->currentText());
     }
     return {};

@@ -6,6 +6,7 @@
 #include "controls/editor/FieldRights.h"
 #include "controls/editor/RecordRegistry.h"
 #include "store/RecordSignals.h"
+#include "ui/Buttons.h"
 #include "ui/CommandRefusal.h"
 #include "ui/EmptyState.h"
 #include "ui/TypedInput.h"
@@ -49,7 +50,11 @@ RecordEditor::RecordEditor(const TableInfo& table)
     m_stack->addWidget(new EmptyState(RecordRegistry::Icon(table.Name()), "Kein Datensatz ausgewählt",
                                       "Wählen Sie einen Eintrag in der Liste aus."));
     m_stack->addWidget(ui::Column{m_header, ui::Grow(m_tabs)}.Spacing(0).ToWidget());
-    connect(m_header, &EditorHeader::RetryRequested, this, [this] { Detach(UpdateRecord(true)); });
+    // An editor that saves only on command takes every input first, and says beside the command which one refused.
+    connect(m_header, &EditorHeader::RetryRequested, this, [this](QAbstractButton* command) {
+        if (!m_saveExplicit || ui::FinishTyped(this, command))
+            Detach(UpdateRecord(true));
+    });
 }
 
 RecordEditor::~RecordEditor()

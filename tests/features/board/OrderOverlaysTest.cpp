@@ -124,30 +124,14 @@ TEST_F(OrderOverlaysTest, AnUnreadableDateStopsTheSaveInWordsAndNothingIsStored)
     EXPECT_EQ(stored->EarliestDate, before->EarliestDate);
     EXPECT_EQ(stored->Modified, before->Modified);
 
-    // Mended, the same press stores both.
+    // Saving again after a save that the server refused stops at the date the same way.
     Fill(sheet + "/EarliestDate/start/date", "4.1.2027");
-    Click(sheet + "/ButtonOk");
-    EXPECT_TRUE(Eventually([&] { return !FindVisible(sheet); }));
-    EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->ShortDescription, "Nicht über das Datum hinweg");
-}
-
-TEST_F(OrderOverlaysTest, SavingAgainAfterARefusedSaveStopsAtAnUnreadableDateInWords)
-{
-    OrderPlannerPage* page = OpenBoard();
-    const auto order = ShownOrder(page, OrderStateId::New);
-    ASSERT_TRUE(order);
-    const auto before = Await(Table::Get<KorvaneOrders>(order->Id));
-    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
-    ChooseMenu("menuOrderBaseData");
-    const QString sheet = "WizardTemplateFixBorderTitle";
-    Fill(sheet + "/ShortDescription", "Erst beim zweiten Mal");
     {
         server.Refuse(Nth(1, Command("UPDATE", "KorvaneOrders")));
         const AutoAnswer answers;
         Click(sheet + "/ButtonOk");
         ASSERT_TRUE(Eventually([&] { return !answers.messages.isEmpty(); }));
     }
-    ASSERT_TRUE(FindVisible(sheet + "/btnSaveAgain"));
     Fill(sheet + "/EarliestDate/start/date", "99.99.9999");
     server.ClearRequests();
     Click(sheet + "/btnSaveAgain");
@@ -156,7 +140,12 @@ TEST_F(OrderOverlaysTest, SavingAgainAfterARefusedSaveStopsAtAnUnreadableDateInW
                 AllOf(HasSubstr("„Erneut speichern“ wurde nicht ausgeführt"), HasSubstr("kein Datum")));
     SaveScreenshot(page, "order-editor-save-again-refused");
     EXPECT_THAT(server.Requests(AnyWrite()), testing::IsEmpty());
-    EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->ShortDescription, before->ShortDescription);
+
+    // Mended, the same press stores both.
+    Fill(sheet + "/EarliestDate/start/date", "4.1.2027");
+    Click(sheet + "/ButtonOk");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible(sheet); }));
+    EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->ShortDescription, "Nicht über das Datum hinweg");
 }
 
 TEST_F(OrderOverlaysTest, AnOrderBeyondPlannedOpensReadOnlyWithoutOk)

@@ -112,16 +112,20 @@ int IndexHolding(QLayout* layout, const QWidget* widget)
     return -1;
 }
 
-/// Puts the line into the innermost layout that can give it a row of its own right above the widget.
+/// Puts the line into the innermost layout that can give it a row of its own right above the widget, or right below
+/// it where the widget's row heads its column, as a title row with its commands does: above it the line would stand
+/// over the title.
 bool PlaceAbove(QLayout* layout, const QWidget* widget, QWidget* line)
 {
     const int index = IndexHolding(layout, widget);
     if (index < 0)
         return false;
-    if (QLayout* nested = layout->itemAt(index)->layout(); nested && PlaceAbove(nested, widget, line))
+    QLayoutItem* item = layout->itemAt(index);
+    if (QLayout* nested = item->layout(); nested && PlaceAbove(nested, widget, line))
         return true;
     if (auto* box = qobject_cast<QBoxLayout*>(layout); box && box->direction() == QBoxLayout::TopToBottom) {
-        box->insertWidget(index, line);
+        const bool heads = index == 0 && item->layout() && box->count() > 1;
+        box->insertWidget(heads ? 1 : index, line);
         return true;
     }
     if (auto* form = qobject_cast<QFormLayout*>(layout)) {

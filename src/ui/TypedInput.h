@@ -31,8 +31,9 @@ public:
     bool FinishOrRefuse() override { return Finish(); }
     /// False while the text shows what was refused.
     bool IsReadable() const { return !m_refused; }
-    /// Takes what is typed in every visible input below the widget, as a command does before it uses their values:
-    /// false when one refuses its text, which then has the focus.
+    /// Takes what is typed in every input below the widget that is shown, or lies on a tab or page not shown at the
+    /// moment, as a command does before it uses their values: false when one refuses its text, which is then brought
+    /// forward and has the focus.
     static bool FinishAll(QWidget* root) { return !FirstRefusing(root); }
     /// The same for every `Refusable` input, giving the one that refused, or null.
     static QWidget* FirstRefusing(QWidget* root);

@@ -11,6 +11,7 @@
 #include "support/Colleague.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
+#include "ui/Inputs.h"
 
 namespace korvane {
 namespace {
@@ -137,6 +138,78 @@ TEST_F(FilterTest, AnAdHocFilterOnPickedRelationsLastsUntilTheNextRefresh)
     EXPECT_EQ(list->CurrenFilterId(), -1);
     Click("RefreshButton");
     EXPECT_EQ(Shown(), "ABC");
+}
+
+TEST_F(FilterTest, LettersForANumberFieldAreRefusedInWordsBeforeAnythingIsSent)
+{
+    Add<Order>({{&Order::OrderNumber, "D"}, {&Order::CustomerLat, 53.1}});
+    // The flags of orders take their captions from the signed-in company.
+    const auto company = Add<KorvaneCompany>({{&KorvaneCompany::OrderProp1, "Wartungsvertrag"}});
+    const int allCompanies = std::exchange(Generell::CompanyId, company->Id);
+    const OnExit back(QCoreApplication::instance(), [allCompanies] { Generell::CompanyId = allCompanies; });
+    OpenList();
+    Click("btnFilter");
+    Choose("comboFields", CaptionOf(&Order::CustomerLat));
+    Choose("comboCompare", "größer oder gleich");
+    const QString value = "listviewFilterRows/row0/textblockFrom";
+    Fill(value, "abc");
+    for (const QString button : {"btnUse", "btnCount"}) {
+        server.ClearRequests();
+        Click(button);
+        Settle();
+        for (const SeenRequest& request : server.Requests())
+            if (request.word != "SELECTDISTINCT") // the suggestions for what is typed
+                ADD_FAILURE() << button.toStdString() << " sent " << request.word.toStdString() << " "
+                              << request.table.toStdString();
+        EXPECT_THAT(VisibleText(Find("btnUse")->window()).toStdString(),
+                    testing::HasSubstr("„abc“ ist keine Zahl, und „" + CaptionOf(&Order::CustomerLat).toStdString() +
+                                       "“ wird mit Zahlen verglichen."));
+        EXPECT_THAT(ui::RefusalOf(Find(value)).toStdString(), testing::HasSubstr("„abc“ ist keine Zahl"));
+    }
+    SaveScreenshot(window.get(), "filter-letters-refused");
+    Choose("comboCompare", "ist eines von");
+    Fill(value, "53,1|x");
+    Click("btnUse");
+    EXPECT_TRUE(FindVisible("btnUse"));
+    EXPECT_THAT(ui::RefusalOf(Find(value)).toStdString(), testing::HasSubstr("„x“ ist keine Zahl"));
+
+    // A yes-or-no field is compared with 1 or 0; a word that the server reads as neither is refused the same way.
+    Choose("comboFields", "Wartungsvertrag");
+    Choose("comboCompare", "gleich");
+    for (const QString typed : {"Ja", "1|nein"}) {
+        Fill(value, typed);
+        server.ClearRequests();
+        Click("btnUse");
+        Settle();
+        EXPECT_TRUE(FindVisible("btnUse"));
+        EXPECT_THAT(ui::RefusalOf(Find(value)).toStdString(),
+                    testing::HasSubstr("geht hier nicht: „Wartungsvertrag“ wird mit 1 (ja) oder 0 (nein) verglichen"));
+        for (const SeenRequest& request : server.Requests())
+            if (request.word != "SELECTDISTINCT")
+                ADD_FAILURE() << typed.toStdString() << " sent " << request.word.toStdString();
+        Choose("comboCompare", "ist eines von");
+    }
+    Generell::CompanyId = allCompanies;
+
+    Choose("comboFields", CaptionOf(&Order::CustomerLat));
+    Choose("comboCompare", "größer oder gleich");
+    Fill(value, "53,05");
+    Click("btnUse");
+    EXPECT_EQ(Shown(), "D");
+}
+
+TEST_F(FilterTest, AStoredFiltersCompanyThatIsGoneIsShownAsUnknownAndKeptOnSaving)
+{
+    const int id = StoreFilter("Verwaist", Where(&Order::OrderNumber, "A"));
+    server.Sql(QString("UPDATE KorvaneFilterMaster SET CompanyId = 99 WHERE Id = %1").arg(id));
+    OpenList();
+    Choose("FilterComboBox", "Verwaist");
+    Click("btnFilter");
+    Settle();
+    EXPECT_EQ(TextOf("selectboxCompany"), "unbekannt (Nr. 99)");
+    Click("btnSave");
+    Settle();
+    EXPECT_EQ(server.Value(QString("SELECT CompanyId FROM KorvaneFilterMaster WHERE Id = %1").arg(id)), "99");
 }
 
 TEST_F(FilterTest, TheRelationPickerListsNoServiceObjectsButEveryRegion)

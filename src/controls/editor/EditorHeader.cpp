@@ -38,8 +38,9 @@ EditorHeader::EditorHeader(const TableInfo& table)
     SetTextColor(m_details, theme::TextSecondary);
 
     m_readOnly = Row{IconLabel("lock", theme::TextSecondary, 14), Caption("Schreibgeschützt")}.Spacing(4).ToWidget();
-    m_unsaved = Row{Grow(new Notice("Ihre Änderungen sind noch nicht gespeichert.", theme::Tone::Danger)),
-                    OnClick(Button("btnSaveAgain", "Erneut speichern", "save"), this, &EditorHeader::RetryRequested)}
+    QPushButton* retry = Button("btnSaveAgain", "Erneut speichern", "save");
+    OnClick(retry, this, [this, retry] { emit RetryRequested(retry); });
+    m_unsaved = Row{Grow(new Notice("Ihre Änderungen sind noch nicht gespeichert.", theme::Tone::Danger)), retry}
                     .Margins(theme::Padding, 0, theme::Padding, theme::Gap)
                     .ToWidget();
     ui::Column{Row{IconLabel(RecordRegistry::Icon(table.Name()), theme::Accent, 26),

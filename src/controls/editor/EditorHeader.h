@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class QAbstractButton;
 class QBoxLayout;
 class QLabel;
 
@@ -27,7 +28,8 @@ public:
     void AddAction(QWidget* action);
 
 signals:
-    void RetryRequested();
+    /// The command that asks for it, which says why where it cannot run.
+    void RetryRequested(QAbstractButton* command);
 
 private:
     void ShowState(const QString& text, const QColor& color);

@@ -6,12 +6,14 @@
 #include "controls/inputs/KorInfo.h"
 #include "controls/inputs/KorInput.h"
 #include "controls/inputs/KorTextBox.h"
+#include "controls/inputs/NumberInput.h"
 #include "controls/inputs/PathPicker.h"
 #include "controls/inputs/SelectBox.h"
 #include "controls/inputs/SelectBoxString.h"
 #include "controls/inputs/TimeTextBox.h"
 #include "core/Format.h"
 #include "core/Lang.h"
+#include "store/Generell.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/ToggleSwitch.h"
@@ -105,7 +107,8 @@ Field Dates(KorDateTime3* dates, const FieldColumn& start, const QString& end = 
 
 Field Combo(QComboBox* box, const FieldColumn& column)
 {
-    const auto show = [box](const QVariant& value) { box->setCurrentIndex(std::max(0, box->findData(value))); };
+    // A value that is not offered, an empty one too, shows no entry: the first would pass for what is stored.
+    const auto show = [box](const QVariant& value) { box->setCurrentIndex(box->findData(value)); };
     const Field field = Bound(box, column, show, [box] { return box->currentData(); });
     QObject::connect(field.Binding(), &FieldBinding::Leaving, box, &QComboBox::hidePopup);
     return EditedBy(field, box, &QComboBox::activated);
@@ -119,6 +122,7 @@ public:
     {
         setFocusPolicy(Qt::StrongFocus);
         setMaxVisibleItems(14);
+        setPlaceholderText("Bitte wählen");
     }
 
 protected:
@@ -206,18 +210,13 @@ Field ShownField(const QString& objectName, const QString& caption, std::functio
 
 Field NumberField(const FieldColumn& column)
 {
-    if (column.type != ColumnType::Double) {
-        auto* input = new KorInput(KorInput::INTEGER);
-        return Line(input, column, [input] { return input->Number(); }).Width(NumberWidth);
-    }
-    // Not a KorInput, which would drop the comma and make 15 of "1,5".
-    auto* edit = new QLineEdit;
-    edit->setAlignment(Qt::AlignRight);
-    const auto read = [edit] {
-        const auto number = edit->text().trimmed().isEmpty() ? 0.0 : ParseNumber(edit->text().trimmed());
-        return number ? QVariant(*number) : QVariant();
-    };
-    return Line(edit, column, read).Width(NumberWidth);
+    auto* input =
+        new NumberInput(column.type == ColumnType::Double ? NumberInput::Kind::Decimal : NumberInput::Kind::Whole);
+    const auto read = [input] { return input->FinishOrRefuse() ? input->Value() : QVariant(); };
+    return Typed(Bound(
+                     input, column, [input](const QVariant& value) { input->SetValue(value); }, read),
+                 input)
+        .Width(NumberWidth);
 }
 
 Field WholeNumberField(const FieldColumn& column)
@@ -336,7 +335,12 @@ Field UniversalBox(const FieldColumn& column, const QString& tableName)
 
 Field CompanyBox(const FieldColumn& column)
 {
-    return RecordBox(column, "KorvaneCompany").Caption("table_company");
+    const Field field = RecordBox(column, "KorvaneCompany").Caption("table_company");
+    // While a company is selected, every list keeps to it: a record without one would be in none of them, and so
+    // could neither be opened nor deleted any more. Another company can still be picked.
+    if (Generell::CompanyId != 0)
+        static_cast<SelectBox*>(field.Input())->SetAllowed(Generell::UserIsAdministrator, false);
+    return field;
 }
 
 Field InfoField(const FieldColumn& state, const FieldColumn& text)

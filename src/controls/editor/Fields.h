@@ -41,8 +41,9 @@ Field FolderField(const FieldColumn& column);
 /// Something that is only shown.
 Field ShownField(const QString& objectName, const QString& caption, std::function<QString(const Table&)> text);
 
-// Numbers and switches. Input that is no number leaves the stored value.
+// Numbers and switches.
 
+/// What the column cannot hold is refused in words, and the stored value stays.
 Field NumberField(const FieldColumn& column);
 /// A whole number typed with a leading digit; a text that is no whole number then, such as "1a2", counts as 0.
 Field WholeNumberField(const FieldColumn& column);
@@ -60,7 +61,7 @@ Field DateTimeField(const FieldColumn& column);
 /// A start and an end that keep their order.
 Field PeriodField(const FieldColumn& start, const FieldColumn& end, bool withTimes = true);
 
-// Choices. A value that is not offered shows the first entry, and stays until the user chooses.
+// Choices. A value that is not offered, or none, shows no entry but "Bitte wählen", and stays until the user chooses.
 
 struct Choice
 {
@@ -79,7 +80,7 @@ Field TextChoiceField(const FieldColumn& column, const QStringList& texts = {});
 Field RecordBox(const FieldColumn& column, const QString& tableName, const QString& controlName = {});
 /// Picks from the table's three picker columns; only administrators may.
 Field UniversalBox(const FieldColumn& column, const QString& tableName);
-/// Only administrators may change it.
+/// Only administrators may change it, and only to another company while one is selected.
 Field CompanyBox(const FieldColumn& column);
 
 /// The coloured marker with its note. It usually goes into the header: `AddAction(InfoField(…).Input())`.

@@ -6,7 +6,10 @@
 #include "controls/editor/FieldRights.h"
 #include "controls/editor/RecordRegistry.h"
 #include "store/RecordSignals.h"
+#include "ui/Buttons.h"
+#include "ui/CommandRefusal.h"
 #include "ui/EmptyState.h"
+#include "ui/TypedInput.h"
 
 #include <QStackedLayout>
 #include <QTabBar>
@@ -47,7 +50,11 @@ RecordEditor::RecordEditor(const TableInfo& table)
     m_stack->addWidget(new EmptyState(RecordRegistry::Icon(table.Name()), "Kein Datensatz ausgewählt",
                                       "Wählen Sie einen Eintrag in der Liste aus."));
     m_stack->addWidget(ui::Column{m_header, ui::Grow(m_tabs)}.Spacing(0).ToWidget());
-    connect(m_header, &EditorHeader::RetryRequested, this, [this] { Detach(UpdateRecord(true)); });
+    // An editor that saves only on command takes every input first, and says beside the command which one refused.
+    connect(m_header, &EditorHeader::RetryRequested, this, [this](QAbstractButton* command) {
+        if (!m_saveExplicit || ui::FinishTyped(this, command))
+            Detach(UpdateRecord(true));
+    });
 }
 
 RecordEditor::~RecordEditor()
@@ -208,6 +215,11 @@ Task<bool> RecordEditor::UpdateRecord(bool saveNow)
     Commit();
     if (m_saveExplicit && !saveNow)
         return Finished(false);
+    // An explicit save takes what every input shows; one that refuses its text stops it, and nothing is written.
+    if (QWidget* refused = m_saveExplicit ? TypedInput::FirstRefusing(this) : nullptr) {
+        ui::SayRefused(nullptr, refused);
+        return Finished(false);
+    }
     if (!m_record || (!m_record->HasChanges() && !RecordSaver::IsSaving(*m_record)))
         return Finished(true);
     const Task<bool> saved = RecordSaver::Save(m_record, m_rule);

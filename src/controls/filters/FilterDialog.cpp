@@ -22,8 +22,12 @@ QWidget* Captioned(const QString& caption, const ui::Item& input)
     return ui::Column{ui::Caption(caption), input}.Spacing(4).ToWidget();
 }
 
-void ChooseId(QComboBox* box, int id)
+/// An id that a box of all the rows does not offer, of a row deleted since, gets an entry of its own: the first entry
+/// would pass for what is stored, and saving would store it.
+void ChooseId(QComboBox* box, int id, bool listsAll = true)
 {
+    if (listsAll && box->findData(id) < 0)
+        box->addItem(QString("unbekannt (Nr. %1)").arg(id), id);
     box->setCurrentIndex(std::max(0, box->findData(id)));
 }
 
@@ -158,8 +162,8 @@ void FilterDialog::AssignFilterObject(const FilterObject& filter)
     m_conditions->SetItems(filter.FilterItems);
     m_sortItems->SetItems(filter.SortItems);
     m_count->clear();
-    ChooseId(m_followUp, filter.DependingFilterId);
-    ChooseId(m_company, filter.CompanyId);
+    ChooseId(m_followUp, filter.DependingFilterId, HasFollowUp(m_table));
+    ChooseId(m_company, filter.CompanyId, Generell::UserIsAdministrator);
     const bool mayChange = FilterFunctions::MayChange(filter.Owner, filter.IsAdminFilter);
     m_save->setEnabled(mayChange);
     m_delete->setVisible(mayChange && m_filterId > 0);

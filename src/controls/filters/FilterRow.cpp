@@ -7,6 +7,7 @@
 #include "ui/Flyout.h"
 #include "ui/Icons.h"
 #include "ui/Inputs.h"
+#include "ui/TypedInput.h"
 
 #include <QtWidgets>
 
@@ -31,6 +32,63 @@ QString Placeholder(const Column* column, const QString& compareWord)
     if (column && column->type == ColumnType::Boolean)
         return "1 = Ja, 0 = Nein";
     return compareWord == u"IN" ? "Werte, getrennt durch |" : "Wert";
+}
+
+/// The value of a condition, which a command that uses the filter asks first: what the field cannot be compared with
+/// is said there, before anything is sent.
+class ValueEdit : public QLineEdit, public Refusable
+{
+public:
+    explicit ValueEdit(std::function<QString()> refusal) : m_refusal(std::move(refusal))
+    {
+        setObjectName("textblockFrom");
+        setAccessibleName("Wert");
+        connect(this, &QLineEdit::textEdited, this, [this] { ui::ShowRefusal(this, {}); });
+    }
+
+    bool FinishOrRefuse() override
+    {
+        ui::ShowRefusal(this, isEnabled() ? m_refusal() : QString());
+        return ui::RefusalOf(this).isEmpty();
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        if (event->reason() != Qt::PopupFocusReason)
+            FinishOrRefuse();
+        QLineEdit::focusOutEvent(event);
+    }
+
+private:
+    std::function<QString()> m_refusal;
+};
+
+/// Read as the server reads a number: digits with a comma or a point, and a sign.
+bool IsNumber(const QString& text)
+{
+    static const QRegularExpression number(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)$)");
+    return number.match(text.trimmed()).hasMatch();
+}
+
+/// Read as the server reads a yes or a no.
+bool IsSwitchValue(const QString& text)
+{
+    const QString word = text.trimmed().toLower();
+    return word == u"1" || word == u"0" || word == u"true" || word == u"false";
+}
+
+/// The items of a list as the server splits it: between bars where there are any, else between commas; in brackets or
+/// in quotes too.
+QStringList ListItems(QString list)
+{
+    list = list.trimmed();
+    if (list.startsWith('(') && list.endsWith(')'))
+        list = list.mid(1, list.size() - 2);
+    QStringList items = list.split(list.contains('|') ? '|' : ',');
+    for (QString& item : items)
+        item = item.trimmed().remove('\'');
+    return items;
 }
 
 } // namespace
@@ -72,7 +130,7 @@ FilterRow::FilterRow(Kind kind, const QString& tableName, std::vector<filters::F
 
 void FilterRow::BuildValueInputs()
 {
-    m_text = Shared(ui::LineEdit("textblockFrom"));
+    m_text = Shared(new ValueEdit([this] { return ValueRefusal(); }));
     m_text->installEventFilter(this);
     m_find = m_text->addAction(ui::Icon("search"), QLineEdit::TrailingPosition);
     m_find->setToolTip("Aus der Liste wählen");
@@ -174,6 +232,28 @@ QString FilterRow::Value() const
     if (ChosenColumn()->type == ColumnType::DateTime)
         return m_date->Date().toString(Qt::ISODate);
     return m_text->text();
+}
+
+QString FilterRow::ValueRefusal() const
+{
+    const Column* column = ChosenColumn();
+    const bool isNumber = column && (column->type == ColumnType::Integer || column->type == ColumnType::Double);
+    const bool isSwitch = column && column->type == ColumnType::Boolean;
+    const QString compare = CompareWord();
+    if ((!isNumber && !isSwitch) || compare == u"LIKE" || compare.endsWith("EMPTY") || compare.startsWith("IS"))
+        return {};
+    const QString value = m_text->text().trimmed();
+    for (const QString& item : compare == u"IN" ? ListItems(value) : QStringList{value}) {
+        if (item.isEmpty())
+            continue;
+        if (isNumber && !IsNumber(item))
+            return QString("„%1“ ist keine Zahl, und „%2“ wird mit Zahlen verglichen.")
+                .arg(item, m_field->currentText());
+        if (isSwitch && !IsSwitchValue(item))
+            return QString("„%1“ geht hier nicht: „%2“ wird mit 1 (ja) oder 0 (nein) verglichen.")
+                .arg(item, m_field->currentText());
+    }
+    return {};
 }
 
 std::optional<FilterItem> FilterRow::Item() const

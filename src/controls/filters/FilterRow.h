@@ -43,6 +43,8 @@ private:
     const Column* ChosenColumn() const;
     QString CompareWord() const;
     QString Value() const;
+    /// Why the typed value cannot be compared with the field; empty where it can.
+    QString ValueRefusal() const;
     void SetFields();
     void ShowValueInput();
     void SetDescending(bool descending);

@@ -25,7 +25,7 @@ bool IsListed(const QString& tableName)
 FlyoutContentRelation::FlyoutContentRelation() : m_list(new RecordListView("listview"))
 {
     setObjectName("flyoutContentRelation");
-    auto* ok = ui::OnClick(ui::PrimaryButton("btnOk", "Übernehmen"), this, &FlyoutContentRelation::TakeRecordAndGo);
+    auto* ok = ui::OnCommand(ui::PrimaryButton("btnOk", "Übernehmen"), this, &FlyoutContentRelation::TakeRecordAndGo);
     auto* cancel = ui::OnClick(ui::Button("btnCancel", "Abbrechen"), this, &FlyoutContentRelation::CancelPressed);
     ui::Column{ui::Grow(m_list), ui::Row{ui::Stretch(), ok, cancel}}.AttachTo(this);
     connect(m_list, &RecordListView::RowActivated, this, &FlyoutContentRelation::TakeRecordAndGo);

@@ -164,7 +164,8 @@ OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order, bool editable)
     if (editable) {
         auto* ok = ui::PrimaryButton("ButtonOk", "Speichern");
         sheet->AddAction(ok);
-        ui::OnClick(ok, this, [this, sheet, editor, order] {
+        // A date or number that the editor refuses keeps the sheet open and says so above its buttons.
+        ui::OnCommand(ok, sheet, [this, sheet, editor, order] {
             emit EditorOkPressed(order);
             SaveAndClose(sheet, editor);
         });

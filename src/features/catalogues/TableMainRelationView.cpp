@@ -87,8 +87,8 @@ TableMainRelationView::TableMainRelationView()
                                {"Feld der Tabelle", m_fieldName},
                                {"Feld der Sicht", m_viewFieldName}};
     ui::Column{form, ui::Grow(m_grid),
-               ui::Row{ui::Stretch(), ui::OnClick(ui::PrimaryButton("btnSave", "Speichern", "save"), this,
-                                                  &TableMainRelationView::SaveRelation)}}
+               ui::Row{ui::Stretch(), ui::OnCommand(ui::PrimaryButton("btnSave", "Speichern", "save"), this,
+                                                    &TableMainRelationView::SaveRelation)}}
         .AttachTo(detail);
     m_detail->addWidget(new EmptyState("touch_app", "Keine Sicht ausgewählt"));
     m_detail->addWidget(detail);

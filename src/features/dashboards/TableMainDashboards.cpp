@@ -46,18 +46,18 @@ TableMainDashboardsContent::TableMainDashboardsContent()
     m_list->SetKey([](const KorvaneTableMainDashboardItemPtr& item) { return item->Id; });
     m_list->SetUnsaved([](const KorvaneTableMainDashboardItemPtr& item) { return RecordSaver::IsUnsaved(*item); });
     m_list->SetEmptyText("widgets", "Noch keine Inhalte");
-    ui::Column{
-        Form{Field(&I::ContentName).Caption("Name"),
-             NumberField(&I::RowSpan).Caption("Zeilen"),
-             NumberField(&I::ColumnSpan).Caption("Spalten"),
-             TextChoiceField(&I::RelationTableName).Caption("Sicht").Named("selectViewName").Keep(m_viewName),
-             {"Feld der Tabelle", m_fieldName},
-             {"Feld der Sicht", m_viewFieldName},
-             Field(&I::FieldCategoryAxis).Caption("Kategorieachse").Named("categoryAxis"),
-             Field(&I::FieldNumericalAxis).Caption("Werteachse").Named("numericalAxis")},
-        ui::Row{ui::OnClick(ui::Button("btnContentSave", "Speichern", "save"), this, &TableMainDashboardsContent::Save),
-                ui::Stretch()},
-        ui::Stretch()}
+    ui::Column{Form{Field(&I::ContentName).Caption("Name"),
+                    NumberField(&I::RowSpan).Caption("Zeilen"),
+                    NumberField(&I::ColumnSpan).Caption("Spalten"),
+                    TextChoiceField(&I::RelationTableName).Caption("Sicht").Named("selectViewName").Keep(m_viewName),
+                    {"Feld der Tabelle", m_fieldName},
+                    {"Feld der Sicht", m_viewFieldName},
+                    Field(&I::FieldCategoryAxis).Caption("Kategorieachse").Named("categoryAxis"),
+                    Field(&I::FieldNumericalAxis).Caption("Werteachse").Named("numericalAxis")},
+               ui::Row{ui::OnCommand(ui::Button("btnContentSave", "Speichern", "save"), this,
+                                     &TableMainDashboardsContent::Save),
+                       ui::Stretch()},
+               ui::Stretch()}
         .AttachTo(m_form);
     m_form->setObjectName("gridContent");
     m_form->setEnabled(false);
@@ -169,9 +169,10 @@ TableMainDashboards::TableMainDashboards()
     m_list->SetKey([](const KorvaneTableMainDashboardMainPtr& main) { return main->Id; });
     m_list->SetUnsaved([](const KorvaneTableMainDashboardMainPtr& main) { return RecordSaver::IsUnsaved(*main); });
     m_list->SetEmptyText("dashboard", "Noch keine Dashboards");
-    ui::Column{Form{Field(&M::DashboardName).Caption("Name")},
-               ui::Row{ui::OnClick(ui::PrimaryButton("btnSave", "Speichern", "save"), this, &TableMainDashboards::Save),
-                       ui::Stretch()}}
+    ui::Column{
+        Form{Field(&M::DashboardName).Caption("Name")},
+        ui::Row{ui::OnCommand(ui::PrimaryButton("btnSave", "Speichern", "save"), this, &TableMainDashboards::Save),
+                ui::Stretch()}}
         .AttachTo(m_detail);
     m_detail->setObjectName("gridDetail");
     m_detail->setEnabled(false);

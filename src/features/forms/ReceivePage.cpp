@@ -170,7 +170,7 @@ ReceivePage::ReceivePage()
         ui::Column{m_detailTitle, ui::Grow(ui::Scrolled(detailForm)),
                    ui::Row{ui::Stretch(),
                            ui::OnClick(ui::Button("ButtonCancel", "Verwerfen"), this, &ReceivePage::DiscardDetail),
-                           ui::OnClick(ui::PrimaryButton("ButtonSave", "Speichern"), this, &ReceivePage::SaveDetail)}}
+                           ui::OnCommand(ui::PrimaryButton("ButtonSave", "Speichern"), this, &ReceivePage::SaveDetail)}}
             .Margins(theme::Padding),
         0);
     m_detail->setObjectName("detailGrid");

@@ -22,16 +22,16 @@ ListOfValuesPanel::ListOfValuesPanel()
 {
     using namespace ui;
     m_list->SetEmptyText("list", "Keine Einträge", "Mit „Neu“ legen Sie den ersten an.");
-    m_editor = Named("gridLOV",
-                     new FormPanel{
-                         Section("Eintrag"),
-                         {"Bereich", TextInput(&R::Area)},
-                         {"Schlüssel", TextInput(&R::Code)},
-                         {"Sprachschlüssel", TextInput(&R::LanguageCode)},
-                         {"Wert", TextInput(&R::Value)},
-                         {"Folge", SequenceInput()},
-                         OnClick(PrimaryButton("btnSaveLov", "Speichern", "save"), this, &ListOfValuesPanel::SaveEntry),
-                     });
+    m_editor = Named(
+        "gridLOV", new FormPanel{
+                       Section("Eintrag"),
+                       {"Bereich", TextInput(&R::Area)},
+                       {"Schlüssel", TextInput(&R::Code)},
+                       {"Sprachschlüssel", TextInput(&R::LanguageCode)},
+                       {"Wert", TextInput(&R::Value)},
+                       {"Folge", SequenceInput()},
+                       OnCommand(PrimaryButton("btnSaveLov", "Speichern", "save"), this, &ListOfValuesPanel::SaveEntry),
+                   });
     m_editor->setFixedWidth(320);
     QPushButton* add = OnClick(Button("btnNew", "Neu", "add"), this, &ListOfValuesPanel::AddEntry);
     Row{Grow(ui::Column{add, Grow(m_list)}), ui::Column{m_editor, Stretch()}}

@@ -26,7 +26,8 @@ TemplatesPanel::TemplatesPanel()
     m_editor =
         ui::Column{Grow(m_text), new MarkupNotice(m_text),
                    Row{OnClick(Button("btnFormat", "Zeilen umbrechen", "wrap_text"), this, &TemplatesPanel::BreakLines),
-                       Stretch(), OnClick(PrimaryButton("btnSave", "Speichern", "save"), this, &TemplatesPanel::Save)}}
+                       Stretch(),
+                       OnCommand(PrimaryButton("btnSave", "Speichern", "save"), this, &TemplatesPanel::Save)}}
             .ToWidget();
     ui::Column{Split(m_list, m_editor, 420)}.Margins(theme::Padding).AttachTo(this);
     connect(m_list, &ValueTableBase::CurrentChanged, this, &TemplatesPanel::ShowTemplate);

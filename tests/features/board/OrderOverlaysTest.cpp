@@ -20,6 +20,8 @@ namespace korvane {
 namespace {
 
 using board::GantGrid;
+using testing::AllOf;
+using testing::HasSubstr;
 
 class OrderOverlaysTest : public WindowTest
 {
@@ -88,6 +90,62 @@ TEST_F(OrderOverlaysTest, TheEditorSavesOnOkKeepsARefusedSaveOpenAndCancelChange
     Click("WizardTemplateFixBorderTitle/ButtonOk");
     EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
     EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->ShortDescription, "Filter tauschen");
+}
+
+TEST_F(OrderOverlaysTest, AnUnreadableDateStopsTheSaveInWordsAndNothingIsStored)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const auto order = ShownOrder(page, OrderStateId::New);
+    ASSERT_TRUE(order);
+    const auto before = Await(Table::Get<KorvaneOrders>(order->Id));
+
+    emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+    ChooseMenu("menuOrderBaseData");
+    const QString sheet = "WizardTemplateFixBorderTitle";
+    Fill(sheet + "/EarliestDate/start/date", "99.99.9999");
+    Fill(sheet + "/ShortDescription", "Nicht über das Datum hinweg");
+    // On a tab that is not shown, the date still stops the save, and its tab comes forward.
+    Choose(sheet + "/flieView", "Position");
+    Click(sheet + "/ButtonOk");
+    SettleWidgets();
+    EXPECT_TRUE(FindVisible(sheet));
+    EXPECT_EQ(Find<QTabWidget>(sheet + "/flieView")->currentIndex(), 0);
+    EXPECT_THAT(TextOf(sheet + "/commandRefusal").toStdString(),
+                AllOf(HasSubstr("„Speichern“ wurde nicht ausgeführt"), HasSubstr("Zeitraum"), HasSubstr("kein Datum")));
+    // The line stands below the title row that holds the command, not over the title.
+    const QWidget* line = Find(sheet + "/commandRefusal");
+    EXPECT_GE(line->mapToGlobal(QPoint()).y(),
+              Find(sheet + "/overlayTitle")->mapToGlobal(QPoint(0, Find(sheet + "/overlayTitle")->height())).y());
+    EXPECT_GE(line->mapToGlobal(QPoint()).y(),
+              Find(sheet + "/ButtonOk")->mapToGlobal(QPoint(0, Find(sheet + "/ButtonOk")->height())).y());
+    SaveScreenshot(page, "order-editor-refused-date");
+    const auto stored = Await(Table::Get<KorvaneOrders>(order->Id));
+    EXPECT_EQ(stored->ShortDescription, before->ShortDescription);
+    EXPECT_EQ(stored->EarliestDate, before->EarliestDate);
+    EXPECT_EQ(stored->Modified, before->Modified);
+
+    // Saving again after a save that the server refused stops at the date the same way.
+    Fill(sheet + "/EarliestDate/start/date", "4.1.2027");
+    {
+        server.Refuse(Nth(1, Command("UPDATE", "KorvaneOrders")));
+        const AutoAnswer answers;
+        Click(sheet + "/ButtonOk");
+        ASSERT_TRUE(Eventually([&] { return !answers.messages.isEmpty(); }));
+    }
+    Fill(sheet + "/EarliestDate/start/date", "99.99.9999");
+    server.ClearRequests();
+    Click(sheet + "/btnSaveAgain");
+    Settle();
+    EXPECT_THAT(TextOf(sheet + "/commandRefusal").toStdString(),
+                AllOf(HasSubstr("„Erneut speichern“ wurde nicht ausgeführt"), HasSubstr("kein Datum")));
+    SaveScreenshot(page, "order-editor-save-again-refused");
+    EXPECT_THAT(server.Requests(AnyWrite()), testing::IsEmpty());
+
+    // Mended, the same press stores both.
+    Fill(sheet + "/EarliestDate/start/date", "4.1.2027");
+    Click(sheet + "/ButtonOk");
+    EXPECT_TRUE(Eventually([&] { return !FindVisible(sheet); }));
+    EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->ShortDescription, "Nicht über das Datum hinweg");
 }
 
 TEST_F(OrderOverlaysTest, AnOrderBeyondPlannedOpensReadOnlyWithoutOk)

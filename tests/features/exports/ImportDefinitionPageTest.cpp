@@ -7,6 +7,8 @@
 #include "ui/Page.h"
 #include "ui/PageRegistry.h"
 
+#include <QComboBox>
+
 namespace korvane {
 namespace {
 
@@ -25,6 +27,11 @@ TEST_F(StoreTest, AnImportDefinitionsJobsRunFromTheListOfItsTable)
         Click("btnAdd");
         Settle();
         ClickRow("listViewMain", "neuer Datensatz");
+        // Nothing is stored yet, and the box says so rather than showing the first table as if it were.
+        EXPECT_EQ(Find<QComboBox>("comboTableName")->currentIndex(), -1);
+        EXPECT_EQ(TextOf("comboTableName"), "");
+        EXPECT_EQ(Find<QComboBox>("comboTableName")->placeholderText(), "Bitte wählen");
+        SaveScreenshot(page, "import-definition-new");
         Choose("comboTableName", "KorvaneServiceRegion");
         Fill("Job2", "Abgleich");
         Await(page->OnLeaving());

@@ -4,6 +4,7 @@
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneUser.h"
 #include "support/Colleague.h"
+#include "ui/Inputs.h"
 #include "ui/PageRegistry.h"
 
 #include <QLineEdit>
@@ -55,6 +56,31 @@ TEST_F(AdministrationPage, MailPasswordsAreMaskedAndStored)
     Settle();
     EXPECT_EQ(Stored(company)->SmtpPassword, "geheim-SmtpPassword");
     EXPECT_EQ(Stored(company)->ExchgCalendarPassword, "geheim-ExchgCalendarPassword");
+}
+
+TEST_F(AdministrationPage, APortThatTheNumberCannotHoldIsRefusedInWordsAndTheStoredOneStays)
+{
+    const auto company = Add<KorvaneCompany>({{&KorvaneCompany::Name, "Nordwerk"}, {&KorvaneCompany::SmtpPort, 587}});
+    Open("CompanyPage", "Nordwerk");
+    Choose("flieView", "Mailserver");
+    for (const auto& [typed, reason] :
+         std::vector<std::pair<QString, std::string>>{{"99999999999", "ist zu groß: höchstens 2.147.483.647"},
+                                                      {"-5", "ohne Vorzeichen"},
+                                                      {"58x", "keine ganze Zahl"},
+                                                      {"5,5", "keine ganze Zahl"}}) {
+        Type("SmtpPort", typed);
+        Press(Qt::Key_Tab);
+        Settle();
+        EXPECT_EQ(TextOf("SmtpPort"), typed);
+        EXPECT_THAT(ui::RefusalOf(Find("SmtpPort")).toStdString(), testing::HasSubstr(reason)) << typed.toStdString();
+        EXPECT_EQ(Find("SmtpPort"), QApplication::focusWidget()) << "Tab stays in a refused input";
+        EXPECT_EQ(Stored(company)->SmtpPort, 587);
+    }
+    SaveScreenshot(Find("SmtpPort")->window(), "company-port-too-large");
+    Fill("SmtpPort", "2525");
+    Settle();
+    EXPECT_EQ(ui::RefusalOf(Find("SmtpPort")), "");
+    EXPECT_EQ(Stored(company)->SmtpPort, 2525);
 }
 
 TEST_F(AdministrationPage, TheInterfaceKeysAreHiddenFromOthersThanAdministrators)

@@ -12,6 +12,7 @@
 #include "store/tables/staff/KorvaneQualification2Employee.h"
 #include "support/Driving.h"
 #include "support/WidgetTests.h"
+#include "ui/Inputs.h"
 
 #include <QTreeView>
 
@@ -110,6 +111,32 @@ TEST_F(EmployeeEditorTest, AnOldConnectDateShowsAsTheYear2000AndIsNoEdit)
     Choose("flieView", "Stammdaten");
     SettleSaves();
     EXPECT_THAT(server.Requests(AnyWrite()), IsEmpty());
+}
+
+TEST_F(EmployeeEditorTest, ANegativeCountOfDaysIsRefusedInWordsWhileADecimalColumnTakesItsSign)
+{
+    Open(new EmployeeView, anna);
+    const int days = Stored(anna)->DeleteFormsOlderThanDays;
+    Choose("flieView", "Gerät");
+    Type("DeleteFormsOlderThanDays", "-5");
+    Press(Qt::Key_Tab);
+    SettleSaves();
+    EXPECT_EQ(TextOf("DeleteFormsOlderThanDays"), "-5");
+    EXPECT_THAT(ui::RefusalOf(Find("DeleteFormsOlderThanDays")).toStdString(),
+                testing::HasSubstr("„-5“ geht hier nicht: nur Zahlen ab 0, ohne Vorzeichen."));
+    EXPECT_EQ(Stored(anna)->DeleteFormsOlderThanDays, days);
+    SaveScreenshot(Find("DeleteFormsOlderThanDays")->window(), "employee-negative-days");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(TextOf("DeleteFormsOlderThanDays"), QString::number(days));
+
+    Choose("flieView", "Planung");
+    Fill("HoursPerDay", "acht");
+    SettleSaves();
+    EXPECT_THAT(ui::RefusalOf(Find("HoursPerDay")).toStdString(), testing::HasSubstr("„acht“ ist keine Zahl"));
+    Fill("MinimumRemaingTime4NewOrder", "-1,5");
+    SettleSaves();
+    EXPECT_EQ(Stored(anna)->MinimumRemaingTime4NewOrder, -1.5);
+    EXPECT_EQ(Stored(anna)->HoursPerDay, anna->HoursPerDay);
 }
 
 TEST_F(EmployeeEditorTest, ANewSalutationIsStoredAndOfferedOnce)

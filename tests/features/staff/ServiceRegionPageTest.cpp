@@ -49,6 +49,34 @@ TEST_F(WindowTest, SteppingThroughRegionsWhileTypingOnASlowServerMixesNothingUp)
     EXPECT_EQ(Stored(regions[2])->Description, regions[2]->Description);
 }
 
+TEST_F(WindowTest, WhileACompanyIsSelectedARegionCannotBeLeftWithoutOneAndSoStaysInTheList)
+{
+    ASSERT_NE(Generell::CompanyId, 0);
+    client.Open("ServiceRegionPage");
+    Click("btnAdd");
+    Settle();
+    Await(RecordSaver::WhenIdle());
+    ClickRow("listView", "neuer Datensatz");
+    Fill("Name", "Küstenstreifen");
+    EXPECT_FALSE(FindVisible("CompanyId/btnClear"));
+    Find("CompanyId")->setFocus();
+    Press(Qt::Key_Delete);
+    Settle();
+    Await(RecordSaver::WhenIdle());
+    SaveScreenshot(client.shell.get(), "service-region-company-kept");
+    QString companyIds;
+    for (const auto& region : All<Region>())
+        if (region->Name == "Küstenstreifen")
+            companyIds += QString::number(region->CompanyId);
+    EXPECT_EQ(companyIds, QString::number(Generell::CompanyId));
+
+    Click("RefreshButton");
+    Settle();
+    Await(RecordSaver::WhenIdle());
+    ClickRow("listView", "Küstenstreifen");
+    EXPECT_EQ(TextOf("Name"), "Küstenstreifen");
+}
+
 TEST_F(ServiceRegionPageTest, TheEmployeesAreThoseOfTheSelectedRegionEvenIfAnEarlierAnswerComesLast)
 {
     Add<KorvaneEmployee>({{&KorvaneEmployee::LastName, "Berg"}, {&KorvaneEmployee::ServiceRegionId, north->Id}});

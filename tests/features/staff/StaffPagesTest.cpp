@@ -55,12 +55,13 @@ INSTANTIATE_TEST_SUITE_P(, StaffPagesTest,
                                                    "DIR_"}),
                          [](const auto& info) { return std::string(info.param.page); });
 
-TEST_F(StaffPagesTest, AGroupOfNoTypeShowsInternalUntilATypeIsChosen)
+TEST_F(StaffPagesTest, AGroupOfNoTypeShowsNoTypeUntilOneIsChosen)
 {
     Add<KorvaneGroup>({{&KorvaneGroup::GroupName, "Partnerbetriebe"}});
     Open("GroupPage");
     ClickRow("listView", "Partnerbetriebe");
-    EXPECT_EQ(TextOf("comboGroupType"), "intern");
+    // Not the first type, which would pass for the stored one.
+    EXPECT_EQ(TextOf("comboGroupType"), "");
     Await(RecordSaver::WhenIdle());
     EXPECT_EQ(server.Value("SELECT quote(GroupType) FROM KorvaneGroup"), "NULL");
     Choose("comboGroupType", "Dienstleister");

@@ -274,7 +274,9 @@ void NewHistory(Batch& batch, const KorvaneOrderItem& visit)
         entry->State = Table::GetOrderStateById(state)->BaseEvent;
     };
     add(OrderStateId::Planned, visit.Order->Created.AddMinutes(25));
-    add(visit.Order->OrderState, visit.CustomerEndDateTime());
+    // The device sends the work back; the office finishes the order later, which leaves no entry.
+    const int state = visit.Order->OrderState;
+    add(state == OrderStateId::Processed ? int(OrderStateId::Backed) : state, visit.CustomerEndDateTime());
 }
 
 } // namespace
@@ -296,6 +298,7 @@ Task<> AddOrders(DemoData* data)
 
     for (const KorvaneOrderItemPtr& visit : data->visits) {
         visit->OrderId = visit->Order->Id;
+        visit->OrderItemState = ItemStateFor(visit->Order->OrderState);
         batch.Add(visit);
         if (!data->size.bulk)
             NewHistory(batch, *visit);

@@ -90,6 +90,25 @@ int ReportedState(const KorvaneOrderItem& visit, LocalTime today, Dice& dice)
     return dice.OneOf({S::Pending, S::Received, S::Accepted});
 }
 
+int ItemStateFor(int orderState)
+{
+    using S = OrderStateId;
+    switch (orderState) {
+    case S::Backed:
+    case S::Processed:
+        return S::Processed;
+    case S::Received:
+    case S::Accepted:
+    case S::Processing:
+    case S::OnWayToCustomer:
+    case S::Pending:
+    case S::Failed:
+        return orderState;
+    default:
+        return S::None;
+    }
+}
+
 namespace {
 
 Task<> Release(OrderItemList visits, LocalTime today, Dice* dice)
@@ -97,12 +116,17 @@ Task<> Release(OrderItemList visits, LocalTime today, Dice* dice)
     co_await planning::Send2Employee(visits);
 
     std::map<int, std::vector<int>> orderIdsByState;
+    std::map<int, std::vector<int>> itemIdsByState;
     for (const KorvaneOrderItemPtr& visit : visits) {
         visit->Order->OrderState = ReportedState(*visit, today, *dice);
+        visit->OrderItemState = ItemStateFor(visit->Order->OrderState);
         orderIdsByState[visit->Order->OrderState].push_back(visit->OrderId);
+        itemIdsByState[visit->OrderItemState].push_back(visit->Id);
     }
     for (const auto& [state, ids] : orderIdsByState)
         co_await Table::BulkSave<KorvaneOrders>(&KorvaneOrders::OrderState, state, WhereIn(&Table::Id, ids));
+    for (const auto& [state, ids] : itemIdsByState)
+        co_await Table::BulkSave<KorvaneOrderItem>(&KorvaneOrderItem::OrderItemState, state, WhereIn(&Table::Id, ids));
 }
 
 } // namespace

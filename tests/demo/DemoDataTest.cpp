@@ -41,6 +41,28 @@ const std::pair<const char*, QString> TimeFlaws[] = {
      "WHERE j.Created < a.Created"},
 };
 
+/// Rows whose states contradict what the devices reported and what finishing an order leaves.
+const std::pair<const char*, QString> StateFlaws[] = {
+    {"visits of orders sent back or finished that are not completed",
+     "KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = i.OrderId WHERE o.OrderState IN (8, 9) AND "
+     "i.OrderItemState <> 9"},
+    {"completed visits of orders that have not come back",
+     "KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = i.OrderId WHERE i.OrderItemState = 9 AND "
+     "o.OrderState NOT IN (8, 9)"},
+    {"forms received of visits that are not completed",
+     "KorvaneReceive r JOIN KorvaneOrderItem i ON i.Id = r.OrderItemId WHERE i.OrderItemState <> 9"},
+    {"history entries of a finish, which leaves none", "KorvaneOrdersHistory WHERE State = 'PROCESSED'"},
+};
+
+/// Orders of a demo day that can be finished, that cannot yet, and that are finished already.
+const std::pair<const char*, QString> DayOfFinishing[] = {
+    {"orders to be finished",
+     "KorvaneOrders o WHERE OrderState = 8 AND EXISTS (SELECT 1 FROM KorvaneOrderItem WHERE OrderId = o.Id)"},
+    {"orders whose work is under way",
+     "KorvaneOrders o JOIN KorvaneOrderItem i ON i.OrderId = o.Id WHERE i.OrderItemState IN (7, 10, 14)"},
+    {"finished orders", "KorvaneOrders WHERE OrderState = 9"},
+};
+
 TEST_F(DemoCompany, HangsTogether)
 {
     EXPECT_EQ(Table::GetKorvaneEmployee(Generell::EmployeeId)->FullName(), "Henning Wattkamp");
@@ -78,6 +100,10 @@ TEST_F(DemoCompany, HangsTogether)
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
     for (const auto& [flaw, rows] : TimeFlaws)
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
+    for (const auto& [flaw, rows] : StateFlaws)
+        EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
+    for (const auto& [kind, rows] : DayOfFinishing)
+        EXPECT_NE(server.Value("SELECT count(*) FROM " + rows), "0") << kind;
     for (const char* table : {"KorvaneActivity", "KorvaneChat", "KorvaneReceive"})
         EXPECT_NE(server.Value(QString("SELECT count(*) FROM ") + table), "0") << table;
 }
@@ -89,6 +115,10 @@ TEST_F(DemoFill, InBulkKeepsItsTimesInStep)
     EXPECT_NE(server.Value("SELECT count(*) FROM KorvaneChat WHERE Accepted = 1"), "0");
     for (const auto& [flaw, rows] : TimeFlaws)
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
+    for (const auto& [flaw, rows] : StateFlaws)
+        EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
+    for (const auto& [kind, rows] : DayOfFinishing)
+        EXPECT_NE(server.Value("SELECT count(*) FROM " + rows), "0") << kind;
 }
 
 using DemoWindow = WindowTest;

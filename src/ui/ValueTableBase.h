@@ -25,8 +25,12 @@ public:
     /// says this, so that "not read yet" is never taken for "none found".
     void SetUnreadText(const QString& icon, const QString& text, const QString& hint = {});
     void ShowUnread();
+    /// The rows given next are what a search for `term` found, or a filter where the term is empty: an empty list then
+    /// says that nothing was found, not the empty text. `EndSearch` goes back to the whole list's empty text.
+    void SetSearched(const QString& term);
+    void EndSearch();
     void SetMultiSelection(bool multiple);
-    /// Shows only the rows in which every word of the text occurs.
+    /// Shows only the rows in which every word of the text occurs; where none does, the list says so.
     void SetSearchText(const QString& text);
 
     /// -1 when nothing is selected.
@@ -100,6 +104,7 @@ private:
     std::vector<Header> m_headers;
     EmptyText m_empty;
     std::optional<EmptyText> m_unread;
+    std::optional<QString> m_searched;
     bool m_read = false;
     std::function<bool(int row)> m_unsaved;
     bool m_reloading = false;

@@ -1,6 +1,7 @@
 #include "controls/pickers/CustomerSearch.h"
 
 #include "store/tables/crm/KorvaneCustomer.h"
+#include "ui/EmptyState.h"
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
 #include "ui/StateOverlay.h"
@@ -40,6 +41,7 @@ Handler CustomerSearch::Search(QString text)
     co_await m_load.Begin();
     const BusyScope busy(m_list->State());
     const auto customers = co_await Table::Select<KorvaneCustomer>(filter, "Name", MostHits);
+    m_list->State()->SetEmptyText(NothingFound::Icon, NothingFound::Text, NothingFound::Hint(text.trimmed()));
     m_list->SetRecords(customers);
 }
 

@@ -17,6 +17,7 @@
 #include "support/Driving.h"
 #include "support/FakeDesktop.h"
 #include "support/StoreTest.h"
+#include "ui/EmptyState.h"
 
 #include <QTemporaryDir>
 
@@ -72,22 +73,38 @@ TEST_F(PanelsTest, TheTimelineNamesTheOtherSideAndANoteBringsItsLink)
     EXPECT_EQ(RowsOf("listView").size(), 2);
 }
 
-TEST_F(PanelsTest, TheRecordSelectorTellsWhereTheServerFoundTheTextInAnyCase)
+TEST_F(PanelsTest, TheRecordSelectorTellsNamesakesApartAndWhereTheServerFoundTheTextInAnyCase)
 {
-    Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Hafen AG"}, {&KorvaneCustomer::City, "Bergen"}});
+    using C = KorvaneCustomer;
+    Add<C>({{&C::Name, "Hafen AG"}, {&C::City, "Bergen"}, {&C::OriginId, "K-77"}});
+    for (const char* street : {"Deichstraße 4", "Am Markt 1"})
+        Add<C>({{&C::Name, "Bernd Harms"}, {&C::Address1, street}, {&C::Zip, "26789"}, {&C::City, "Leer"}});
     Show<ObjectJoin>(customer);
     Click("btnAddLink");
-    const std::pair<const char*, QStringList> cases[] = {{"ber", {"Kd. | Hafen AG | Bergen"}},
-                                                         {"BERGEN", {"Kd. | Hafen AG | Bergen"}},
-                                                         {"bÄCK", {"Kd. | Bäckerei Lange | "}},
-                                                         {"hafen berg", {"Kd. | Hafen AG | Bergen"}},
-                                                         {"bäckerei lange", {"Kd. | Bäckerei Lange | "}}};
+    const std::pair<const char*, QStringList> cases[] = {
+        {"ber",
+         {"Kd. | Hafen AG |  |  | Bergen | ", "Kd. | Bernd Harms | Deichstraße 4 | 26789 | Leer | ",
+          "Kd. | Bernd Harms | Am Markt 1 | 26789 | Leer | "}},
+        {"BERGEN", {"Kd. | Hafen AG |  |  | Bergen | "}},
+        {"hafen k-77", {"Kd. | Hafen AG |  |  | Bergen | K-77"}},
+        {"bÄCK", {"Kd. | Bäckerei Lange |  |  | Leer | "}},
+        {"bäckerei lange", {"Kd. | Bäckerei Lange |  |  | Leer | "}}};
     for (const auto& [text, rows] : cases) {
         Fill("flyout/autoSuggestBox", text);
         ASSERT_TRUE(Eventually([&] { return RowsOf("flyout/listView") == rows; }))
             << text << RowsOf("flyout/listView").join("\n").toStdString();
     }
+    Fill("flyout/autoSuggestBox", "Bernd Harms");
+    ASSERT_TRUE(Eventually([] { return RowsOf("flyout/listView").size() == 2; }));
     SaveScreenshot(Find("flyout")->window(), "record-selector");
+
+    // A term that finds nothing says so, and the empty field asks for one.
+    const auto* empty = Find("flyout/listView")->findChild<EmptyState*>();
+    Fill("flyout/autoSuggestBox", "xyz");
+    ASSERT_TRUE(Eventually([&] { return empty->isVisible() && empty->Text() == "Keine Treffer"; }));
+    EXPECT_EQ(empty->Hint(), "Für „xyz“ wurde nichts gefunden.");
+    Fill("flyout/autoSuggestBox", "");
+    ASSERT_TRUE(Eventually([&] { return empty->Hint() == "Geben Sie einen Suchbegriff ein."; }));
 }
 
 TEST_F(PanelsTest, AFileThatDidNotReachTheServerGetsNoLinkAndTheUserIsTold)

@@ -283,13 +283,13 @@ void ValueTableBase::MarkRead()
 
 void ValueTableBase::SetSearched(const QString& term)
 {
-    m_searched = term;
+    m_searched = term.isEmpty() ? std::nullopt : std::optional(term);
     ShowEmptyText();
 }
 
-void ValueTableBase::EndSearch()
+void ValueTableBase::SetFiltered(bool filtered)
 {
-    m_searched.reset();
+    m_searched = filtered ? std::optional(QString()) : std::nullopt;
     ShowEmptyText();
 }
 

@@ -25,10 +25,11 @@ public:
     /// says this, so that "not read yet" is never taken for "none found".
     void SetUnreadText(const QString& icon, const QString& text, const QString& hint = {});
     void ShowUnread();
-    /// The rows given next are what a search for `term` found, or a filter where the term is empty: an empty list then
-    /// says that nothing was found, not the empty text. `EndSearch` goes back to the whole list's empty text.
+    /// The rows given next are what a search for `term` found: an empty list then says that nothing was found for it,
+    /// not the empty text. An empty term stands for the whole list again.
     void SetSearched(const QString& term);
-    void EndSearch();
+    /// The rows given next are, or are no longer, what a filter let through.
+    void SetFiltered(bool filtered);
     void SetMultiSelection(bool multiple);
     /// Shows only the rows in which every word of the text occurs; where none does, the list says so.
     void SetSearchText(const QString& text);

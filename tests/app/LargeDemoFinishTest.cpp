@@ -1,15 +1,12 @@
-#include "controls/list/ListView4Selection.h"
 #include "features/board/OrderPlannerPage.h"
-#include "features/board/PageOrders.h"
 #include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "support/DispatcherSteps.h"
 #include "support/FakeDesktop.h"
-#include "support/WindowTest.h"
+#include "support/LargeDemoTest.h"
 
 #include <QAbstractItemView>
-#include <QFileInfo>
 #include <QLineEdit>
 
 namespace korvane {
@@ -17,21 +14,9 @@ namespace {
 
 using Item = KorvaneOrderItem;
 
-/// The real window at 1366 × 768 over a copy of the large demo company that $KORVANE_LARGE_DATA names.
-class LargeDemoFinishTest : public StoreTest
+class LargeDemoFinishTest : public LargeDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        const QString directory = qEnvironmentVariable("KORVANE_LARGE_DATA");
-        ASSERT_TRUE(QFileInfo(directory + "/korvane.db").isFile())
-            << "No large demo company in \"" << directory.toStdString() << "\": tools/large-demo fills it.";
-        server.ServeCopyOf(directory);
-        SetDelayScale(0.01);
-        client = std::make_unique<ClientWindow>(server);
-        client->SignIn();
-    }
-
     /// The first order of the board's list in the state whose visits are all, or are not all, completed.
     static KorvaneOrdersPtr ListedOrder(OrderPlannerPage* page, int state, bool completed)
     {
@@ -75,8 +60,6 @@ protected:
         QWidget* ok = FindVisible("FlyoutOrder/btnOK");
         return ok && ok->isEnabled();
     }
-
-    std::unique_ptr<ClientWindow> client;
 };
 
 // The demo's day: an order whose work is under way cannot be finished yet, one that came back can, and its mail goes

@@ -6,9 +6,8 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "support/DispatcherSteps.h"
-#include "support/WindowTest.h"
+#include "support/LargeDemoTest.h"
 
-#include <QFileInfo>
 #include <QMenu>
 
 #include <iostream>
@@ -18,22 +17,9 @@ namespace {
 
 using Item = KorvaneOrderItem;
 
-/// The real window at 1366 × 768 over a copy of a large demo company's server directory, which $KORVANE_LARGE_DATA
-/// names: the test preset names the one that tools/large-demo fills, and ./test runs that first.
-class LargeDemoRouteTest : public StoreTest
+class LargeDemoRouteTest : public LargeDemoTest
 {
 protected:
-    void SetUp() override
-    {
-        const QString directory = qEnvironmentVariable("KORVANE_LARGE_DATA");
-        ASSERT_TRUE(QFileInfo(directory + "/korvane.db").isFile())
-            << "No large demo company in \"" << directory.toStdString() << "\": tools/large-demo fills it.";
-        server.ServeCopyOf(directory);
-        SetDelayScale(0.01);
-        client = std::make_unique<ClientWindow>(server);
-        client->SignIn();
-    }
-
     /// Right-clicks the employee's row at the first free point from `time` on.
     static void OpenRowMenu(board::GantGrid* board, int employeeId, LocalTime time)
     {
@@ -50,8 +36,6 @@ protected:
         }
         FAIL() << "No free point on the row from " << time.ToString(u"dd.MM. HH:mm").toStdString();
     }
-
-    std::unique_ptr<ClientWindow> client;
 };
 
 TEST_F(LargeDemoRouteTest, ARouteOfThreeOrdersOnAFullDayIsPlannedWholeOneBehindTheOther)

@@ -211,7 +211,7 @@ Handler ReceivePage::Refresh()
     }
     m_receiveList = std::move(gathered);
     m_destList.reset();
-    m_list->EndSearch();
+    m_list->SetFiltered(false);
     ShowList();
 }
 
@@ -227,7 +227,7 @@ void ReceivePage::Search()
     const QString text = m_find->text().toUpper();
     if (text.isEmpty()) {
         m_destList.reset();
-        m_list->EndSearch();
+        m_list->SetSearched({});
     } else {
         m_list->SetSearched(m_find->text().trimmed());
         m_destList.emplace();
@@ -250,7 +250,7 @@ Handler ReceivePage::Find()
         const BusyScope busy(m_list->State());
         m_receiveList = co_await Table::Select<R>(outcome->Filter.FilterItems);
         m_destList.reset();
-        m_list->SetSearched({});
+        m_list->SetFiltered(true);
         m_list->SetRows(m_receiveList);
     }
 }

@@ -225,10 +225,7 @@ Handler WizardNewOrder::SearchCustomers()
     const FilterDef filter = text.isEmpty() ? FilterDef{} : Where(&KorvaneCustomer::Name, "LIKE", text);
     const auto customers = co_await Table::Select<KorvaneCustomer>(filter, {}, MostCustomers);
     m_customers->SetEmptyText("person_off", "Keine Kunden", "Es ist noch kein Kunde angelegt.");
-    if (text.isEmpty())
-        m_customers->EndSearch();
-    else
-        m_customers->SetSearched(text);
+    m_customers->SetSearched(text);
     m_customers->SetRows(customers);
 }
 

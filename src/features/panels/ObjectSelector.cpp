@@ -53,7 +53,7 @@ Handler ObjectSelector::Search(QString text)
 {
     co_await m_load.Begin();
     if (text.trimmed().isEmpty()) {
-        m_hits->EndSearch();
+        m_hits->SetSearched({});
         m_hits->SetRows({});
         co_return;
     }

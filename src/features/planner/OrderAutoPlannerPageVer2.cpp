@@ -375,6 +375,10 @@ Handler OrderAutoPlannerPageVer2::Calculate()
     m_timeLines = std::move(result.timeLines);
     m_ordersCollection = std::move(result.unplaced);
     ShowCandidates();
+    // A run has been made, so an empty result is its outcome.
+    m_resultList->SetEmptyText("event_busy", "Kein Auftrag eingeplant",
+                               m_ordersCollection.empty() ? "Der Filter hat keine Kandidaten gewählt."
+                                                          : "Die Planung hat keinen der Kandidaten untergebracht.");
     ShowProgress("Plantafel wird neu aufgebaut...", 0, 0);
     co_await ShowResult();
     SetRefreshNeeded(false);

@@ -382,6 +382,11 @@ TEST_F(AutoPlannerTest, ACandidatesListThatTheFilterLeftEmptySaysSo)
     ASSERT_TRUE(Eventually([&] { return empty->isVisible() && empty->Text() == "Keine Treffer"; }))
         << empty->Text().toStdString();
     EXPECT_EQ(empty->Hint(), "Der Filter trifft auf keinen Eintrag zu.");
+    // Nor does the result still ask for a run.
+    Choose("flipView", "Ergebnis");
+    const auto* noResult = Find("resultList")->findChild<EmptyState*>();
+    ASSERT_TRUE(Eventually([&] { return noResult->Text() == "Kein Auftrag eingeplant"; }));
+    EXPECT_EQ(noResult->Hint(), "Der Filter hat keine Kandidaten gewählt.");
     SaveScreenshot(client.shell.get(), "autoplanner-no-candidates");
 }
 

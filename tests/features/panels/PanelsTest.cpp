@@ -9,11 +9,13 @@
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/crm/KorvaneNote.h"
 #include "store/tables/crm/KorvaneObjectJoin.h"
+#include "store/tables/crm/KorvanePerson.h"
 #include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrderTask.h"
 #include "store/tables/orders/KorvaneOrderTypeForms.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
 #include "support/Driving.h"
 #include "support/FakeDesktop.h"
 #include "support/StoreTest.h"
@@ -94,8 +96,35 @@ TEST_F(PanelsTest, TheRecordSelectorTellsNamesakesApartAndWhereTheServerFoundThe
         ASSERT_TRUE(Eventually([&] { return RowsOf("flyout/listView") == rows; }))
             << text << RowsOf("flyout/listView").join("\n").toStdString();
     }
+    // A person and an employee of the name stand beside the customers, each with the address it has.
+    using P = KorvanePerson;
+    using E = KorvaneEmployee;
+    Add<P>({{&P::FirstName, "Bernd"},
+            {&P::LastName, "Harms"},
+            {&P::Address1, "Parkstraße 6"},
+            {&P::Zip, "26133"},
+            {&P::City, "Oldenburg"},
+            {&P::EmailAddress, "b.harms@example.org"}});
+    Add<E>({{&E::FirstName, "Bernd"},
+            {&E::LastName, "Harms"},
+            {&E::ShortName, "BH"},
+            {&E::Address1, "Heidkamp 7"},
+            {&E::Zip, "28857"},
+            {&E::City, "Syke"}});
     Fill("flyout/autoSuggestBox", "Bernd Harms");
-    ASSERT_TRUE(Eventually([] { return RowsOf("flyout/listView").size() == 2; }));
+    ASSERT_TRUE(Eventually([] { return RowsOf("flyout/listView").size() == 4; }))
+        << RowsOf("flyout/listView").join("\n").toStdString();
+    EXPECT_EQ(RowsOf("flyout/listView").mid(2),
+              (QStringList{"Pers. | Bernd Harms | Parkstraße 6 | 26133 | Oldenburg | ",
+                           "Mitarb. | Bernd Harms | Heidkamp 7 | 28857 | Syke | "}));
+    // What was found beyond the name and the address is still said.
+    Fill("flyout/autoSuggestBox", "harms example");
+    ASSERT_TRUE(Eventually([] {
+        return RowsOf("flyout/listView") ==
+               QStringList{"Pers. | Bernd Harms | Parkstraße 6 | 26133 | Oldenburg | b.harms@example.org"};
+    })) << RowsOf("flyout/listView").join("\n").toStdString();
+    Fill("flyout/autoSuggestBox", "Bernd Harms");
+    ASSERT_TRUE(Eventually([] { return RowsOf("flyout/listView").size() == 4; }));
     SaveScreenshot(Find("flyout")->window(), "record-selector");
 
     // A term that finds nothing says so, and the empty field asks for one.

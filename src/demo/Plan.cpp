@@ -92,21 +92,10 @@ int ReportedState(const KorvaneOrderItem& visit, LocalTime today, Dice& dice)
 
 int ItemStateFor(int orderState)
 {
-    using S = OrderStateId;
-    switch (orderState) {
-    case S::Backed:
-    case S::Processed:
-        return S::Processed;
-    case S::Received:
-    case S::Accepted:
-    case S::Processing:
-    case S::OnWayToCustomer:
-    case S::Pending:
-    case S::Failed:
-        return orderState;
-    default:
-        return S::None;
-    }
+    // An ordinary order carries its state itself, so that a visit taken back to be planned anew is the order's again;
+    // the device marks the visit completed once it sends the work back.
+    return orderState == OrderStateId::Backed || orderState == OrderStateId::Processed ? int(OrderStateId::Processed)
+                                                                                       : int(OrderStateId::None);
 }
 
 namespace {

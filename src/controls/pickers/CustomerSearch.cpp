@@ -20,7 +20,9 @@ CustomerSearch::CustomerSearch()
     QLineEdit* text = ui::SearchField("searchText", "Name oder Adresse");
     m_list = new RecordListView("listview");
     m_list->SetTemplates(DefaultTemplates::ForList(KorvaneCustomer::StaticInfo()));
-    m_list->State()->SetEmptyText("search", "Keine Kunden", "Die Eingabetaste startet die Suche.");
+    // Nothing is read before the first search.
+    m_list->State()->SetEmptyText("person_search", "Kunden suchen",
+                                  "Geben Sie Name oder Adresse ein; die Eingabetaste startet die Suche.");
     m_list->SetRecords({});
     ui::Column{text, ui::Grow(m_list)}.AttachTo(this);
 

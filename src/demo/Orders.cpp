@@ -272,8 +272,10 @@ void NewHistory(Batch& batch, const KorvaneOrderItem& visit)
         entry->OrderId = visit.OrderId;
         entry->EmployeeId = visit.EmployeeId;
         entry->State = Table::GetOrderStateById(state)->BaseEvent;
+        return entry;
     };
-    add(OrderStateId::Planned, visit.Order->Created.AddMinutes(25));
+    // As the board notes a plan.
+    add(OrderStateId::Planned, visit.Order->Created.AddMinutes(25))->Note = "eingeplant";
     // The device sends the work back; the office finishes the order later, which leaves no entry.
     const int state = visit.Order->OrderState;
     add(state == OrderStateId::Processed ? int(OrderStateId::Backed) : state, visit.CustomerEndDateTime());

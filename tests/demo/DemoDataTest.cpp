@@ -56,6 +56,8 @@ const std::pair<const char*, QString> StateFlaws[] = {
     {"forms received of visits that are not completed",
      "KorvaneReceive r JOIN KorvaneOrderItem i ON i.Id = r.OrderItemId WHERE i.OrderItemState <> 9"},
     {"history entries of a finish, which leaves none", "KorvaneOrdersHistory WHERE State = 'PROCESSED'"},
+    {"plans in the history without the note that the board writes",
+     "KorvaneOrdersHistory WHERE State = 'PLANNED' AND (Note IS NULL OR Note <> 'eingeplant' OR EmployeeId = 0)"},
 };
 
 /// Orders of a demo day that can be finished, that cannot yet, and that are finished already.

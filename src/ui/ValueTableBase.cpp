@@ -283,13 +283,13 @@ void ValueTableBase::MarkRead()
 
 void ValueTableBase::SetSearched(const QString& term)
 {
-    m_searched = term.isEmpty() ? std::nullopt : std::optional(term);
+    m_searched = term;
     ShowEmptyText();
 }
 
 void ValueTableBase::SetFiltered(bool filtered)
 {
-    m_searched = filtered ? std::optional(QString()) : std::nullopt;
+    m_filtered = filtered;
     ShowEmptyText();
 }
 
@@ -299,8 +299,9 @@ void ValueTableBase::ShowEmptyText()
         return m_state->SetEmptyText(m_unread->icon, m_unread->text, m_unread->hint);
     // The table's own search hides rows that are there.
     const QString ownSearch = m_model->SearchText();
-    if (m_searched || (!ownSearch.isEmpty() && RowCount() > 0)) {
-        const QString term = m_searched && !m_searched->isEmpty() ? *m_searched : ownSearch;
+    // A search and a filter may narrow the rows at once; the term says more than the filter.
+    if (!m_searched.isEmpty() || m_filtered || (!ownSearch.isEmpty() && RowCount() > 0)) {
+        const QString term = !m_searched.isEmpty() ? m_searched : ownSearch;
         return m_state->SetEmptyText(NothingFound::Icon, NothingFound::Text, NothingFound::Hint(term));
     }
     m_state->SetEmptyText(m_empty.icon, m_empty.text, m_empty.hint);

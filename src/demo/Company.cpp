@@ -39,8 +39,10 @@ void NewCompany(DemoData& data, Batch& batch)
     company->SmtpSslEnabled = true;
     company->SmtpSender = MailAddress("service", "wattkamp");
     company->FinalOrderSubject = "Ihr Auftrag ist erledigt";
-    company->FinalOrderText = "Guten Tag,\n\nunser Techniker hat Ihren Auftrag abgeschlossen. Den Bericht finden Sie "
-                              "im Anhang.\n\nMit freundlichen Grüßen\nWattkamp Gebäudetechnik";
+    // The office hears of each finished order, to write its invoice.
+    company->EmailTo4FinishedOrders = MailAddress("buchhaltung", "wattkamp");
+    company->FinalOrderText = "Hallo,\n\nder Auftrag {{OrderNumber}} ({{ShortDescription}}) für {{CustomerName}}, "
+                              "{{CustomerCity}}, ist abgeschlossen und kann berechnet werden.\n\nDisposition";
 
     company->AirSpeed = 50;
     company->NearDistance = 15'000;

@@ -272,9 +272,13 @@ void NewHistory(Batch& batch, const KorvaneOrderItem& visit)
         entry->OrderId = visit.OrderId;
         entry->EmployeeId = visit.EmployeeId;
         entry->State = Table::GetOrderStateById(state)->BaseEvent;
+        return entry;
     };
-    add(OrderStateId::Planned, visit.Order->Created.AddMinutes(25));
-    add(visit.Order->OrderState, visit.CustomerEndDateTime());
+    // As the board notes a plan.
+    add(OrderStateId::Planned, visit.Order->Created.AddMinutes(25))->Note = "eingeplant";
+    // The device sends the work back; the office finishes the order later, which leaves no entry.
+    const int state = visit.Order->OrderState;
+    add(state == OrderStateId::Processed ? int(OrderStateId::Backed) : state, visit.CustomerEndDateTime());
 }
 
 } // namespace
@@ -296,6 +300,7 @@ Task<> AddOrders(DemoData* data)
 
     for (const KorvaneOrderItemPtr& visit : data->visits) {
         visit->OrderId = visit->Order->Id;
+        visit->OrderItemState = ItemStateFor(visit->Order->OrderState);
         batch.Add(visit);
         if (!data->size.bulk)
             NewHistory(batch, *visit);

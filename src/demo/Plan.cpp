@@ -90,6 +90,14 @@ int ReportedState(const KorvaneOrderItem& visit, LocalTime today, Dice& dice)
     return dice.OneOf({S::Pending, S::Received, S::Accepted});
 }
 
+int ItemStateFor(int orderState)
+{
+    // An ordinary order carries its state itself, so that a visit taken back to be planned anew is the order's again;
+    // the device marks the visit completed once it sends the work back.
+    return orderState == OrderStateId::Backed || orderState == OrderStateId::Processed ? int(OrderStateId::Processed)
+                                                                                       : int(OrderStateId::None);
+}
+
 namespace {
 
 Task<> Release(OrderItemList visits, LocalTime today, Dice* dice)
@@ -97,12 +105,17 @@ Task<> Release(OrderItemList visits, LocalTime today, Dice* dice)
     co_await planning::Send2Employee(visits);
 
     std::map<int, std::vector<int>> orderIdsByState;
+    std::map<int, std::vector<int>> itemIdsByState;
     for (const KorvaneOrderItemPtr& visit : visits) {
         visit->Order->OrderState = ReportedState(*visit, today, *dice);
+        visit->OrderItemState = ItemStateFor(visit->Order->OrderState);
         orderIdsByState[visit->Order->OrderState].push_back(visit->OrderId);
+        itemIdsByState[visit->OrderItemState].push_back(visit->Id);
     }
     for (const auto& [state, ids] : orderIdsByState)
         co_await Table::BulkSave<KorvaneOrders>(&KorvaneOrders::OrderState, state, WhereIn(&Table::Id, ids));
+    for (const auto& [state, ids] : itemIdsByState)
+        co_await Table::BulkSave<KorvaneOrderItem>(&KorvaneOrderItem::OrderItemState, state, WhereIn(&Table::Id, ids));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "demo/Dice.h"
 #include "demo/ServerFiles.h"
 #include "demo/Subjects.h"
+#include "store/OrderStateId.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/forms/KorvaneReceive.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -44,7 +45,8 @@ Task<> AddReceipts(DemoData* data)
     const char* outputs[] = {"State_Print", "State_Email1", "State_DMS", "State_Print_Internal", "State_Email2"};
     int made = 0;
     for (const KorvaneOrderItemPtr& visit : data->visits) {
-        if (visit->StartDateTime >= data->today || made == 14)
+        // Only a device that has sent the work back has sent its form.
+        if (visit->StartDateTime >= data->today || visit->OrderItemState != OrderStateId::Processed || made == 14)
             continue;
         const KorvaneOrdersPtr& order = visit->Order;
         const auto receipt = batch.New<KorvaneReceive>();

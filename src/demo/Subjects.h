@@ -27,5 +27,8 @@ Task<> AddSales(DemoData* data);
 class Dice;
 /// The state that the device has reported for a released visit of today, as of the middle of today's morning.
 int ReportedState(const KorvaneOrderItem& visit, LocalTime today, Dice& dice);
+/// The state of a visit whose order is in `orderState`: completed where the device has sent the work back, which is
+/// what finishing the order needs, and none of its own before, since the order carries it.
+int ItemStateFor(int orderState);
 
 } // namespace korvane::demo

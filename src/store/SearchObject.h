@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QString>
 
 namespace korvane {
@@ -15,8 +17,16 @@ struct SearchObject
     /// The table in a few letters: "Kd.", "Pers." and so on.
     QString ObjectHeader() const;
     int ObjectIcon() const;
-    /// The text in which the search text was found, where the title does not show it.
+    /// Where a customer, person or employee lives; empty for the other kinds.
+    QString Street() const;
+    QString Zip() const;
+    QString City() const;
+    /// The text in which the search text was found, where the title and the address do not show it.
     QString Value() const;
+
+private:
+    QString AddressPart(int part) const;
+    std::array<QString, 5> Others() const;
 };
 
 } // namespace korvane

@@ -7,6 +7,12 @@
 
 namespace korvane {
 
+QString NothingFound::Hint(const QString& term)
+{
+    return term.isEmpty() ? QString("Der Filter trifft auf keinen Eintrag zu.")
+                          : QString("Für „%1“ wurde nichts gefunden.").arg(term);
+}
+
 EmptyState::EmptyState(const QString& icon, const QString& text, const QString& hint)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

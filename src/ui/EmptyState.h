@@ -4,6 +4,15 @@
 
 namespace korvane {
 
+/// What a list says when a search or filter has found nothing, so that it does not claim to be empty: "Keine
+/// Treffer" and, as its hint, what found nothing. The term is what was searched for; without one, a filter.
+struct NothingFound
+{
+    static constexpr char Icon[] = "search_off";
+    static constexpr char Text[] = "Keine Treffer";
+    static QString Hint(const QString& term);
+};
+
 /// An icon and a few words in the middle of a place that has nothing to show.
 class EmptyState : public QWidget
 {
@@ -15,6 +24,7 @@ public:
 
     void Set(const QString& icon, const QString& text, const QString& hint = {});
     QString Text() const { return m_text; }
+    QString Hint() const { return m_hint; }
     QSize sizeHint() const override { return {240, 140}; }
 
 protected:

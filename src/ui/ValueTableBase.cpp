@@ -1,6 +1,7 @@
 #include "ui/ValueTableBase.h"
 
 #include "ui/ColumnFit.h"
+#include "ui/EmptyState.h"
 #include "ui/StateOverlay.h"
 #include "ui/Theme.h"
 
@@ -45,6 +46,7 @@ public:
     }
 
     void SetSearchText(const QString& text) { m_words = text.split(' ', Qt::SkipEmptyParts); }
+    QString SearchText() const { return m_words.join(' '); }
 
     void sort(int column, Qt::SortOrder order) override
     {
@@ -279,10 +281,30 @@ void ValueTableBase::MarkRead()
         ShowEmptyText();
 }
 
+void ValueTableBase::SetSearched(const QString& term)
+{
+    m_searched = term;
+    ShowEmptyText();
+}
+
+void ValueTableBase::SetFiltered(bool filtered)
+{
+    m_filtered = filtered;
+    ShowEmptyText();
+}
+
 void ValueTableBase::ShowEmptyText()
 {
-    const EmptyText& shown = m_unread && !m_read ? *m_unread : m_empty;
-    m_state->SetEmptyText(shown.icon, shown.text, shown.hint);
+    if (m_unread && !m_read)
+        return m_state->SetEmptyText(m_unread->icon, m_unread->text, m_unread->hint);
+    // The table's own search hides rows that are there.
+    const QString ownSearch = m_model->SearchText();
+    // A search and a filter may narrow the rows at once; the term says more than the filter.
+    if (!m_searched.isEmpty() || m_filtered || (!ownSearch.isEmpty() && RowCount() > 0)) {
+        const QString term = !m_searched.isEmpty() ? m_searched : ownSearch;
+        return m_state->SetEmptyText(NothingFound::Icon, NothingFound::Text, NothingFound::Hint(term));
+    }
+    m_state->SetEmptyText(m_empty.icon, m_empty.text, m_empty.hint);
 }
 
 void ValueTableBase::SetMultiSelection(bool multiple)
@@ -316,6 +338,7 @@ void ValueTableBase::Reload(const std::function<std::vector<int>()>& replace)
     doItemsLayout();
     FitColumns();
     verticalScrollBar()->setValue(position);
+    ShowEmptyText();
     m_state->SetEmpty(m_model->rowCount() == 0);
     if (std::size_t(selection.size()) != selectedBefore)
         emit CurrentChanged();

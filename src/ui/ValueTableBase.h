@@ -25,8 +25,13 @@ public:
     /// says this, so that "not read yet" is never taken for "none found".
     void SetUnreadText(const QString& icon, const QString& text, const QString& hint = {});
     void ShowUnread();
+    /// The rows given next are what a search for `term` found: an empty list then says that nothing was found for it,
+    /// not the empty text. An empty term ends the search; a filter set apart still holds.
+    void SetSearched(const QString& term);
+    /// The rows given next are, or are no longer, what a filter let through, besides any search.
+    void SetFiltered(bool filtered);
     void SetMultiSelection(bool multiple);
-    /// Shows only the rows in which every word of the text occurs.
+    /// Shows only the rows in which every word of the text occurs; where none does, the list says so.
     void SetSearchText(const QString& text);
 
     /// -1 when nothing is selected.
@@ -100,6 +105,8 @@ private:
     std::vector<Header> m_headers;
     EmptyText m_empty;
     std::optional<EmptyText> m_unread;
+    QString m_searched;
+    bool m_filtered = false;
     bool m_read = false;
     std::function<bool(int row)> m_unsaved;
     bool m_reloading = false;

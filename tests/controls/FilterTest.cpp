@@ -11,6 +11,7 @@
 #include "support/Colleague.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
+#include "ui/EmptyState.h"
 #include "ui/Inputs.h"
 
 namespace korvane {
@@ -243,6 +244,29 @@ TEST_F(FilterTest, AStaticListBecomesAStoredFilter)
     Click("btnAccept");
     EXPECT_EQ(Shown(), "C");
     EXPECT_EQ(TextOf("FilterComboBox"), "Auswahl");
+}
+
+// Before its first search the source has read nothing; a term that matches nothing names itself.
+TEST_F(FilterTest, TheStaticListsSourceTellsASearchThatFoundNothingFromAnEmptyTable)
+{
+    OpenList();
+    Click("btnNewFilter");
+    ChooseMenu("menuNewStaticList");
+    const auto* empty = Find("listviewSource")->findChild<EmptyState*>();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->Text(), "Noch nicht gesucht");
+    Fill("searchBox", "xyz");
+    Click("searchBox");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Eventually([&] { return empty->Text() == "Keine Treffer"; }));
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->Hint(), "Für „xyz“ wurde nichts gefunden.");
+    SaveScreenshot(window.get(), "filter-static-nothing-found");
+    Fill("searchBox", "");
+    Click("searchBox");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Eventually([] { return !RowsOf("listviewSource").isEmpty(); }));
+    Click("btnCancel");
 }
 
 TEST_F(FilterTest, ARefusedSaveLeavesTheStoredFilterAsItWas)

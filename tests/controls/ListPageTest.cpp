@@ -7,6 +7,7 @@
 #include "store/tables/system/KorvaneFilterMaster.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
+#include "ui/EmptyState.h"
 #include "ui/PageRegistry.h"
 
 namespace korvane {
@@ -93,6 +94,14 @@ TEST_F(ListPageTest, ANewRecordGetsItsDefaultsAndSurvivesTheClientSearch)
     Search("");
     EXPECT_THAT(Listed(), ElementsAre("neuer Datensatz", "Alpha", "Beta", "Gamma"));
     EXPECT_TRUE(server.Requests().isEmpty());
+
+    // A search that finds nothing says what found nothing.
+    Search("xyz");
+    EXPECT_TRUE(Listed().isEmpty());
+    const auto* empty = Find("listView")->findChild<EmptyState*>();
+    ASSERT_TRUE(empty && empty->isVisible());
+    EXPECT_EQ(empty->Text(), "Keine Treffer");
+    EXPECT_EQ(empty->Hint(), "Für „xyz“ wurde nichts gefunden.");
 }
 
 TEST_F(ListPageTest, ARecordAddedWhileTheRowsAreReadStaysListed)

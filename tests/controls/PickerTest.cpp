@@ -11,6 +11,7 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "support/Driving.h"
 #include "support/StoreTest.h"
+#include "ui/EmptyState.h"
 
 namespace korvane {
 namespace {
@@ -91,6 +92,10 @@ TEST_F(PickerTest, CustomersAreFoundByAddress)
     EXPECT_EQ(Await(customer)->Name, "Bauer");
 
     const TestWindow host(new CustomerSearch);
+    // Before a search nothing has been read, so it does not claim that there are no customers.
+    const auto* empty = Find("listview")->findChild<EmptyState*>();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->Text(), "Kunden suchen");
     Type("searchText", "köln  adler");
     Press(Qt::Key_Return);
     Settle();

@@ -2,10 +2,14 @@
 #include "demo/Places.h"
 #include "geo/GeoCoordinate.h"
 #include "geo/OfflineGeocoder.h"
+#include "planning/operations/Cancellation.h"
+#include "planning/operations/board/MoveOrderItem.h"
+#include "store/OrderStateId.h"
 #include "store/ServerAccess.h"
 #include "store/files/FileLauncher.h"
 #include "store/tables/crm/KorvaneActivity.h"
 #include "store/tables/crm/KorvaneCustomer.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "support/WindowTest.h"
@@ -39,6 +43,30 @@ const std::pair<const char*, QString> TimeFlaws[] = {
     {"activities on a timeline before they were made",
      "KorvaneActivity a JOIN KorvaneObjectJoin j ON j.ObjectName2 = 'KorvaneActivity' AND j.ObjectId2 = a.Id "
      "WHERE j.Created < a.Created"},
+};
+
+/// Rows whose states contradict what the devices reported and what finishing an order leaves.
+const std::pair<const char*, QString> StateFlaws[] = {
+    {"visits of orders sent back or finished that are not completed",
+     "KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = i.OrderId WHERE o.OrderState IN (8, 9) AND "
+     "i.OrderItemState <> 9"},
+    {"completed visits of orders that have not come back",
+     "KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = i.OrderId WHERE i.OrderItemState = 9 AND "
+     "o.OrderState NOT IN (8, 9)"},
+    {"forms received of visits that are not completed",
+     "KorvaneReceive r JOIN KorvaneOrderItem i ON i.Id = r.OrderItemId WHERE i.OrderItemState <> 9"},
+    {"history entries of a finish, which leaves none", "KorvaneOrdersHistory WHERE State = 'PROCESSED'"},
+    {"plans in the history without the note that the board writes",
+     "KorvaneOrdersHistory WHERE State = 'PLANNED' AND (Note IS NULL OR Note <> 'eingeplant' OR EmployeeId = 0)"},
+};
+
+/// Orders of a demo day that can be finished, that cannot yet, and that are finished already.
+const std::pair<const char*, QString> DayOfFinishing[] = {
+    {"orders to be finished",
+     "KorvaneOrders o WHERE OrderState = 8 AND EXISTS (SELECT 1 FROM KorvaneOrderItem WHERE OrderId = o.Id)"},
+    {"orders whose work is under way",
+     "KorvaneOrders o JOIN KorvaneOrderItem i ON i.OrderId = o.Id WHERE o.OrderState IN (7, 10, 14)"},
+    {"finished orders", "KorvaneOrders WHERE OrderState = 9"},
 };
 
 TEST_F(DemoCompany, HangsTogether)
@@ -78,8 +106,31 @@ TEST_F(DemoCompany, HangsTogether)
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
     for (const auto& [flaw, rows] : TimeFlaws)
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
+    for (const auto& [flaw, rows] : StateFlaws)
+        EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
+    for (const auto& [kind, rows] : DayOfFinishing)
+        EXPECT_NE(server.Value("SELECT count(*) FROM " + rows), "0") << kind;
     for (const char* table : {"KorvaneActivity", "KorvaneChat", "KorvaneReceive"})
         EXPECT_NE(server.Value(QString("SELECT count(*) FROM ") + table), "0") << table;
+}
+
+// A released visit that the dispatcher takes back to plan it anew is the planned order's again, wherever its device had
+// got to: it can be moved on the board and released once more.
+TEST_F(DemoCompany, AReleasedVisitTakenBackCanBeMovedAgain)
+{
+    using Item = KorvaneOrderItem;
+    for (const int state : {OrderStateId::Pending, OrderStateId::Received, OrderStateId::Accepted,
+                            OrderStateId::Processing, OrderStateId::OnWayToCustomer}) {
+        const QString id = server.Value("SELECT min(i.Id) FROM KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = "
+                                        "i.OrderId WHERE NOT i.IsSplittedOrder AND o.OrderState = " +
+                                        QString::number(state));
+        ASSERT_FALSE(id.isEmpty()) << state;
+        Await(planning::RequestStorno(Await(Table::Get<Item>(id.toInt())), true));
+        const auto item = Await(Table::Get<Item>(id.toInt()));
+        const auto order = Await(Table::Get<KorvaneOrders>(item->OrderId));
+        EXPECT_EQ(order->OrderState, OrderStateId::Planned) << state;
+        EXPECT_TRUE(planning::MayBeMoved(*item, order->OrderState)) << state << " left " << item->OrderItemState;
+    }
 }
 
 // The load test's data is made faster, but dated as the normal demo is.
@@ -89,6 +140,10 @@ TEST_F(DemoFill, InBulkKeepsItsTimesInStep)
     EXPECT_NE(server.Value("SELECT count(*) FROM KorvaneChat WHERE Accepted = 1"), "0");
     for (const auto& [flaw, rows] : TimeFlaws)
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
+    for (const auto& [flaw, rows] : StateFlaws)
+        EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
+    for (const auto& [kind, rows] : DayOfFinishing)
+        EXPECT_NE(server.Value("SELECT count(*) FROM " + rows), "0") << kind;
 }
 
 using DemoWindow = WindowTest;

@@ -261,7 +261,8 @@ TEST_F(QueryTest, PickersSearchesAndViewsReadTexts)
 
     const SearchObject hit = Await(Table::GetSearchObjects("Emden")).at(0);
     EXPECT_EQ(std::tuple(hit.Id, hit.ObjectHeader(), hit.Col1), std::tuple(2, "Kd.", "Hafenamt"));
-    EXPECT_TRUE(hit.Value().contains("Emden"));
+    // The town has a column of its own, so the hit names no other place where the text was found.
+    EXPECT_EQ(std::tuple(hit.City(), hit.Value()), std::tuple("Emden", ""));
 
     const QString view = Await(Table::SelectView("sys.views")).at(0).StrCol(1);
     EXPECT_GT(Await(Table::GetViewColumns(view)).size(), 1);

@@ -2,6 +2,7 @@
 #include "support/Driving.h"
 #include "ui/DateInput.h"
 #include "ui/Desktop.h"
+#include "ui/EmptyState.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
@@ -221,6 +222,30 @@ TEST(ValueTable, KeepsItsSelectionThroughSortingAndReloading)
     EXPECT_EQ(table->Current(), std::nullopt);
     EXPECT_EQ(changes.size(), 2);
     EXPECT_NE(FindVisible("emptyState"), nullptr);
+}
+
+// A list that a filter narrows stays narrowed when a search in it ends, and says so when it is empty; without either it
+// has its own empty text.
+TEST(ValueTable, AnEmptyListSaysWhatNarrowedIt)
+{
+    auto* table = new ValueTable<QString>("table", {{"Name", [](const QString& name) { return name; }}});
+    table->SetEmptyText("inbox", "Keine Einträge");
+    const TestWindow window(table);
+    const auto* empty = table->findChild<EmptyState*>();
+    ASSERT_TRUE(empty);
+    const auto shown = [&] { return empty->Text() + " / " + empty->Hint(); };
+
+    table->SetFiltered(true);
+    table->SetSearched("xyz");
+    table->SetRows({});
+    EXPECT_EQ(shown(), "Keine Treffer / Für „xyz“ wurde nichts gefunden.");
+    table->SetSearched({});
+    EXPECT_EQ(shown(), "Keine Treffer / Der Filter trifft auf keinen Eintrag zu.");
+    table->SetSearched("abc");
+    table->SetFiltered(false);
+    EXPECT_EQ(shown(), "Keine Treffer / Für „abc“ wurde nichts gefunden.");
+    table->SetSearched({});
+    EXPECT_EQ(shown(), "Keine Einträge / ");
 }
 
 TEST(Style, ShowsMarkupAsTextAndIgnoresThePassingWheel)

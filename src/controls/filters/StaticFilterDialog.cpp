@@ -6,6 +6,7 @@
 #include "core/Error.h"
 #include "store/Generell.h"
 #include "ui/Buttons.h"
+#include "ui/EmptyState.h"
 #include "ui/Inputs.h"
 #include "ui/StateOverlay.h"
 
@@ -52,7 +53,8 @@ StaticFilterDialog::StaticFilterDialog(const TableInfo& table)
     AddOkButton("Speichern", "btnAccept");
     AddCancelButton("Abbrechen", "btnCancel");
 
-    m_source->State()->SetEmptyText("search", "Keine Datensätze", "Die Eingabetaste startet die Suche.");
+    // Nothing is read before the first search.
+    m_source->State()->SetEmptyText("search", "Noch nicht gesucht", "Die Eingabetaste startet die Suche.");
     m_destination->State()->SetEmptyText("checklist", "Noch nichts übernommen");
     connect(m_source, &RecordListView::RowActivated, this, shiftSelected);
     connect(m_destination, &RecordListView::RowActivated, this, &StaticFilterDialog::RemoveSelected);
@@ -71,7 +73,12 @@ Handler StaticFilterDialog::Search()
     co_await m_load.Begin();
     const BusyScope busy(m_source->State());
     const auto records = co_await Table::Select(m_table);
-    m_source->SetRecords(SearchRecords(records, m_search->text()));
+    const QString term = m_search->text().trimmed();
+    if (term.isEmpty())
+        m_source->State()->SetEmptyText("inbox", "Keine Datensätze");
+    else
+        m_source->State()->SetEmptyText(NothingFound::Icon, NothingFound::Text, NothingFound::Hint(term));
+    m_source->SetRecords(SearchRecords(records, term));
 }
 
 void StaticFilterDialog::Shift(const Records<Table>& records)

@@ -8,6 +8,7 @@
 #include "store/Generell.h"
 #include "ui/Buttons.h"
 #include "ui/ElidedLabel.h"
+#include "ui/EmptyState.h"
 #include "ui/Icons.h"
 #include "ui/Labels.h"
 #include "ui/Layout.h"
@@ -247,7 +248,7 @@ void ListView4Selection::SetCollection(Records<Table> records)
     if (m_compact)
         State()->SetEmptyText({}, {});
     else if (!request.searchText.isEmpty() || !request.filter.FilterItems.empty())
-        State()->SetEmptyText("search_off", "Keine Treffer", "Ändern Sie die Suche oder den Filter.");
+        State()->SetEmptyText(NothingFound::Icon, NothingFound::Text, NothingFound::Hint(request.searchText));
     else
         State()->SetEmptyText("inbox", "Keine Datensätze");
     m_view->SetRecords(std::move(records));

@@ -1,6 +1,7 @@
 #include "controls/pickers/CustomerSearch.h"
 
 #include "store/tables/crm/KorvaneCustomer.h"
+#include "ui/EmptyState.h"
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
 #include "ui/StateOverlay.h"
@@ -19,7 +20,9 @@ CustomerSearch::CustomerSearch()
     QLineEdit* text = ui::SearchField("searchText", "Name oder Adresse");
     m_list = new RecordListView("listview");
     m_list->SetTemplates(DefaultTemplates::ForList(KorvaneCustomer::StaticInfo()));
-    m_list->State()->SetEmptyText("search", "Keine Kunden", "Die Eingabetaste startet die Suche.");
+    // Nothing is read before the first search.
+    m_list->State()->SetEmptyText("person_search", "Kunden suchen",
+                                  "Geben Sie Name oder Adresse ein; die Eingabetaste startet die Suche.");
     m_list->SetRecords({});
     ui::Column{text, ui::Grow(m_list)}.AttachTo(this);
 
@@ -40,6 +43,7 @@ Handler CustomerSearch::Search(QString text)
     co_await m_load.Begin();
     const BusyScope busy(m_list->State());
     const auto customers = co_await Table::Select<KorvaneCustomer>(filter, "Name", MostHits);
+    m_list->State()->SetEmptyText(NothingFound::Icon, NothingFound::Text, NothingFound::Hint(text.trimmed()));
     m_list->SetRecords(customers);
 }
 

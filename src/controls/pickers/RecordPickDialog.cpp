@@ -1,5 +1,6 @@
 #include "controls/pickers/RecordPickDialog.h"
 
+#include "ui/EmptyState.h"
 #include "ui/Inputs.h"
 #include "ui/StateOverlay.h"
 
@@ -51,7 +52,8 @@ Handler RecordPickDialog::Run(QString text)
     const BusyScope busy(m_list->State());
     const Records<Table> records = co_await m_query(text);
     if (m_search != Search::None)
-        m_list->State()->SetEmptyText("search_off", "Keine Treffer");
+        m_list->State()->SetEmptyText(NothingFound::Icon, NothingFound::Text,
+                                      text.trimmed().isEmpty() ? QString() : NothingFound::Hint(text.trimmed()));
     m_list->SetRecords(records);
     emit RowsShown();
 }

@@ -66,6 +66,22 @@ std::optional<FinishMail> FinishMailFor(const KorvaneCompany& company, const Kor
     return mail;
 }
 
+QString WhyNotFinishable(const KorvaneOrders& order, const std::vector<KorvaneOrderItemPtr>& items)
+{
+    if (order.OrderState == Completed)
+        return "Der Auftrag ist bereits abgeschlossen.";
+    if (items.empty())
+        return "Der Auftrag hat keine Einsätze, die erledigt sein könnten.";
+    const auto open = std::ranges::count_if(items, [](const auto& item) { return item->OrderItemState != Completed; });
+    if (open == 0)
+        return {};
+    return open == 1 && items.size() == 1 ? QString("Der Einsatz ist noch nicht erledigt.")
+                                          : QString("%1 von %2 Einsätzen %3 noch nicht erledigt.")
+                                                .arg(open)
+                                                .arg(items.size())
+                                                .arg(open == 1 ? "ist" : "sind");
+}
+
 FlyoutOrder::FlyoutOrder()
     : m_categories(new CategorySelectionControl),
       m_items(new ValueTable<KorvaneOrderItemPtr>(
@@ -74,17 +90,22 @@ FlyoutOrder::FlyoutOrder()
            {"Mitarbeiter", [](const KorvaneOrderItemPtr& item) { return item->EmployeeName(); }},
            {"Erledigt",
             [](const KorvaneOrderItemPtr& item) { return item->OrderItemState == Completed ? "ja" : "nein"; }, 70}})),
+      m_reason(ui::Hint()),
       m_ok(ui::PrimaryButton("btnOK", "Abschließen", "task_alt")),
       m_abort(ui::Button("btnAbort", "Abbrechen"))
 {
     setObjectName("FlyoutOrder");
     m_categories->setObjectName("categorySelectionControl");
     m_ok->setEnabled(false);
+    m_reason->setObjectName("textNotFinishable");
+    m_reason->setWordWrap(true);
+    m_reason->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_categories);
     layout->addWidget(ui::Label("Einsätze"));
     layout->addWidget(m_items, 1);
+    layout->addWidget(m_reason);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_abort);
@@ -105,10 +126,10 @@ Handler FlyoutOrder::SetOrder(KorvaneOrdersPtr order)
     m_categories->SetRecord(order);
     const auto items = co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id));
     m_items->SetRows({items.begin(), items.end()});
-    const bool allDone = !items.empty() && std::ranges::all_of(items, [](const KorvaneOrderItemPtr& item) {
-        return item->OrderItemState == Completed;
-    });
-    m_ok->setEnabled(allDone && order->OrderState != Completed);
+    const QString reason = WhyNotFinishable(*order, items);
+    m_reason->setText(reason);
+    m_reason->setVisible(!reason.isEmpty());
+    m_ok->setEnabled(reason.isEmpty());
 }
 
 Task<bool> FinishOrder(QWidget* host, KorvaneOrdersPtr order, std::function<Task<bool>(KorvaneOrdersPtr)> record)

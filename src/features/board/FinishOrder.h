@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QPushButton;
 
 namespace korvane {
@@ -30,6 +31,9 @@ struct FinishMail
 /// The mail that tells the company of a finished order; none without an address for it.
 std::optional<FinishMail> FinishMailFor(const KorvaneCompany& company, const KorvaneOrders& order);
 
+/// Why the order cannot be finished, in a line; empty when it can.
+QString WhyNotFinishable(const KorvaneOrders& order, const std::vector<KorvaneOrderItemPtr>& items);
+
 /// Shows an order's categories and items before it is closed as finished; OK is possible only when every item is
 /// completed and the order is not finished already.
 class FlyoutOrder : public QWidget
@@ -48,6 +52,7 @@ private:
     KorvaneOrdersPtr m_order;
     CategorySelectionControl* m_categories;
     ValueTable<KorvaneOrderItemPtr>* m_items;
+    QLabel* m_reason;
     QPushButton* m_ok;
     QPushButton* m_abort;
 };

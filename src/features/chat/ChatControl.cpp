@@ -2,6 +2,7 @@
 
 #include "store/tables/crm/KorvaneChat.h"
 #include "ui/Buttons.h"
+#include "ui/EmptyState.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
 #include "ui/Layout.h"
@@ -155,11 +156,15 @@ public:
         setSelectionMode(QAbstractItemView::NoSelection);
         setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         setMouseTracking(true);
-        m_state->SetEmptyText("chat_bubble_outline", "Keine Nachrichten");
     }
 
-    void Show(const Records<KorvaneChat>& messages)
+    /// `searched` is what found the messages; empty for all of them.
+    void Show(const Records<KorvaneChat>& messages, const QString& searched = {})
     {
+        if (searched.isEmpty())
+            m_state->SetEmptyText("chat_bubble_outline", "Keine Nachrichten");
+        else
+            m_state->SetEmptyText(NothingFound::Icon, NothingFound::Text, NothingFound::Hint(searched));
         m_model.SetMessages(messages);
         m_state->SetEmpty(messages.empty());
         scrollToBottom();
@@ -241,10 +246,11 @@ Handler ChatControl::Show(std::optional<ChatTopic> topic, QString searchText)
 {
     co_await m_load.Begin();
     const BusyScope busy(m_list->State());
-    ShowModel(co_await ChatViewModel::Read(std::move(topic), std::move(searchText)));
+    const QString searched = searchText;
+    ShowModel(co_await ChatViewModel::Read(std::move(topic), std::move(searchText)), searched);
 }
 
-void ChatControl::ShowModel(ChatViewModel model)
+void ChatControl::ShowModel(ChatViewModel model, const QString& searched)
 {
     m_model = std::move(model);
     m_filterLine->setVisible(m_model.IsFiltered());
@@ -253,7 +259,7 @@ void ChatControl::ShowModel(ChatViewModel model)
                               ? m_model.KorvaneChats.front()->ObjectDescription
                               : QString());
     m_input->setVisible(m_model.TakesMessages());
-    m_list->Show(m_model.KorvaneChats);
+    m_list->Show(m_model.KorvaneChats, searched);
 }
 
 Handler ChatControl::Send()

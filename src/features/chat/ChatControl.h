@@ -34,7 +34,8 @@ private:
     Handler Show(std::optional<ChatTopic> topic, QString searchText);
     Handler Send();
     Handler Acknowledge(KorvaneChatPtr message);
-    void ShowModel(ChatViewModel model);
+    /// `searched`: the text that found the messages, empty for all of them.
+    void ShowModel(ChatViewModel model, const QString& searched = {});
 
     /// What the chat was opened with; none for all messages.
     std::optional<ChatTopic> m_current;

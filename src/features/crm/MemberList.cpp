@@ -77,6 +77,7 @@ void MemberList::Show()
     std::ranges::copy_if(m_all, std::back_inserter(shown), [&](const TablePtr& member) {
         return search.isEmpty() || member->FieldText("Name").contains(search, Qt::CaseInsensitive);
     });
+    m_list->SetSearched(search);
     m_list->SetRows(std::move(shown));
 }
 

@@ -154,6 +154,7 @@ void ResponseList::RefreshList()
                          [this](const KorvaneCampaignReponsePtr& response) { return IsShown(response->State); });
     std::ranges::stable_sort(shown, std::ranges::greater(), [](const auto& response) { return response->DueDate; });
     m_header->setText(QString("Reaktionen (%1)").arg(shown.size()));
+    m_list->SetFiltered(std::ranges::find(m_shown, false) != m_shown.end());
     m_list->SetRows(std::move(shown));
 }
 

@@ -213,6 +213,7 @@ Handler ReceivePage::Refresh()
     }
     m_receiveList = std::move(gathered);
     m_destList.reset();
+    m_list->SetFiltered(false);
     ShowList();
 }
 
@@ -228,7 +229,9 @@ void ReceivePage::Search()
     const QString text = m_find->text().toUpper();
     if (text.isEmpty()) {
         m_destList.reset();
+        m_list->SetSearched({});
     } else {
+        m_list->SetSearched(m_find->text().trimmed());
         m_destList.emplace();
         std::ranges::copy_if(m_receiveList, std::back_inserter(*m_destList), [&](const auto& receipt) {
             return receipt->OrderNumberOrOrderId().toUpper().contains(text);
@@ -249,6 +252,7 @@ Handler ReceivePage::Find()
         const BusyScope busy(m_list->State());
         m_receiveList = co_await Table::Select<R>(outcome->Filter.FilterItems);
         m_destList.reset();
+        m_list->SetFiltered(true);
         m_list->SetRows(m_receiveList);
     }
 }

@@ -11,6 +11,7 @@
 #include "store/tables/crm/KorvaneServiceObject.h"
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/staff/KorvaneQualification.h"
+#include "ui/AddressColumns.h"
 #include "ui/Buttons.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
@@ -48,6 +49,17 @@ QString PlaceText(const QString& name, const QString& street, const QString& zip
     return address.isEmpty() ? name : name + "\n" + address;
 }
 
+ValueTable<KorvaneCustomerPtr>::Columns CustomerColumns()
+{
+    ValueTable<KorvaneCustomerPtr>::Columns columns{
+        {.title = "Kunde", .text = [](const KorvaneCustomerPtr& customer) { return customer->Name; }}};
+    std::ranges::move(ui::AddressColumns<KorvaneCustomerPtr>([](const auto& customer) { return customer->Address1; },
+                                                             [](const auto& customer) { return customer->Zip; },
+                                                             [](const auto& customer) { return customer->City; }),
+                      std::back_inserter(columns));
+    return columns;
+}
+
 } // namespace
 
 Task<std::optional<WizardOutcome>> WizardNewOrder::Run(KorvaneOrdersPtr order)
@@ -64,13 +76,7 @@ WizardNewOrder::WizardNewOrder(KorvaneOrdersPtr order)
       m_isNew(!m_original),
       m_steps(ui::Tabs("FlipViewWizard")),
       m_customerSearch(ui::SearchField("TextBoxCustomerSearch", "Name des Kunden")),
-      m_customers(new ValueTable<KorvaneCustomerPtr>(
-          "ListViewCustomer",
-          // Street and postcode tell apart two customers of one name in one town.
-          {{.title = "Kunde", .text = [](const auto& customer) { return customer->Name; }},
-           {.title = "Straße", .text = [](const auto& customer) { return customer->Address1; }, .width = 190},
-           {.title = "PLZ", .text = [](const auto& customer) { return customer->Zip; }, .width = 64},
-           {.title = "Ort", .text = [](const auto& customer) { return customer->City; }, .width = 130}})),
+      m_customers(new ValueTable<KorvaneCustomerPtr>("ListViewCustomer", CustomerColumns())),
       m_serviceObjects(new ValueTable<KorvaneServiceObjectPtr>(
           "ListViewServiceObjects",
           {{.title = "Serviceobjekt", .text = [](const auto& object) { return object->LocationName; }},
@@ -219,8 +225,10 @@ Handler WizardNewOrder::SearchCustomers()
     const BusyScope busy(m_customers->State());
     const QString text = m_customerSearch->text().trimmed();
     const FilterDef filter = text.isEmpty() ? FilterDef{} : Where(&KorvaneCustomer::Name, "LIKE", text);
-    m_customers->SetRows(co_await Table::Select<KorvaneCustomer>(filter, {}, MostCustomers));
-    m_customers->SetEmptyText("person_search", "Keine Kunden gefunden", "Versuchen Sie einen anderen Teil des Namens.");
+    const auto customers = co_await Table::Select<KorvaneCustomer>(filter, {}, MostCustomers);
+    m_customers->SetEmptyText("person_off", "Keine Kunden", "Es ist noch kein Kunde angelegt.");
+    m_customers->SetSearched(text);
+    m_customers->SetRows(customers);
 }
 
 Handler WizardNewOrder::ChooseCustomer()

@@ -22,6 +22,7 @@
 #include "store/tables/staff/KorvaneQualification.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "ui/Buttons.h"
+#include "ui/EmptyState.h"
 #include "ui/Labels.h"
 #include "ui/Layout.h"
 #include "ui/Mouse.h"
@@ -324,7 +325,7 @@ Handler OrderAutoPlannerPageVer2::autoPlannerFilter_SetAutoPlannerData(AutoPlann
     m_orderFilter = planning::HeldByUser(filter);
     m_ordersCollection.assign(orders.begin(), orders.end());
     m_takenOut.clear();
-    m_listViewOrders->SetCollection(orders);
+    ShowCandidates();
     m_employeesCollection = m_runFilter->GetEmployees();
     co_await Calculate();
 }
@@ -338,7 +339,18 @@ Handler OrderAutoPlannerPageVer2::listViewOrders_DataRequested(ListRequest)
     m_ordersCollection.clear();
     std::ranges::copy_if(orders, std::back_inserter(m_ordersCollection),
                          [this](const KorvaneOrdersPtr& order) { return !Contains(m_resultOrders, order->Id); });
+    ShowCandidates();
+}
+
+void OrderAutoPlannerPageVer2::ShowCandidates()
+{
     m_listViewOrders->SetCollection(m_ordersCollection);
+    // The filter has chosen the candidates, and a run takes those that it placed into its result.
+    if (m_resultOrders.empty())
+        m_listViewOrders->State()->SetEmptyText(NothingFound::Icon, NothingFound::Text, NothingFound::Hint({}));
+    else
+        m_listViewOrders->State()->SetEmptyText("event_available", "Alle Kandidaten eingeplant",
+                                                "Das Ergebnis zeigt, wo sie stehen.");
 }
 
 Handler OrderAutoPlannerPageVer2::Calculate()
@@ -362,7 +374,11 @@ Handler OrderAutoPlannerPageVer2::Calculate()
     m_resultOrders = std::move(result.resultOrders);
     m_timeLines = std::move(result.timeLines);
     m_ordersCollection = std::move(result.unplaced);
-    m_listViewOrders->SetCollection(m_ordersCollection);
+    ShowCandidates();
+    // A run has been made, so an empty result is its outcome.
+    m_resultList->SetEmptyText("event_busy", "Kein Auftrag eingeplant",
+                               m_ordersCollection.empty() ? "Der Filter hat keine Kandidaten gewählt."
+                                                          : "Die Planung hat keinen der Kandidaten untergebracht.");
     ShowProgress("Plantafel wird neu aufgebaut...", 0, 0);
     co_await ShowResult();
     SetRefreshNeeded(false);

@@ -57,6 +57,8 @@ private:
     Handler autoPlannerFilter_SetAutoPlannerData(AutoPlannerFilter* panel);
     Handler listViewOrders_DataRequested(ListRequest request);
     Handler Calculate();
+    /// The orders left to plan, with what it means when there are none.
+    void ShowCandidates();
     Handler btnRefresh_Click();
     Handler plannedItem_LockClicked();
     void btnProperties_Click();

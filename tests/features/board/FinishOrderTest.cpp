@@ -46,6 +46,24 @@ TEST(FinishOrderTest, TheTemplateIsFilledInOnePass)
     EXPECT_EQ(FinishMailFor(company, order)->body, "Erledigt: A-7");
 }
 
+TEST(FinishOrderTest, SaysWhyAnOrderCannotBeFinished)
+{
+    const auto itemIn = [](int state) {
+        auto item = std::make_shared<KorvaneOrderItem>();
+        item->OrderItemState = state;
+        return item;
+    };
+    KorvaneOrders order;
+    order.OrderState = 8;
+    EXPECT_EQ(WhyNotFinishable(order, {}), "Der Auftrag hat keine Einsätze, die erledigt sein könnten.");
+    EXPECT_EQ(WhyNotFinishable(order, {itemIn(7)}), "Der Einsatz ist noch nicht erledigt.");
+    EXPECT_EQ(WhyNotFinishable(order, {itemIn(9), itemIn(0), itemIn(9)}), "1 von 3 Einsätzen ist noch nicht erledigt.");
+    EXPECT_EQ(WhyNotFinishable(order, {itemIn(0), itemIn(8)}), "2 von 2 Einsätzen sind noch nicht erledigt.");
+    EXPECT_EQ(WhyNotFinishable(order, {itemIn(9), itemIn(9)}), "");
+    order.OrderState = 9;
+    EXPECT_EQ(WhyNotFinishable(order, {itemIn(9)}), "Der Auftrag ist bereits abgeschlossen.");
+}
+
 Task<bool> Count(int* recorded)
 {
     ++*recorded;
@@ -77,6 +95,7 @@ TEST_F(FinishOrderFlyoutTest, AFinishedOrderGivesItsMail)
     WaitForWidget("FlyoutOrder");
     SettleWidgets();
     EXPECT_FALSE(Find<QWidget>("btnOK")->isEnabled());
+    EXPECT_EQ(TextOf("textNotFinishable"), "Der Einsatz ist noch nicht erledigt.");
     // The flags can still be set while the order is being finished.
     Click("CheckBoxProp1");
     EXPECT_TRUE(Eventually([&] { return Stored(order)->BoolProperty1; }));
@@ -88,6 +107,7 @@ TEST_F(FinishOrderFlyoutTest, AFinishedOrderGivesItsMail)
     finished = FinishOrder(page, order, [&recorded](KorvaneOrdersPtr) { return Count(&recorded); });
     WaitForWidget("FlyoutOrder");
     EXPECT_TRUE(Eventually([&] { return Find<QWidget>("btnOK")->isEnabled(); }));
+    EXPECT_FALSE(FindVisible("textNotFinishable"));
     SaveScreenshot(&window, "board-finish-order");
     Click("btnOK");
     EXPECT_TRUE(Await(std::move(finished)));

@@ -1,6 +1,7 @@
 #include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "support/WindowTest.h"
+#include "ui/EmptyState.h"
 
 #include <QListView>
 
@@ -77,6 +78,19 @@ TEST_F(ChatJourney, AFlagIsToldAndAColleagueSeesItReadsItAndAnswers)
                   .size(),
               1);
     EXPECT_TRUE(TextOf("TextBoxNewMessage").isEmpty());
+
+    // A search of the messages that finds none names its term, and cleared it shows them again.
+    const auto* empty = Find("ListViewChat")->findChild<EmptyState*>();
+    ASSERT_TRUE(empty);
+    Fill("chatControl/autoSuggestBox", "xyz");
+    Click("chatControl/autoSuggestBox");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Eventually([&] { return empty->isVisible(); }));
+    EXPECT_EQ(empty->Text(), "Keine Treffer");
+    EXPECT_EQ(empty->Hint(), "Für „xyz“ wurde nichts gefunden.");
+    SaveScreenshot(client->shell.get(), "chat-nothing-found");
+    Fill("chatControl/autoSuggestBox", "");
+    ASSERT_TRUE(Eventually([&] { return !empty->isVisible(); }));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "store/tables/forms/KorvaneReceive.h"
 #include "support/WindowTest.h"
+#include "ui/EmptyState.h"
 
 namespace korvane {
 
@@ -43,6 +44,28 @@ TEST_F(WindowTest, AFailedPrintIsRepeatedAndADiscardRestoresTheReceiptShown)
     EXPECT_EQ(RowsOf("listview"), applied);
     EXPECT_FALSE(shownNumber.isEmpty());
     EXPECT_TRUE(All<R>(Where(&R::Email1_subject, "geändert")).empty());
+}
+
+// A search that finds none of the failed receipts says so, and does not claim that all went through.
+TEST_F(WindowTest, ASearchThatFindsNoReceiptSaysSo)
+{
+    client.Open("ReceivePage");
+    ASSERT_FALSE(RowsOf("listview").isEmpty());
+    const auto* empty = Find("listview")->findChild<EmptyState*>();
+    ASSERT_TRUE(empty);
+    Type("AutoSuggestFind", "xyz");
+    Press(Qt::Key_Return);
+    SettleWidgets();
+    EXPECT_TRUE(RowsOf("listview").isEmpty());
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->Text(), "Keine Treffer");
+    EXPECT_EQ(empty->Hint(), "Für „xyz“ wurde nichts gefunden.");
+    SaveScreenshot(client.shell.get(), "receipts-nothing-found");
+
+    Fill("AutoSuggestFind", "");
+    SettleWidgets();
+    EXPECT_FALSE(RowsOf("listview").isEmpty());
+    EXPECT_EQ(empty->Text(), "Keine fehlgeschlagenen Ausgaben");
 }
 
 } // namespace

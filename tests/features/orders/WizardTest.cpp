@@ -190,7 +190,7 @@ TEST_F(WizardTest, WhileOkWaitsTheWizardSaysForWhatAndItsStepsNeedNoScrollingOnA
     Type("TextBoxCustomerSearch", "Niemand");
     Click("btnSearchCustomer");
     Settle();
-    EXPECT_EQ(emptyText(), "Keine Kunden gefunden");
+    EXPECT_EQ(emptyText(), "Keine Treffer");
     EXPECT_EQ(TextOf("dialogError"), "Für OK fehlen noch: Kunde.");
     Click("BtnAbort");
     EXPECT_FALSE(Await(run));

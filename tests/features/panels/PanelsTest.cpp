@@ -9,14 +9,17 @@
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/crm/KorvaneNote.h"
 #include "store/tables/crm/KorvaneObjectJoin.h"
+#include "store/tables/crm/KorvanePerson.h"
 #include "store/tables/forms/KorvaneForms.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrderTask.h"
 #include "store/tables/orders/KorvaneOrderTypeForms.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneEmployee.h"
 #include "support/Driving.h"
 #include "support/FakeDesktop.h"
 #include "support/StoreTest.h"
+#include "ui/EmptyState.h"
 
 #include <QTemporaryDir>
 
@@ -72,22 +75,65 @@ TEST_F(PanelsTest, TheTimelineNamesTheOtherSideAndANoteBringsItsLink)
     EXPECT_EQ(RowsOf("listView").size(), 2);
 }
 
-TEST_F(PanelsTest, TheRecordSelectorTellsWhereTheServerFoundTheTextInAnyCase)
+TEST_F(PanelsTest, TheRecordSelectorTellsNamesakesApartAndWhereTheServerFoundTheTextInAnyCase)
 {
-    Add<KorvaneCustomer>({{&KorvaneCustomer::Name, "Hafen AG"}, {&KorvaneCustomer::City, "Bergen"}});
+    using C = KorvaneCustomer;
+    Add<C>({{&C::Name, "Hafen AG"}, {&C::City, "Bergen"}, {&C::OriginId, "K-77"}});
+    for (const char* street : {"Deichstraße 4", "Am Markt 1"})
+        Add<C>({{&C::Name, "Bernd Harms"}, {&C::Address1, street}, {&C::Zip, "26789"}, {&C::City, "Leer"}});
     Show<ObjectJoin>(customer);
     Click("btnAddLink");
-    const std::pair<const char*, QStringList> cases[] = {{"ber", {"Kd. | Hafen AG | Bergen"}},
-                                                         {"BERGEN", {"Kd. | Hafen AG | Bergen"}},
-                                                         {"bÄCK", {"Kd. | Bäckerei Lange | "}},
-                                                         {"hafen berg", {"Kd. | Hafen AG | Bergen"}},
-                                                         {"bäckerei lange", {"Kd. | Bäckerei Lange | "}}};
+    const std::pair<const char*, QStringList> cases[] = {
+        {"ber",
+         {"Kd. | Hafen AG |  |  | Bergen | ", "Kd. | Bernd Harms | Deichstraße 4 | 26789 | Leer | ",
+          "Kd. | Bernd Harms | Am Markt 1 | 26789 | Leer | "}},
+        {"BERGEN", {"Kd. | Hafen AG |  |  | Bergen | "}},
+        {"hafen k-77", {"Kd. | Hafen AG |  |  | Bergen | K-77"}},
+        {"bÄCK", {"Kd. | Bäckerei Lange |  |  | Leer | "}},
+        {"bäckerei lange", {"Kd. | Bäckerei Lange |  |  | Leer | "}}};
     for (const auto& [text, rows] : cases) {
         Fill("flyout/autoSuggestBox", text);
         ASSERT_TRUE(Eventually([&] { return RowsOf("flyout/listView") == rows; }))
             << text << RowsOf("flyout/listView").join("\n").toStdString();
     }
+    // A person and an employee of the name stand beside the customers, each with the address it has.
+    using P = KorvanePerson;
+    using E = KorvaneEmployee;
+    Add<P>({{&P::FirstName, "Bernd"},
+            {&P::LastName, "Harms"},
+            {&P::Address1, "Parkstraße 6"},
+            {&P::Zip, "26133"},
+            {&P::City, "Oldenburg"},
+            {&P::EmailAddress, "b.harms@example.org"}});
+    Add<E>({{&E::FirstName, "Bernd"},
+            {&E::LastName, "Harms"},
+            {&E::ShortName, "BH"},
+            {&E::Address1, "Heidkamp 7"},
+            {&E::Zip, "28857"},
+            {&E::City, "Syke"}});
+    Fill("flyout/autoSuggestBox", "Bernd Harms");
+    ASSERT_TRUE(Eventually([] { return RowsOf("flyout/listView").size() == 4; }))
+        << RowsOf("flyout/listView").join("\n").toStdString();
+    EXPECT_EQ(RowsOf("flyout/listView").mid(2),
+              (QStringList{"Pers. | Bernd Harms | Parkstraße 6 | 26133 | Oldenburg | ",
+                           "Mitarb. | Bernd Harms | Heidkamp 7 | 28857 | Syke | "}));
+    // What was found beyond the name and the address is still said.
+    Fill("flyout/autoSuggestBox", "harms example");
+    ASSERT_TRUE(Eventually([] {
+        return RowsOf("flyout/listView") ==
+               QStringList{"Pers. | Bernd Harms | Parkstraße 6 | 26133 | Oldenburg | b.harms@example.org"};
+    })) << RowsOf("flyout/listView").join("\n").toStdString();
+    Fill("flyout/autoSuggestBox", "Bernd Harms");
+    ASSERT_TRUE(Eventually([] { return RowsOf("flyout/listView").size() == 4; }));
     SaveScreenshot(Find("flyout")->window(), "record-selector");
+
+    // A term that finds nothing says so, and the empty field asks for one.
+    const auto* empty = Find("flyout/listView")->findChild<EmptyState*>();
+    Fill("flyout/autoSuggestBox", "xyz");
+    ASSERT_TRUE(Eventually([&] { return empty->isVisible() && empty->Text() == "Keine Treffer"; }));
+    EXPECT_EQ(empty->Hint(), "Für „xyz“ wurde nichts gefunden.");
+    Fill("flyout/autoSuggestBox", "");
+    ASSERT_TRUE(Eventually([&] { return empty->Hint() == "Geben Sie einen Suchbegriff ein."; }));
 }
 
 TEST_F(PanelsTest, AFileThatDidNotReachTheServerGetsNoLinkAndTheUserIsTold)

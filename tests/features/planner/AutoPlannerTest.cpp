@@ -17,6 +17,7 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "support/PlanningTest.h"
 #include "support/WindowTest.h"
+#include "ui/EmptyState.h"
 #include "ui/map/MapView.h"
 
 #include <QApplication>
@@ -433,6 +434,27 @@ TEST_F(AutoPlannerTest, WhileARunIsUnderWayNothingElseStarts)
     server.Release();
     WaitForTheResult();
     EXPECT_TRUE(FindVisible("btnRefresh")->isEnabled());
+}
+
+// The candidates' list is what the filter let through: empty, it says that the filter found nothing, and it no
+// longer waits for a filter.
+TEST_F(AutoPlannerTest, ACandidatesListThatTheFilterLeftEmptySaysSo)
+{
+    OpenPage();
+    StartWithFirstRegion();
+    Await(Table::BulkSave<O>(&O::OrderState, OrderStateId::Processed, Where(&O::Id, ">", "0")));
+    Click("btnStartPlanning");
+    const auto* empty = Find("listViewOrders")->findChild<EmptyState*>();
+    ASSERT_TRUE(empty);
+    ASSERT_TRUE(Eventually([&] { return empty->isVisible() && empty->Text() == "Keine Treffer"; }))
+        << empty->Text().toStdString();
+    EXPECT_EQ(empty->Hint(), "Der Filter trifft auf keinen Eintrag zu.");
+    // Nor does the result still ask for a run.
+    Choose("flipView", "Ergebnis");
+    const auto* noResult = Find("resultList")->findChild<EmptyState*>();
+    ASSERT_TRUE(Eventually([&] { return noResult->Text() == "Kein Auftrag eingeplant"; }));
+    EXPECT_EQ(noResult->Hint(), "Der Filter hat keine Kandidaten gewählt.");
+    SaveScreenshot(client.shell.get(), "autoplanner-no-candidates");
 }
 
 TEST_F(AutoPlannerTest, APageThatIsLeftDuringARunOrASaveEndsQuietlyAndHoldsNothing)

@@ -360,6 +360,9 @@ Task<DistributionWritten> PutOrdersOnTimeline(std::vector<EmployeeOrder> entries
     const auto stored = co_await Table::GetByIds<KorvaneOrders>(ids);
 
     for (EmployeeOrder& entry : entries) {
+        // Every employee of the region has an entry; reading the free days of one who got no order is wasted.
+        if (entry.Orders.empty())
+            continue;
         const std::vector<LocalTime> days = co_await CreateEmployeeTimeLine(entry.Employee, start);
         std::ranges::stable_sort(entry.Orders, {}, [](const auto& order) { return order->DayNumber; });
         for (const KorvaneOrdersPtr& order : entry.Orders) {

@@ -143,7 +143,7 @@ Handler AbsencePanel::Save()
     }
     if (changedByOther) {
         co_await planning::TellChangedByOther(m_prompts);
-        co_await Load(m_absence->Id);
+        co_await ShowStored();
         co_return;
     }
     m_absence = edited;
@@ -161,10 +161,17 @@ Handler AbsencePanel::Delete()
         deleted = co_await planning::DeleteAbsence(m_absence, m_prompts);
     }
     if (!deleted) {
-        co_await Load(m_absence->Id);
+        co_await ShowStored();
         co_return;
     }
     emit Finished(m_absence->EmployeeId);
+}
+
+Handler AbsencePanel::ShowStored()
+{
+    const int before = m_absence->EmployeeId;
+    co_await Load(m_absence->Id);
+    emit ReadAgain({before, m_absence->EmployeeId});
 }
 
 AbscenseDialog::AbscenseDialog(planning::PromptsPtr prompts)

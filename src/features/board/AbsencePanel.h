@@ -40,11 +40,16 @@ public:
 signals:
     /// Written; the employee's row is to be loaded again.
     void Finished(int employeeId);
+    /// Refused, since another user has changed the absence: the panel shows it as stored, and these rows are to be
+    /// loaded again so that its bar does too.
+    void ReadAgain(QList<int> employeeIds);
 
 private:
     Handler Save();
     Handler Delete();
     Handler ShowEmployee(int employeeId);
+    /// After a refusal: shows the stored absence, and tells the rows of before and now.
+    Handler ShowStored();
 
     planning::PromptsPtr m_prompts;
     KorvaneAbsencePtr m_absence;

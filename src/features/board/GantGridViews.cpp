@@ -137,6 +137,16 @@ Handler GantGrid::OpenItemPanel(KorvaneOrderItemPtr item)
     flyout->ShowWindow();
 }
 
+namespace {
+
+/// The rows that a panel names, loaded again.
+auto ReloadRowsOf(GantGrid* board)
+{
+    return [board](const QList<int>& employeeIds) { board->ReloadRows({employeeIds.begin(), employeeIds.end()}); };
+}
+
+} // namespace
+
 void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
 {
     auto* panel = new AbsencePanel(m_prompts);
@@ -146,6 +156,7 @@ void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
         ReloadRows({employee});
         flyout->Close();
     });
+    connect(panel, &AbsencePanel::ReadAgain, this, ReloadRowsOf(this));
     flyout->ShowWindow();
     if (absenceId != 0)
         panel->Load(absenceId);
@@ -156,6 +167,7 @@ void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
 Handler GantGrid::OpenAbsenceDialog(int /*employeeId*/, int absenceId)
 {
     auto* dialog = new AbscenseDialog(m_prompts);
+    connect(dialog->Panel(), &AbsencePanel::ReadAgain, this, ReloadRowsOf(this));
     dialog->Panel()->Load(absenceId);
     if (const auto employeeId = co_await dialog->ShowAsync())
         co_await ReloadRows({*employeeId});

@@ -299,6 +299,11 @@ TEST_F(BoardTest, TheAbsencePanelNeitherOverwritesNorDeletesWhatAColleagueStored
     EXPECT_TRUE(prompts->messages.join("\n").contains(conflict)) << prompts->messages.join("\n").toStdString();
     EXPECT_EQ(Stored(absence)->Note, "Messe");
     EXPECT_EQ(TextOf("comboReason"), Generell::GetAbsenceReason(2));
+    // Its bar on the board shows it as stored too.
+    EXPECT_TRUE(Eventually([&] {
+        const auto& bars = RowOf(anna).bars;
+        return bars.size() == 1 && bars.front().text.contains(Generell::GetAbsenceReason(2));
+    }));
     SaveScreenshot(board, "board-absence-changed-by-colleague");
     Fill("note", "Messe und Schulung");
     Click("btnOk");

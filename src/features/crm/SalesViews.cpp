@@ -105,6 +105,7 @@ void RegisterSalesPages()
                                          .table = &KorvaneOpportunity::StaticInfo(),
                                          .listKey = "OPPORTUNITYPAGE.LISTVIEW",
                                          .newValues = {{&KorvaneOpportunity::Name, "neue Verkaufschance"}},
+                                         .newInSelectedCompany = true,
                                          .prepareNew = [](Table& record) {
                                              auto& opportunity = static_cast<KorvaneOpportunity&>(record);
                                              opportunity.Planned = LocalTime::Now();

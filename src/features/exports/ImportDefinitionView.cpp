@@ -22,11 +22,13 @@ ImportDefinitionView::ImportDefinitionView()
 
 void RegisterImportDefinitionPage()
 {
-    // New definitions belong to no company until one is chosen, as the import of the list looks them up by company.
+    // A new definition belongs to the selected company: the list keeps to it, as the import of a list looks its
+    // definitions up by company, so one of no company would be gone at the next reload with no way back to it.
     ListPage::Register<ImportDefinitionView>({.pageName = "ImportDefinitionPage",
                                               .table = &KorvaneImportDefinition::StaticInfo(),
                                               .listKey = "IMPORTDEFINITIONPAGE.LISTVIEW",
-                                              .newValues = {{&KorvaneImportDefinition::Name, "neuer Datensatz"}}});
+                                              .newValues = {{&KorvaneImportDefinition::Name, "neuer Datensatz"}},
+                                              .newInSelectedCompany = true});
 }
 
 } // namespace korvane

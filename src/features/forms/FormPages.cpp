@@ -12,7 +12,8 @@ void RegisterFormPages()
     ListPage::Register<FormsView>({.pageName = "FormsPage",
                                    .table = &KorvaneForms::StaticInfo(),
                                    .listKey = "FORMPAGE.LISTVIEW",
-                                   .newValues = {{&KorvaneForms::Name, "neues Formular"}}});
+                                   .newValues = {{&KorvaneForms::Name, "neues Formular"}},
+                                   .newInSelectedCompany = true});
     PageRegistry::Add<ReceivePage>("ReceivePage");
 }
 

@@ -41,6 +41,7 @@ void RegisterAdministrationPages()
                                        .table = &KorvaneOrderType::StaticInfo(),
                                        .listKey = "ORDERTYPEPAGE.LISTVIEW",
                                        .newValues = {{"Name", "neuer Datensatz"}},
+                                       .newInSelectedCompany = true,
                                        .keptAlive = false});
     ListPage::Register<DirectoryView>({.pageName = "DirectoryPage",
                                        .table = &KorvaneDirectory::StaticInfo(),

@@ -195,7 +195,8 @@ void DistDialog::ShowDistributedOrders()
         }
         distributed += orders.size();
         if (!orders.empty())
-            totals << QString("%1: %2, %3 h").arg(employee->FullName(), OrderCount(orders.size())).arg(minutes / 60);
+            totals << QString("%1: %2, %3 h")
+                          .arg(employee->FullName(), OrderCount(orders.size()), HoursAndMinutes(minutes));
     }
     m_result->SetRows(std::move(rows));
     const size_t left = m_orders.size() - distributed;

@@ -85,6 +85,8 @@ TEST_F(DistDialogTest, AWeekWithAHolidayAndAnAbsenceIsDistributedAndWhatStaysOut
     EXPECT_EQ(RowsOf("MainGrid").at(2), "Süd Monteur | 1 | 08:00 | 12:00 |  | S1 | Kunde S1 | Münster | 4:00");
     EXPECT_EQ(RowsOf("MainGrid").at(3), "Süd Monteur | 1 | 12:15 | 14:15 | 0:15 | S2 | Kunde S2 | Münster | 2:00");
     EXPECT_TRUE(TextOf("summary").contains("1 Auftrag fand keinen Mitarbeiter in der Serviceregion."));
+    // Each employee's work in hours and minutes, none cut off.
+    EXPECT_TRUE(TextOf("summary").contains("Süd Monteur: 2 Aufträge, 6:00 h")) << TextOf("summary").toStdString();
     SaveScreenshot(&window, "day-distribution");
 
     // A first day that cannot be read plans nothing, rather than on the day before it.

@@ -165,6 +165,9 @@ TEST_F(AdministrationPage, AUserNameThatAnotherUserHasIsRefusedInWords)
         Settle();
         EXPECT_EQ(TextOf("UserName"), "jonas");
         EXPECT_EQ(Stored(jonas)->UserName, "jonas");
+        // The list's row shows the stored name again, not the refused one.
+        EXPECT_TRUE(RowsOf("listViewMain").filter("jonas").size() == 1)
+            << RowsOf("listViewMain").join(" / ").toStdString();
     }
 
     Fill("UserName", " lena ");

@@ -1,3 +1,4 @@
+#include "core/Heap.h"
 #include "support/ScratchHome.h"
 
 #include <QApplication>
@@ -5,6 +6,8 @@
 
 int main(int argc, char** argv)
 {
+    // As the client does.
+    korvane::heap::ShareOneHeap();
     const korvane::ScratchHome home;
     const QApplication application(argc, argv);
 

@@ -1,3 +1,4 @@
+#include "core/Heap.h"
 #include "server/ApplicationServer.h"
 
 #include <QCommandLineParser>
@@ -33,6 +34,7 @@ korvane::server::ServerOptions ReadOptions(const QCoreApplication& application)
 
 int main(int argc, char** argv)
 {
+    korvane::heap::ShareOneHeap();
     // Blocked before any thread starts, so that only sigwait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr size_t LargeAnswer = 128 * 1024;
 constexpr size_t RowsWorthAPool = 500;
+/// About a megabyte of answer.
+constexpr size_t RowsPerSlice = 1000;
 
 template <class T>
 bool SetIfRead(T& target, const std::optional<T>& value)
@@ -39,9 +41,10 @@ RecordReader::RecordReader(const TableInfo& table, FillRules rules) : m_rules(ru
 
 void RecordReader::Read(const AnswerDocument& answer)
 {
-    if (answer.Rows().size() >= RowsWorthAPool)
+    if (answer.Rows().size() >= RowsWorthAPool && !m_pool)
         m_pool.emplace();
-    m_records.reserve(answer.Rows().size());
+    if (m_records.empty())
+        m_records.reserve(answer.Rows().size());
     for (const pugi::xml_node row : answer.Rows())
         ReadRow(row);
     m_slots.clear();
@@ -152,11 +155,10 @@ Task<Records<Table>> RecordReader::Finish()
 
 Task<> ReadAnswer(std::string utf8, std::function<void(const AnswerDocument&)> read)
 {
-    const auto parse = [&] { read(AnswerDocument(std::move(utf8))); };
     if (utf8.size() < LargeAnswer)
-        parse();
+        read(AnswerDocument(std::move(utf8)));
     else
-        co_await RunInBackground(parse);
+        co_await RunInBackground([&] { AnswerDocument::ReadInSlices(std::move(utf8), RowsPerSlice, read); });
 }
 
 Task<Records<Table>> ReadRecords(const TableInfo& table, FillRules rules, std::string utf8)

@@ -25,6 +25,7 @@ class RecordReader
 public:
     RecordReader(const TableInfo& table, FillRules rules);
 
+    /// Adds the rows of an answer, or of the next slice of one.
     void Read(const AnswerDocument& answer);
     /// Fills the lookup fields and hands the records over.
     Task<Records<Table>> Finish();
@@ -63,7 +64,7 @@ private:
     Records<Table> m_records;
 };
 
-/// Parses an answer and hands it to `read`, off the UI thread when it is large.
+/// Parses an answer and hands it to `read`; a large one off the UI thread and in slices of rows, with one call each.
 Task<> ReadAnswer(std::string utf8, std::function<void(const AnswerDocument&)> read);
 
 Task<Records<Table>> ReadRecords(const TableInfo& table, FillRules rules, std::string utf8);

@@ -248,7 +248,8 @@ void ListView4Selection::SetCollection(Records<Table> records)
     if (m_compact)
         State()->SetEmptyText({}, {});
     else if (!request.searchText.isEmpty() || !request.filter.FilterItems.empty())
-        State()->SetEmptyText(NothingFound::Icon, NothingFound::Text, NothingFound::Hint(request.searchText));
+        State()->SetEmptyText(NothingFound::Icon, NothingFound::Text,
+                              NothingFound::Hint(request.searchText, m_loadedPart));
     else
         State()->SetEmptyText("inbox", "Keine Datensätze");
     m_view->SetRecords(std::move(records));

@@ -59,6 +59,9 @@ public:
 
     /// Shows these rows; scroll position and selection stay.
     void SetCollection(Records<Table> records);
+    /// The rows given from now on are the first `count` of more, as an order list loads them, and a search goes
+    /// through those alone; 0 when they are all. A search that finds nothing then says where it looked.
+    void SetLoadedPart(int count) { m_loadedPart = count; }
     template <class R>
     void SetCollection(const Records<R>& records)
     {
@@ -149,6 +152,7 @@ private:
     bool m_addVisible = true;
     bool m_refreshVisible = true;
     bool m_filterVisible = true;
+    int m_loadedPart = 0;
 
     QWidget* m_captionRow;
     QAbstractButton* m_toggle;

@@ -13,6 +13,7 @@
 #include "support/Testing.h"
 #include "support/WindowTest.h"
 
+#include "planning/calendar/KW.h"
 #include "ui/DateInput.h"
 #include "ui/EmptyState.h"
 
@@ -60,11 +61,25 @@ TEST_F(PlannerPageTest, ShowsTheDemoPlanOverADayAWeekAndFourWeeks)
         QString name;
         int index;
     };
-    for (const auto& [name, index] : {Period{"board-day", 0}, Period{"board-week", 4}, Period{"board-4weeks", 7}}) {
+    for (const auto& [name, index] :
+         {Period{"board-day", 0}, Period{"board-week", 4}, Period{"board-4weeks", 7}, Period{"board-4months", 10}}) {
         Find<QComboBox>("comboPeriod")->setCurrentIndex(index);
         EXPECT_TRUE(Eventually(
             [&] { return board->View()->Scale().Days() == GantGrid::PeriodDays[index] && !board->IsLoading(); }));
         SaveScreenshot(page, name);
+        // However narrow the days, the header names every week by its number, and no label is left empty.
+        const auto labels = board->View()->HeaderLabels();
+        const auto& days = board->View()->Scale().Columns();
+        for (size_t k = 0; k < days.size(); ++k) {
+            if (k > 0 && days[k].DayOfWeek() > days[k - 1].DayOfWeek())
+                continue;
+            const QString week = QString::number(KW::NumberOfWeek(days[k]));
+            EXPECT_TRUE(std::ranges::any_of(
+                labels, [&](const auto& label) { return label.date == days[k] && label.text.contains(week); }))
+                << name.toStdString() << " " << days[k].ToString(u"d.M.").toStdString();
+        }
+        for (const auto& label : labels)
+            EXPECT_FALSE(label.text.isEmpty()) << name.toStdString() << " " << label.area.width();
     }
     // A rebuild keeps the rows where the user has scrolled them.
     QScrollBar* scroll = board->View()->verticalScrollBar();

@@ -126,14 +126,18 @@ std::vector<HeaderLabel> LabelsOf(const TimeScale& scale, double columnWidth, in
                                      metrics, area.width());
         labels.push_back({area, text, first, true, false});
     }
-    // One form for every week: a line of week and date where it fits, else the two above each other, smaller, and
-    // the number alone where "KW" would not fit, which the caption column then says once.
+    // One form for every whole week: a line of week and date where it fits, else the two above each other, smaller,
+    // and the number alone where "KW" would not fit, which the caption column then says once. A week cut by an edge of
+    // the period takes the shortest of these that fits it, or goes without.
     const auto weeks = Runs(columns, SameWeek);
+    size_t wholeWeek = 0;
+    for (const auto& run : weeks)
+        wholeWeek = std::max(wholeWeek, run.second - run.first);
     const auto fitsAll = [&](const QFont& font, double width, const std::function<QString(LocalTime)>& text) {
         const QFontMetricsF fontMetrics(font);
         return std::ranges::all_of(weeks, [&](const auto& run) {
-            return fontMetrics.horizontalAdvance(text(columns[run.first])) <=
-                   (run.second - run.first) * columnWidth - width;
+            return run.second - run.first < wholeWeek || fontMetrics.horizontalAdvance(text(columns[run.first])) <=
+                                                             (run.second - run.first) * columnWidth - width;
         });
     };
     const auto week = [](LocalTime date) { return QString("KW %1").arg(KW::NumberOfWeek(date)); };
@@ -141,23 +145,37 @@ std::vector<HeaderLabel> LabelsOf(const TimeScale& scale, double columnWidth, in
     const auto date = [](LocalTime day) { return day.ToString(u"d.M."); };
     const auto oneLine = [&](LocalTime day) { return week(day) + " · " + date(day); };
     if (fitsAll(LabelFont(false), LabelPadding, oneLine)) {
-        for (const auto& run : weeks)
-            labels.push_back({spanned(run, half), oneLine(columns[run.first]), columns[run.first], false, false});
+        const QFontMetricsF normal(LabelFont(false));
+        for (const auto& run : weeks) {
+            const LocalTime first = columns[run.first];
+            const QRectF area = spanned(run, half);
+            labels.push_back({area, Fitting({oneLine(first), week(first), number(first)}, normal, area.width()), first,
+                              false, false});
+        }
         return labels;
     }
     const QFont small = theme::Font(10);
+    const QFontMetricsF smallMetrics(small);
     using Form = std::function<QString(LocalTime)>;
     const bool bareNumber = !fitsAll(small, 4, week);
-    const Form weekForm = bareNumber ? Form(number) : Form(week);
     const auto day = [](LocalTime date) { return date.ToString(u"d."); };
-    const Form dateForm = fitsAll(small, 4, date) ? Form(date) : Form(day);
+    const std::vector<Form> weekForms = bareNumber ? std::vector<Form>{number} : std::vector<Form>{week, number};
+    const std::vector<Form> dateForms = fitsAll(small, 4, date) ? std::vector<Form>{date, day} : std::vector<Form>{day};
+    const auto fitting = [&](const std::vector<Form>& forms, LocalTime first, double width) {
+        QStringList texts;
+        for (const Form& form : forms)
+            texts << form(first);
+        return Fitting(texts, smallMetrics, width);
+    };
     const double line = (half - 2) / 2;
     for (const auto& run : weeks) {
         const LocalTime first = columns[run.first];
         const double x = run.first * columnWidth + 3;
         const double width = (run.second - run.first) * columnWidth - 4;
-        labels.push_back({QRectF(x, half - 1, width, line), weekForm(first), first, false, false, true});
-        labels.push_back({QRectF(x, half - 1 + line, width, line), dateForm(first), first, false, false, true});
+        labels.push_back(
+            {QRectF(x, half - 1, width, line), fitting(weekForms, first, width), first, false, false, true});
+        labels.push_back(
+            {QRectF(x, half - 1 + line, width, line), fitting(dateForms, first, width), first, false, false, true});
     }
     if (bareNumber)
         labels.push_back({QRectF(-60, half - 1, 54, line), "KW", columns.front(), false, false, true, true});

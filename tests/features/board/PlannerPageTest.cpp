@@ -67,15 +67,16 @@ TEST_F(PlannerPageTest, ShowsTheDemoPlanOverADayAWeekAndFourWeeks)
         EXPECT_TRUE(Eventually(
             [&] { return board->View()->Scale().Days() == GantGrid::PeriodDays[index] && !board->IsLoading(); }));
         SaveScreenshot(page, name);
-        // However narrow the days, the header names every week by its number, and no label is left empty.
+        // However narrow the days, the header names every whole week by its number, and no label is left empty.
         const auto labels = board->View()->HeaderLabels();
         const auto& days = board->View()->Scale().Columns();
-        for (size_t k = 0; k < days.size(); ++k) {
-            if (k > 0 && days[k].DayOfWeek() > days[k - 1].DayOfWeek())
+        const size_t week = board->View()->Scale().ShowNight() ? 7 : 5;
+        for (size_t k = 0; k + week <= days.size(); ++k) {
+            if (days[k].DayOfWeek() != Qt::Monday)
                 continue;
-            const QString week = QString::number(KW::NumberOfWeek(days[k]));
+            const QString number = QString::number(KW::NumberOfWeek(days[k]));
             EXPECT_TRUE(std::ranges::any_of(
-                labels, [&](const auto& label) { return label.date == days[k] && label.text.contains(week); }))
+                labels, [&](const auto& label) { return label.date == days[k] && label.text.contains(number); }))
                 << name.toStdString() << " " << days[k].ToString(u"d.M.").toStdString();
         }
         for (const auto& label : labels)

@@ -212,6 +212,18 @@ TEST_F(ListPageTest, ADrillDownHidesTheListAndAPlainVisitComesBack)
     }
 }
 
+TEST_F(ListPageTest, ADrillDownShowsItsRecordWhenTheRowChosenBeforeHasLeftTheList)
+{
+    Open();
+    ClickRow("listView", "Alpha");
+    server.Sql("DELETE FROM KorvaneGroup WHERE Id = 1");
+    // The list, read again for the visit, no longer holds the row chosen before the drill-down.
+    Visit(2);
+    EXPECT_THAT(Listed(), ElementsAre("Beta", "Gamma"));
+    EXPECT_EQ(BoundId(), 2);
+    EXPECT_FALSE(FindVisible("listView"));
+}
+
 TEST_F(ListPageTest, TheChosenFilterIsRememberedForEachUser)
 {
     Add<KorvaneFilterMaster>({{"Name", "Meine"}, {"TableObject", "KorvaneGroup"}});

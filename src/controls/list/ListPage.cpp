@@ -274,6 +274,9 @@ void ListPage::Bind(const TablePtr& record)
 
 Handler ListPage::Select(int id)
 {
+    // A drill-down shows a record that the hidden list did not choose: the list losing its own choice leaves it.
+    if (id < 0 && m_splitter->widget(0)->isHidden())
+        co_return;
     co_await m_binding.Begin();
     const TablePtr record = m_list->View()->Find(id);
     if (record && m_definition.rereadsSelection) {

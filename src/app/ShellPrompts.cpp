@@ -21,7 +21,7 @@ void ShowOnce(const QString& text)
         Detach(ui::TellError(text));
 }
 
-/// Floats at the foot of the window, above whatever is open, and takes no input: nothing needs to be done about it.
+/// Floats at the foot of the window and takes no input: nothing needs to be done about it.
 class SilenceNote : public Notice
 {
 public:
@@ -35,9 +35,13 @@ public:
 
     void Say(const QString& text)
     {
+        // Above what was open when it appeared; a dialog that opens later, such as the one for a lost connection,
+        // covers it.
+        const bool appears = isHidden();
         Show(text, theme::Tone::Warning);
         Place();
-        raise();
+        if (appears)
+            raise();
     }
 
 protected:
@@ -61,7 +65,10 @@ private:
     void Place()
     {
         const QWidget* window = parentWidget();
-        const int width = std::min(sizeHint().width(), window->width() - 2 * theme::Padding);
+        // On one line where the window allows, so that the note does not change its shape as the seconds count.
+        const QMargins margins = contentsMargins();
+        const int width = std::min(fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 2,
+                                   window->width() - 2 * theme::Padding);
         const int height = heightForWidth(width);
         setGeometry((window->width() - width) / 2, window->height() - height - 3 * theme::Padding, width, height);
     }

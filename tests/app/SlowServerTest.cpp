@@ -80,6 +80,19 @@ TEST_F(SlowServer, APageThatTheServerKeepsWaitingSaysSoUntilTheAnswerComes)
                                                              testing::HasSubstr("nicht geantwortet")));
     ReleaseAll();
     EXPECT_TRUE(Eventually([&] { return !note()->isVisible(); }));
+
+    // The dialog of a lost connection covers it while it goes on counting.
+    server.Stop();
+    const Task<int> count = Table::Count<KorvaneCustomer>();
+    const Dialog* lost = WaitForDialog(server.Url());
+    ASSERT_TRUE(Eventually([&] { return note()->isVisible(); }));
+    const QString counted = note()->text();
+    ASSERT_TRUE(Eventually([&] { return note()->text() != counted; }));
+    const QObjectList stacked = client.shell->children();
+    EXPECT_GT(stacked.indexOf(lost), stacked.indexOf(note()));
+    server.Start();
+    AnswerMessage();
+    EXPECT_GT(Await(count), 0);
 }
 
 TEST_F(SlowServer, ADialogThatIsClosedWhileItStillReadsEndsQuietly)

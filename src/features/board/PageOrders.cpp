@@ -26,10 +26,12 @@ namespace {
 
 constexpr char SavedProperty[] = "korvaneSaved";
 
-/// A finished order is in its final state; a refusal reaches the user as an error.
+/// A finished order is in its final state. Nothing is written if somebody else has stored the order since it was read;
+/// that and any other refusal reach the user as an error.
 Task<bool> StoreFinished(KorvaneOrdersPtr order)
 {
-    co_await order->SaveValues({{&KorvaneOrders::OrderState, int(OrderStateId::Processed)}});
+    order->OrderState = OrderStateId::Processed;
+    co_await order->SaveChecked();
     co_return true;
 }
 

@@ -23,6 +23,18 @@
 #include "ui/Navigator.h"
 
 namespace korvane::board {
+namespace {
+
+/// The rows whose bars show the item or its order: where the item lay and lies, and the order's other bars, whose
+/// colour follows its state.
+Task<std::set<int>> RowsShowing(const KorvaneOrderItem& shown, const KorvaneOrderItem& stored)
+{
+    std::set<int> rows = planning::EmployeesOf(co_await planning::ItemsOfOrder(shown.OrderId));
+    rows.insert({shown.EmployeeId, stored.EmployeeId});
+    co_return rows;
+}
+
+} // namespace
 
 Handler GantGrid::ShowItemMenu(int employeeId, int itemId, int orderId, QPoint globalPosition)
 {
@@ -40,16 +52,17 @@ Handler GantGrid::ShowItemMenu(int employeeId, int itemId, int orderId, QPoint g
     const bool simulation = found->kind == Bar::Kind::Simulation;
 
     if (item) {
-        const KorvaneOrderItemPtr stored = co_await planning::FindItem(item->Id);
+        const KorvaneOrderItemPtr stored = co_await planning::ReadStored(item->Id);
         if (!stored) {
             co_await planning::TellItemWasDeleted(m_prompts);
             co_await CreateGrid();
             co_return;
         }
-        // What somebody else has changed is shown rather than offered.
+        // What somebody else has changed is shown rather than offered, and from then on the bars show it as stored.
         if (planning::IsChangedByOther(*item, *stored)) {
-            if (const auto current = co_await planning::FindOrder(item->OrderId))
-                co_await RecordRegistry::OpenInDialog(current);
+            ReloadRows(co_await RowsShowing(*item, *stored));
+            if (stored->Order)
+                co_await RecordRegistry::OpenInDialog(stored->Order);
             co_return;
         }
     }
@@ -194,8 +207,14 @@ Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, Ko
     case ItemAction::RemoveFixedDate: {
         const bool fixed = ItemAction(actionNumber) == ItemAction::SetFixedDate;
         const KorvaneOrdersPtr stored = co_await planning::SetFixedDate(item, fixed, m_prompts);
-        if (!stored)
+        if (!stored) {
+            // Refused because the item or its order has changed meanwhile: the bars show what is stored.
+            if (const KorvaneOrderItemPtr now = co_await planning::FindItem(item->Id))
+                co_await ReloadRows(co_await RowsShowing(*item, *now));
+            else
+                co_await CreateGrid();
             co_return;
+        }
         // The chat tells of it only once it is stored.
         co_await PostToOrderChat(stored, planning::FixedDateMessage(*stored));
         co_await Navigator::Current().RebuildChat();

@@ -26,10 +26,12 @@ namespace {
 
 constexpr char SavedProperty[] = "korvaneSaved";
 
-/// A finished order is in its final state; a refusal reaches the user as an error.
+/// A finished order is in its final state. Nothing is written if somebody else has stored the order since it was read;
+/// that and any other refusal reach the user as an error.
 Task<bool> StoreFinished(KorvaneOrdersPtr order)
 {
-    co_await order->SaveValues({{&KorvaneOrders::OrderState, int(OrderStateId::Processed)}});
+    order->OrderState = OrderStateId::Processed;
+    co_await order->SaveChecked();
     co_return true;
 }
 
@@ -55,11 +57,13 @@ Handler SaveAndClose(Overlay* sheet, OrdersView* editor)
 
 PageOrders::PageOrders(QWidget* page, ListView4Selection* list) : QObject(page), m_page(page), m_list(list) {}
 
-void PageOrders::SetLoaded(Records<KorvaneOrders> orders)
+void PageOrders::SetLoaded(Records<Table> orders, const ListRequest& request, int cutAt)
 {
-    m_original = std::move(orders);
-    m_shown = m_original;
-    Show();
+    m_original.clear();
+    for (const TablePtr& order : orders)
+        m_original.push_back(std::static_pointer_cast<KorvaneOrders>(order));
+    m_list->SetLoadedPart(cutAt);
+    Search(request.searchText, request.column);
 }
 
 void PageOrders::Search(const QString& text, const QString& column)

@@ -180,7 +180,9 @@ ObjectJoin::ObjectJoin()
         if (const auto link = m_list->Current())
             OpenEntry(*link, m_list->visualRect(m_list->currentIndex()));
     });
-    ui::Column{ui::Row{m_addNote, m_addActivity, m_addLink, addFile, ui::Stretch(), refresh}, ui::Grow(m_list)}
+    // Close together, so that the editors that show the links fit beside an open list and the chat at 1366.
+    ui::Column{ui::Row{m_addNote, m_addActivity, m_addLink, addFile, ui::Stretch(), refresh}.Spacing(theme::Gap / 2),
+               ui::Grow(m_list)}
         .AttachTo(this);
 }
 

@@ -1,10 +1,10 @@
 #include "planning/operations/board/ItemSharing.h"
 
 #include "core/Format.h"
-#include "core/Lang.h"
 #include "core/Rounding.h"
 #include "planning/calendar/GantHelper.h"
 #include "planning/engine/PlanningData.h"
+#include "planning/operations/ChangedByOther.h"
 #include "planning/operations/ChildOrders.h"
 #include "planning/operations/PlanningHelper.h"
 #include "planning/operations/SharedItems.h"
@@ -69,10 +69,13 @@ Task<PlanResult> ShareItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee
 
 Task<KorvaneOrdersPtr> SetFixedDate(KorvaneOrderItemPtr item, bool fixed, PromptsPtr prompts)
 {
-    const KorvaneOrderItemPtr stored = co_await FindItem(item->Id);
-    const KorvaneOrdersPtr order = stored ? co_await FindOrder(stored->OrderId) : nullptr;
+    // The entry was offered for the order's state as the bar showed it.
+    const KorvaneOrderItemPtr stored = co_await ReadUnchanged(item, prompts);
+    if (!stored)
+        co_return nullptr;
+    const KorvaneOrdersPtr order = stored->Order;
     if (!order) {
-        co_await prompts->Tell(Lang::GetString("item_was_deleted"));
+        co_await TellItemWasDeleted(prompts);
         co_return nullptr;
     }
     const LocalTime due = fixed ? stored->StartDateTime : LocalTime(2000, 1, 1);

@@ -1,5 +1,6 @@
 #include "planning/operations/PlanningHelper.h"
 
+#include "core/Format.h"
 #include "core/Lang.h"
 #include "core/Rounding.h"
 #include "geo/BingRouteHelper.h"
@@ -37,7 +38,7 @@ Task<Placement> PlanShare(Transaction* change, KorvaneOrderItemPtr item, Korvane
     order->TimeNeeded = item->SubItem_TimeNeeded;
     Planning planning(options);
     if ((co_await planning.CalculateSingleOrder(order, employee, start, snap, item->Id)).empty())
-        co_return Placement{.reason = order->RatingLastExcludeReason};
+        co_return Placement{.reason = order->RatingLastExcludeReason, .order = order->OrderNumberOrId()};
 
     WritePlannedTimes(*item, *order);
     item->PreviousOrderItemId = planning.PreviousOrderItemId;
@@ -74,7 +75,8 @@ Task<> ReplanFollower(Transaction* change, int followerId, PlanningOptions optio
     if (!follower || co_await IsReleased(follower))
         co_return;
     const KorvaneEmployeePtr employee = co_await FindEmployee(follower->EmployeeId);
-    if (co_await PlanAlone(change, follower, employee, follower->StartDateTime, false, options))
+    if (PlacedOrTold(change, *follower,
+                     co_await PlanAlone(change, follower, employee, follower->StartDateTime, false, options)))
         co_await LinkToPrevious(change, follower);
 }
 
@@ -185,6 +187,18 @@ Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrd
                                  {&KorvaneOrders::Locked4SimulationBy, 0},
                                  {&KorvaneOrders::SimulationId, simulationId}},
                                 stored);
+}
+
+bool PlacedOrTold(Transaction* change, const KorvaneOrderItem& item, const Placement& placement)
+{
+    if (placement)
+        return true;
+    const QString order = placement.order.isEmpty() ? QString::number(item.OrderId) : placement.order;
+    const QString text = QString("Der Einsatz des Auftrags %1 am %2 konnte nicht neu eingeplant werden und behält "
+                                 "seine bisherige Zeit.")
+                             .arg(order, FormatDateTime(item.StartDateTime));
+    change->Tell("Einsatz nicht neu eingeplant", (text + u'\n' + placement.reason).trimmed());
+    return false;
 }
 
 void TellNotPlanned(Transaction* change, const KorvaneOrders& order, const QString& reason)

@@ -5,6 +5,7 @@
 #include "planning/operations/PlanningHelper.h"
 #include "planning/operations/SharedItems.h"
 #include "planning/operations/Unplanning.h"
+#include "planning/operations/board/ItemCommands.h"
 #include "planning/operations/board/ItemSharing.h"
 #include "store/WriteError.h"
 #include "store/tables/orders/KorvaneOrderItem2Delete.h"
@@ -475,6 +476,35 @@ TEST_F(Operations, AnItemThatACommandCarriesAlongAndThatFindsNoPlaceIsTold)
     prompts->messages.clear();
     Await(ShareItem(halved, AddEmployee("Cem"), prompts));
     EXPECT_THAT(prompts->messages, ElementsAre(told));
+}
+
+TEST_F(Operations, APastItemKeepsItsStartWhenItsMinutesChange)
+{
+    const auto order = AddOrder(25, 75);
+    const auto item = Plan(order, At(0, 8));
+    ASSERT_EQ(StoredTimes(item), "07. 08:00-10:14");
+    ASSERT_EQ(item->TimePartsInfo, "TimeTo:2@WorkingTime:5@TimeToHome:2");
+
+    struct Case
+    {
+        LocalTime now;
+        int minutes;
+        QString times;
+        QString parts;
+    };
+    const Case cases[] = {
+        {At(3, 12), 90, "07. 08:00-10:29", "TimeTo:2@WorkingTime:6@TimeToHome:2"},
+        {At(0, 13), 45, "07. 08:00-09:44", "TimeTo:2@WorkingTime:3@TimeToHome:2"},
+    };
+    for (const Case& expected : cases) {
+        LocalTime::FixNow(expected.now);
+        const auto shown = Stored(item);
+        EXPECT_TRUE(Await(ChangeItemDuration(shown, expected.minutes, false, prompts)).done);
+        EXPECT_EQ(StoredTimes(item), expected.times);
+        EXPECT_EQ(Stored(item)->TimePartsInfo, expected.parts);
+        EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, expected.minutes);
+    }
+    EXPECT_THAT(prompts->messages, testing::IsEmpty());
 }
 
 } // namespace korvane

@@ -168,16 +168,7 @@ TEST_F(OrderOverlaysTest, ABarsOrderOpensInThePagesFrameChangeableOnlyWhilePlann
     board::BoardView* view = page->Board()->View();
     for (const int state : {int(OrderStateId::Planned), int(OrderStateId::Pending)}) {
         SCOPED_TRACE(state);
-        // A bar of an order in that state that lies in sight.
-        QRect rect;
-        KorvaneOrdersPtr order;
-        for (const auto& row : view->Content().rows)
-            for (const auto& bar : row.bars)
-                if (!order && bar.item && bar.order && bar.order->OrderState == state) {
-                    rect = view->BarRect(row.employee->Id, bar.ItemId());
-                    if (view->viewport()->rect().contains(rect.center()))
-                        order = bar.order;
-                }
+        const auto [item, order, rect] = ShowABarOf(page->Board(), state);
         ASSERT_TRUE(order);
         QTest::mouseClick(view->viewport(), Qt::RightButton, {}, rect.center());
         ASSERT_TRUE(Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));

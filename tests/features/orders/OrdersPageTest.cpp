@@ -63,17 +63,21 @@ TEST_F(WindowTest, AnEditThatIsTakenBackIsTakenBackInTheListToo)
 {
     const KorvaneOrdersPtr open = FindNewOrder(client);
     server.Sql(QString("UPDATE KorvaneOrders SET OrderState = 2 WHERE Id = %1").arg(open->Id));
-    // The stored order is read after the state test; it arrives once the list has been drawn again.
+    // The stored order is read after the state test, before the refusal is told.
     server.Hold(Nth(2, Command("QUERY", "KorvaneOrders")));
     Fill("ShortDescription", "Rückruf vereinbart");
-    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("nicht mehr geändert"));
     ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
     SettleWidgets();
     const Paints rows(Find<ListView4Selection>("listViewMain")->View()->viewport());
     server.Release();
-    ASSERT_TRUE(Eventually([&] { return TextOf("ShortDescription") == open->ShortDescription; }));
-    Settle();
+
+    // While the user reads why, neither the editor nor the list shows the text that was refused.
+    WaitForDialog("inzwischen");
+    SettleWidgets();
     EXPECT_GT(rows.count, 0);
+    EXPECT_EQ(TextOf("ShortDescription"), open->ShortDescription);
+    EXPECT_FALSE(RowsOf("listViewMain").join('\n').contains("Rückruf vereinbart"));
+    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("nicht mehr geändert"));
 }
 
 TEST_F(WindowTest, AnOrderThatItsStateKeepsFromChangeOpensReadOnlyAndSaysWhy)

@@ -177,6 +177,26 @@ TEST_F(LargeDemoRefusalsTest, AnOrderThatFindsNoRoomOnNewYearsEveOrWithoutWorkin
     EXPECT_EQ(Stored(orders[2])->OrderState, OrderStateId::New);
 }
 
+TEST_F(LargeDemoRefusalsTest, AnOrderThatCameBackOpensReadOnlyOnTheOrderPageAndSaysWhy)
+{
+    const auto backed = All<O>(Where(&O::OrderState, int(OrderStateId::Backed)));
+    ASSERT_FALSE(backed.empty());
+    const KorvaneOrdersPtr order = backed.front();
+    {
+        const AutoAnswer answers;
+        client->Open("OrdersPage");
+        Settle();
+    }
+    Type("listViewMain/autoSuggestBox", order->OrderNumber);
+    Press(Qt::Key_Return);
+    Settle();
+    ClickRow("listViewMain", order->OrderNumber);
+    ASSERT_TRUE(Eventually([] { return FindVisible("editorReadOnlyReason"); }));
+    EXPECT_EQ(TextOf("editorReadOnlyReason"), "Der Auftrag ist „zurückgeschickt“ und kann hier nicht geändert werden.");
+    EXPECT_FALSE(Find("ShortDescription")->isEnabled());
+    SaveScreenshot(client->shell.get(), "large-orders-page-read-only");
+}
+
 TEST_F(LargeDemoRefusalsTest, TheDayDistributionOverTheUnfilteredPoolNamesOnceWhatCanNoLongerBePlanned)
 {
     ASSERT_NE(OpenBoard(*client), nullptr);

@@ -77,7 +77,8 @@ protected:
     /// The table's dashboards follow the declared tabs.
     void AddDashboardTabs() { m_wantsDashboards = true; }
 
-    /// Runs before the comparison copy is taken: what it changes does not count as an edit.
+    /// Runs before the comparison copy is taken, also of a row read back after a refused save: what it changes does
+    /// not count as an edit.
     virtual void Prepare(Table&) {}
     /// Runs whenever the inputs have been filled or edited: the place to enable what depends on the values.
     virtual void OnShown() {}

@@ -55,11 +55,13 @@ Handler SaveAndClose(Overlay* sheet, OrdersView* editor)
 
 PageOrders::PageOrders(QWidget* page, ListView4Selection* list) : QObject(page), m_page(page), m_list(list) {}
 
-void PageOrders::SetLoaded(Records<KorvaneOrders> orders)
+void PageOrders::SetLoaded(Records<Table> orders, const ListRequest& request, int cutAt)
 {
-    m_original = std::move(orders);
-    m_shown = m_original;
-    Show();
+    m_original.clear();
+    for (const TablePtr& order : orders)
+        m_original.push_back(std::static_pointer_cast<KorvaneOrders>(order));
+    m_list->SetLoadedPart(cutAt);
+    Search(request.searchText, request.column);
 }
 
 void PageOrders::Search(const QString& text, const QString& column)

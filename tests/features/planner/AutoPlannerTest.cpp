@@ -244,10 +244,14 @@ TEST_F(AutoPlannerTest, APeriodThatEndsBeforeItBeginsIsRefusedBeforeAnOrderIsLoc
     const LocalTime first = LocalTime::Today().AddDays(7);
     Fill("datePickerPlanningStart", FormatDate(first));
     Fill("datePickerPlanningEnd", FormatDate(first.AddDays(-3)));
+    Settle();
+    // No period, so no number of orders in it.
+    EXPECT_EQ(TextOf("textblockOrderCount"), "–");
     server.ClearRequests();
     Click("btnStartPlanning");
     Settle();
     EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    EXPECT_EQ(TextOf("textblockOrderCount"), "–");
     EXPECT_EQ(HeldBy(Generell::UserId), 0);
     EXPECT_TRUE(FindVisible("btnStartPlanning"));
     EXPECT_EQ(TextOf("commandRefusal"), QString("„Planung starten“ wurde nicht ausgeführt. Bis: Der %1 liegt vor dem "
@@ -258,6 +262,8 @@ TEST_F(AutoPlannerTest, APeriodThatEndsBeforeItBeginsIsRefusedBeforeAnOrderIsLoc
     Fill("datePickerPlanningStart", FormatDate(first.AddDays(-3)));
     EXPECT_FALSE(FindVisible("commandRefusal"));
     EXPECT_FALSE(Find("datePickerPlanningEnd")->property("invalid").toBool());
+    Settle();
+    EXPECT_GT(TextOf("textblockOrderCount").toInt(), 0);
     Fill("datePickerPlanningEnd", FormatDate(first.AddDays(11)));
     Click("btnStartPlanning");
     WaitForTheResult();

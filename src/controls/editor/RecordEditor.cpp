@@ -267,11 +267,11 @@ void RecordEditor::DiscardChanges()
     m_record->NotifyPropertyChanged();
 }
 
-void RecordEditor::SetControlsEnabled(bool enabled)
+void RecordEditor::SetControlsEnabled(bool enabled, const QString& reason)
 {
     Commit();
     m_controlsEnabled = enabled;
-    m_header->SetReadOnly(!enabled);
+    m_header->SetReadOnly(!enabled, reason);
     for (QWidget* content : m_contents) {
         if (content)
             content->setEnabled(enabled);

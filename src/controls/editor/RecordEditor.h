@@ -45,8 +45,8 @@ public:
     bool SaveExplicit() const { return m_saveExplicit; }
     /// For the cancel button of a host that saves explicitly: the record gets back the values it was bound with.
     void DiscardChanges();
-    /// False gives a view whose tabs can be looked at, but not changed.
-    void SetControlsEnabled(bool enabled);
+    /// False gives a view whose tabs can be looked at, but not changed; the header says so, and why if `reason` tells.
+    void SetControlsEnabled(bool enabled, const QString& reason = {});
     bool ControlsEnabled() const { return m_controlsEnabled; }
 
     /// Fields and panels anywhere in the content follow the record. Returns the tab's index.

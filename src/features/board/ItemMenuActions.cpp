@@ -14,7 +14,6 @@
 #include "planning/operations/board/MarkedItems.h"
 #include "store/Generell.h"
 #include "store/Globals.h"
-#include "store/OrderStateId.h"
 #include "store/WriteError.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -186,13 +185,12 @@ Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, Ko
         if (!item && order)
             co_return ShowSimulationDialog(order);
         if (const auto current = co_await planning::FindOrder(order ? order->Id : item->OrderId)) {
-            // From the board only a planned order may be changed. The board page shows the editor in its titled
-            // frame; a board without that page, as the automatic planner's, in a dialog.
-            const bool editable = current->OrderState == OrderStateId::Planned;
+            // The board page shows the editor in its titled frame; a board without that page, as the automatic
+            // planner's, in a dialog.
             if (m_orderActions)
-                m_orderActions->ShowEditor(current, editable);
+                m_orderActions->ShowEditor(current);
             else
-                co_await PageOrders::ShowEditorDialog(current, editable);
+                co_await PageOrders::ShowEditorDialog(current);
         }
         co_return;
     case ItemAction::ShowOrderPosition:

@@ -166,7 +166,7 @@ TEST_F(OrderOverlaysTest, AnOrderBeyondPlannedOpensReadOnlyWithoutOk)
     Click("WizardTemplateFixBorderTitle/ButtonCancel");
 }
 
-TEST_F(OrderOverlaysTest, ABarsOrderOpensInThePagesFrameChangeableOnlyWhilePlanned)
+TEST_F(OrderOverlaysTest, ABarsOrderOpensInThePagesFrameReadOnlyWithItsReason)
 {
     OrderPlannerPage* page = OpenBoard();
     board::BoardView* view = page->Board()->View();
@@ -179,8 +179,11 @@ TEST_F(OrderOverlaysTest, ABarsOrderOpensInThePagesFrameChangeableOnlyWhilePlann
         ChooseMenu("ShowOrderProperties");
         WaitForWidget("WizardTemplateFixBorderTitle/ButtonCancel");
         EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/overlayTitle"), "Auftrag: " + order->OrderNumberOrId());
-        EXPECT_EQ(bool(FindVisible("WizardTemplateFixBorderTitle/ButtonOk")), state == OrderStateId::Planned);
-        EXPECT_EQ(Find("WizardTemplateFixBorderTitle/ShortDescription")->isEnabled(), state == OrderStateId::Planned);
+        // Its save would be refused in either state, so nothing can be typed.
+        EXPECT_FALSE(FindVisible("WizardTemplateFixBorderTitle/ButtonOk"));
+        EXPECT_FALSE(Find("WizardTemplateFixBorderTitle/ShortDescription")->isEnabled());
+        EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/editorReadOnlyReason"),
+                  "Der Auftrag ist „" + order->OrderStateName() + "“ und kann hier nicht geändert werden.");
         Click("WizardTemplateFixBorderTitle/ButtonCancel");
         EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
     }

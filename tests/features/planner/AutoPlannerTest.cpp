@@ -363,24 +363,25 @@ TEST_F(AutoPlannerTest, OnTheResultBoardARowOffersNoMenuAndAPlannedItemOpensItsO
     Settle();
     EXPECT_FALSE(QApplication::activePopupWidget());
 
-    // The order is not planned yet, so its editor only shows it.
+    // The order is not planned yet, so it may still be changed.
     emit board->View()->BarClicked(employeeId, item->Id, {});
     const auto* editor = WaitForDialog("Auftrag: " + other->OrderNumberOrId());
     EXPECT_FALSE(FindVisible("flyoutPlannedItem"));
     EXPECT_TRUE(Eventually([&] { return VisibleText(editor).contains(other->CustomerName); }));
-    EXPECT_FALSE(FindVisible("btnOk"));
-    EXPECT_FALSE(Find("ShortDescription")->isEnabled());
+    EXPECT_TRUE(FindVisible("btnOk"));
+    EXPECT_TRUE(Find("ShortDescription")->isEnabled());
     SaveScreenshot(client.shell.get(), "autoplanner-item-order");
-    Click("btnClose");
+    Click("btnAbort");
     ASSERT_TRUE(Eventually([] { return !TopDialog(); }));
 
-    // A planned order opens with its inputs and OK; whether it may be stored is the editor's own rule.
+    // A planned one only shows itself, and says why.
     Await(Table::SaveValues<O>(other->Id, {{&O::OrderState, int(OrderStateId::Planned)}}));
     emit board->View()->BarClicked(employeeId, item->Id, {});
     WaitForDialog("Auftrag: " + other->OrderNumberOrId());
-    EXPECT_TRUE(FindVisible("btnOk"));
-    EXPECT_TRUE(Find("ShortDescription")->isEnabled());
-    Click("btnAbort");
+    EXPECT_FALSE(FindVisible("btnOk"));
+    EXPECT_FALSE(Find("ShortDescription")->isEnabled());
+    EXPECT_TRUE(FindVisible("editorReadOnlyReason"));
+    Click("btnClose");
     EXPECT_TRUE(Eventually([] { return !TopDialog(); }));
 }
 

@@ -32,7 +32,8 @@ Task<> RecomputeEnd(Transaction* change, KorvaneOrderItemPtr item, PlanningOptio
     } else {
         // The engine gives the end and the time plan; the balanced minutes stay, so that the shares add up.
         const int minutes = item->SubItem_TimeNeeded;
-        if (co_await RecalculateOrderItem(change, item, options) && item->SubItem_TimeNeeded != minutes) {
+        if (PlacedOrTold(change, *item, co_await RecalculateOrderItem(change, item, options)) &&
+            item->SubItem_TimeNeeded != minutes) {
             item->SubItem_TimeNeeded = minutes;
             co_await change->Save(item);
         }

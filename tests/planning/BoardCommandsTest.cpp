@@ -30,7 +30,17 @@ TEST_F(BoardCommandTest, ADroppedParentBringsItsChild)
     EXPECT_EQ(Stored(item)->FollowingOrderItemId, ItemOf(child)->Id);
     EXPECT_TRUE(Stored(item)->SupressHomeRide);
     EXPECT_EQ(Stored(child)->StartDateTime, At(1, 9, 30));
+    EXPECT_TRUE(prompts->messages.isEmpty());
 
+    // A child that nobody can do any more is not planned again: the move says which and why.
+    Await(Table::SaveValues<O>(child->Id, {{&O::QualificationId, 5}}));
+    EXPECT_TRUE(Await(MoveOrderItem(Stored(item), anna, At(2, 8), false, prompts)).done);
+    EXPECT_THAT(prompts->messages, ElementsAre("Der Folgeauftrag K konnte nicht im Anschluss eingeplant werden.\n"
+                                               "Dem Mitarbeiter fehlt die nötige Qualifikation."));
+    EXPECT_EQ(Stored(child)->OrderState, OrderStateId::New);
+    EXPECT_EQ(Stored(item)->ChildOrderItemId, 0);
+
+    prompts->messages.clear();
     Await(CancelItem(Stored(item), prompts));
     EXPECT_TRUE(All<I>().empty());
     EXPECT_TRUE(prompts->messages.isEmpty());

@@ -5,6 +5,7 @@
 #include "planning/operations/board/StoredRuns.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 #include "support/BoardCommandTest.h"
+#include "support/Colleague.h"
 
 namespace korvane {
 
@@ -190,6 +191,37 @@ TEST_F(BoardCommandTest, CommandsOnAnOutdatedItemWriteNothing)
     expectRefused(UnplanItem(released, prompts), "nicht mehr im Status");
     expectRefused(MoveOrderItem(tooLong, bert, At(0, 15), false, prompts), "nicht eingeplant");
     EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+}
+
+TEST_F(BoardCommandTest, MarkedBarsThatAColleagueHasChangedOrPlannedAgainAreNotReleased)
+{
+    // As the board shows them, each with its order.
+    const auto shown = [&](int day) {
+        const auto order = AddOrder(25, 60);
+        const auto item = DropOn(anna, order, At(day, 8));
+        item->Order = Stored(order);
+        return item;
+    };
+    const auto kept = shown(0);
+    const auto moved = shown(1);
+    const auto plannedAgain = shown(2);
+    const Colleague admin("admin");
+    admin.Change<I>(moved->Id, {{&I::StartDateTime, At(4, 10)}, {&I::EndDateTime, At(4, 11)}});
+    const auto colleaguesPrompts = std::make_shared<ScriptedPrompts>();
+    admin.Do([&]() -> Task<> {
+        EXPECT_TRUE((co_await UnplanItem(plannedAgain, colleaguesPrompts)).done);
+        EXPECT_TRUE((co_await DropOrder({plannedAgain->OrderId, bert, At(3, 8)}, colleaguesPrompts)).done);
+    });
+    const auto beforeRelease = Stored<O>(plannedAgain->OrderId);
+    prompts->messages.clear();
+
+    Await(ReleaseMarkedItems({kept, moved, plannedAgain}, prompts));
+    EXPECT_EQ(Stored<O>(kept->OrderId)->OrderState, Released);
+    EXPECT_EQ(Stored<O>(moved->OrderId)->OrderState, Planned);
+    EXPECT_EQ(Stored<O>(plannedAgain->OrderId)->OrderState, Planned);
+    EXPECT_EQ(Stored<O>(plannedAgain->OrderId)->Modified, beforeRelease->Modified);
+    EXPECT_THAT(prompts->messages.join("\n").toStdString(),
+                AllOf(HasSubstr("inzwischen gelöscht"), HasSubstr("anderen Benutzer")));
 }
 
 TEST_F(BoardCommandTest, AStoredRunConcernsOnlyItsOwnOrders)

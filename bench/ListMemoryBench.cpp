@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace korvane {
 namespace {
@@ -49,6 +50,21 @@ int StoreFilterByTown()
     return Await(FilterFunctions::SaveFilterObject(byTown));
 }
 
+/// The bytes of the heap in use, with one heap for all threads.
+double HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
+/// What a customer's row costs as read from the server, its texts included, in bytes.
+double BytesPerCustomer()
+{
+    const double before = HeapInUse();
+    const auto customers = Await(Table::Select<KorvaneCustomer>());
+    return (HeapInUse() - before) / double(customers.size());
+}
+
 /// Waits until the list shows all customers again, read anew since `before`.
 void AwaitRowsOtherThan(const ListView4Selection& list, const Table* before)
 {
@@ -79,7 +95,8 @@ void Choose(QComboBox* choice, const ListView4Selection& list, int position)
 /// The customers' page over the large demo company (50,000 customers), and then eight times the stored filter
 /// "Nach Ort" and "ungefiltert" again, as a dispatcher chooses them over a day: each choice reads all rows anew. The
 /// server runs in a process of its own; the figures are the client's resident memory in MB after signing in, with the
-/// page open, after the first and after the last round, and its peak; and the server's at the end.
+/// page open, after the first and after the last round, and its peak; and the server's at the end. Last, what one
+/// customer's row costs, read on its own.
 void CustomerListRoundsMemory(benchmark::State& state)
 {
     const LargeDemoProcess server;
@@ -111,6 +128,7 @@ void CustomerListRoundsMemory(benchmark::State& state)
         state.counters["round8_MB"] = ResidentMegabytes();
         state.counters["peak_MB"] = PeakMegabytes();
         state.counters["server_MB"] = server.ResidentMegabytes();
+        state.counters["row_B"] = BytesPerCustomer();
     }
 }
 BENCHMARK(CustomerListRoundsMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

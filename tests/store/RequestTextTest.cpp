@@ -152,6 +152,28 @@ TEST(AnswerReading, ALargeAnswerIsReadInSlicesOfRowsAndOtherwiseWhole)
     }
 }
 
+TEST(AnswerReading, RowsOfALargeAnswerShareTheTextsThatTheyRepeatInAnyOrder)
+{
+    const QStringList towns{"Aurich", "Stuhr", "Friesoythe"};
+    std::string xml = "<root>";
+    for (int row = 0; row < 1000; ++row) {
+        // A town of its own now and then, also after the first rows have shown that the towns repeat.
+        const std::string town = row % 97 == 0 ? "Ort " + std::to_string(row) : towns[row % 3].toStdString();
+        xml += "<RECORD><Id>" + std::to_string(row + 1) + "</Id><Name>Kunde " + std::to_string(row) + "</Name><City>" +
+               town + "</City></RECORD>";
+    }
+    const auto records = Await(wire::ReadRecords(Customer::StaticInfo(), {}, xml + "</root>"));
+    ASSERT_EQ(records.size(), 1000u);
+    const auto customer = [&](int row) { return std::static_pointer_cast<Customer>(records[size_t(row)]); };
+    for (int row = 0; row < 1000; ++row) {
+        EXPECT_EQ(customer(row)->Name, QString("Kunde %1").arg(row));
+        EXPECT_EQ(customer(row)->City, row % 97 == 0 ? QString("Ort %1").arg(row) : towns[row % 3]);
+    }
+    EXPECT_EQ(customer(1)->City.constData(), customer(997)->City.constData());
+    customer(1)->City.append(" (Ostfriesland)");
+    EXPECT_EQ(customer(997)->City, "Stuhr");
+}
+
 TEST(AnswerReading, AnAnswerCutShortOrRefusedGivesNoRowsButAnError)
 {
     for (const std::string& answer : {"<root>" + Row(1) + Row(2) + "<RECORD><Id>3</Id><Na", "<root>" + Row(1) + Row(2),

@@ -13,6 +13,13 @@ constexpr size_t LargeAnswer = 128 * 1024;
 constexpr size_t RowsWorthAPool = 500;
 /// About a megabyte of answer.
 constexpr size_t RowsPerSlice = 1000;
+/// A column is looked up until this many of its texts have shown whether they repeat: more than half of them new,
+/// and the column's texts are taken as they come.
+constexpr size_t TrialTexts = 200;
+/// Texts beyond this many in a column are no longer kept for sharing, which bounds what a read keeps beside its rows.
+constexpr size_t MostRepeats = 4096;
+/// Longer texts are seldom the same.
+constexpr size_t LongestRepeat = 256;
 
 template <class T>
 bool SetIfRead(T& target, const std::optional<T>& value)
@@ -77,13 +84,15 @@ RecordReader::Slot& RecordReader::SlotAt(size_t position, const char* name)
     return m_slots[position];
 }
 
-RecordReader::Slot RecordReader::MakeSlot(const char* name) const
+RecordReader::Slot RecordReader::MakeSlot(const char* name)
 {
     Slot slot{.name = name};
     const QString columnName = QString::fromUtf8(name);
     if (const Column* column = m_blank->Info().Find(columnName); column && column->IsScalar() && !column->IsLookup()) {
         if ((column->IsStored() || m_rules.virtualFields) && (column->type != ColumnType::Xml || m_rules.xmlColumns))
             slot.column = column;
+        if (slot.column && slot.column->type == ColumnType::Text)
+            slot.repeats = &m_repeats[slot.column];
     }
     for (size_t index = 0; m_rules.customFields && index < m_blank->customFields.size(); ++index) {
         if (m_blank->customFields[index].FieldName == columnName)
@@ -125,7 +134,7 @@ bool RecordReader::AssignColumn(Slot& slot, Table& record, std::string_view text
         if (text != slot.lastText) {
             const bool isBroken = column.type == ColumnType::Xml && !IsXmlDocument(text);
             slot.lastText = text;
-            slot.lastValue = isBroken ? QString() : MakeText(text);
+            slot.lastValue = isBroken ? QString() : SharedText(slot.repeats, text);
         }
         column.In<QString>(record) = slot.lastValue;
         return true;
@@ -135,6 +144,24 @@ bool RecordReader::AssignColumn(Slot& slot, Table& record, std::string_view text
 QString RecordReader::MakeText(std::string_view utf8)
 {
     return m_pool ? m_pool->FromUtf8(utf8) : QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QString RecordReader::SharedText(Repeats* repeats, std::string_view utf8)
+{
+    // A short answer is not worth the lookups.
+    if (!m_pool || !repeats || repeats->isGivenUp || utf8.size() > LongestRepeat)
+        return MakeText(utf8);
+    ++repeats->looked;
+    if (const auto found = repeats->texts.find(utf8); found != repeats->texts.end())
+        return found->second;
+    const QString text = MakeText(utf8);
+    if (repeats->texts.size() < MostRepeats)
+        repeats->texts.emplace(utf8, text);
+    if (repeats->looked == TrialTexts && repeats->texts.size() > TrialTexts / 2) {
+        repeats->isGivenUp = true;
+        repeats->texts = {};
+    }
+    return text;
 }
 
 Task<Records<Table>> RecordReader::Finish()

@@ -1,10 +1,20 @@
 #include "LargeDemoProcess.h"
 
+#include "app/AppShell.h"
+#include "app/Registration.h"
+#include "core/LocalSettings.h"
+#include "store/ServerAccess.h"
+#include "support/Await.h"
+#include "ui/Theme.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QThreadPool>
 
 #include <filesystem>
 #include <stdexcept>
@@ -45,6 +55,13 @@ double ResidentMegabytes(qint64 pid)
 double PeakMegabytes()
 {
     return StatusMegabytes(0, "VmHWM");
+}
+
+void ResetPeak()
+{
+    QFile references("/proc/self/clear_refs");
+    if (references.open(QIODevice::WriteOnly))
+        references.write("5");
 }
 
 LargeDemoProcess::LargeDemoProcess()
@@ -90,6 +107,40 @@ void LargeDemoProcess::Start()
 double LargeDemoProcess::ResidentMegabytes() const
 {
     return korvane::ResidentMegabytes(m_server.processId());
+}
+
+std::unique_ptr<AppShell> SignedInShell(const QString& server)
+{
+    LocalSettings::Set("RemoteServer", server);
+    theme::Apply();
+    auto shell = std::make_unique<AppShell>(RegisterFeatures());
+    shell->resize(1366, 768);
+    shell->show();
+    shell->Login();
+    if (!Eventually([&] { return shell->findChild<QLineEdit*>("user") != nullptr; }))
+        throw std::runtime_error("the login dialog did not open in the window");
+    shell->findChild<QLineEdit*>("user")->setText("admin");
+    shell->findChild<QPushButton*>("btnOk")->click();
+    if (!Eventually([&] { return shell->IsSignedIn(); }, std::chrono::seconds(120)))
+        throw std::runtime_error("the login did not end");
+    return shell;
+}
+
+void Settle()
+{
+    constexpr qint64 StillFor = 200;
+    QElapsedTimer still;
+    const bool settled = Eventually(
+        [&] {
+            if (ServerAccess::PendingRequests() != 0 || QThreadPool::globalInstance()->activeThreadCount() != 0)
+                still.invalidate();
+            else if (!still.isValid())
+                still.start();
+            return still.isValid() && still.elapsed() >= StillFor;
+        },
+        std::chrono::seconds(300));
+    if (!settled)
+        throw std::runtime_error("the window did not finish loading");
 }
 
 } // namespace korvane

@@ -105,12 +105,10 @@ struct CustomerPage
     int byTown;
 };
 
-/// The customers' page over the large demo company (50,000 customers), and then eight times the stored filter
-/// "Nach Ort" and "ungefiltert" again, as a dispatcher chooses them over a day: each choice reads all rows anew. The
-/// server runs in a process of its own; the figures are the client's resident memory in MB after signing in, with the
-/// page open, after the first and after the last round, and its peak; and the server's at the end. Last, what one
-/// customer's row costs, read on its own.
-void CustomerListRoundsMemory(benchmark::State& state)
+/// Runs `walk` in the window, signed in on a server of its own over the large demo company with the stored filter
+/// "Nach Ort", and reports the client's resident memory in MB after signing in and at the end of the walk, its peak and
+/// the server's, beside what `walk` reports.
+void InAWindow(benchmark::State& state, const std::function<void(AppShell&)>& walk)
 {
     const LargeDemoProcess server;
     ResetPeak();
@@ -119,21 +117,33 @@ void CustomerListRoundsMemory(benchmark::State& state)
             const auto shell = SignedInShell(server.Url());
             StoreFilterByTown();
             state.counters["signed_in_MB"] = ResidentMegabytes();
-            const CustomerPage page(*shell);
-            state.counters["opened_MB"] = ResidentMegabytes();
-            for (int round = 1; round <= Rounds; ++round) {
-                page.Round();
-                if (round == 1)
-                    state.counters["round1_MB"] = ResidentMegabytes();
-            }
-            state.counters["round8_MB"] = ResidentMegabytes();
+            walk(*shell);
+            state.counters["end_MB"] = ResidentMegabytes();
             state.counters["peak_MB"] = PeakMegabytes();
             state.counters["server_MB"] = server.ResidentMegabytes();
-            state.counters["row_B"] = BytesPerCustomer();
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
         }
     }
+}
+
+/// The customers' page over the large demo company (50,000 customers), and then eight times the stored filter
+/// "Nach Ort" and "ungefiltert" again, as a dispatcher chooses them over a day: each choice reads all rows anew. The
+/// server runs in a process of its own. Besides, the client's memory with the page open and after the first round, and
+/// last, what one customer's row costs, read on its own.
+void CustomerListRoundsMemory(benchmark::State& state)
+{
+    InAWindow(state, [&](AppShell& shell) {
+        const CustomerPage page(shell);
+        state.counters["opened_MB"] = ResidentMegabytes();
+        for (int round = 1; round <= Rounds; ++round) {
+            page.Round();
+            if (round == 1)
+                state.counters["round1_MB"] = ResidentMegabytes();
+        }
+        state.counters["round8_MB"] = ResidentMegabytes();
+        state.counters["row_B"] = BytesPerCustomer();
+    });
 }
 BENCHMARK(CustomerListRoundsMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
@@ -203,36 +213,24 @@ void PlanARegion(AppShell& shell)
 
 /// A dispatcher's day in one window over the large demo company: the board over four months, the customers with
 /// eight rounds of their stored filter, the orders, the automatic planner over a region for a month, and the board
-/// again. The client's resident memory in MB after each step, at the end and at its peak, and the server's.
+/// again. Besides, the client's resident memory in MB after each step.
 void DispatcherDayMemory(benchmark::State& state)
 {
-    const LargeDemoProcess server;
-    ResetPeak();
-    for (auto _ : state) {
-        try {
-            const auto shell = SignedInShell(server.Url());
-            StoreFilterByTown();
-            state.counters["signed_in_MB"] = ResidentMegabytes();
-            WalkTheBoard(*shell);
-            state.counters["board_MB"] = ResidentMegabytes();
-            const CustomerPage customers(*shell);
-            for (int round = 1; round <= Rounds; ++round)
-                customers.Round();
-            state.counters["customers_MB"] = ResidentMegabytes();
-            shell->Navigate("OrdersPage");
-            Settle();
-            CloseHints();
-            state.counters["orders_MB"] = ResidentMegabytes();
-            PlanARegion(*shell);
-            state.counters["planner_MB"] = ResidentMegabytes();
-            WalkTheBoard(*shell);
-            state.counters["end_MB"] = ResidentMegabytes();
-            state.counters["peak_MB"] = PeakMegabytes();
-            state.counters["server_MB"] = server.ResidentMegabytes();
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-        }
-    }
+    InAWindow(state, [&](AppShell& shell) {
+        WalkTheBoard(shell);
+        state.counters["board_MB"] = ResidentMegabytes();
+        const CustomerPage customers(shell);
+        for (int round = 1; round <= Rounds; ++round)
+            customers.Round();
+        state.counters["customers_MB"] = ResidentMegabytes();
+        shell.Navigate("OrdersPage");
+        Settle();
+        CloseHints();
+        state.counters["orders_MB"] = ResidentMegabytes();
+        PlanARegion(shell);
+        state.counters["planner_MB"] = ResidentMegabytes();
+        WalkTheBoard(shell);
+    });
 }
 BENCHMARK(DispatcherDayMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

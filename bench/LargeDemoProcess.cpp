@@ -1,4 +1,5 @@
 #include "LargeDemoProcess.h"
+#include "core/Task.h"
 
 #include "app/AppShell.h"
 #include "app/Registration.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QThreadPool>
 
 #include <filesystem>
 #include <stdexcept>
@@ -132,7 +132,7 @@ void Settle()
     QElapsedTimer still;
     const bool settled = Eventually(
         [&] {
-            if (ServerAccess::PendingRequests() != 0 || QThreadPool::globalInstance()->activeThreadCount() != 0)
+            if (ServerAccess::PendingRequests() != 0 || RunningInBackground() != 0)
                 still.invalidate();
             else if (!still.isValid())
                 still.start();

@@ -3,6 +3,7 @@
 #include "app/AppShell.h"
 #include "app/NavMenuListView.h"
 #include "core/LocalSettings.h"
+#include "core/Task.h"
 #include "store/Generell.h"
 #include "store/ServerAccess.h"
 #include "support/Await.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include <csignal>
@@ -37,7 +37,7 @@ namespace {
 
 bool IsQuiet()
 {
-    return ServerAccess::PendingRequests() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;
+    return ServerAccess::PendingRequests() == 0 && RunningInBackground() == 0;
 }
 
 /// A busy list or panel, a spinner, a progress dialog or the wait cursor.

@@ -1,4 +1,3 @@
-#include "core/Heap.h"
 #include "support/ScratchHome.h"
 
 #include <QApplication>
@@ -6,8 +5,6 @@
 
 int main(int argc, char** argv)
 {
-    // As the client does.
-    korvane::heap::ShareOneHeap();
     const korvane::ScratchHome home;
     const QApplication application(argc, argv);
 

@@ -2,7 +2,6 @@
 #include "app/Registration.h"
 #include "app/StopSignals.h"
 #include "app/UnattendedStart.h"
-#include "core/Heap.h"
 #include "core/LocalSettings.h"
 #include "core/Version.h"
 #include "ui/Brand.h"
@@ -55,7 +54,6 @@ int RunClient(int argc, char** argv, int& stoppedBy)
 
 int main(int argc, char** argv)
 {
-    korvane::heap::ShareOneHeap();
     int stoppedBy = 0;
     const int code = korvane::RunClient(argc, argv, stoppedBy);
     if (stoppedBy != 0)

@@ -1,12 +1,31 @@
 #include "core/Heap.h"
 
+#include <QCoreApplication>
+
+#include <atomic>
 #include <malloc.h>
 
 namespace korvane::heap {
 
-void ShareOneHeap()
+void GiveBack()
 {
-    mallopt(M_ARENA_MAX, 1);
+    malloc_trim(0);
+}
+
+void GiveBackSoon()
+{
+    static std::atomic_bool isAsked = false;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || isAsked.exchange(true))
+        return;
+    // Posted, so that it runs once the code that awaited the read has taken the new rows and dropped the old ones.
+    QMetaObject::invokeMethod(
+        application,
+        [] {
+            isAsked = false;
+            GiveBack();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace korvane::heap

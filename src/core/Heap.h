@@ -3,10 +3,14 @@
 // How the programs keep their memory in step with what they hold.
 namespace korvane::heap {
 
-/// One heap for all threads. A large answer is read into records on a worker of the pool, and glibc gives each thread
-/// a heap of its own: what the list later gave up there was neither handed back nor reused by the next read, which
-/// ran on another worker, so that each reload of a large list added its size until every worker had its own copy.
-/// Call it first in main, before any thread starts.
-void ShareOneHeap();
+/// Hands the pages that the heap holds free back to the system, at once, on any thread.
+void GiveBack();
+
+/// The same a little later on the application's thread, once however often it is asked meanwhile: after a large read,
+/// by when the rows that it replaces have been given up, so that the memory of a list read again is that of one list
+/// and not of two. (The rows are read on the one thread of BackgroundThread::Reader, whose heap the next read reuses.
+/// One heap for all threads would keep memory down as well, but makes the threads wait for each other: a saved plan
+/// took a third longer.)
+void GiveBackSoon();
 
 } // namespace korvane::heap

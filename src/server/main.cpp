@@ -1,4 +1,3 @@
-#include "core/Heap.h"
 #include "server/ApplicationServer.h"
 
 #include <QCommandLineParser>
@@ -34,7 +33,6 @@ korvane::server::ServerOptions ReadOptions(const QCoreApplication& application)
 
 int main(int argc, char** argv)
 {
-    korvane::heap::ShareOneHeap();
     // Blocked before any thread starts, so that only sigwait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -6,6 +6,9 @@
 
 #include <QThread>
 
+#include <mutex>
+#include <set>
+
 namespace korvane {
 namespace {
 
@@ -101,6 +104,22 @@ TEST(AnswerReading, ALargeAnswerIsParsedAndTurnedIntoRecordsOffTheUiThread)
         ASSERT_EQ(records.size(), size_t(count));
         EXPECT_EQ(std::static_pointer_cast<Customer>(records.back())->Name, QString("Kunde %1").arg(count));
     }
+}
+
+TEST(AnswerReading, LargeAnswersAreReadOnOneThreadAlsoWhenTheyComeTogether)
+{
+    // Their rows then come from the heap that the rows before them have left: glibc keeps one for each thread.
+    std::mutex guard;
+    std::set<const QThread*> readOn;
+    std::vector<Task<>> reads;
+    for (int read = 0; read < 3; ++read)
+        reads.push_back(wire::ReadAnswer(Customers(20'000), [&](const AnswerDocument&) {
+            const std::lock_guard lock(guard);
+            readOn.insert(QThread::currentThread());
+        }));
+    for (Task<>& read : reads)
+        Await(read);
+    EXPECT_EQ(readOn.size(), 1u);
 }
 
 std::string Row(int id)

@@ -1,6 +1,7 @@
 #include "store/wire/RecordReader.h"
 
 #include "core/Error.h"
+#include "core/Heap.h"
 #include "core/Log.h"
 #include "store/LoV.h"
 #include "store/wire/WireText.h"
@@ -185,14 +186,20 @@ Task<> ReadAnswer(std::string utf8, std::function<void(const AnswerDocument&)> r
     if (utf8.size() < LargeAnswer)
         read(AnswerDocument(std::move(utf8)));
     else
-        co_await RunInBackground([&] { AnswerDocument::ReadInSlices(std::move(utf8), RowsPerSlice, read); });
+        co_await RunInBackground([&] { AnswerDocument::ReadInSlices(std::move(utf8), RowsPerSlice, read); },
+                                 BackgroundThread::Reader);
 }
 
 Task<Records<Table>> ReadRecords(const TableInfo& table, FillRules rules, std::string utf8)
 {
+    const bool isLarge = utf8.size() >= LargeAnswer;
     RecordReader reader(table, rules);
     co_await ReadAnswer(std::move(utf8), [&](const AnswerDocument& answer) { reader.Read(answer); });
-    co_return co_await reader.Finish();
+    Records<Table> records = co_await reader.Finish();
+    // The rows that these replace are given up once the caller has them.
+    if (isLarge)
+        heap::GiveBackSoon();
+    co_return records;
 }
 
 } // namespace korvane::wire

@@ -200,7 +200,7 @@ public:
 
     // Writes that return the outcome, for callers that go on after a refusal.
 
-    /// "EQUAL", "OK", "NOK" or "CHANGED_BY_OTHER". Shows "Update Error" itself when there is no proper answer.
+    /// "EQUAL", "OK", "NOK" or "CHANGED_BY_OTHER". Shows "Fehler beim Speichern" itself when there is no proper answer.
     Task<QString> Update(bool checkForChanges = false);
     Task<bool> Delete();
     /// -1 when refused.

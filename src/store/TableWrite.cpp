@@ -205,7 +205,7 @@ Task<QString> Table::Update(bool checkForChanges)
         Log::LogError(error, "Table::Update");
         failure = MessageOf(error);
     }
-    co_await StorePrompts::Current().ShowMessage({}, "Update Error", failure);
+    co_await StorePrompts::Current().ShowMessage({}, "Fehler beim Speichern", failure);
     co_return answers::Refused;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/grid/DataGrid.h"
 #include "support/Driving.h"
+#include "support/Workbook.h"
 #include "ui/grid/CellValue.h"
 
 #include <QProcess>
@@ -47,30 +48,6 @@ TEST(DataGrid, SortsFiltersAndTellsOfLinksAndIcons)
     EXPECT_EQ(grid->Current()->Value("Name"), "Zander");
 }
 
-/// Each row of the workbook's sheet as a spreadsheet library reads it: per cell its kind (s text, n number, d date,
-/// f formula), the value and its number format, where the value is more than text.
-std::vector<QStringList> ReadBack(const QString& path)
-{
-    // Debian's own interpreter, where the package python3-openpyxl puts the library.
-    QProcess reader;
-    reader.start("/usr/bin/python3", {"-c", R"(
-import sys, openpyxl
-for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows():
-    cells = []
-    for c in row:
-        typed = c.data_type != "s" or c.number_format != "General"
-        cells.append(f"{c.data_type} {c.value!r} {c.number_format}" if typed else f"{c.data_type} {c.value}")
-    print("\t".join(cells))
-)",
-                                      path});
-    EXPECT_TRUE(reader.waitForFinished(20000));
-    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString() << " (python3-openpyxl missing?)";
-    std::vector<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        rows.push_back(line.split('\t'));
-    return rows;
-}
-
 TEST(DataGrid, WritesTheShownRowsIntoAWorkbookAsDatesNumbersAndTexts)
 {
     auto* grid = new DataGrid("grid");
@@ -109,7 +86,7 @@ TEST(DataGrid, WritesTheShownRowsIntoAWorkbookAsDatesNumbersAndTexts)
         QFile::copy(path, QDir(keep).filePath("grid-export.xlsx"));
 
     using testing::ElementsAre;
-    EXPECT_THAT(ReadBack(path),
+    EXPECT_THAT(ReadWorkbook(path),
                 ElementsAre(ElementsAre("s Datei", "s Name", "s Spätestens", "s Tag", "s Minuten", "s Betrag", "s PLZ"),
                             ElementsAre("s \\\\srv\\a.pdf", "s Zander",
                                         "d datetime.datetime(2027, 2, 3, 17, 0) dd.mm.yyyy hh:mm",
@@ -119,7 +96,7 @@ TEST(DataGrid, WritesTheShownRowsIntoAWorkbookAsDatesNumbersAndTexts)
                                         "d datetime.datetime(2027, 2, 2, 0, 0) dd.mm.yyyy", "n -30 General",
                                         "n 0 General", "s 50667")));
 
-    EXPECT_THAT(grid::CellValue::Read("4711000000000001").kind, grid::CellValue::Kind::Text); // beyond a double
+    EXPECT_EQ(grid::CellValue::Read("4711000000000001").kind, grid::CellValue::Kind::Text); // beyond a double
     EXPECT_THROW(grid::SaveXlsx(grid->Shown(), folder.filePath("no/such/folder/x.xlsx")), Error);
 }
 

@@ -167,6 +167,7 @@ TEST_F(ExportWindowTest, ASampleFileBecomesADefinitionThatIsRunForARecord)
     // The user learns where the file is broken, in German; what the parser said goes into the error log.
     desktop.picks = {broken.fileName()};
     Click("btnImport");
+    SaveScreenshot(client.shell.get(), "xml-export-broken-sample");
     EXPECT_EQ(AnswerMessage(),
               "Die Beispieldatei ist kein gültiges XML (Zeile 2, Spalte 17). Die Knoten bleiben, wie sie waren.");
     QFile log(Log::ErrorLogPath());

@@ -16,6 +16,9 @@ CellValue CellValue::Read(const QString& stored)
 {
     if (stored.isEmpty())
         return {};
+    // Most texts begin with a letter, and need no closer look.
+    if (!stored.front().isDigit() && stored.front() != u'-')
+        return {Kind::Text};
     static const QRegularExpression isoTime(R"(^\d{4}-\d\d-\d\d([T ]\d\d:\d\d(:\d\d(\.\d+)?)?)?$)");
     if (isoTime.match(stored).hasMatch()) {
         if (const std::optional<LocalTime> time = LocalTime::Parse(QStringView(stored).left(19)))

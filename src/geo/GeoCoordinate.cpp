@@ -122,4 +122,31 @@ double DistanceCalculator::GetDistanceBetweenTwoPoints(double lat1, double lng1,
     return Degrees(GeoCoordinate::CalcDistance({lat1, lng1}, {lat2, lng2})) * KmPerDegree;
 }
 
+DistanceCalculator::Point::Point(const GeoCoordinate& position)
+    : lng(position.Longitude().DecGrad()),
+      sinLat(std::sin(Radians(position.Latitude().DecGrad()))),
+      cosLat(std::cos(Radians(position.Latitude().DecGrad()))),
+      x(cosLat * std::cos(Radians(lng))),
+      y(cosLat * std::sin(Radians(lng))),
+      z(sinLat)
+{}
+
+double DistanceCalculator::Between(const Point& a, const Point& b)
+{
+    // The very terms of CalcDistance, in its order, so that not even the last digit differs.
+    const double lngDifference = Radians(a.lng - b.lng);
+    return Degrees(ArcCosine(a.sinLat * b.sinLat + a.cosLat * b.cosLat * std::cos(lngDifference))) * KmPerDegree;
+}
+
+// The product of the unit vectors is the cosine of the arc, rounded otherwise than by the arc's own formula; the margin
+// is many times that rounding.
+DistanceCalculator::Circle::Circle(const Point& centre, double kilometres)
+    : centre(centre), leastCosine(std::cos(Radians(kilometres / KmPerDegree)) - 1e-10)
+{}
+
+bool DistanceCalculator::Circle::SurelyExcludes(const Point& point) const
+{
+    return centre.x * point.x + centre.y * point.y + centre.z * point.z < leastCosine;
+}
+
 } // namespace korvane

@@ -61,7 +61,8 @@ TEST_F(BoardCommandTest, AnOrderDroppedTwiceAtOnceIsPlannedOnce)
 TEST_F(BoardCommandTest, AReleaseOfAnItemThatIsUnplannedMeanwhileLeavesTheOrderWhole)
 {
     const auto item = DropOn(anna, AddOrder(25, 60), At(1, 8));
-    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    // Held after the change check has read the order, at the command's own read of it.
+    server.Hold(Nth(2, Command("QUERY", "KorvaneOrders")));
     Task<PlanResult> release = ReleaseItem(item, prompts);
     ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
     EXPECT_TRUE(Await(UnplanItem(item, prompts)).done);

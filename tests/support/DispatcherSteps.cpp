@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 
 namespace korvane {
@@ -45,6 +46,53 @@ OrderPlannerPage* OpenBoard(ClientWindow& client)
     board::GantGrid* board = page->Board();
     EXPECT_TRUE(Eventually([&] { return !board->View()->Content().rows.empty() && !board->IsLoading(); }));
     return page;
+}
+
+namespace {
+
+ShownBar BarInSight(const board::BoardView* view, int orderState, int itemId = 0)
+{
+    for (const board::RowData& row : view->Content().rows) {
+        for (const board::Bar& bar : row.bars) {
+            if (!bar.item || !bar.order || bar.order->OrderState != orderState || (itemId && bar.item->Id != itemId))
+                continue;
+            const QRect rect = view->BarRect(row.employee->Id, bar.item->Id);
+            if (view->viewport()->rect().contains(rect.center()))
+                return {bar.item, bar.order, rect};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+ShownBar ShowABarOf(board::GantGrid* board, int orderState)
+{
+    board::BoardView* view = board->View();
+    if (ShownBar shown = BarInSight(view, orderState); shown.item)
+        return shown;
+
+    std::vector<int> employeeIds;
+    for (const board::RowData& row : view->Content().rows)
+        employeeIds.push_back(row.employee->Id);
+    std::vector<int> orderIds;
+    for (const KorvaneOrdersPtr& order : StoreTest::All<KorvaneOrders>(Where(&KorvaneOrders::OrderState, orderState)))
+        orderIds.push_back(order->Id);
+    if (orderIds.empty())
+        return {};
+    using I = KorvaneOrderItem;
+    const auto items =
+        StoreTest::All<I>(WhereIn(&I::OrderId, orderIds).AndIn(&I::EmployeeId, employeeIds), "StartDateTime");
+    if (items.empty())
+        return {};
+    const KorvaneOrderItemPtr& item = items.front();
+    board->SetDate(item->StartDateTime.Date());
+    if (!Eventually([&] { return !board->IsLoading() && view->BarRect(item->EmployeeId, item->Id).isValid(); }))
+        return {};
+    const QRect row = view->RowRect(item->EmployeeId);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + row.top() -
+                                        board::BoardView::HeaderHeight);
+    return BarInSight(view, orderState, item->Id);
 }
 
 void OpenTheRowMenu(board::GantGrid* board)

@@ -3,6 +3,8 @@
 #include "core/LocalTime.h"
 #include "store/RecordPtrs.h"
 
+#include <QRect>
+
 namespace korvane {
 
 class AutoAnswer;
@@ -23,6 +25,20 @@ void WalkTheWizardToTheOrder(const KorvaneCustomerPtr& customer);
 
 /// Opens the planning board and waits until it shows its rows.
 OrderPlannerPage* OpenBoard(ClientWindow& client);
+
+/// A bar in sight on the board, and where it lies in the board's viewport.
+struct ShownBar
+{
+    KorvaneOrderItemPtr item;
+    KorvaneOrdersPtr order;
+    QRect rect;
+};
+
+/// Brings a bar of an order in that state into sight: one in sight already, else the board moves to the day of the
+/// earliest such item of an employee on it and scrolls to its row. Empty when no order in that state has an item
+/// there. The demo keeps visits in every state of the plan, but which of them lie in the week that the board opens on
+/// depends on the day.
+ShownBar ShowABarOf(board::GantGrid* board, int orderState);
 
 /// Right-clicks the board's first row on a free part of its time that lies ahead, which opens the row's menu.
 void OpenTheRowMenu(board::GantGrid* board);

@@ -205,9 +205,10 @@ Handler ListPage::ReadRecords(ListRequest request)
 
     const TableInfo& table = *m_definition.table;
     m_added.clear();
-    auto records = co_await (m_maxRecords > 0 ? lists::SelectLimited(table, request.filter, m_maxRecords)
-                                              : Table::Select(table, request.filter));
-    m_original = WithAddedRecords(WithEditedRecords(std::move(records)));
+    lists::LimitedRows read = m_maxRecords > 0 ? co_await lists::SelectLimited(table, request.filter, m_maxRecords)
+                                               : lists::LimitedRows{co_await Table::Select(table, request.filter)};
+    m_list->SetLoadedPart(read.cutAt);
+    m_original = WithAddedRecords(WithEditedRecords(std::move(read.rows)));
     ShowRecords(m_definition.searchesOnClient
                     ? m_original
                     : WithAddedRecords(SearchRecords(m_original, request.searchText, request.column)));

@@ -99,18 +99,51 @@ bool OrdersView::IsSaveableState(int orderState)
     return std::ranges::find(saveable, orderState) != saveable.end();
 }
 
+QString OrdersView::WhyUnchangeable(const KorvaneOrders& order)
+{
+    if (IsSaveableState(order.OrderState))
+        return {};
+    return Lang::GetString("order_not_changeable").replace("{0}", order.OrderStateName());
+}
+
 Task<> OrdersView::SaveIfEditable(TablePtr record)
 {
     // An order that is gone is written without the test; the server then answers for itself.
     const auto stored = co_await Table::Get<KorvaneOrders>(record->Id);
-    if (stored->Id != 0 && !IsSaveableState(stored->OrderState))
-        throw EditRejected(Lang::GetString("order_not_saveable"));
+    if (stored->Id != 0 && !IsSaveableState(stored->OrderState)) {
+        // "Meanwhile" only where the state is not the one that the editor was given.
+        const auto& edited = static_cast<const KorvaneOrders&>(*record);
+        throw EditRejected(stored->OrderState != edited.OrderState
+                               ? Lang::GetString("order_not_saveable")
+                               : WhyUnchangeable(*stored) + ' ' + Lang::GetString("order_change_discarded"));
+    }
     co_await record->SaveChecked();
+}
+
+void OrdersView::Prepare(Table& record)
+{
+    FollowState(static_cast<const KorvaneOrders&>(record));
 }
 
 void OrdersView::OnShown()
 {
-    m_partnerRequest->setVisible(Current() && PartnerOrderStates::Find(Current()->OrderState));
+    const KorvaneOrdersPtr order = Current();
+    m_partnerRequest->setVisible(order && PartnerOrderStates::Find(order->OrderState));
+    // A state that an administrator is choosing counts once it is stored.
+    if (order && !order->HasChanges())
+        FollowState(*order);
+}
+
+void OrdersView::FollowState(const KorvaneOrders& order)
+{
+    // Rather than take what is typed and then refuse it, the editor does not let it be typed.
+    const QString reason = WhyUnchangeable(order);
+    if (reason == m_lockReason && ControlsEnabled() == reason.isEmpty())
+        return;
+    m_lockReason = reason;
+    SetControlsEnabled(reason.isEmpty(), reason);
+    // A partner's request is answered in a dialog of its own, in whatever state the order is.
+    m_partnerRequest->parentWidget()->setEnabled(true);
 }
 
 Handler OrdersView::OpenPartnerRequest()

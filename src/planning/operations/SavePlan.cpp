@@ -19,6 +19,22 @@ namespace {
 /// Orders read in one request and then written side by side.
 constexpr size_t BatchSize = 32;
 
+/// The plans that this client is saving now; another client's are told apart by their state alone.
+std::set<int>& SavesUnderWay()
+{
+    static std::set<int> ids;
+    return ids;
+}
+
+struct SaveUnderWay
+{
+    explicit SaveUnderWay(int id) : id(id) { SavesUnderWay().insert(id); }
+    ~SaveUnderWay() { SavesUnderWay().erase(id); }
+    SaveUnderWay(const SaveUnderWay&) = delete;
+    SaveUnderWay& operator=(const SaveUnderWay&) = delete;
+    int id;
+};
+
 /// The rows of the orders as they are stored now; an order that has gone is missing.
 Task<QHash<int, KorvaneOrdersPtr>> StoredRows(std::vector<KorvaneOrdersPtr> orders)
 {
@@ -54,7 +70,7 @@ KorvaneSimulationPtr NewPlanRow()
     const auto plan = std::make_shared<KorvaneSimulation>();
     plan->CompanyId = Generell::CompanyId;
     plan->OwnerId = Generell::UserId;
-    plan->State = RunState::Open;
+    plan->State = RunState::Saving;
     plan->Note = QStringList{Lang::GetString("planning"), Lang::GetString("of"), FormatTimeStamp(LocalTime::Now()),
                              Lang::GetString("by"), Generell::UserName}
                      .join(u' ');
@@ -77,6 +93,61 @@ Task<> LinkToChild(KorvaneOrdersPtr order)
                                {&Item::FollowingOrderItemId, child->Id},
                                {&Item::SupressHomeRide, true}});
     co_await child->SaveValues({{&Item::ParentOrderItemId, item->Id}, {&Item::PreviousOrderItemId, item->Id}});
+}
+
+/// An item of the plan's save, and not one of a day distribution, whose marker of another table may have the same id.
+bool MadeBySave(const KorvaneOrderItem& item, const KorvaneSimulation& plan)
+{
+    return item.CreatedBy == plan.CreatedBy && item.Created >= plan.Created;
+}
+
+bool IsPlannable(int state)
+{
+    return state == OrderStateId::New || state == OrderStateId::StornoAndPlanNew ||
+           state == OrderStateId::RejectRequested;
+}
+
+/// Where the save stopped between the item and the order's last write, the order is made part of the plan if the save
+/// had planned it, and otherwise loses the item. True when the order now belongs to the plan.
+Task<bool> MendOrder(KorvaneOrderItemPtr item, int planId)
+{
+    const KorvaneOrdersPtr order = item->Order;
+    if (order->SimulationId == planId)
+        co_return true;
+    if (order->OrderState == OrderStateId::Planned && (co_await ItemsOfOrder(order->Id)).size() == 1) {
+        co_await order->SaveValues({{&KorvaneOrders::SimulationId, planId}, {&KorvaneOrders::Locked4SimulationBy, 0}});
+        co_return true;
+    }
+    // Not planned yet, or planned by somebody else beside the save's item. An order that has gone on from planned
+    // keeps what it has.
+    if (IsPlannable(order->OrderState) || order->OrderState == OrderStateId::Planned)
+        co_await item->Remove();
+    co_return false;
+}
+
+Task<> MendPlan(KorvaneSimulationPtr plan, SavesMended& mended)
+{
+    using Item = KorvaneOrderItem;
+    OrderItemList items = co_await WithOrders(co_await Table::Select<Item>(Where(&Item::DistributedId, plan->Id)));
+    std::erase_if(items, [&](const KorvaneOrderItemPtr& item) { return !MadeBySave(*item, *plan); });
+    std::vector<KorvaneOrdersPtr> kept;
+    for (const KorvaneOrderItemPtr& item : items) {
+        const bool wasWhole = item->Order->SimulationId == plan->Id;
+        if (co_await MendOrder(item, plan->Id)) {
+            kept.push_back(item->Order);
+            mended.completed += wasWhole ? 0 : 1;
+        } else {
+            ++mended.undone;
+        }
+    }
+    // The links come last in a save, so any of them may be missing; making one again writes the same values.
+    for (const KorvaneOrdersPtr& order : kept)
+        co_await LinkToChild(order);
+    if (kept.empty())
+        co_await plan->Remove();
+    else
+        co_await plan->SaveValues({{&KorvaneSimulation::State, int(RunState::Open)}});
+    ++mended.plans;
 }
 
 } // namespace
@@ -107,6 +178,7 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
 
     const KorvaneSimulationPtr plan = NewPlanRow();
     co_await plan->Insert();
+    const SaveUnderWay underWay(plan->Id);
     outcome.simulationId = plan->Id;
     tell();
 
@@ -120,10 +192,10 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
         const auto first = writable.begin() + qsizetype(std::min(from, writable.size()));
         return std::vector(first, writable.begin() + qsizetype(std::min(from + BatchSize, writable.size())));
     };
-    std::deque<OrderWrite> underWay;
+    std::deque<OrderWrite> writing;
     const auto takeAnswers = [&](size_t left) -> Task<> {
-        for (; underWay.size() > left; underWay.pop_front()) {
-            co_await Answer(underWay.front(), outcome);
+        for (; writing.size() > left; writing.pop_front()) {
+            co_await Answer(writing.front(), outcome);
             tell();
         }
     };
@@ -133,7 +205,7 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
         for (const KorvaneOrdersPtr& order : batchAt(from)) {
             const KorvaneOrderItemPtr item = NewItemFor(*order);
             item->DistributedId = plan->Id;
-            underWay.push_back({order, StorePlannedOrder(order, item, plan->Id, stored.value(order->Id))});
+            writing.push_back({order, StorePlannedOrder(order, item, plan->Id, stored.value(order->Id))});
         }
         nextRead = StoredRows(batchAt(from + BatchSize));
         co_await takeAnswers(BatchSize);
@@ -152,7 +224,20 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
             outcome.refusals << QString("%1: %2").arg(order->OrderNumberOrId(), MessageOf(error));
         }
     }
+    co_await plan->SaveValues({{&KorvaneSimulation::State, int(RunState::Open)}});
     co_return outcome;
+}
+
+Task<SavesMended> MendInterruptedSaves()
+{
+    using R = KorvaneSimulation;
+    SavesMended mended;
+    for (const KorvaneSimulationPtr& plan :
+         co_await Table::Select<R>(Where(&R::State, int(RunState::Saving)).And(&R::OwnerId, Generell::UserId))) {
+        if (!SavesUnderWay().contains(plan->Id))
+            co_await MendPlan(plan, mended);
+    }
+    co_return mended;
 }
 
 } // namespace korvane::planning

@@ -14,23 +14,11 @@ namespace {
 
 using I = KorvaneOrderItem;
 
-/// The first bar on the board of an item whose order is planned, and where it lies.
-std::pair<KorvaneOrderItemPtr, QRect> PlannedBar(board::GantGrid* board)
-{
-    for (const board::RowData& row : board->View()->Content().rows) {
-        for (const board::Bar& bar : row.bars) {
-            if (bar.item && StoreTest::Stored<KorvaneOrders>(bar.item->OrderId)->OrderState == OrderStateId::Planned)
-                return {bar.item, board->View()->BarRect(row.employee->Id, bar.item->Id)};
-        }
-    }
-    return {};
-}
-
 TEST_F(WindowTest, AnItemPanelLeftOpenWhileAColleagueMovesTheItemUnplansNothing)
 {
     OrderPlannerPage* page = OpenBoard(client);
     ASSERT_TRUE(page && Eventually([&] { return !page->Board()->IsLoading(); }));
-    const auto [item, bar] = PlannedBar(page->Board());
+    const auto [item, order, bar] = ShowABarOf(page->Board(), OrderStateId::Planned);
     ASSERT_TRUE(item);
     QTest::mouseClick(page->Board()->View()->viewport(), Qt::LeftButton, {}, bar.center());
     WaitForWidget("flyoutPlannedItem");

@@ -16,7 +16,7 @@ Task<OrderItemList> UnchangedOf(OrderItemList items, PromptsPtr prompts)
     OrderItemList unchanged;
     bool anyChanged = false;
     for (const KorvaneOrderItemPtr& item : items) {
-        const KorvaneOrderItemPtr stored = co_await FindItem(item->Id);
+        const KorvaneOrderItemPtr stored = co_await ReadStored(item->Id);
         if (stored && IsChangedByOther(*item, *stored))
             anyChanged = true;
         else if (stored)

@@ -18,6 +18,9 @@ double Degrees(double radians)
 {
     return radians * 180 / std::numbers::pi;
 }
+/// Many times what rounding makes the cosine of an arc differ between two ways of working it out.
+constexpr double CosineMargin = 1e-10;
+
 double Square(double value)
 {
     return value * value;
@@ -141,12 +144,19 @@ double DistanceCalculator::Between(const Point& a, const Point& b)
 // The product of the unit vectors is the cosine of the arc, rounded otherwise than by the arc's own formula; the margin
 // is many times that rounding.
 DistanceCalculator::Circle::Circle(const Point& centre, double kilometres)
-    : centre(centre), leastCosine(std::cos(Radians(kilometres / KmPerDegree)) - 1e-10)
+    : centre(centre),
+      leastCosine(std::cos(Radians(kilometres / KmPerDegree)) - CosineMargin),
+      insideCosine(leastCosine + 2 * CosineMargin)
 {}
 
 bool DistanceCalculator::Circle::SurelyExcludes(const Point& point) const
 {
     return centre.x * point.x + centre.y * point.y + centre.z * point.z < leastCosine;
+}
+
+bool DistanceCalculator::Circle::SurelyIncludes(const Point& point) const
+{
+    return centre.x * point.x + centre.y * point.y + centre.z * point.z > insideCosine;
 }
 
 } // namespace korvane

@@ -83,10 +83,13 @@ struct DistanceCalculator
         /// True only where `Between` the centre and the point is surely more than the radius, found without
         /// trigonometry. Where it is false, the distance may still be more.
         bool SurelyExcludes(const Point& point) const;
+        /// True only where `Between` the centre and the point is surely less than the radius, likewise.
+        bool SurelyIncludes(const Point& point) const;
 
         Point centre;
-        /// The least cosine of the arc to a point inside, less a margin.
+        /// The least cosine of the arc to a point inside, less a margin, and the same plus the margin.
         double leastCosine;
+        double insideCosine;
     };
 };
 

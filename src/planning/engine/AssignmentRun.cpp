@@ -131,14 +131,15 @@ Slot AssignmentRun::OpenSlot() const
 }
 
 // The positions stay where they are through the run, so most of each distance is worked out once, and most jobs are
-// ruled out without one.
+// ruled out, or in, without one.
 bool AssignmentRun::HasNearOrder(int last) const
 {
     const int radius = m_rules.DistanceNear;
     const DistanceCalculator::Circle circle(m_points[last], radius / MetresPerKm);
     return radius != 0 && std::ranges::any_of(m_open, [&](int index) {
                return !circle.SurelyExcludes(m_points[index]) &&
-                      DistanceCalculator::Between(circle.centre, m_points[index]) * MetresPerKm < radius;
+                      (circle.SurelyIncludes(m_points[index]) ||
+                       DistanceCalculator::Between(circle.centre, m_points[index]) * MetresPerKm < radius);
            });
 }
 
@@ -149,7 +150,8 @@ std::vector<int> AssignmentRun::JobsAround(const DistanceCalculator::Point& cent
     std::vector<int> around;
     std::ranges::copy_if(m_open, std::back_inserter(around), [&](int index) {
         return !circle.SurelyExcludes(m_points[index]) &&
-               DistanceCalculator::Between(centre, m_points[index]) * MetresPerKm <= radius;
+               (circle.SurelyIncludes(m_points[index]) ||
+                DistanceCalculator::Between(centre, m_points[index]) * MetresPerKm <= radius);
     });
     return around;
 }

@@ -6,7 +6,6 @@
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/orders/KorvaneOrdersHistory.h"
-#include "store/tables/staff/KorvaneEmployee.h"
 #include "support/Colleague.h"
 #include "support/DispatcherSteps.h"
 #include "support/LargeDemoTest.h"
@@ -18,24 +17,16 @@ namespace {
 using I = KorvaneOrderItem;
 using O = KorvaneOrders;
 
-/// A bar in sight on the board whose item alone stands for an ordinary order, which the panel may take back once sent.
-KorvaneOrderItemPtr BarInSight(board::GantGrid* board)
+/// An item that alone stands for an ordinary order, which the panel takes back as a whole.
+bool StandsAlone(const KorvaneOrderItem& item, const KorvaneOrders& order)
 {
-    board::BoardView* view = board->View();
-    for (const board::RowData& row : view->Content().rows)
-        for (const board::Bar& bar : row.bars) {
-            const KorvaneOrderItemPtr& item = bar.item;
-            if (item && bar.order && !item->IsSubItem && !item->IsSplittedOrder && !bar.order->IsPartnerOrder &&
-                bar.order->ParentOrderNumber.isEmpty() && bar.order->ChildOrderNumber.isEmpty() &&
-                view->viewport()->rect().contains(view->BarRect(row.employee->Id, item->Id).center()))
-                return item;
-        }
-    return nullptr;
+    return !item.IsSubItem && !item.IsSplittedOrder && !order.IsPartnerOrder && order.ParentOrderNumber.isEmpty() &&
+           order.ChildOrderNumber.isEmpty();
 }
 
 using LargeDemoTakeBackTest = LargeDemoTest;
 
-// Both dispatchers have the panel of a sent order's visit open, and dispo takes it back first.
+// Both dispatchers have the panel of a sent visit open, and dispo takes it back first.
 TEST_F(LargeDemoTakeBackTest, ATakeBackThatAColleagueHasDoneWhileThePanelWasOpenIsRefusedAndRunsOnce)
 {
     OrderPlannerPage* page = nullptr;
@@ -45,14 +36,9 @@ TEST_F(LargeDemoTakeBackTest, ATakeBackThatAColleagueHasDoneWhileThePanelWasOpen
     }
     ASSERT_TRUE(page && Eventually([&] { return !page->Board()->IsLoading(); }));
     board::GantGrid* board = page->Board();
-    const KorvaneOrderItemPtr item = BarInSight(board);
+    // The demo sends today's and the next working day's visits; wherever they lie, the board is brought to one.
+    const KorvaneOrderItemPtr item = ShowABarOf(board, OrderStateId::Pending, StandsAlone).item;
     ASSERT_TRUE(item);
-    // Sent to the device, whatever the demo had it in.
-    Await(Table::SaveValues<O>(item->OrderId, {{&O::OrderState, int(OrderStateId::Pending)}}));
-    Await(Table::SaveValues<I>(item->Id, {{&I::OrderItemState, int(OrderStateId::Pending)}}));
-    Await(board->CreateGrid());
-    ASSERT_TRUE(Eventually([&] { return !board->IsLoading(); }));
-    SettleWidgets();
     QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
                       board->View()->BarRect(item->EmployeeId, item->Id).center());
     WaitForWidget("flyoutPlannedItem/plannew");

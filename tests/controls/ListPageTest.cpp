@@ -4,6 +4,7 @@
 
 #include "controls/editor/RecordEditor.h"
 #include "controls/list/ListView4Selection.h"
+#include "core/Lang.h"
 #include "store/Generell.h"
 #include "store/tables/staff/KorvaneGroup.h"
 #include "store/tables/system/KorvaneFilterMaster.h"
@@ -162,9 +163,21 @@ TEST_F(ListPageTest, ASearchOnTheClientBeforeTheFirstRowsShowsNothingUntilTheyCo
     Search("Beta");
     EXPECT_TRUE(page->List()->Items().empty());
     server.Release();
-    EXPECT_THAT(Listed(), ElementsAre("Alpha", "Beta", "Gamma"));
-    Search("Beta");
+    // The rows come narrowed by the search that the box shows.
     EXPECT_THAT(Listed(), ElementsAre("Beta"));
+    Search("");
+    EXPECT_THAT(Listed(), ElementsAre("Alpha", "Beta", "Gamma"));
+
+    // So do the rows of a filter applied while the box holds a search.
+    Search("et");
+    Click("btnFilter");
+    Choose("listviewFilterRows/row0/comboFields", Group::StaticInfo().Find("GroupName")->Caption());
+    Choose("listviewFilterRows/row0/comboCompare", Lang::GetString("not_equal"));
+    Fill("listviewFilterRows/row0/textblockFrom", "Gamma");
+    Click("btnUse");
+    EXPECT_THAT(Listed(), ElementsAre("Beta"));
+    Search("");
+    EXPECT_THAT(Listed(), ElementsAre("Alpha", "Beta"));
 }
 
 TEST_F(ListPageTest, AnEditMadeDuringALoadIsNotUndoneByItsAnswer)
@@ -210,6 +223,18 @@ TEST_F(ListPageTest, ADrillDownHidesTheListAndAPlainVisitComesBack)
         EXPECT_EQ(BoundId(), 1);
         EXPECT_TRUE(FindVisible("listView"));
     }
+}
+
+TEST_F(ListPageTest, ADrillDownShowsItsRecordWhenTheRowChosenBeforeHasLeftTheList)
+{
+    Open();
+    ClickRow("listView", "Alpha");
+    server.Sql("DELETE FROM KorvaneGroup WHERE Id = 1");
+    // The list, read again for the visit, no longer holds the row chosen before the drill-down.
+    Visit(2);
+    EXPECT_THAT(Listed(), ElementsAre("Beta", "Gamma"));
+    EXPECT_EQ(BoundId(), 2);
+    EXPECT_FALSE(FindVisible("listView"));
 }
 
 TEST_F(ListPageTest, TheChosenFilterIsRememberedForEachUser)

@@ -18,6 +18,8 @@ using O = KorvaneOrders;
 /// The saving client runs in a process of its own, so that it can be killed: this program once more, running only
 /// the disabled test below against the server that this variable names.
 constexpr char SavingServer[] = "KORVANE_SAVING_SERVER";
+/// Both clients beat and watch at this pace, so that a mend waits a fifth of its time.
+constexpr double Pace = 0.2;
 
 std::vector<KorvaneOrdersPtr> PlanAll(std::vector<KorvaneEmployeePtr> employees, std::vector<KorvaneOrdersPtr> orders)
 {
@@ -35,6 +37,7 @@ TEST(InterruptedSave, DISABLED_SavingClient)
     if (url.isEmpty())
         GTEST_SKIP();
     ServerAccess::RemoteServerUri = url;
+    SetDelayScale(Pace);
     Generell::UserName = "dispo";
     Generell::UserId = 1;
     LocalTime::FixNow(PlanningTest::At(-1, 12));
@@ -46,6 +49,17 @@ TEST(InterruptedSave, DISABLED_SavingClient)
 class InterruptedSaveTest : public PlanningTest
 {
 protected:
+    void SetUp() override
+    {
+        PlanningTest::SetUp();
+        SetDelayScale(Pace);
+    }
+    void TearDown() override
+    {
+        SetDelayScale(1);
+        PlanningTest::TearDown();
+    }
+
     /// The orders as the planner holds them before a save: new, in no plan, and held by the user.
     void Reset()
     {
@@ -57,30 +71,37 @@ protected:
                        .arg(Generell::UserId));
     }
 
+    /// This program once more, saving a plan of every order for the same user over the same server.
+    std::unique_ptr<QProcess> StartSavingClient()
+    {
+        auto client = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(SavingServer, server.Url());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        client->setProcessEnvironment(environment);
+        client->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        client->setStandardOutputFile(QProcess::nullDevice());
+        client->start(QCoreApplication::applicationFilePath(),
+                      {"--gtest_filter=InterruptedSave.DISABLED_SavingClient", "--gtest_also_run_disabled_tests"});
+        EXPECT_TRUE(client->waitForStarted());
+        return client;
+    }
+
     /// Starts the saving client, lets the server stop working after `writes` writes and then kills the client. False
     /// when the save ended before.
     bool KillSaveAfter(int writes)
     {
         server.Stall(AfterWrites(writes));
-        QProcess client;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(SavingServer, server.Url());
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
-        client.setProcessEnvironment(environment);
-        client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        client.setStandardOutputFile(QProcess::nullDevice());
-        client.start(QCoreApplication::applicationFilePath(),
-                     {"--gtest_filter=InterruptedSave.DISABLED_SavingClient", "--gtest_also_run_disabled_tests"});
-        EXPECT_TRUE(client.waitForStarted());
-        EXPECT_TRUE(Eventually([&] { return server.HeldCount() > 0 || client.state() == QProcess::NotRunning; }, 60s));
+        const auto client = StartSavingClient();
+        EXPECT_TRUE(Eventually([&] { return server.HeldCount() > 0 || client->state() == QProcess::NotRunning; }, 60s));
         const bool cut = server.HeldCount() > 0;
         if (cut) {
-            client.kill();
+            client->kill();
         } else {
-            EXPECT_EQ(client.exitCode(), 0);
+            EXPECT_EQ(client->exitCode(), 0);
         }
-        client.waitForFinished();
+        client->waitForFinished();
         server.Behave();
         return cut;
     }
@@ -198,6 +219,32 @@ TEST_F(InterruptedSaveTest, AMendOnlyTouchesWhatASaveLeftAndNeitherASaveUnderWay
     server.Release();
     EXPECT_EQ(Await(saving).saved.size(), 1);
     EXPECT_EQ(NeitherUntouchedNorWhole().filter(QString("order %1:").arg(halfDone->Id)), QStringList());
+}
+
+TEST_F(InterruptedSaveTest, ASaveOfTheSameUserStillRunningElsewhereIsLeftToIt)
+{
+    for (int index = 0; index < 6; ++index)
+        AddOrder(25, 60);
+    Reset();
+    // A slow server, so that the other client's save takes a few seconds.
+    server.Delay([](const SeenRequest&) { return true; }, 150ms);
+    const auto client = StartSavingClient();
+    ASSERT_TRUE(Eventually(
+        [&] {
+            return server.Value(
+                       QString("SELECT count(*) FROM KorvaneSimulation WHERE State = %1").arg(RunState::Saving)) == "1";
+        },
+        60s));
+
+    const SavesMended mended = Await(MendInterruptedSaves());
+    EXPECT_EQ(mended.plans, 0);
+    EXPECT_EQ(mended.stillSaving, 1);
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneSimulation"), "1");
+
+    ASSERT_TRUE(client->waitForFinished(60000));
+    EXPECT_EQ(client->exitCode(), 0);
+    EXPECT_EQ(NeitherUntouchedNorWhole(), QStringList());
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneOrderItem"), "6");
 }
 
 } // namespace

@@ -201,12 +201,16 @@ TEST_F(ServerAccessTest, AFailedAttemptSaysWhatHappenedToTheConnection)
     gone.listen(QHostAddress::LocalHost);
     const quint16 port = gone.serverPort();
     gone.close();
+    const QString server = ServerAccess::RemoteServerUri;
     const std::pair<QString, QString> cases[] = {
         {QString("http://127.0.0.1:%1/").arg(port), QString("Unter 127.0.0.1:%1 antwortet nichts").arg(port)},
         {"http://rechner.invalid:8080/", "Den Rechner „rechner.invalid“ gibt es nicht"},
-        {ServerAccess::RemoteServerUri, "Der Server hat die Verbindung beendet, ohne zu antworten."},
+        {server, "Der Server hat die Verbindung beendet, ohne zu antworten."},
+        {server, "Der Server hat die Verbindung mitten in seiner Antwort beendet."},
+        {server, "Der Server antwortet nicht mit HTTP."},
     };
-    replies = {{.raw = " "}};
+    replies = {
+        {.raw = " "}, {.raw = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc"}, {.raw = "Kauderwelsch\r\n\r\n"}};
     for (const auto& [address, cause] : cases) {
         ServerAccess::RemoteServerUri = address;
         try {

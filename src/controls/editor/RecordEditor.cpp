@@ -278,6 +278,12 @@ void RecordEditor::SetControlsEnabled(bool enabled, const QString& reason)
     }
 }
 
+void RecordEditor::SetTabEnabled(int index, bool enabled)
+{
+    if (const auto* page = qobject_cast<QScrollArea*>(m_tabs->widget(index)))
+        page->widget()->setEnabled(enabled);
+}
+
 void RecordEditor::SetPivotIndex(int index)
 {
     m_tabs->setCurrentIndex(index);

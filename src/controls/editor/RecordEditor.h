@@ -47,6 +47,8 @@ public:
     void DiscardChanges();
     /// False gives a view whose tabs can be looked at, but not changed; the header says so, and why if `reason` tells.
     void SetControlsEnabled(bool enabled, const QString& reason = {});
+    /// For a tab whose content stores its own rows, which a read-only record does not keep from change.
+    void SetTabEnabled(int index, bool enabled);
     bool ControlsEnabled() const { return m_controlsEnabled; }
 
     /// Fields and panels anywhere in the content follow the record. Returns the tab's index.

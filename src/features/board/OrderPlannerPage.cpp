@@ -154,7 +154,7 @@ Handler OrderPlannerPage::LoadOrders(ListRequest request)
     // The orders come sorted by the column searched in.
     auto read = co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords,
                                               request.column.toUpper());
-    m_pageOrders->SetLoaded(std::move(read.rows), request, read.cutAt);
+    m_pageOrders->SetLoaded(std::move(read.rows), read.cutAt);
 }
 
 const Records<KorvaneOrders>& OrderPlannerPage::OriginalCollection() const

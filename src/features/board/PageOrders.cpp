@@ -57,13 +57,15 @@ Handler SaveAndClose(Overlay* sheet, OrdersView* editor)
 
 PageOrders::PageOrders(QWidget* page, ListView4Selection* list) : QObject(page), m_page(page), m_list(list) {}
 
-void PageOrders::SetLoaded(Records<Table> orders, const ListRequest& request, int cutAt)
+void PageOrders::SetLoaded(Records<Table> orders, int cutAt)
 {
     m_original.clear();
     for (const TablePtr& order : orders)
         m_original.push_back(std::static_pointer_cast<KorvaneOrders>(order));
     m_list->SetLoadedPart(cutAt);
-    Search(request.searchText, request.column);
+    // The search box as it stands now: a search submitted while the orders were read narrows them too.
+    const ListRequest shown = m_list->Request();
+    Search(shown.searchText, shown.column);
 }
 
 void PageOrders::Search(const QString& text, const QString& column)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controls/list/ListRequest.h"
 #include "core/Handler.h"
 #include "core/LocalTime.h"
 #include "core/Task.h"
@@ -30,9 +29,9 @@ public:
     /// The orders of the last load, which a search filters.
     const Records<KorvaneOrders>& Original() const { return m_original; }
     const Records<KorvaneOrders>& Shown() const { return m_shown; }
-    /// The orders of a load, narrowed by the search that the list still shows. `cutAt`: the load ended there, and
-    /// more orders were not read.
-    void SetLoaded(Records<Table> orders, const ListRequest& request, int cutAt);
+    /// The orders of a load, narrowed by the search that the list shows when they come. `cutAt`: the load ended there,
+    /// and more orders were not read.
+    void SetLoaded(Records<Table> orders, int cutAt);
     /// An empty text shows all loaded orders.
     void Search(const QString& text, const QString& column);
 

@@ -8,6 +8,7 @@
 #include "features/panels/ObjectJoin.h"
 #include "features/panels/OrderForms.h"
 #include "features/panels/OrderTaskView.h"
+#include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrderState.h"
 #include "store/tables/orders/KorvaneOrderType.h"
@@ -75,11 +76,11 @@ OrdersView::OrdersView()
                 Field(&R::InternTextField4).Caption("Intern 4").Named("b4").VisibleToAdministrators(),
                 NotesField(&R::Note, 2).Caption("Note"),
                 CustomRows()});
-    AddTab("Verknüpfungen", ui::Named("pivotitem_links", new ObjectJoin));
+    m_ownRowTabs << AddTab("Verknüpfungen", ui::Named("pivotitem_links", new ObjectJoin));
     AddTab("Position", new OrderMapPanel);
-    AddTab("Aufgaben", m_tasks);
+    m_ownRowTabs << AddTab("Aufgaben", m_tasks);
     AddTab("Formulare", m_forms);
-    AddTab("Kategorien", new CategorySelectionControl);
+    m_ownRowTabs << AddTab("Kategorien", new CategorySelectionControl);
     // Visits and history steps carry no captions of their own: they are told apart by when and by whom.
     AddTab("Einsätze", (new RelatedList(&KorvaneOrderItem::OrderId, "ORDERVIEW.ORDERITEMS"))
                            ->Showing(DefaultTemplates::ForColumns({"StartDateTime", "EndDateTime", "EmployeeName"},
@@ -136,12 +137,18 @@ void OrdersView::OnShown()
 
 void OrdersView::FollowState(const KorvaneOrders& order)
 {
-    // Rather than take what is typed and then refuse it, the editor does not let it be typed.
-    const QString reason = WhyUnchangeable(order);
+    // Rather than take what is typed and then refuse it, the editor does not let it be typed. A planned order keeps
+    // its links, tasks and categories open: they are stored as rows of their own, which its state does not hold back.
+    const bool planned = order.OrderState == OrderStateId::Planned;
+    QString reason = WhyUnchangeable(order);
+    if (planned)
+        reason += ' ' + Lang::GetString("order_rows_changeable");
     if (reason == m_lockReason && ControlsEnabled() == reason.isEmpty())
         return;
     m_lockReason = reason;
     SetControlsEnabled(reason.isEmpty(), reason);
+    for (const int tab : m_ownRowTabs)
+        SetTabEnabled(tab, reason.isEmpty() || planned);
     // A partner's request is answered in a dialog of its own, in whatever state the order is.
     m_partnerRequest->parentWidget()->setEnabled(true);
 }

@@ -37,6 +37,8 @@ private:
     OrderForms* m_forms;
     QWidget* m_partnerRequest;
     QString m_lockReason;
+    /// The tabs whose content stores rows of its own.
+    QList<int> m_ownRowTabs;
 };
 
 } // namespace korvane

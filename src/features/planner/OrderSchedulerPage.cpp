@@ -130,7 +130,7 @@ Task<> OrderSchedulerPage::OnLeaving()
 Handler OrderSchedulerPage::listViewOrders_DataRequested(ListRequest request)
 {
     auto read = co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords);
-    m_pageOrders->SetLoaded(std::move(read.rows), request, read.cutAt);
+    m_pageOrders->SetLoaded(std::move(read.rows), read.cutAt);
 }
 
 Handler OrderSchedulerPage::listViewEmployee_DataRequested(ListRequest request)

@@ -11,6 +11,7 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 
+#include <chrono>
 #include <deque>
 
 namespace korvane::planning {
@@ -18,6 +19,12 @@ namespace {
 
 /// Orders read in one request and then written side by side.
 constexpr size_t BatchSize = 32;
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// How often a save writes its plan row again, so that a client of the same user elsewhere sees that it still runs.
+constexpr auto BeatInterval = 1s;
 
 /// The plans that this client is saving now; another client's are told apart by their state alone.
 std::set<int>& SavesUnderWay()
@@ -33,6 +40,35 @@ struct SaveUnderWay
     SaveUnderWay(const SaveUnderWay&) = delete;
     SaveUnderWay& operator=(const SaveUnderWay&) = delete;
     int id;
+};
+
+/// While a save runs, it writes its plan row at every beat, which moves the row's `Modified` on: a client of the same
+/// user elsewhere sees by it that the save is still under way. The write changes nothing else, so that a last beat
+/// after the end of the save does no harm.
+class Heartbeat
+{
+public:
+    explicit Heartbeat(KorvaneSimulationPtr plan) { Detach(Beat(std::move(plan), m_ended)); }
+    ~Heartbeat() { *m_ended = true; }
+    Heartbeat(const Heartbeat&) = delete;
+    Heartbeat& operator=(const Heartbeat&) = delete;
+
+private:
+    static Task<> Beat(KorvaneSimulationPtr plan, std::shared_ptr<bool> ended)
+    {
+        try {
+            while (true) {
+                co_await Delay(BeatInterval);
+                if (*ended)
+                    co_return;
+                co_await plan->SaveValues({});
+            }
+        } catch (const std::exception&) {
+            // The save's own requests meet the same trouble and tell it.
+        }
+    }
+
+    std::shared_ptr<bool> m_ended = std::make_shared<bool>(false);
 };
 
 /// The rows of the orders as they are stored now; an order that has gone is missing.
@@ -179,6 +215,7 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
     const KorvaneSimulationPtr plan = NewPlanRow();
     co_await plan->Insert();
     const SaveUnderWay underWay(plan->Id);
+    const Heartbeat heartbeat(plan);
     outcome.simulationId = plan->Id;
     tell();
 
@@ -231,10 +268,29 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
 Task<SavesMended> MendInterruptedSaves()
 {
     using R = KorvaneSimulation;
+    const auto savingPlans = [] {
+        return Table::Select<R>(Where(&R::State, int(RunState::Saving)).And(&R::OwnerId, Generell::UserId));
+    };
+    const Clock::time_point asked = Clock::now();
+    std::vector<KorvaneSimulationPtr> plans = co_await savingPlans();
+    std::erase_if(plans, [](const KorvaneSimulationPtr& plan) { return SavesUnderWay().contains(plan->Id); });
     SavesMended mended;
-    for (const KorvaneSimulationPtr& plan :
-         co_await Table::Select<R>(Where(&R::State, int(RunState::Saving)).And(&R::OwnerId, Generell::UserId))) {
-        if (!SavesUnderWay().contains(plan->Id))
+    if (plans.empty())
+        co_return mended;
+
+    // The same user may be saving on another machine right now: that save writes its plan row at every beat. Twice
+    // the time that a request takes here, and more than a beat, shows whether it does.
+    const auto roundTrip = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
+    co_await Delay(2 * (BeatInterval + roundTrip));
+    QHash<int, LocalTime> seen;
+    for (const KorvaneSimulationPtr& plan : plans)
+        seen.insert(plan->Id, plan->Modified);
+    for (const KorvaneSimulationPtr& plan : co_await savingPlans()) {
+        if (!seen.contains(plan->Id))
+            continue;
+        if (plan->Modified != seen[plan->Id])
+            ++mended.stillSaving;
+        else
             co_await MendPlan(plan, mended);
     }
     co_return mended;

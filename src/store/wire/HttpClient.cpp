@@ -101,6 +101,8 @@ private:
     void Ended();
     /// What became of the connection, in the user's words.
     QString WhyEnded() const;
+    /// The server's end of the connection: before its answer or in the middle of it.
+    QString EndedBy() const;
     void Complete();
     void Fail(const QString& why);
 
@@ -336,13 +338,20 @@ QString Connection::WhyEnded() const
         return QString("Die verschlüsselte Verbindung zu %1 kam nicht zustande: %2")
             .arg(m_address, m_socket->errorString());
     case QAbstractSocket::RemoteHostClosedError:
-        return QString("Der Server hat die Verbindung beendet, ohne zu antworten.");
+        return EndedBy();
     default:
         if (m_socket->state() == QAbstractSocket::UnconnectedState &&
             m_socket->error() == QAbstractSocket::UnknownSocketError)
-            return QString("Der Server hat die Verbindung beendet, ohne zu antworten.");
+            return EndedBy();
         return QString("Die Verbindung zu %1 ist gestört (%2).").arg(m_address, m_socket->errorString());
     }
+}
+
+QString Connection::EndedBy() const
+{
+    if (m_stage == Stage::Head && m_buffer.trimmed().isEmpty())
+        return QString("Der Server hat die Verbindung beendet, ohne zu antworten.");
+    return QString("Der Server hat die Verbindung mitten in seiner Antwort beendet.");
 }
 
 void Connection::Complete()

@@ -7,6 +7,7 @@
 #include "store/Generell.h"
 #include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrderTask.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -179,11 +180,26 @@ TEST_F(OrderOverlaysTest, ABarsOrderOpensInThePagesFrameReadOnlyWithItsReason)
         ChooseMenu("ShowOrderProperties");
         WaitForWidget("WizardTemplateFixBorderTitle/ButtonCancel");
         EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/overlayTitle"), "Auftrag: " + order->OrderNumberOrId());
-        // Its save would be refused in either state, so nothing can be typed.
+        // Its own fields would be refused in either state, so nothing can be typed there. A planned order still takes
+        // a task, which is stored as a row of its own.
+        const bool planned = state == OrderStateId::Planned;
         EXPECT_FALSE(FindVisible("WizardTemplateFixBorderTitle/ButtonOk"));
         EXPECT_FALSE(Find("WizardTemplateFixBorderTitle/ShortDescription")->isEnabled());
         EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/editorReadOnlyReason"),
-                  "Der Auftrag ist „" + order->OrderStateName() + "“ und kann hier nicht geändert werden.");
+                  "Der Auftrag ist „" + order->OrderStateName() + "“ und kann hier nicht geändert werden." +
+                      (planned ? " Verknüpfungen, Aufgaben und Kategorien lassen sich weiter pflegen." : ""));
+        const std::pair<QString, QString> rowTabs[] = {
+            {"Verknüpfungen", "btnAddLink"}, {"Kategorien", "TextBlockAdd"}, {"Aufgaben", "BtnAdd"}};
+        for (const auto& [tab, add] : rowTabs) {
+            Choose("WizardTemplateFixBorderTitle/flieView", tab);
+            EXPECT_EQ(Find("WizardTemplateFixBorderTitle/" + add)->isEnabled(), planned) << tab.toStdString();
+        }
+        if (planned) {
+            Click("WizardTemplateFixBorderTitle/BtnAdd");
+            EXPECT_TRUE(Eventually(
+                [&] { return !All<KorvaneOrderTask>(Where(&KorvaneOrderTask::OrderId, order->Id)).empty(); }));
+            SaveScreenshot(page, "board-planned-order-sheet");
+        }
         Click("WizardTemplateFixBorderTitle/ButtonCancel");
         EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
     }

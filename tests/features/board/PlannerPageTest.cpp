@@ -176,6 +176,17 @@ TEST_F(PlannerPageTest, SearchesSayWhatTheyWentThroughAndStillNarrowTheListAfter
     EXPECT_EQ(shown, QStringList{number});
     EXPECT_EQ(TextOf("listViewOrders/autoSuggestBox"), number);
 
+    // The box emptied while the orders are read again: they come as it stands then, all of them.
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    orders->Refresh();
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Type("listViewOrders/autoSuggestBox", "");
+    server.Release();
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 0; }));
+    Settle();
+    EXPECT_GT(orders->Items().size(), 1);
+    EXPECT_EQ(orders->Items().size(), page->OriginalCollection().size());
+
     // An employee search that finds nobody leaves no board without a word.
     Type("listViewEmployee/autoSuggestBox", "Zyxwv\n");
     EXPECT_TRUE(Eventually([&] { return page->Board()->View()->Content().rows.empty(); }));

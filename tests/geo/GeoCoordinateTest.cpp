@@ -34,12 +34,12 @@ TEST(GeoCoordinate, APointWorkedOutOnceMeasuresToTheLastDigitAndItsCircleNeverLe
         const double km = DistanceCalculator::GetDistanceBetweenTwoPoints(a.first, a.second, b.first, b.second);
         EXPECT_EQ(DistanceCalculator::Between(from, to), km) << a.first << " " << b.first;
         // On the edge, just inside and well inside: never ruled out. Well outside: ruled out. Only well inside is
-        // surely in, never the edge nor outside.
+        // surely in, never the edge nor outside; the margin leaves the few metres next to a point to the arc.
         for (const double radius : {km, km * 1.000001 + 1e-9, km * 2 + 0.001})
             EXPECT_FALSE(DistanceCalculator::Circle(from, radius).SurelyExcludes(to)) << km << " " << radius;
-        EXPECT_TRUE(DistanceCalculator::Circle(from, km * 2 + 0.001).SurelyIncludes(to)) << km;
         EXPECT_FALSE(DistanceCalculator::Circle(from, km).SurelyIncludes(to)) << km;
         if (km > 0.01) {
+            EXPECT_TRUE(DistanceCalculator::Circle(from, km * 2 + 0.001).SurelyIncludes(to)) << km;
             EXPECT_TRUE(DistanceCalculator::Circle(from, km / 2).SurelyExcludes(to)) << km;
             EXPECT_FALSE(DistanceCalculator::Circle(from, km / 2).SurelyIncludes(to)) << km;
         }

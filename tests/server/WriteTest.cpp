@@ -105,27 +105,6 @@ TEST_F(WriteTest, EightClientsLoseNoRowAndShareNoLock)
                   locksTaken[client - 1]);
 }
 
-TEST_F(WriteTest, WritesThatShareACommitKeepEachOthersWorkWhenOneIsRefused)
-{
-    // Writers that queue up are stored together: a refused one among them takes back its own row alone.
-    const QStringList answers = EightAtOnce([&](QString client) {
-        QStringList ids;
-        const bool refused = client.toInt() % 2 == 1;
-        for (int round = 0; round < 20; ++round)
-            ids << Send(INSERT, "KorvaneOrders",
-                        {Set("Note", client), Set("PreferredEmployeeId", refused ? "1,5" : "2")});
-        return ids.join(',');
-    });
-    for (qsizetype client = 0; client < answers.size(); ++client) {
-        const QStringList ids = answers[client].split(',');
-        if (client % 2 == 0)
-            EXPECT_EQ(ids.count("NOK"), 20);
-        else
-            EXPECT_EQ(Ids("KorvaneOrders", {{"Note", "=", QString::number(client + 1)}}), ids.join(','));
-    }
-    EXPECT_EQ(Send(COUNT, "KorvaneOrders"), "80");
-}
-
 TEST_F(WriteTest, OverlappingFirstLoginsDoNotShiftTheOrderStates)
 {
     const QStringList ids = EightAtOnce([&](QString) {

@@ -68,10 +68,6 @@ public:
     std::int64_t LastInsertedId() const;
     /// Ends the open transaction, if there is one, without its changes.
     void RollBack() noexcept;
-    /// Takes back what was done since the savepoint of that name, and ends it.
-    void RollBackTo(const char* savepoint) noexcept;
-    /// Whether a transaction is open: an error of the disk or the memory may have ended it of itself.
-    bool InTransaction() const;
 
 private:
     friend struct Rows::GiveBack;

@@ -7,11 +7,6 @@
 
 namespace korvane::heap {
 
-void GiveBack()
-{
-    malloc_trim(0);
-}
-
 void GiveBackSoon()
 {
     static std::atomic_bool isAsked = false;
@@ -23,7 +18,7 @@ void GiveBackSoon()
         application,
         [] {
             isAsked = false;
-            GiveBack();
+            malloc_trim(0);
         },
         Qt::QueuedConnection);
 }

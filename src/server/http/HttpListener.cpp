@@ -1,25 +1,16 @@
 #include "server/http/HttpListener.h"
 
-#include "core/Heap.h"
 #include "protocol/StringZip.h"
 #include "server/ServerLog.h"
 #include "server/http/HttpServer.h"
-
-#include <atomic>
 
 namespace korvane::server {
 namespace {
 
 constexpr int httpForbidden = 403;
-/// An answer of this size leaves so much free in the heap of the thread that built it that the next request hands
-/// that back, by when the answer has been sent and dropped.
-constexpr size_t LargeAnswer = 1 << 20;
-std::atomic_bool isLargeAnswerSent = false;
 
 void SetAnswer(httplib::Response& response, std::string_view answer)
 {
-    if (answer.size() >= LargeAnswer)
-        isLargeAnswerSent = true;
     response.body = StringZip::CompressString(answer);
     response.set_header("Content-Type", "text/plain; charset=utf-8");
 }
@@ -30,8 +21,6 @@ HttpListener::HttpListener(const std::string& address, int port, Answerer answer
     : m_http(std::make_unique<HttpServer>())
 {
     const auto serve = [answerer = std::move(answerer)](const httplib::Request& request, httplib::Response& response) {
-        if (isLargeAnswerSent.exchange(false))
-            heap::GiveBack();
         if (request.has_header("Origin")) {
             LogLine("refused a request from a web page");
             response.status = httpForbidden;

@@ -16,7 +16,7 @@ constexpr size_t RowsWorthAPool = 500;
 constexpr size_t RowsPerSlice = 1000;
 /// A column is looked up until this many of its texts have shown whether they repeat: more than half of them new,
 /// and the column's texts are taken as they come.
-constexpr size_t TrialTexts = 200;
+constexpr size_t TrialTexts = 64;
 /// Texts beyond this many in a column are no longer kept for sharing, which bounds what a read keeps beside its rows.
 constexpr size_t MostRepeats = 4096;
 /// Longer texts are seldom the same.

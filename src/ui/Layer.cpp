@@ -1,8 +1,8 @@
 #include "ui/Layer.h"
 
+#include "ui/KeyboardRules.h"
 #include "ui/Painting.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -172,11 +172,8 @@ void Layer::TakeFocus()
 {
     if (QWidget* chosen = focusWidget(); chosen && chosen != this && chosen->isVisibleTo(this) && chosen->isEnabled())
         return chosen->setFocus();
-    for (QWidget* next = m_card->nextInFocusChain(); next != m_card; next = next->nextInFocusChain()) {
-        if (IsTabStop(next, m_card) && !qobject_cast<QAbstractButton*>(next))
-            return next->setFocus(Qt::TabFocusReason);
-    }
-    setFocus();
+    if (!ui::keyboard::FocusFirstInput(m_card, Qt::TabFocusReason))
+        setFocus();
 }
 
 bool Layer::Blocks(const QWidget* widget) const
@@ -266,11 +263,8 @@ void Layer::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         OnEscape();
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-        if (button && !button->isCheckable() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
-            button->click();
-        else
-            OnEnter();
+        // A button that the keyboard has focused takes Enter itself (ui::keyboard).
+        OnEnter();
     }
 }
 

@@ -16,6 +16,11 @@ void PaintBox(QPainter& painter, const QRectF& rect, const QColor& fill, const Q
     painter.restore();
 }
 
+void PaintFocusRow(QPainter& painter, const QRectF& rect)
+{
+    PaintBox(painter, rect.adjusted(1, 1, -1, -1), Qt::transparent, theme::Accent, 2);
+}
+
 void PaintShadow(QPainter& painter, const QRectF& rect, qreal radius)
 {
     constexpr int Reach = 16;

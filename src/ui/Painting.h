@@ -17,6 +17,9 @@ namespace korvane::ui {
 void PaintBox(QPainter& painter, const QRectF& rect, const QColor& fill, const QColor& border = Qt::transparent,
               qreal radius = theme::Radius);
 
+/// The ring around the row of a list that has the keyboard's focus.
+void PaintFocusRow(QPainter& painter, const QRectF& rect);
+
 /// The soft shadow around something that floats.
 void PaintShadow(QPainter& painter, const QRectF& rect, qreal radius = theme::CardRadius);
 

@@ -1,8 +1,10 @@
 #include "ui/Layer.h"
 
+#include "ui/Inputs.h"
 #include "ui/KeyboardRules.h"
 #include "ui/Painting.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -187,8 +189,13 @@ bool Layer::Blocks(const QWidget* widget) const
 
 bool Layer::event(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest && IsOpen())
+    if (event->type() == QEvent::LayoutRequest && IsOpen()) {
         Arrange();
+        // Content that comes after the layer has opened, such as an editor that builds its inputs as it binds, takes
+        // the focus that the layer has held for it.
+        if (window()->focusWidget() == this)
+            ui::keyboard::FocusFirstInput(m_card, Qt::TabFocusReason);
+    }
     if (event->type() == QEvent::Close)
         Close();
     return QWidget::event(event);
@@ -266,6 +273,15 @@ void Layer::keyPressEvent(QKeyEvent* event)
         // A button that the keyboard has focused takes Enter itself (ui::keyboard).
         OnEnter();
     }
+}
+
+void Layer::OnEnter()
+{
+    // Typed into a search box, Enter is the search's, out of habit too: the layer and what it found stay.
+    if (ui::IsSearchField(focusWidget()))
+        return;
+    if (m_defaultButton && m_defaultButton->isVisible())
+        m_defaultButton->click();
 }
 
 void Layer::mousePressEvent(QMouseEvent* event)

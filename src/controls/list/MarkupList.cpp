@@ -75,7 +75,7 @@ public:
         }
         painter->fillRect(rect.left(), rect.bottom(), rect.width(), 1, theme::RowLine);
         if ((option.state & QStyle::State_HasFocus) && m_list->window()->testAttribute(Qt::WA_KeyboardFocusChange))
-            ui::PaintFocusRow(*painter, rect);
+            ui::PaintFocusRing(*painter, rect);
         m_list->m_item.Paint(*painter, rect.adjusted(0, 0, 0, -RowGap), m_list->m_bindingsOfRow(index.row()));
     }
 

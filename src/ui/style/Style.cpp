@@ -105,7 +105,7 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
             ui::PaintBox(*painter, rect, theme::Hover, theme::Accent, 2);
         // A tree paints the ring of its current row without naming itself.
         else if ((!widget || qobject_cast<const QAbstractItemView*>(widget)) && KeyboardInUse(widget))
-            ui::PaintFocusRow(*painter, rect);
+            ui::PaintFocusRing(*painter, rect);
         return;
     case PE_FrameTabWidget:
         return painter->fillRect(rect.left(), rect.top(), rect.width(), 1, theme::Hairline);

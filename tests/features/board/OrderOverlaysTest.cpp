@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
+#include <QScrollBar>
 
 namespace korvane {
 namespace {
@@ -115,6 +116,15 @@ TEST_F(OrderOverlaysTest, TheKeysReachNeuWhoseEnterOpensTheWizardAndTheEditorShe
     Press(Qt::Key_Escape);
     EXPECT_FALSE(FindVisible("WizardNewOrder"));
     EXPECT_EQ(FocusedName(), "btnAdd");
+    // Further on, the board takes the arrow keys and scrolls its rows.
+    for (int tab = 0; tab < 80 && FocusedName() != "GantGridView"; ++tab)
+        Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "GantGridView");
+    SaveScreenshot(page, "board-keys-board");
+    auto* rows = static_cast<QAbstractScrollArea*>(QApplication::focusWidget())->verticalScrollBar();
+    const int top = rows->value();
+    Press(Qt::Key_Down);
+    EXPECT_GT(rows->value(), top);
 
     const auto order = ShownOrder(page, OrderStateId::New);
     ASSERT_TRUE(order);

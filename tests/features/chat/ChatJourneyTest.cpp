@@ -104,7 +104,13 @@ TEST_F(ChatJourney, TwoMessagesInARowBesideTheBoardKeepTheBoxAndLeaveTheBoardAlo
     Await(client->shell->ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber}));
     Settle();
     Click("TextBoxNewMessage");
-    const QStringList sent{"Material ist bestellt", "Kommt morgen früh"};
+    // The second is long, with a link that is wider than the pane: it is read whole in its bubble.
+    const QStringList sent{
+        "Material ist bestellt",
+        "Kommt morgen früh mit der ersten Lieferung. Die Unterlagen liegen unter "
+        "https://service.example.de/auftraege/lieferungen/2026-12-31/lieferschein-A-4711-und-A-4712.pdf, bitte vor "
+        "dem Einsatz ausdrucken und dem Kunden zur Unterschrift vorlegen. Bei Rückfragen bitte im Lager anrufen, "
+        "Durchwahl 212."};
     for (const QString& text : sent) {
         TypeKeys(text);
         Press(Qt::Key_Return);

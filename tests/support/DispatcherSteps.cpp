@@ -8,6 +8,7 @@
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/planning/KorvaneCalendarEntry.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "support/StoreTest.h"
 #include "support/WindowTest.h"
@@ -21,8 +22,11 @@ namespace korvane {
 
 LocalTime NextWorkday()
 {
+    std::set<LocalTime> holidays;
+    for (const KorvaneCalendarEntryPtr& entry : StoreTest::All<KorvaneCalendarEntry>())
+        holidays.insert(entry->CalendarDate.Date());
     LocalTime day = LocalTime::Today().AddDays(1);
-    while (day.IsWeekend())
+    while (day.IsWeekend() || holidays.contains(day))
         day = day.AddDays(1);
     return day;
 }

@@ -16,7 +16,7 @@ class GantGrid;
 
 // Steps of a dispatcher that several window tests take on their way to what they check.
 
-/// The first day after today that is not on a weekend.
+/// The first day after today that is neither on a weekend nor a holiday of a stored calendar.
 LocalTime NextWorkday();
 
 /// Opens the wizard from the order list of the planning board's page, which is open, and walks it for the customer to

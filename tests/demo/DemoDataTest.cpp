@@ -126,18 +126,26 @@ TEST_F(DemoCompany, HangsTogether)
 }
 
 // A released visit that the dispatcher takes back to plan it anew is the planned order's again, wherever its device had
-// got to: it can be moved on the board and released once more.
+// got to: it can be moved on the board and released once more. Which states the devices have reported depends on the
+// hour of the day, so the released visits are put into each.
 TEST_F(DemoCompany, AReleasedVisitTakenBackCanBeMovedAgain)
 {
     using Item = KorvaneOrderItem;
-    for (const int state : {OrderStateId::Pending, OrderStateId::Received, OrderStateId::Accepted,
-                            OrderStateId::Processing, OrderStateId::OnWayToCustomer}) {
-        const QString id = server.Value("SELECT min(i.Id) FROM KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = "
-                                        "i.OrderId WHERE NOT i.IsSplittedOrder AND o.OrderState = " +
-                                        QString::number(state));
-        ASSERT_FALSE(id.isEmpty()) << state;
-        Await(planning::RequestStorno(Await(Table::Get<Item>(id.toInt())), true));
-        const auto item = Await(Table::Get<Item>(id.toInt()));
+    const int states[] = {OrderStateId::Pending, OrderStateId::Received, OrderStateId::Accepted,
+                          OrderStateId::Processing, OrderStateId::OnWayToCustomer};
+    QStringList stateList;
+    for (const int state : states)
+        stateList << QString::number(state);
+    const QList<QStringList> released =
+        server.Sql("SELECT i.Id, o.Id FROM KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = i.OrderId WHERE NOT "
+                   "i.IsSplittedOrder AND o.OrderState IN (" +
+                   stateList.join(", ") + ") ORDER BY i.Id");
+    ASSERT_GE(released.size(), std::ssize(states));
+    for (int index = 0; const int state : states) {
+        const QStringList& row = released[index++];
+        server.Sql(QString("UPDATE KorvaneOrders SET OrderState = %1 WHERE Id = %2").arg(state).arg(row[1]));
+        Await(planning::RequestStorno(Await(Table::Get<Item>(row[0].toInt())), true));
+        const auto item = Await(Table::Get<Item>(row[0].toInt()));
         const auto order = Await(Table::Get<KorvaneOrders>(item->OrderId));
         EXPECT_EQ(order->OrderState, OrderStateId::Planned) << state;
         EXPECT_TRUE(planning::MayBeMoved(*item, order->OrderState)) << state << " left " << item->OrderItemState;

@@ -31,6 +31,15 @@ LocalTime NextWorkday()
     return day;
 }
 
+void ClearTheNextWorkday()
+{
+    using Item = KorvaneOrderItem;
+    const LocalTime day = NextWorkday();
+    for (const KorvaneOrderItemPtr& item :
+         StoreTest::All<Item>(Where(&Item::StartDateTime, ">=", day).And(&Item::StartDateTime, "<", day.AddDays(1))))
+        ASSERT_TRUE(Await(item->Delete()));
+}
+
 void WalkTheWizardToTheOrder(const KorvaneCustomerPtr& customer)
 {
     Click("listViewOrders/btnAdd");

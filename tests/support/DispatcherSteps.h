@@ -18,6 +18,9 @@ class GantGrid;
 
 /// The first day after today that is neither on a weekend nor a holiday of a stored calendar.
 LocalTime NextWorkday();
+/// Takes every item off the next working day. The demo books each technician from that day's start, so a search for
+/// room from tomorrow on finds none but in the morning frame before the first visit.
+void ClearTheNextWorkday();
 
 /// Opens the wizard from the order list of the planning board's page, which is open, and walks it for the customer to
 /// its page of the order's type and text.

@@ -117,6 +117,7 @@ TEST_F(PlannerPageTest, TheOrderListIsSortedByTheColumnSearchedIn)
 
 TEST_F(PlannerPageTest, AChosenSuggestionIsPlannedAtItsOwnStart)
 {
+    ClearTheNextWorkday();
     OrderPlannerPage* page = OpenBoard(client);
     const auto order =
         Await(Table::SelectFirst<KorvaneOrders>(Where(&KorvaneOrders::OrderState, int(OrderStateId::New))));

@@ -215,8 +215,19 @@ private:
         // Today's visits are told by their times, once they are noted.
         if (day >= m_data.today)
             return m_dice.OneOf({S::Planned, S::Planned, S::Submitted});
-        return m_dice.Percent(80) ? S::Processed
-                                  : m_dice.OneOf({S::Backed, S::Backed, S::Backed, S::Processing, S::Failed});
+        const int state = m_dice.Percent(80)
+                              ? S::Processed
+                              : m_dice.OneOf({S::Backed, S::Backed, S::Backed, S::Processing, S::Failed});
+        // Of every ten visits before today one has come back to be finished and one is still under way, so that the
+        // office has both on any day, also when today is free and no visit of today is under way.
+        switch (m_pastVisits++ % 10) {
+        case 3:
+            return S::Backed;
+        case 6:
+            return S::Processing;
+        default:
+            return state;
+        }
     }
 
     KorvaneOrdersPtr NewOrderFor(const KorvaneEmployee& technician, LocalTime day)
@@ -245,6 +256,7 @@ private:
     DemoData& m_data;
     Batch& m_batch;
     Dice m_dice{3};
+    int m_pastVisits = 0;
     QHash<int, std::vector<KorvaneCustomerPtr>> m_customersByRegion;
     QHash<int, KorvaneServiceObjectPtr> m_plantByCustomer;
     std::map<LocalTime, std::vector<Assignment>> m_tours;

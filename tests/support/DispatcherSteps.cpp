@@ -20,12 +20,12 @@
 
 namespace korvane {
 
-LocalTime NextWorkday()
+LocalTime NextWorkday(LocalTime after)
 {
     std::set<LocalTime> holidays;
     for (const KorvaneCalendarEntryPtr& entry : StoreTest::All<KorvaneCalendarEntry>())
         holidays.insert(entry->CalendarDate.Date());
-    LocalTime day = LocalTime::Today().AddDays(1);
+    LocalTime day = after.Date().AddDays(1);
     while (day.IsWeekend() || holidays.contains(day))
         day = day.AddDays(1);
     return day;

@@ -16,8 +16,8 @@ class GantGrid;
 
 // Steps of a dispatcher that several window tests take on their way to what they check.
 
-/// The first day after today that is neither on a weekend nor a holiday of a stored calendar.
-LocalTime NextWorkday();
+/// The first day after that day that is neither on a weekend nor a holiday of a stored calendar.
+LocalTime NextWorkday(LocalTime after = LocalTime::Today());
 /// Takes every item off the next working day. The demo books each technician from that day's start, so a search for
 /// room from tomorrow on finds none but in the morning frame before the first visit.
 void ClearTheNextWorkday();

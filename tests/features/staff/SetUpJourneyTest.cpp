@@ -17,6 +17,7 @@
 #include "store/tables/staff/KorvaneGroup.h"
 #include "store/tables/staff/KorvaneQualification2Employee.h"
 #include "store/tables/staff/KorvaneWorkingTime.h"
+#include "support/DispatcherSteps.h"
 #include "support/WindowTest.h"
 
 #include <QComboBox>
@@ -229,8 +230,9 @@ TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
     EXPECT_TRUE(RowsOf("listViewOrders").join("\n").contains("E-Check Verwaltung"))
         << RowsOf("listViewOrders").join("\n").toStdString();
     const AutoAnswer answers;
-    const LocalTime monday = LocalTime::Today().StartOfWeek().AddDays(7);
-    emit board->View()->OrdersDropped({order->Id}, false, employee->Id, monday.AddHours(9));
+    // The first working day of next week: after Easter, its Tuesday.
+    const LocalTime nextWeek = NextWorkday(LocalTime::Today().StartOfWeek().AddDays(6));
+    emit board->View()->OrdersDropped({order->Id}, false, employee->Id, nextWeek.AddHours(9));
     ASSERT_TRUE(Eventually([&] { return Stored(order)->OrderState == OrderStateId::Planned; }))
         << answers.messages.join("\n").toStdString();
     const auto items = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id));
@@ -246,7 +248,7 @@ TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
     SaveScreenshot(window->shell.get(), "setup-board-planned");
     // The day of the drop, where the bar has room for its text.
     board->SetPeriodIndex(0);
-    Await(board->SetDate(monday));
+    Await(board->SetDate(nextWeek));
     EXPECT_TRUE(Eventually(showsBar));
     Settle();
     SaveScreenshot(window->shell.get(), "setup-board-planned-day");

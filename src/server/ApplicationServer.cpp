@@ -6,6 +6,8 @@
 #include "server/http/HttpListener.h"
 #include "server/jobs/MailQueue.h"
 
+#include <unistd.h>
+
 namespace korvane::server {
 
 ApplicationServer::ApplicationServer(ServerOptions options)
@@ -14,6 +16,8 @@ ApplicationServer::ApplicationServer(ServerOptions options)
     m_listener = std::make_unique<HttpListener>(
         m_options.address, m_options.port,
         [this](std::string_view requestString, bool isGet) { return Answer(requestString, isGet); });
+    m_backend->lock.Describe("process " + std::to_string(::getpid()) + ", http://" + m_options.address + ':' +
+                             std::to_string(Port()) + '/');
     if (m_options.sendsMail)
         m_mailQueue = std::make_unique<MailQueue>(*m_backend);
 }

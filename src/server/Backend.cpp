@@ -7,6 +7,7 @@ namespace korvane::server {
 
 Backend::Backend(const std::filesystem::path& dataDirectory, bool durable)
     : directory(std::filesystem::absolute(dataDirectory)),
+      lock(directory),
       files(directory / "files"),
       database(directory / "korvane.db", durable),
       catalogue(database)

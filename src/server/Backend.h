@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/DirectoryLock.h"
 #include "server/database/Catalogue.h"
 #include "server/files/FileArea.h"
 
@@ -11,7 +12,7 @@ namespace korvane::server {
 class Backend
 {
 public:
-    /// Creates what a new directory lacks.
+    /// Creates what a new directory lacks. Throws when another server holds the directory.
     Backend(const std::filesystem::path& dataDirectory, bool durable);
 
     /// Runs `work` alone and as one transaction, which an exception takes back.
@@ -45,6 +46,7 @@ public:
     }
 
     const std::filesystem::path directory;
+    DirectoryLock lock;
     FileArea files;
     Database database;
     Catalogue catalogue;

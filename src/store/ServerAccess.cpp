@@ -8,7 +8,10 @@
 #include "store/StorePrompts.h"
 #include "store/wire/HttpClient.h"
 
-#include <QScopeGuard>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <set>
 
 namespace korvane {
 
@@ -24,6 +27,63 @@ constexpr qsizetype LargeBody = 16 * 1024;
 enum class HttpStatus { Ignored, MustBeSuccess };
 
 int pendingRequests = 0;
+
+/// How long a request waits before the user is told that the server has not answered yet.
+constexpr auto SilenceNotice = 4s;
+
+using Clock = std::chrono::steady_clock;
+
+/// When the requests that wait for their answers were sent.
+std::multiset<Clock::time_point>& Waiting()
+{
+    static std::multiset<Clock::time_point> sent;
+    return sent;
+}
+
+/// Tells the user whether, and since when, the server has kept a request waiting: every second while one waits
+/// long, and once more when the last long wait has ended.
+void CheckSilence()
+{
+    static bool told = false;
+    static QTimer* watch = nullptr;
+    if (!watch) {
+        watch = new QTimer(QCoreApplication::instance());
+        QObject::connect(watch, &QTimer::timeout, CheckSilence);
+    }
+    const Clock::duration waited = Waiting().empty() ? Clock::duration() : Clock::now() - *Waiting().begin();
+    const bool waitsLong = !Waiting().empty() && waited >= ScaledDelay(SilenceNotice);
+    if (waitsLong || told) {
+        const auto seconds = std::max(std::chrono::duration_cast<std::chrono::seconds>(waited), 1s);
+        StorePrompts::Current().ServerSilent(waitsLong ? seconds : 0s, ServerAccess::RemoteServerUri);
+    }
+    told = waitsLong;
+    if (Waiting().empty())
+        watch->stop();
+    else if (!watch->isActive())
+        watch->start(std::max<std::chrono::milliseconds>(ScaledDelay(1s), 20ms));
+}
+
+/// A request that waits for its answer, from its first attempt to its answer.
+class Awaited
+{
+public:
+    Awaited() : m_sent(Waiting().insert(Clock::now()))
+    {
+        ++pendingRequests;
+        CheckSilence();
+    }
+    ~Awaited()
+    {
+        --pendingRequests;
+        Waiting().erase(m_sent);
+        CheckSilence();
+    }
+    Awaited(const Awaited&) = delete;
+    Awaited& operator=(const Awaited&) = delete;
+
+private:
+    std::multiset<Clock::time_point>::iterator m_sent;
+};
 
 ServerAnswer Decode(const QByteArray& body)
 {
@@ -88,8 +148,7 @@ int ServerAccess::PendingRequests()
 
 Task<ServerAnswer> ServerAccess::Ask(QByteArray question)
 {
-    ++pendingRequests;
-    const auto answered = qScopeGuard([] { --pendingRequests; });
+    const Awaited awaited;
     std::optional<ServerAnswer> answer;
     for (int attempt = 1; !answer; ++attempt) {
         QString failure;
@@ -108,7 +167,8 @@ Task<ServerAnswer> ServerAccess::Ask(QByteArray question)
 
 Task<ServerAnswer> ServerAccess::GetServerResponseIntern(QString question)
 {
-    return Post(question.toUtf8());
+    const Awaited awaited;
+    co_return co_await Post(question.toUtf8());
 }
 
 Task<ServerAnswer> ServerAccess::Post(QByteArray question)

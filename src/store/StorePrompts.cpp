@@ -27,6 +27,8 @@ Task<> StorePrompts::ShowMessage(QString, QString text, QString more)
     co_return;
 }
 
+void StorePrompts::ServerSilent(std::chrono::seconds, QString) {}
+
 void StorePrompts::EndApplication(const QString& reason)
 {
     throw Error(reason);

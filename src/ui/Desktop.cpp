@@ -1,15 +1,23 @@
 #include "ui/Desktop.h"
 
 #include "core/Format.h"
+#include "ui/Buttons.h"
+#include "ui/Dialog.h"
+#include "ui/FormPanel.h"
+#include "ui/Inputs.h"
+#include "ui/Labels.h"
 #include "ui/Layer.h"
 #include "ui/Mouse.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -91,6 +99,40 @@ Task<QString> PickOne(QFileDialog* picker)
     co_return (co_await Pick(picker)).value(0);
 }
 
+QLineEdit* ReadOnlyLine(const QString& name, const QString& text)
+{
+    QLineEdit* line = ui::LineEdit(name);
+    line->setText(text);
+    line->setReadOnly(true);
+    return line;
+}
+
+/// A mail that no program took, shown so that it can be copied into one.
+class UnopenedMail : public Dialog
+{
+public:
+    UnopenedMail(const QString& recipient, const QString& subject, const QString& body, const QString& done)
+        : Dialog("Mail nicht geöffnet")
+    {
+        SetIcon("mail", theme::Tone::Warning);
+        QPlainTextEdit* text = ui::TextArea("mailBody", 8);
+        text->setPlainText(body);
+        text->setReadOnly(true);
+        const QString reason = "Auf diesem Rechner ist kein Mailprogramm eingerichtet, das die Mail an " + recipient +
+                               " öffnen könnte. Sie können sie von hier kopieren und selbst senden.";
+        SetBody(ui::Column{ui::Named("textBlock", ui::Paragraph(done.isEmpty() ? reason : done + "\n\n" + reason)),
+                           new FormPanel{{"An", ReadOnlyLine("mailRecipient", recipient)},
+                                         {"Betreff", ReadOnlyLine("mailSubject", subject)},
+                                         ui::Wide("Text", text)}}
+                    .Spacing(theme::Padding));
+        SetPreferredSize(560);
+        const QString whole = "An: " + recipient + "\nBetreff: " + subject + "\n\n" + body;
+        AddSideButton(ui::OnClick(ui::Button("btnCopyMail", "Alles kopieren", "content_copy"), this,
+                                  [whole] { QApplication::clipboard()->setText(whole); }));
+        SetDefaultButton(AddCancelButton("Schließen", "btnClose"));
+    }
+};
+
 } // namespace
 
 Desktop::Desktop() : m_previous(std::exchange(current, this)) {}
@@ -151,6 +193,12 @@ bool Desktop::ComposeMail(const QString& recipient, const QString& subject, cons
 {
     return OpenUrl(QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(recipient, "@,") + "?subject=" +
                                      QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body)));
+}
+
+Task<> Desktop::WriteMail(QString recipient, QString subject, QString body, QString done)
+{
+    if (!ComposeMail(recipient, subject, body))
+        co_await (new UnopenedMail(recipient, subject, body, done))->ShowAsync();
 }
 
 } // namespace korvane

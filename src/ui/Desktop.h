@@ -30,6 +30,9 @@ public:
     /// False when no application takes it.
     virtual bool OpenUrl(const QUrl& url);
     virtual bool ComposeMail(const QString& recipient, const QString& subject, const QString& body);
+    /// Opens the mail in the mail program. Where none takes it, a message says so and holds the mail to be copied;
+    /// `done` leads it, saying what has happened already. Ends when the mail is open or the message closed.
+    Task<> WriteMail(QString recipient, QString subject, QString body, QString done = {});
 
 private:
     Desktop* m_previous;

@@ -1,5 +1,7 @@
 #include "ui/EmptyState.h"
 
+#include "core/Format.h"
+
 #include "ui/Icons.h"
 #include "ui/Painting.h"
 
@@ -7,10 +9,15 @@
 
 namespace korvane {
 
-QString NothingFound::Hint(const QString& term)
+QString NothingFound::Hint(const QString& term, int searchedRows)
 {
-    return term.isEmpty() ? QString("Der Filter trifft auf keinen Eintrag zu.")
-                          : QString("Für „%1“ wurde nichts gefunden.").arg(term);
+    if (term.isEmpty())
+        return "Der Filter trifft auf keinen Eintrag zu.";
+    if (searchedRows == 0)
+        return QString("Für „%1“ wurde nichts gefunden.").arg(term);
+    return QString("Für „%1“ wurde unter den %2 geladenen Einträgen nichts gefunden; weitere sind nicht geladen. "
+                   "Ein Filter lädt alle, auf die er zutrifft.")
+        .arg(term, German().toString(searchedRows));
 }
 
 EmptyState::EmptyState(const QString& icon, const QString& text, const QString& hint)

@@ -6,11 +6,12 @@ namespace korvane {
 
 /// What a list says when a search or filter has found nothing, so that it does not claim to be empty: "Keine
 /// Treffer" and, as its hint, what found nothing. The term is what was searched for; without one, a filter.
+/// `searchedRows`, when not 0, is how many rows were loaded of more, and the search went through those alone.
 struct NothingFound
 {
     static constexpr char Icon[] = "search_off";
     static constexpr char Text[] = "Keine Treffer";
-    static QString Hint(const QString& term);
+    static QString Hint(const QString& term, int searchedRows = 0);
 };
 
 /// An icon and a few words in the middle of a place that has nothing to show.

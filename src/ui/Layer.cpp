@@ -114,9 +114,13 @@ void Layer::Open(QWidget* host)
     if (m_card->layout())
         m_card->layout()->setSizeConstraint(QLayout::SetNoConstraint);
     ensurePolished();
+    // The sizes are measured once the layouts have heard of every change made while the layer was being built, so
+    // that it does not move or grow under the pointer after it has shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     Arrange();
     show();
     raise();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     Arrange();
     TakeFocus();
 }

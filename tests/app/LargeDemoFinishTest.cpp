@@ -2,6 +2,7 @@
 #include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "support/Colleague.h"
 #include "support/DispatcherSteps.h"
 #include "support/FakeDesktop.h"
 #include "support/LargeDemoTest.h"
@@ -104,6 +105,35 @@ TEST_F(LargeDemoFinishTest, AnOrderThatCameBackIsFinishedAndItsMailOpened)
     EXPECT_EQ(TextOf("textNotFinishable"), "Der Auftrag ist bereits abgeschlossen.");
     SaveScreenshot(client->shell.get(), "large-finish-done");
     Click("btnAbort");
+}
+
+// Two dispatchers have the same order's finish open, and dispo presses "Abschließen" first: admin is told, nothing is
+// written again, and no second mail opens.
+TEST_F(LargeDemoFinishTest, AFinishThatAColleagueHasDoneMeanwhileIsRefusedAndOpensNoSecondMail)
+{
+    const FakeDesktop desktop;
+    OrderPlannerPage* page = nullptr;
+    {
+        const AutoAnswer answers; // the order list's note on its first 1000 rows
+        page = OpenBoard(*client);
+    }
+    ASSERT_NE(page, nullptr);
+    const auto cameBack = ListedOrder(page, OrderStateId::Backed, true);
+    ASSERT_TRUE(cameBack);
+    OpenTheFinishFlyout(*cameBack);
+    ASSERT_TRUE(Eventually([] { return OkEnabled(); }));
+
+    Colleague("dispo").Change<KorvaneOrders>(cameBack->Id,
+                                             {{&KorvaneOrders::OrderState, int(OrderStateId::Processed)}});
+    const auto finished = Stored(cameBack);
+    Click("btnOK");
+    WaitForDialog("inzwischen von dispo abgeschlossen");
+    SaveScreenshot(client->shell.get(), "large-finish-overtaken-by-colleague");
+    AnswerMessage();
+    StoreTest::Settle();
+    EXPECT_TRUE(desktop.mails.empty());
+    EXPECT_EQ(Stored(cameBack)->Modified, finished->Modified);
+    EXPECT_EQ(Stored(cameBack)->ModifiedBy, "dispo");
 }
 
 } // namespace

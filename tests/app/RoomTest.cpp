@@ -1,5 +1,6 @@
 #include "app/AppFrame.h"
 #include "app/NavMenu.h"
+#include "controls/list/ListView4Selection.h"
 #include "support/TextFaults.h"
 #include "support/WindowTest.h"
 #include "ui/PageRegistry.h"
@@ -126,6 +127,42 @@ TEST_F(WindowTest, NoPageCutsItsTextsAt1366)
             }
         }
     }
+}
+
+// Beside the open chat at 1366 × 768, the pages whose records link to others keep their lists open with the records'
+// names, on every tab of the editor, instead of folding them to a strip of numbers.
+TEST_F(WindowTest, BesideTheChatTheListsOfTheLinkedRecordsStayOpenAt1366)
+{
+    SetDelayScale(0.01);
+    const AutoAnswer answers;
+    client.shell->resize(1366, 768);
+    Click("ChatSymbol");
+    for (const char* pageName :
+         {"CampaignPage", "CustomerPage", "PersonPage", "ActivityPage", "OpportunityPage", "OrdersPage"}) {
+        const Page* page = client.Open(pageName);
+        const auto* list = page->findChild<ListView4Selection*>("listViewMain");
+        ASSERT_TRUE(list) << pageName;
+        ASSERT_FALSE(RowsOf("listViewMain/listView").isEmpty()) << pageName;
+        ClickRow("listViewMain/listView", RowsOf("listViewMain/listView").first());
+        Settle();
+        for (QTabWidget* tabs : page->findChildren<QTabWidget*>("flieView")) {
+            for (int index = 0; index < tabs->count(); ++index) {
+                tabs->setCurrentIndex(index);
+                SettleWidgets();
+                EXPECT_FALSE(list->HamburgerButtonChecked()) << pageName << " / " << tabs->tabText(index).toStdString();
+                EXPECT_EQ(TextFaults(tabs->currentWidget()), QStringList())
+                    << pageName << " / " << tabs->tabText(index).toStdString();
+            }
+            tabs->setCurrentIndex(0);
+        }
+        SettleWidgets();
+        SaveScreenshot(client.shell.get(), QString(pageName) + "-beside-the-chat");
+    }
+    // The campaigns' rows show their names.
+    client.Open("CampaignPage");
+    const QString first = server.Value("SELECT Name FROM KorvaneCampaign ORDER BY Id LIMIT 1");
+    EXPECT_TRUE(RowsOf("listViewMain/listView").join("\n").contains(first))
+        << RowsOf("listViewMain/listView").join(" / ").toStdString();
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "planning/engine/Planning.h"
 #include "planning/operations/SavePlan.h"
 #include "planning/operations/board/DropOrder.h"
+#include "planning/operations/board/StoredRuns.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneCompany2Role.h"
 #include "support/PlanningTest.h"
 #include "support/WindowTest.h"
+#include "ui/Notice.h"
 
 namespace korvane {
 namespace {
@@ -64,6 +66,33 @@ TEST_F(SlowServer, EveryPageThatIsLeftWhileItStillReadsEndsQuietly)
     // The client goes on working.
     client.Open("CustomerPage", customerId);
     EXPECT_EQ(TextOf("Name"), Field("KorvaneCustomer", "Name", customerId));
+}
+
+TEST_F(SlowServer, APageThatTheServerKeepsWaitingSaysSoUntilTheAnswerComes)
+{
+    SetDelayScale(0.1);
+    server.Hold(Command("QUERY"));
+    Visit("OrderPlannerPage");
+    ASSERT_TRUE(Holds());
+    const auto note = [&] { return client.shell->findChild<Notice*>("serverSilence"); };
+    ASSERT_TRUE(Eventually([&] { return note() && note()->isVisible(); }, 5s));
+    EXPECT_THAT(note()->text().toStdString(), testing::AllOf(testing::HasSubstr(server.Url().toStdString()),
+                                                             testing::HasSubstr("nicht geantwortet")));
+    ReleaseAll();
+    EXPECT_TRUE(Eventually([&] { return !note()->isVisible(); }));
+
+    // The dialog of a lost connection covers it while it goes on counting.
+    server.Stop();
+    const Task<int> count = Table::Count<KorvaneCustomer>();
+    const Dialog* lost = WaitForDialog(server.Url());
+    ASSERT_TRUE(Eventually([&] { return note()->isVisible(); }));
+    const QString counted = note()->text();
+    ASSERT_TRUE(Eventually([&] { return note()->text() != counted; }));
+    const QObjectList stacked = client.shell->children();
+    EXPECT_GT(stacked.indexOf(lost), stacked.indexOf(note()));
+    server.Start();
+    AnswerMessage();
+    EXPECT_GT(Await(count), 0);
 }
 
 TEST_F(SlowServer, ADialogThatIsClosedWhileItStillReadsEndsQuietly)
@@ -203,6 +232,7 @@ TEST_F(SlowServer, APlanWhoseSaveMeetsAnOutageIsWholeWhenTheServerIsBack)
 
     EXPECT_EQ(MisplannedOrders(server), QStringList());
     EXPECT_EQ(saved.saved.size() + saved.refused.size(), run.resultOrders.size());
+    EXPECT_EQ(Field("KorvaneSimulation", "State", saved.simulationId), QString::number(planning::RunState::Open));
     for (const KorvaneOrdersPtr& order : saved.saved) {
         EXPECT_EQ(server.Value(QString("SELECT count(*) FROM KorvaneOrderItem WHERE OrderId = %1").arg(order->Id)), "1")
             << order->OrderNumber.toStdString();

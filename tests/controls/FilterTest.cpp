@@ -141,6 +141,31 @@ TEST_F(FilterTest, AnAdHocFilterOnPickedRelationsLastsUntilTheNextRefresh)
     EXPECT_EQ(Shown(), "ABC");
 }
 
+TEST_F(FilterTest, SuggestionsForAValueLeaveTheButtonsFreeAndEscapeClosesThemFirst)
+{
+    for (const char* city : {"Ulmen", "Ulrichstein", "Uelzen", "Unna", "Usingen", "Uhingen", "Ueckermünde"})
+        Add<Order>({{&Order::OrderNumber, QString("U-") + city}, {&Order::CustomerCity, city}});
+    OpenList();
+    Click("btnFilter");
+    Choose("listviewFilterRows/row0/comboFields", CaptionOf(&Order::CustomerCity));
+    QApplication::setActiveWindow(window.get());
+    Type("listviewFilterRows/row0/textblockFrom", "U");
+    QAbstractItemView* suggestions = Find<QLineEdit>("listviewFilterRows/row0/textblockFrom")->completer()->popup();
+    ASSERT_TRUE(Eventually([&] { return suggestions->isVisible(); }));
+    SaveScreenshot(window.get(), "filter-suggestions");
+    // A click meant for "Anwenden" would otherwise take a suggestion.
+    EXPECT_LE(suggestions->geometry().bottom(), Find("btnUse")->mapToGlobal(QPoint()).y());
+    EXPECT_GE(suggestions->geometry().top(), Find("listviewFilterRows/row0/textblockFrom")->mapToGlobal(QPoint()).y());
+
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(suggestions->isVisible());
+    EXPECT_TRUE(TopDialog());
+    EXPECT_EQ(TextOf("listviewFilterRows/row0/textblockFrom"), "U");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(TopDialog());
+    EXPECT_EQ(Shown(), "ABCU-UlmenU-UlrichsteinU-UelzenU-UnnaU-UsingenU-UhingenU-Ueckermünde");
+}
+
 TEST_F(FilterTest, LettersForANumberFieldAreRefusedInWordsBeforeAnythingIsSent)
 {
     Add<Order>({{&Order::OrderNumber, "D"}, {&Order::CustomerLat, 53.1}});

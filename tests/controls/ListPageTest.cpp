@@ -1,7 +1,10 @@
 #include "controls/list/ListPage.h"
 
+#include "controls/filters/FilterFunctions.h"
+
 #include "controls/editor/RecordEditor.h"
 #include "controls/list/ListView4Selection.h"
+#include "core/Lang.h"
 #include "store/Generell.h"
 #include "store/tables/staff/KorvaneGroup.h"
 #include "store/tables/system/KorvaneFilterMaster.h"
@@ -160,9 +163,21 @@ TEST_F(ListPageTest, ASearchOnTheClientBeforeTheFirstRowsShowsNothingUntilTheyCo
     Search("Beta");
     EXPECT_TRUE(page->List()->Items().empty());
     server.Release();
-    EXPECT_THAT(Listed(), ElementsAre("Alpha", "Beta", "Gamma"));
-    Search("Beta");
+    // The rows come narrowed by the search that the box shows.
     EXPECT_THAT(Listed(), ElementsAre("Beta"));
+    Search("");
+    EXPECT_THAT(Listed(), ElementsAre("Alpha", "Beta", "Gamma"));
+
+    // So do the rows of a filter applied while the box holds a search.
+    Search("et");
+    Click("btnFilter");
+    Choose("listviewFilterRows/row0/comboFields", Group::StaticInfo().Find("GroupName")->Caption());
+    Choose("listviewFilterRows/row0/comboCompare", Lang::GetString("not_equal"));
+    Fill("listviewFilterRows/row0/textblockFrom", "Gamma");
+    Click("btnUse");
+    EXPECT_THAT(Listed(), ElementsAre("Beta"));
+    Search("");
+    EXPECT_THAT(Listed(), ElementsAre("Alpha", "Beta"));
 }
 
 TEST_F(ListPageTest, AnEditMadeDuringALoadIsNotUndoneByItsAnswer)
@@ -199,13 +214,27 @@ TEST_F(ListPageTest, ADrillDownHidesTheListAndAPlainVisitComesBack)
     EXPECT_EQ(BoundId(), 1);
     EXPECT_EQ(page->List()->width(), 300);
 
+    // The shown record moves along, so that the list still holds it.
     Generell::CompanyId = 2;
+    server.Sql("UPDATE KorvaneGroup SET CompanyId = 2 WHERE Id = 1");
     for (const auto& [id, reason] : {std::pair(99, "nicht mehr vorhanden"), std::pair(2, "anderen Mandanten")}) {
         Visit(id);
         EXPECT_THAT(AnswerMessage().toStdString(), HasSubstr(reason));
         EXPECT_EQ(BoundId(), 1);
         EXPECT_TRUE(FindVisible("listView"));
     }
+}
+
+TEST_F(ListPageTest, ADrillDownShowsItsRecordWhenTheRowChosenBeforeHasLeftTheList)
+{
+    Open();
+    ClickRow("listView", "Alpha");
+    server.Sql("DELETE FROM KorvaneGroup WHERE Id = 1");
+    // The list, read again for the visit, no longer holds the row chosen before the drill-down.
+    Visit(2);
+    EXPECT_THAT(Listed(), ElementsAre("Beta", "Gamma"));
+    EXPECT_EQ(BoundId(), 2);
+    EXPECT_FALSE(FindVisible("listView"));
 }
 
 TEST_F(ListPageTest, TheChosenFilterIsRememberedForEachUser)
@@ -220,6 +249,40 @@ TEST_F(ListPageTest, TheChosenFilterIsRememberedForEachUser)
     Generell::UserName = "anna";
     Open();
     EXPECT_EQ(TextOf("FilterComboBox"), "ungefiltert");
+}
+
+TEST_F(ListPageTest, AnotherFilterShowsItsRowsFromTheTopWithoutTheRecordThatItLeavesOut)
+{
+    for (int n = 1; n <= 30; ++n)
+        Add<Group>({{&Group::GroupName, QString("Team %1").arg(n)}, {&Group::CompanyId, 1}});
+    const auto zulu = Add<Group>({{&Group::GroupName, "Zulu"}, {&Group::CompanyId, 1}});
+    FilterObject teams;
+    teams.Name = "Teams";
+    teams.TableObjectName = "KorvaneGroup";
+    teams.Owner = FilterFunctions::OwnerName();
+    teams.FilterItems = Where(&Group::GroupName, "LIKE", "Team%");
+    Await(FilterFunctions::SaveFilterObject(teams));
+    Open();
+    const QScrollBar* scroll = Find<QAbstractItemView>("listView")->verticalScrollBar();
+
+    // The chosen record is left out: the detail beside the list no longer shows it.
+    ClickRow("listView", "Zulu");
+    ASSERT_EQ(BoundId(), zulu->Id);
+    ASSERT_GT(scroll->value(), 0);
+    Choose("FilterComboBox", "Teams");
+    EXPECT_EQ(Listed().size(), 30);
+    EXPECT_EQ(scroll->value(), 0);
+    EXPECT_EQ(BoundId(), 0);
+    EXPECT_TRUE(page->List()->SelectedIds().empty());
+
+    // The chosen record is among the rows of the next filter: it stays chosen and in sight.
+    ClickRow("listView", "Team 30");
+    const int team30 = BoundId();
+    Choose("FilterComboBox", "ungefiltert");
+    EXPECT_EQ(Listed().size(), 34);
+    EXPECT_EQ(BoundId(), team30);
+    const auto* view = Find<QAbstractItemView>("listView");
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
 }
 
 TEST_F(ListPageTest, TheEditorTakesTheRoomThatACompactListGivesUp)

@@ -5,6 +5,7 @@
 #include "planning/operations/board/StoredRuns.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 #include "support/BoardCommandTest.h"
+#include "support/Colleague.h"
 
 namespace korvane {
 
@@ -30,7 +31,17 @@ TEST_F(BoardCommandTest, ADroppedParentBringsItsChild)
     EXPECT_EQ(Stored(item)->FollowingOrderItemId, ItemOf(child)->Id);
     EXPECT_TRUE(Stored(item)->SupressHomeRide);
     EXPECT_EQ(Stored(child)->StartDateTime, At(1, 9, 30));
+    EXPECT_TRUE(prompts->messages.isEmpty());
 
+    // A child that nobody can do any more is not planned again: the move says which and why.
+    Await(Table::SaveValues<O>(child->Id, {{&O::QualificationId, 5}}));
+    EXPECT_TRUE(Await(MoveOrderItem(Stored(item), anna, At(2, 8), false, prompts)).done);
+    EXPECT_THAT(prompts->messages, ElementsAre("Der Folgeauftrag K konnte nicht im Anschluss eingeplant werden.\n"
+                                               "Dem Mitarbeiter fehlt die nötige Qualifikation."));
+    EXPECT_EQ(Stored(child)->OrderState, OrderStateId::New);
+    EXPECT_EQ(Stored(item)->ChildOrderItemId, 0);
+
+    prompts->messages.clear();
     Await(CancelItem(Stored(item), prompts));
     EXPECT_TRUE(All<I>().empty());
     EXPECT_TRUE(prompts->messages.isEmpty());
@@ -61,7 +72,8 @@ TEST_F(BoardCommandTest, AnOrderDroppedTwiceAtOnceIsPlannedOnce)
 TEST_F(BoardCommandTest, AReleaseOfAnItemThatIsUnplannedMeanwhileLeavesTheOrderWhole)
 {
     const auto item = DropOn(anna, AddOrder(25, 60), At(1, 8));
-    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    // Held after the change check has read the order, at the command's own read of it.
+    server.Hold(Nth(2, Command("QUERY", "KorvaneOrders")));
     Task<PlanResult> release = ReleaseItem(item, prompts);
     ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
     EXPECT_TRUE(Await(UnplanItem(item, prompts)).done);
@@ -179,6 +191,37 @@ TEST_F(BoardCommandTest, CommandsOnAnOutdatedItemWriteNothing)
     expectRefused(UnplanItem(released, prompts), "nicht mehr im Status");
     expectRefused(MoveOrderItem(tooLong, bert, At(0, 15), false, prompts), "nicht eingeplant");
     EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+}
+
+TEST_F(BoardCommandTest, MarkedBarsThatAColleagueHasChangedOrPlannedAgainAreNotReleased)
+{
+    // As the board shows them, each with its order.
+    const auto shown = [&](int day) {
+        const auto order = AddOrder(25, 60);
+        const auto item = DropOn(anna, order, At(day, 8));
+        item->Order = Stored(order);
+        return item;
+    };
+    const auto kept = shown(0);
+    const auto moved = shown(1);
+    const auto plannedAgain = shown(2);
+    const Colleague admin("admin");
+    admin.Change<I>(moved->Id, {{&I::StartDateTime, At(4, 10)}, {&I::EndDateTime, At(4, 11)}});
+    const auto colleaguesPrompts = std::make_shared<ScriptedPrompts>();
+    admin.Do([&]() -> Task<> {
+        EXPECT_TRUE((co_await UnplanItem(plannedAgain, colleaguesPrompts)).done);
+        EXPECT_TRUE((co_await DropOrder({plannedAgain->OrderId, bert, At(3, 8)}, colleaguesPrompts)).done);
+    });
+    const auto beforeRelease = Stored<O>(plannedAgain->OrderId);
+    prompts->messages.clear();
+
+    Await(ReleaseMarkedItems({kept, moved, plannedAgain}, prompts));
+    EXPECT_EQ(Stored<O>(kept->OrderId)->OrderState, Released);
+    EXPECT_EQ(Stored<O>(moved->OrderId)->OrderState, Planned);
+    EXPECT_EQ(Stored<O>(plannedAgain->OrderId)->OrderState, Planned);
+    EXPECT_EQ(Stored<O>(plannedAgain->OrderId)->Modified, beforeRelease->Modified);
+    EXPECT_THAT(prompts->messages.join("\n").toStdString(),
+                AllOf(HasSubstr("inzwischen gelöscht"), HasSubstr("anderen Benutzer")));
 }
 
 TEST_F(BoardCommandTest, AStoredRunConcernsOnlyItsOwnOrders)

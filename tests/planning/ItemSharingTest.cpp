@@ -1,6 +1,7 @@
 #include "planning/operations/board/ItemSharing.h"
 #include "planning/operations/board/ItemCommands.h"
 #include "support/BoardCommandTest.h"
+#include "support/Colleague.h"
 
 namespace korvane {
 
@@ -95,6 +96,15 @@ TEST_F(ItemSharingTest, AFixedDateIsTheItemsStartAndCanBeRemoved)
     const auto removed = Await(SetFixedDate(item, false, prompts));
     EXPECT_EQ(Stored(order)->DueDate, LocalTime(2000, 1, 1));
     EXPECT_EQ(FixedDateMessage(*removed), "Fixtermin gelöscht");
+
+    // Offered while the order was planned, and a colleague has released it since: nothing is written.
+    const auto shown = Stored(item);
+    shown->Order = Stored(order);
+    Colleague("admin").Change<O>(order->Id, {{&O::OrderState, Released}});
+    prompts->messages.clear();
+    EXPECT_FALSE(Await(SetFixedDate(shown, true, prompts)));
+    EXPECT_THAT(prompts->messages.join("\n").toStdString(), testing::HasSubstr("anderen Benutzer"));
+    EXPECT_EQ(Stored(order)->DueDate, LocalTime(2000, 1, 1));
 
     server.Sql(QString("DELETE FROM KorvaneOrderItem WHERE Id = %1").arg(item->Id));
     EXPECT_FALSE(Await(SetFixedDate(item, true, prompts)));

@@ -5,6 +5,8 @@
 #include "planning/operations/PlanningHelper.h"
 #include "planning/operations/SharedItems.h"
 #include "planning/operations/Unplanning.h"
+#include "planning/operations/board/ItemCommands.h"
+#include "planning/operations/board/ItemSharing.h"
 #include "store/WriteError.h"
 #include "store/tables/orders/KorvaneOrderItem2Delete.h"
 #include "store/tables/orders/KorvaneOrdersHistory.h"
@@ -424,6 +426,85 @@ TEST_F(Operations, TheChildOrderIsPlannedForTheWholeTeam)
     Await(Table::SaveValues<O>(child->Id, {{&O::QualificationId, 5}}));
     EXPECT_FALSE(Await(CreateChildOrders(item)));
     EXPECT_EQ(Stored(child)->OrderState, OrderStateId::New);
+}
+
+TEST_F(Operations, AnItemThatACommandCarriesAlongAndThatFindsNoPlaceIsTold)
+{
+    // Each item belongs to an order that nobody can do any more, so that its re-plan is refused.
+    const auto lacking = [&](const KorvaneOrderItemPtr& item) {
+        Await(Table::SaveValues<O>(item->OrderId, {{&O::QualificationId, 5}}));
+        return QString("Der Einsatz des Auftrags %1 am %2 konnte nicht neu eingeplant werden und behält seine "
+                       "bisherige Zeit.\nDem Mitarbeiter fehlt die nötige Qualifikation.")
+            .arg(item->OrderId)
+            .arg(item->StartDateTime.ToString(u"dd.MM.yyyy HH:mm"));
+    };
+    const auto run = [&](auto steps) {
+        prompts->messages.clear();
+        Await(Atomically(steps, prompts));
+        return prompts->messages;
+    };
+
+    const auto moved = Plan(AddOrder(25, 60));
+    const auto follower = Plan(AddOrder(37.5, 60));
+    Await(moved->ReGet());
+    const QString followerTimes = StoredTimes(follower);
+    QString told = lacking(follower);
+    EXPECT_THAT(run([&](Transaction* change) { return CalculateOrderItem(change, moved, bert, At(1, 9), false, {}); }),
+                ElementsAre(told));
+    EXPECT_EQ(StoredTimes(follower), followerTimes);
+
+    const auto parent = Plan(AddOrder(25, 60), At(2, 8));
+    const auto child = Plan(AddOrder(37.5, 60), At(3, 8));
+    parent->ChildOrderItemId = child->Id;
+    const QString childTimes = StoredTimes(child);
+    told = lacking(child);
+    EXPECT_THAT(run([&](Transaction* change) { return SaveOrderItem(change, parent, {}); }), ElementsAre(told));
+    EXPECT_EQ(StoredTimes(child), childTimes);
+
+    const auto order = AddOrder(25, 60);
+    Plan(order, At(4, 8));
+    const auto heir = Plan(order, At(4, 14));
+    const auto share = AddShare(heir, bert->Id, 60);
+    const QString heirTimes = StoredTimes(heir);
+    told = lacking(heir);
+    EXPECT_THAT(run([&](Transaction* change) { return UnplanOrderItem(change, share, {}); }), ElementsAre(told));
+    EXPECT_EQ(StoredTimes(heir), heirTimes);
+    EXPECT_EQ(Stored(heir)->SubItem_TimeNeeded, 120);
+
+    const auto halved = Plan(AddOrder(25, 120), At(1, 8));
+    told = lacking(halved);
+    prompts->messages.clear();
+    Await(ShareItem(halved, AddEmployee("Cem"), prompts));
+    EXPECT_THAT(prompts->messages, ElementsAre(told));
+}
+
+TEST_F(Operations, APastItemKeepsItsStartWhenItsMinutesChange)
+{
+    const auto order = AddOrder(25, 75);
+    const auto item = Plan(order, At(0, 8));
+    ASSERT_EQ(StoredTimes(item), "07. 08:00-10:14");
+    ASSERT_EQ(item->TimePartsInfo, "TimeTo:2@WorkingTime:5@TimeToHome:2");
+
+    struct Case
+    {
+        LocalTime now;
+        int minutes;
+        QString times;
+        QString parts;
+    };
+    const Case cases[] = {
+        {At(3, 12), 90, "07. 08:00-10:29", "TimeTo:2@WorkingTime:6@TimeToHome:2"},
+        {At(0, 13), 45, "07. 08:00-09:44", "TimeTo:2@WorkingTime:3@TimeToHome:2"},
+    };
+    for (const Case& expected : cases) {
+        LocalTime::FixNow(expected.now);
+        const auto shown = Stored(item);
+        EXPECT_TRUE(Await(ChangeItemDuration(shown, expected.minutes, false, prompts)).done);
+        EXPECT_EQ(StoredTimes(item), expected.times);
+        EXPECT_EQ(Stored(item)->TimePartsInfo, expected.parts);
+        EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, expected.minutes);
+    }
+    EXPECT_THAT(prompts->messages, testing::IsEmpty());
 }
 
 } // namespace korvane

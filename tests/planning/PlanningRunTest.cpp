@@ -180,4 +180,54 @@ TEST_F(PlanningRun, ASingleOrderTakesTheFirstGap)
     EXPECT_TRUE(Await(planning.CalculateSingleOrder(order, anna, At(2, 9), true)).empty());
 }
 
+TEST_F(PlanningRun, AnOrderThatDoesNotFitSaysWhatDidNot)
+{
+    // A Thursday, 31 December: New Year's Day is a holiday, and the weekend follows.
+    const LocalTime newYearsEve(2026, 12, 31);
+    const LocalTime monday = newYearsEve.AddDays(4);
+    LocalTime::FixNow(newYearsEve.AddHours(7));
+    anna->LegalHolidayCalendarId = 3;
+    Add<KorvaneCalendarEntry>({{"CalendarId", 3}, {"CalendarDate", newYearsEve.AddDays(1)}});
+
+    struct Case
+    {
+        LocalTime drop;
+        int minutes;
+        TimeLine::Period booked;
+        QString reason;
+    };
+    const Case cases[] = {
+        {newYearsEve.AddHours(14),
+         240,
+         {monday.AddHours(8), monday.AddMinutes(15 * 60 + 59)},
+         "Die freie Zeit bis zum Ende des Arbeitstages reicht nicht für Anfahrt, Arbeit und Heimfahrt, und der nächste "
+         "Arbeitstag ist von Beginn an belegt."},
+        {newYearsEve.AddHours(14),
+         240,
+         {monday.AddHours(10), monday.AddMinutes(15 * 60 + 59)},
+         "Die freie Zeit bis zum Ende des Arbeitstages reicht nicht für Anfahrt, Arbeit und Heimfahrt."},
+        {newYearsEve.AddHours(10),
+         105,
+         {newYearsEve.AddHours(12), newYearsEve.AddMinutes(13 * 60 + 59)},
+         "Die freie Zeit bis zum nächsten Termin reicht nicht für Anfahrt, Arbeit und Heimfahrt."},
+    };
+    for (const Case& expected : cases) {
+        server.Sql("DELETE FROM KorvaneOrderItem");
+        Add<KorvaneOrderItem>({{"EmployeeId", anna->Id},
+                               {"OrderId", AddOrder(25, 60)->Id},
+                               {"StartDateTime", expected.booked.start},
+                               {"EndDateTime", expected.booked.end}});
+        const auto order = AddOrder(12.5, expected.minutes);
+        Planning planning;
+        EXPECT_TRUE(Await(planning.CalculateSingleOrder(order, anna, expected.drop, false)).empty());
+        EXPECT_EQ(order->RatingLastExcludeReason, expected.reason) << expected.drop;
+    }
+
+    anna->WorkingTimeId = 0;
+    const auto order = AddOrder(12.5, 60);
+    Planning planning;
+    EXPECT_TRUE(Await(planning.CalculateSingleOrder(order, anna, monday.AddHours(9), false)).empty());
+    EXPECT_EQ(order->RatingLastExcludeReason, "Für den Mitarbeiter ist keine Arbeitszeit hinterlegt.");
+}
+
 } // namespace korvane

@@ -116,5 +116,42 @@ TEST_F(HttpTest, AnAnsweredWriteSurvivesAKill)
     }
 }
 
+TEST_F(HttpTest, ASecondServerOnTheSameDirectoryRefusesToStartAndNamesTheOneThatHoldsIt)
+{
+    const auto start = [&](QProcess& program) {
+        program.start(QCoreApplication::applicationDirPath() + "/korvane-server",
+                      {"--data", server.Path("shared"), "--port", "0"});
+        return program.waitForStarted();
+    };
+    QProcess first;
+    ASSERT_TRUE(start(first));
+    ASSERT_TRUE(first.waitForReadyRead());
+    const QString url = first.readLine().trimmed().split(' ').last();
+
+    QProcess second;
+    ASSERT_TRUE(start(second));
+    ASSERT_TRUE(second.waitForFinished());
+    EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
+    EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
+    EXPECT_THAT(
+        second.readAllStandardError().toStdString(),
+        testing::AllOf(testing::HasSubstr("in use by another server"),
+                       testing::HasSubstr(QString("process %1, %2").arg(first.processId()).arg(url).toStdString())));
+
+    // A server that was killed holds nothing.
+    first.kill();
+    first.waitForFinished();
+    QProcess third;
+    ASSERT_TRUE(start(third));
+    ASSERT_TRUE(third.waitForReadyRead());
+    EXPECT_TRUE(third.readLine().startsWith("Listening on "));
+    third.kill();
+    third.waitForFinished();
+
+    // In one process as well: the test server holds its own directory.
+    EXPECT_THROW(server::ApplicationServer({.dataDirectory = server.Path().toStdString(), .port = 0}),
+                 std::runtime_error);
+}
+
 } // namespace
 } // namespace korvane

@@ -195,6 +195,33 @@ TEST_F(ServerAccessTest, ARequestWhoseConnectionEndsWithoutAnAnswerIsNotSentAgai
     EXPECT_EQ(received.size(), 2);
 }
 
+TEST_F(ServerAccessTest, AFailedAttemptSaysWhatHappenedToTheConnection)
+{
+    QTcpServer gone;
+    gone.listen(QHostAddress::LocalHost);
+    const quint16 port = gone.serverPort();
+    gone.close();
+    const QString server = ServerAccess::RemoteServerUri;
+    const std::pair<QString, QString> cases[] = {
+        {QString("http://127.0.0.1:%1/").arg(port), QString("Unter 127.0.0.1:%1 antwortet nichts").arg(port)},
+        {"http://rechner.invalid:8080/", "Den Rechner „rechner.invalid“ gibt es nicht"},
+        {server, "Der Server hat die Verbindung beendet, ohne zu antworten."},
+        {server, "Der Server hat die Verbindung mitten in seiner Antwort beendet."},
+        {server, "Der Server antwortet nicht mit HTTP."},
+    };
+    replies = {
+        {.raw = " "}, {.raw = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc"}, {.raw = "Kauderwelsch\r\n\r\n"}};
+    for (const auto& [address, cause] : cases) {
+        ServerAccess::RemoteServerUri = address;
+        try {
+            Await(ServerAccess::GetServerResponseIntern("x"));
+            ADD_FAILURE() << address.toStdString();
+        } catch (const Error& error) {
+            EXPECT_THAT(MessageOf(error).toStdString(), testing::StartsWith(cause.toStdString()));
+        }
+    }
+}
+
 /// Made for this test alone: a self-signed certificate for 127.0.0.1.
 constexpr char TestCertificate[] = R"(-----BEGIN CERTIFICATE-----
 MIIBkTCCATagAwIBAgIUDzzBreL/G3/zHvHRJ6846BQ+4aQwCgYIKoZIzj0EAwIw

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <map>
+
 namespace korvane {
 
 LocalTime NextWorkday(LocalTime after)
@@ -63,11 +65,12 @@ OrderPlannerPage* OpenBoard(ClientWindow& client)
 
 namespace {
 
-ShownBar BarInSight(const board::BoardView* view, int orderState, int itemId = 0)
+ShownBar BarInSight(const board::BoardView* view, int orderState, const BarFits& fits, int itemId = 0)
 {
     for (const board::RowData& row : view->Content().rows) {
         for (const board::Bar& bar : row.bars) {
-            if (!bar.item || !bar.order || bar.order->OrderState != orderState || (itemId && bar.item->Id != itemId))
+            if (!bar.item || !bar.order || bar.order->OrderState != orderState || (itemId && bar.item->Id != itemId) ||
+                (fits && !fits(*bar.item, *bar.order)))
                 continue;
             const QRect rect = view->BarRect(row.employee->Id, bar.item->Id);
             if (view->viewport()->rect().contains(rect.center()))
@@ -79,23 +82,27 @@ ShownBar BarInSight(const board::BoardView* view, int orderState, int itemId = 0
 
 } // namespace
 
-ShownBar ShowABarOf(board::GantGrid* board, int orderState)
+ShownBar ShowABarOf(board::GantGrid* board, int orderState, const BarFits& fits)
 {
     board::BoardView* view = board->View();
-    if (ShownBar shown = BarInSight(view, orderState); shown.item)
+    if (ShownBar shown = BarInSight(view, orderState, fits); shown.item)
         return shown;
 
     std::vector<int> employeeIds;
     for (const board::RowData& row : view->Content().rows)
         employeeIds.push_back(row.employee->Id);
+    std::map<int, KorvaneOrdersPtr> orders;
     std::vector<int> orderIds;
-    for (const KorvaneOrdersPtr& order : StoreTest::All<KorvaneOrders>(Where(&KorvaneOrders::OrderState, orderState)))
+    for (const KorvaneOrdersPtr& order : StoreTest::All<KorvaneOrders>(Where(&KorvaneOrders::OrderState, orderState))) {
+        orders[order->Id] = order;
         orderIds.push_back(order->Id);
+    }
     if (orderIds.empty())
         return {};
     using I = KorvaneOrderItem;
-    const auto items =
-        StoreTest::All<I>(WhereIn(&I::OrderId, orderIds).AndIn(&I::EmployeeId, employeeIds), "StartDateTime");
+    auto items = StoreTest::All<I>(WhereIn(&I::OrderId, orderIds).AndIn(&I::EmployeeId, employeeIds), "StartDateTime");
+    if (fits)
+        std::erase_if(items, [&](const KorvaneOrderItemPtr& item) { return !fits(*item, *orders.at(item->OrderId)); });
     if (items.empty())
         return {};
     const KorvaneOrderItemPtr& item = items.front();
@@ -105,7 +112,7 @@ ShownBar ShowABarOf(board::GantGrid* board, int orderState)
     const QRect row = view->RowRect(item->EmployeeId);
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + row.top() -
                                         board::BoardView::HeaderHeight);
-    return BarInSight(view, orderState, item->Id);
+    return BarInSight(view, orderState, fits, item->Id);
 }
 
 void OpenTheRowMenu(board::GantGrid* board)

@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 namespace korvane {
 
 class AutoAnswer;
@@ -37,11 +39,14 @@ struct ShownBar
     QRect rect;
 };
 
+/// Which of the bars in a state will do; any where it is not given.
+using BarFits = std::function<bool(const KorvaneOrderItem& item, const KorvaneOrders& order)>;
+
 /// Brings a bar of an order in that state into sight: one in sight already, else the board moves to the day of the
 /// earliest such item of an employee on it and scrolls to its row. Empty when no order in that state has an item
 /// there. The demo keeps visits in every state of the plan, but which of them lie in the week that the board opens on
 /// depends on the day.
-ShownBar ShowABarOf(board::GantGrid* board, int orderState);
+ShownBar ShowABarOf(board::GantGrid* board, int orderState, const BarFits& fits = {});
 
 /// Right-clicks the board's first row on a free part of its time that lies ahead, which opens the row's menu.
 void OpenTheRowMenu(board::GantGrid* board);

@@ -33,15 +33,18 @@ public:
 
     bool ComposeMail(const QString& recipient, const QString& subject, const QString& body) override
     {
-        mails.push_back({recipient, subject, body});
-        return true;
+        if (hasMailProgram)
+            mails.push_back({recipient, subject, body});
+        return hasMailProgram;
     }
 
     /// The paths that the next pickers yield; when there is none left, the user cancels.
     QStringList picks;
     QStringList suggestedNames;
     QStringList opened;
+    /// The mails that were opened; without a mail program, none is.
     std::vector<Mail> mails;
+    bool hasMailProgram = true;
 
 private:
     QString NextPick() { return picks.isEmpty() ? QString() : picks.takeFirst(); }

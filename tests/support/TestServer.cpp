@@ -28,6 +28,16 @@ RequestMatch Nth(int n, RequestMatch match)
     return [n, match = std::move(match)](const SeenRequest& seen) mutable { return match(seen) && --n == 0; };
 }
 
+RequestMatch AfterWrites(int n)
+{
+    return [n](const SeenRequest& seen) mutable {
+        if (n == 0)
+            return true;
+        n -= seen.IsWrite() ? 1 : 0;
+        return false;
+    };
+}
+
 TestServer::TestServer()
 {
     Start();
@@ -103,6 +113,11 @@ void TestServer::Hold(RequestMatch match)
     Add({.match = std::move(match), .holds = true});
 }
 
+void TestServer::Stall(RequestMatch match)
+{
+    Add({.match = std::move(match), .holds = true, .runs = false});
+}
+
 int TestServer::HeldCount() const
 {
     const std::scoped_lock lock(m_mutex);
@@ -168,12 +183,13 @@ std::string TestServer::Intercept(const server::Request& request, const std::fun
             due.answer = trouble.answer ? trouble.answer : due.answer;
             due.delay += trouble.delay;
             due.holds |= trouble.holds;
+            due.runs &= trouble.runs;
         }
     }
     const auto released = [this, before = m_releaseCount] { return m_releaseCount != before; };
     lock.unlock();
 
-    std::string answer = due.answer ? *due.answer : execute();
+    std::string answer = due.answer ? *due.answer : due.runs ? execute() : "NOK";
 
     lock.lock();
     if (due.holds && !released()) {

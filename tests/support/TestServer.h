@@ -39,6 +39,8 @@ RequestMatch Command(QString word, QString table = {});
 RequestMatch AnyWrite();
 /// Only the n-th of the requests that `match` picks from now on, counted from 1.
 RequestMatch Nth(int n, RequestMatch match);
+/// Every request once `n` writes have come in, counted from now on.
+RequestMatch AfterWrites(int n);
 
 /// The real application server in this process, on a free loopback port and a temporary directory that has all tables.
 /// It records every request and makes trouble on demand.
@@ -70,6 +72,9 @@ public:
     void Delay(RequestMatch match, std::chrono::milliseconds delay);
     /// Runs the picked requests, but keeps their answers until Release.
     void Hold(RequestMatch match);
+    /// Neither runs the picked requests nor answers them before Release: a server that has stopped working.
+    void Stall(RequestMatch match);
+    /// How many requests are held or stalled now.
     int HeldCount() const;
     /// Sends the held and delayed answers, and holds no more.
     void Release();
@@ -90,6 +95,7 @@ private:
         std::optional<std::string> answer;
         std::chrono::milliseconds delay{};
         bool holds = false;
+        bool runs = true;
     };
 
     void Add(Trouble trouble);

@@ -104,6 +104,40 @@ TEST(Dialog, GrowsWithAMessageThatWrapsInsteadOfScrolling)
     dialog->Close();
 }
 
+TEST(Dialog, IsLaidOutBeforeItShowsSoThatNothingMovesUnderThePointerAfterwards)
+{
+    const TestWindow window;
+    const std::pair<const char*, std::function<Dialog*()>> dialogs[] = {
+        {"no connection", [] { return new DatabaseErrorMessage("Keine Verbindung zum Server.", "Nichts antwortet."); }},
+        {"a message with details",
+         [] {
+             auto* message = new Message("Der Auftrag wurde nicht gespeichert.", "Fehler");
+             message->SetMore("Der Server hat die Anfrage abgelehnt.");
+             return message;
+         }},
+        {"a form", [] {
+             auto* dialog = new Dialog("Kennwort");
+             dialog->SetBody(new FormPanel{Wide("Neues Kennwort", PasswordEdit("newPwd"))});
+             dialog->AddOkCancel();
+             return dialog;
+         }}};
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        Dialog* dialog = make();
+        dialog->ShowWindow();
+        const auto placeOfButtons = [&] {
+            std::vector<QRect> places;
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                places.emplace_back(button->mapTo(dialog, QPoint()), button->size());
+            return places;
+        };
+        const std::vector<QRect> shown = placeOfButtons();
+        SettleWidgets();
+        EXPECT_EQ(placeOfButtons(), shown);
+        dialog->Close();
+    }
+}
+
 TEST(Dialog, IsAsWideAsItsBodyNeedsAndNeverScrollsSideways)
 {
     TestWindow window;

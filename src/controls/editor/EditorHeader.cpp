@@ -29,6 +29,7 @@ EditorHeader::EditorHeader(const TableInfo& table)
     : m_title(ui::Named("editorTitle", new ElidedLabel)),
       m_details(ui::Named("editorDetails", new ElidedLabel)),
       m_state(ui::Named("editorState", ui::Caption())),
+      m_readOnlyReason(ui::Named("editorReadOnlyReason", new Notice({}, theme::Tone::Info))),
       m_divider(ui::Divider()),
       m_actions(ui::Row{}.ToLayout())
 {
@@ -40,6 +41,7 @@ EditorHeader::EditorHeader(const TableInfo& table)
     m_readOnly = Row{IconLabel("lock", theme::TextSecondary, 14), Caption("Schreibgeschützt")}.Spacing(4).ToWidget();
     QPushButton* retry = Button("btnSaveAgain", "Erneut speichern", "save");
     OnClick(retry, this, [this, retry] { emit RetryRequested(retry); });
+    m_readOnlyNote = Row{Grow(m_readOnlyReason)}.Margins(theme::Padding, 0, theme::Padding, theme::Gap).ToWidget();
     m_unsaved = Row{Grow(new Notice("Ihre Änderungen sind noch nicht gespeichert.", theme::Tone::Danger)), retry}
                     .Margins(theme::Padding, 0, theme::Padding, theme::Gap)
                     .ToWidget();
@@ -47,10 +49,10 @@ EditorHeader::EditorHeader(const TableInfo& table)
                    Grow(ui::Column{m_title, m_details}.Spacing(1)), m_state, m_readOnly, m_actions}
                    .Spacing(12)
                    .Margins(theme::Padding, 12, theme::Padding, theme::Gap),
-               m_unsaved, m_divider}
+               m_readOnlyNote, m_unsaved, m_divider}
         .Spacing(0)
         .AttachTo(this);
-    for (QWidget* widget : {m_readOnly, m_unsaved, m_divider})
+    for (QWidget* widget : {m_readOnly, m_readOnlyNote, m_unsaved, m_divider})
         widget->hide();
 
     m_confirmation.setSingleShot(true);
@@ -82,9 +84,11 @@ void EditorHeader::ShowState(const QString& text, const QColor& color)
     ui::SetTextColor(m_state, color);
 }
 
-void EditorHeader::SetReadOnly(bool readOnly)
+void EditorHeader::SetReadOnly(bool readOnly, const QString& reason)
 {
     m_readOnly->setVisible(readOnly);
+    m_readOnlyReason->Show(readOnly ? reason : QString(), theme::Tone::Info);
+    m_readOnlyNote->setVisible(!m_readOnlyReason->text().isEmpty());
 }
 
 void EditorHeader::SetDivided(bool divided)

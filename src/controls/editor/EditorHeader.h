@@ -11,6 +11,8 @@ class QLabel;
 
 namespace korvane {
 
+class Notice;
+
 /// The head of an editor: which record this is, who changed it last, and whether it is stored.
 class EditorHeader : public QWidget
 {
@@ -22,7 +24,8 @@ public:
     void Show(const Table& record);
     /// Says "Gespeichert" for a moment.
     void ConfirmSaved();
-    void SetReadOnly(bool readOnly);
+    /// A reason is told on a line of its own below.
+    void SetReadOnly(bool readOnly, const QString& reason = {});
     /// Draws a line below, where no tab bar does.
     void SetDivided(bool divided);
     void AddAction(QWidget* action);
@@ -38,6 +41,8 @@ private:
     QLabel* m_details;
     QLabel* m_state;
     QWidget* m_readOnly;
+    Notice* m_readOnlyReason;
+    QWidget* m_readOnlyNote;
     QWidget* m_unsaved;
     QWidget* m_divider;
     QBoxLayout* m_actions;

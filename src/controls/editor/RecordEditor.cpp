@@ -232,15 +232,24 @@ Handler RecordEditor::WatchSave(Task<bool> saved)
 {
     const TablePtr record = m_record;
     const bool accepted = co_await saved;
+    const bool reread = !accepted && !RecordSaver::IsUnsaved(*record);
+    if (reread && record == m_record) {
+        // The row read back is prepared as a bound one is, and what Prepare changes in it is again no edit.
+        Prepare(*record);
+        if (!RecordSaver::IsSaving(*record))
+            record->ShallowCopy();
+    }
     if (record == m_record && m_asBound && !record->HasChanges())
         m_asBound = record->Clone();
     if (accepted) {
         if (record == m_record)
             m_header->ConfirmSaved();
         emit RefreshCurrent();
-    } else if (!RecordSaver::IsUnsaved(*record)) {
-        if (record == m_record)
+    } else if (reread) {
+        if (record == m_record) {
+            ShowValues();
             ReloadPanels();
+        }
         emit RecordReread();
     }
 }
@@ -258,15 +267,21 @@ void RecordEditor::DiscardChanges()
     m_record->NotifyPropertyChanged();
 }
 
-void RecordEditor::SetControlsEnabled(bool enabled)
+void RecordEditor::SetControlsEnabled(bool enabled, const QString& reason)
 {
     Commit();
     m_controlsEnabled = enabled;
-    m_header->SetReadOnly(!enabled);
+    m_header->SetReadOnly(!enabled, reason);
     for (QWidget* content : m_contents) {
         if (content)
             content->setEnabled(enabled);
     }
+}
+
+void RecordEditor::SetTabEnabled(int index, bool enabled)
+{
+    if (const auto* page = qobject_cast<QScrollArea*>(m_tabs->widget(index)))
+        page->widget()->setEnabled(enabled);
 }
 
 void RecordEditor::SetPivotIndex(int index)

@@ -45,8 +45,10 @@ public:
     bool SaveExplicit() const { return m_saveExplicit; }
     /// For the cancel button of a host that saves explicitly: the record gets back the values it was bound with.
     void DiscardChanges();
-    /// False gives a view whose tabs can be looked at, but not changed.
-    void SetControlsEnabled(bool enabled);
+    /// False gives a view whose tabs can be looked at, but not changed; the header says so, and why if `reason` tells.
+    void SetControlsEnabled(bool enabled, const QString& reason = {});
+    /// For a tab whose content stores its own rows, which a read-only record does not keep from change.
+    void SetTabEnabled(int index, bool enabled);
     bool ControlsEnabled() const { return m_controlsEnabled; }
 
     /// Fields and panels anywhere in the content follow the record. Returns the tab's index.
@@ -77,7 +79,8 @@ protected:
     /// The table's dashboards follow the declared tabs.
     void AddDashboardTabs() { m_wantsDashboards = true; }
 
-    /// Runs before the comparison copy is taken: what it changes does not count as an edit.
+    /// Runs before the comparison copy is taken, also of a row read back after a refused save: what it changes does
+    /// not count as an edit.
     virtual void Prepare(Table&) {}
     /// Runs whenever the inputs have been filled or edited: the place to enable what depends on the values.
     virtual void OnShown() {}

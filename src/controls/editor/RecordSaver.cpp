@@ -44,9 +44,11 @@ Task<bool> SaveOrDiscard(TablePtr record, RecordSaver::Rule rule)
     } catch (const EditRejected& rejection) {
         objection = MessageOf(rejection);
     }
-    co_await ui::Tell(objection, RecordRegistry::Describe(*record));
+    // What is refused is gone from the editor and the list before the user reads why.
     if (co_await record->ReGet())
         record->ShallowCopy();
+    record->NotifyPropertyChanged();
+    co_await ui::Tell(objection, RecordRegistry::Describe(*record));
     co_return false;
 }
 

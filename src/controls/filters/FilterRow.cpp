@@ -15,6 +15,9 @@ namespace korvane {
 namespace {
 
 constexpr int MostSuggestions = 30;
+constexpr int MostVisibleSuggestions = 7;
+/// Fewer rows below the value than these open the suggestions above it, where there is more room.
+constexpr int MinimumRowsBelow = 3;
 constexpr int SortButtonWidth = 124;
 
 /// Leaves the width to the row's shares, so that the rows line up whatever they hold.
@@ -279,7 +282,35 @@ Handler FilterRow::Suggest(QString typed)
         co_await Table::GetDistinctValues(m_tableName, ChosenColumn()->name, typed, MostSuggestions);
     m_suggestions->setStringList(values);
     if (m_text->hasFocus() && !values.isEmpty() && values != QStringList{typed})
-        m_text->completer()->complete();
+        OpenSuggestions();
+}
+
+/// The suggestions open below the value as far as the scrolled body around it reaches, or above the value where fewer
+/// fit below: they never lie over the buttons beneath the body, where a click meant for "Anwenden" would take one.
+void FilterRow::OpenSuggestions()
+{
+    QCompleter* completer = m_text->completer();
+    QAbstractItemView* popup = completer->popup();
+    QScrollArea* area = nullptr;
+    for (QWidget* parent = m_text->parentWidget(); parent && !area; parent = parent->parentWidget())
+        area = qobject_cast<QScrollArea*>(parent);
+    const int rowHeight = std::max(popup->sizeHintForRow(0), 1);
+    // As much as the completer adds to its rows.
+    const int frame = 6;
+    const QRect input = m_text->rect();
+    if (!area)
+        return completer->complete(input);
+    const QRect body(m_text->mapFromGlobal(area->viewport()->mapToGlobal(QPoint())), area->viewport()->size());
+    const int below = (body.bottom() - input.bottom() - frame) / rowHeight;
+    const int above = (input.top() - body.top() - frame) / rowHeight;
+    const int wanted = int(m_suggestions->rowCount());
+    const bool upwards = below < std::min(wanted, MinimumRowsBelow) && above > below;
+    completer->setMaxVisibleItems(std::clamp(upwards ? above : below, 1, MostVisibleSuggestions));
+    if (!upwards)
+        return completer->complete(input);
+    // The list is placed under the rectangle given: one that ends where the value begins puts it right above.
+    const int height = std::min(wanted, completer->maxVisibleItems()) * rowHeight + frame;
+    completer->complete(QRect(input.left(), input.top() - height - input.height() + 1, input.width(), input.height()));
 }
 
 void FilterRow::PickRelation()

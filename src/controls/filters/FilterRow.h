@@ -49,6 +49,7 @@ private:
     void ShowValueInput();
     void SetDescending(bool descending);
     Handler Suggest(QString typed);
+    void OpenSuggestions();
     void PickRelation();
 
     Kind m_kind;

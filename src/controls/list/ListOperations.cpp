@@ -57,7 +57,7 @@ Task<bool> MergeCustomers(KorvaneCustomerPtr source, KorvaneCustomerPtr destinat
     co_return true;
 }
 
-Task<Records<Table>> SelectLimited(const TableInfo& table, FilterObject filter, int maxRecords, QString orderField)
+Task<LimitedRows> SelectLimited(const TableInfo& table, FilterObject filter, int maxRecords, QString orderField)
 {
     int top = -1;
     if (filter.FilterItems.empty()) {
@@ -68,7 +68,7 @@ Task<Records<Table>> SelectLimited(const TableInfo& table, FilterObject filter, 
                                 .replace("{1}", QString::number(maxRecords))));
         }
     }
-    co_return co_await Table::Select(table, filter, orderField, top);
+    co_return LimitedRows{co_await Table::Select(table, filter, orderField, top), std::max(top, 0)};
 }
 
 Task<int> ReadMaxRecords()

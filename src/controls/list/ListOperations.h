@@ -14,9 +14,15 @@ Task<QStringList> RunImport(QStringList jobs);
 /// Asks whether the source is to be merged into the destination, and does so. True when merged; throws when refused.
 Task<bool> MergeCustomers(KorvaneCustomerPtr source, KorvaneCustomerPtr destination);
 
+struct LimitedRows
+{
+    Records<Table> rows;
+    /// How many rows were read where there were more; 0 when all were.
+    int cutAt = 0;
+};
+
 /// The rows of a filter. Without conditions at most `maxRecords`, and the user is told when there are more.
-Task<Records<Table>> SelectLimited(const TableInfo& table, FilterObject filter, int maxRecords,
-                                   QString orderField = {});
+Task<LimitedRows> SelectLimited(const TableInfo& table, FilterObject filter, int maxRecords, QString orderField = {});
 
 /// The row limit of the order lists, from the settings row.
 Task<int> ReadMaxRecords();

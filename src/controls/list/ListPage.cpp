@@ -205,12 +205,14 @@ Handler ListPage::ReadRecords(ListRequest request)
 
     const TableInfo& table = *m_definition.table;
     m_added.clear();
-    auto records = co_await (m_maxRecords > 0 ? lists::SelectLimited(table, request.filter, m_maxRecords)
-                                              : Table::Select(table, request.filter));
-    m_original = WithAddedRecords(WithEditedRecords(std::move(records)));
-    ShowRecords(m_definition.searchesOnClient
-                    ? m_original
-                    : WithAddedRecords(SearchRecords(m_original, request.searchText, request.column)));
+    lists::LimitedRows read = m_maxRecords > 0 ? co_await lists::SelectLimited(table, request.filter, m_maxRecords)
+                                               : lists::LimitedRows{co_await Table::Select(table, request.filter)};
+    m_list->SetLoadedPart(read.cutAt);
+    m_original = WithAddedRecords(WithEditedRecords(std::move(read.rows)));
+    // Narrowed by the search that the list shows: a page that searches its own rows takes the box as it stands now,
+    // so that neither a filter applied nor a search submitted during the read leaves a text that narrows nothing.
+    const ListRequest shown = m_definition.searchesOnClient ? m_list->Request() : request;
+    ShowRecords(WithAddedRecords(SearchRecords(m_original, shown.searchText, shown.column)));
 }
 
 /// A row must stay the very object that the editor works on, or selecting it again would bring back older values.
@@ -273,6 +275,9 @@ void ListPage::Bind(const TablePtr& record)
 
 Handler ListPage::Select(int id)
 {
+    // A drill-down shows a record that the hidden list did not choose: the list losing its own choice leaves it.
+    if (id < 0 && m_splitter->widget(0)->isHidden())
+        co_return;
     co_await m_binding.Begin();
     const TablePtr record = m_list->View()->Find(id);
     if (record && m_definition.rereadsSelection) {

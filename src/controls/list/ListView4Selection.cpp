@@ -248,11 +248,25 @@ void ListView4Selection::SetCollection(Records<Table> records)
     if (m_compact)
         State()->SetEmptyText({}, {});
     else if (!request.searchText.isEmpty() || !request.filter.FilterItems.empty())
-        State()->SetEmptyText(NothingFound::Icon, NothingFound::Text, NothingFound::Hint(request.searchText));
+        State()->SetEmptyText(NothingFound::Icon, NothingFound::Text,
+                              NothingFound::Hint(request.searchText, m_loadedPart));
     else
         State()->SetEmptyText("inbox", "Keine Datensätze");
+    // Another filter or search shows other rows: they start at the top, or at the chosen record where it is among
+    // them; one that is not is no longer the chosen one, also for the detail beside the list.
+    const bool otherRows = !m_shown || m_shown->filter.Id != request.filter.Id ||
+                           m_shown->filter.FilterItems != request.filter.FilterItems ||
+                           m_shown->searchText != request.searchText || m_shown->column != request.column;
+    m_shown = request;
+    const bool hadCurrent = bool(m_view->Current());
     m_view->SetRecords(std::move(records));
     RefreshCounter();
+    if (otherRows && m_view->Current())
+        m_view->scrollTo(m_view->currentIndex());
+    else if (otherRows)
+        m_view->scrollToTop();
+    if (hadCurrent && !m_view->Current())
+        emit SelectionChanged(-1);
 }
 
 void ListView4Selection::RefreshCounter()

@@ -57,8 +57,11 @@ public:
     /// The filter, search text and column as they stand.
     ListRequest Request() const;
 
-    /// Shows these rows; scroll position and selection stay.
+    /// Shows these rows. Read again for the same filter and search, they keep scroll position and selection.
     void SetCollection(Records<Table> records);
+    /// The rows given from now on are the first `count` of more, as an order list loads them, and a search goes
+    /// through those alone; 0 when they are all. A search that finds nothing then says where it looked.
+    void SetLoadedPart(int count) { m_loadedPart = count; }
     template <class R>
     void SetCollection(const Records<R>& records)
     {
@@ -149,6 +152,9 @@ private:
     bool m_addVisible = true;
     bool m_refreshVisible = true;
     bool m_filterVisible = true;
+    int m_loadedPart = 0;
+    /// What the rows shown were read for.
+    std::optional<ListRequest> m_shown;
 
     QWidget* m_captionRow;
     QAbstractButton* m_toggle;

@@ -3,10 +3,8 @@
 #include "controls/list/OrderDrag.h"
 #include "features/board/EmployeeCaption.h"
 #include "features/board/Lanes.h"
-#include "planning/calendar/KW.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/planning/KorvaneAbsence.h"
-#include "store/tables/planning/KorvaneEmployeeReservation.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "ui/EmptyState.h"
 #include "ui/Icons.h"
@@ -28,44 +26,10 @@
 namespace korvane::board {
 namespace {
 
-constexpr QColor DaySeparator{0xD3, 0xD3, 0xD3};
-constexpr QColor WeekSeparator{0x80, 0x80, 0x80};
-constexpr QColor WorkingTimeMark{0xA9, 0xA9, 0xA9};
-constexpr QColor WeekendShade{0xD3, 0xD3, 0xD3, 51};
-constexpr QColor HolidayShade{0xAD, 0xD8, 0xE6, 51};
-constexpr QColor WeekendLabel{0xCD, 0x5C, 0x5C};
 constexpr QColor NowLine{0xFF, 0x00, 0x00};
 constexpr int ButtonSize = 24;
-constexpr int MarkY = 56;
-constexpr int TickY = 28;
-constexpr int ShadeHeight = 56;
-constexpr int DaysWithMarks = 60;
 
 std::function<void(int)> barDragRunner;
-
-QColor ReservationColour(const QString& reasonColour)
-{
-    if (reasonColour == u"Gelb")
-        return QColor(0xFF, 0xFF, 0x00, 102);
-    if (reasonColour == u"Blau")
-        return QColor(0x46, 0x82, 0xB4, 102);
-    return QColor(0xFF, 0x00, 0x00, 102);
-}
-
-/// The longest form of the day labels in which the label of every column fits; one form for all, so that the
-/// labels of a period look alike.
-QString DayFormat(const std::vector<LocalTime>& columns, int days, double width, const QFontMetrics& metrics)
-{
-    const QStringList candidates =
-        days == 1 ? QStringList{QString("dddd, d. MMMM yyyy"), QString("ddd d.M.")}
-                  : QStringList{QString("ddd d.M."), QString("ddd d."), QString("d."), QString("d")};
-    for (const QString& candidate : candidates)
-        if (std::ranges::all_of(columns, [&](LocalTime date) {
-                return metrics.horizontalAdvance(date.ToString(candidate)) <= width - 3;
-            }))
-            return candidate;
-    return {};
-}
 
 } // namespace
 
@@ -326,49 +290,12 @@ void BoardView::PaintHeader(QPainter& painter) const
     ui::PaintText(painter, QRect(theme::Padding, 0, CaptionWidth - theme::Padding, HeaderHeight),
                   QString("%1 Mitarbeiter").arg(m_content.rows.size()), theme::StrongFont(), theme::TextSecondary);
 
-    const double columnWidth = MinuteWidth() * m_scale.DayLength();
-    const QFont font = theme::Font(12);
-    QFont strong = font;
-    strong.setWeight(QFont::DemiBold);
-    const QFontMetrics metrics(font);
-    const int split = HeaderHeight / 2;
-    const QString dayFormat = DayFormat(m_scale.Columns(), m_scale.Days(), columnWidth, QFontMetrics(strong));
-    // The upper line names the week over its columns, the lower one each day as far as its column allows.
-    size_t weekStart = 0;
-    for (size_t k = 1; k <= m_scale.Columns().size(); ++k) {
-        const bool ends =
-            k == m_scale.Columns().size() || m_scale.Columns()[k].DayOfWeek() <= m_scale.Columns()[k - 1].DayOfWeek();
-        if (!ends)
-            continue;
-        const LocalTime first = m_scale.Columns()[weekStart];
-        const double x = CaptionWidth + weekStart * columnWidth;
-        const QRectF area(x + 6, 0, (k - weekStart) * columnWidth - 8, split);
-        const QString month = first.ToString(u"MMMM yyyy");
-        const QString text = QString("KW %1").arg(KW::NumberOfWeek(first)) +
-                             (metrics.horizontalAdvance("KW 53 · " + month) <= area.width() ? " · " + month : "");
-        painter.setFont(strong);
-        painter.setPen(theme::TextSecondary);
-        if (metrics.horizontalAdvance("KW 53") <= area.width())
-            painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
-        painter.setPen(WeekSeparator);
-        painter.drawLine(QPointF(x, 4), QPointF(x, HeaderHeight));
-        weekStart = k;
-    }
-    for (size_t k = 0; k < m_scale.Columns().size(); ++k) {
-        const LocalTime date = m_scale.Columns()[k];
-        const double x = CaptionWidth + k * columnWidth;
-        const bool isToday = date == LocalTime::Today();
-        if (k > 0 && date.DayOfWeek() != Qt::Monday) {
-            painter.setPen(DaySeparator);
-            painter.drawLine(QPointF(x, split), QPointF(x, HeaderHeight));
-        }
-        if (isToday)
-            painter.fillRect(QRectF(x + 1, HeaderHeight - 3, columnWidth - 1, 3), theme::Accent);
-        painter.setFont(isToday ? strong : font);
-        painter.setPen(date.IsWeekend() ? WeekendLabel : isToday ? theme::Accent : theme::Text);
-        painter.drawText(QRectF(x, split, columnWidth, split - 3), Qt::AlignCenter,
-                         dayFormat.isEmpty() ? QString() : date.ToString(dayFormat));
-    }
+    PaintTimeHeader(painter, m_scale, CaptionWidth, MinuteWidth() * m_scale.DayLength(), HeaderHeight);
+}
+
+std::vector<HeaderLabel> BoardView::HeaderLabels() const
+{
+    return board::HeaderLabels(m_scale, MinuteWidth() * m_scale.DayLength(), HeaderHeight);
 }
 
 void BoardView::PaintRow(QPainter& painter, size_t row) const
@@ -377,50 +304,7 @@ void BoardView::PaintRow(QPainter& painter, size_t row) const
     const int top = RowTop(row);
     const double minute = MinuteWidth();
     const double columnWidth = minute * m_scale.DayLength();
-    const double hour = columnWidth / (m_scale.ShowNight() ? 24 : 16);
-    const int nightDiff = m_scale.ShowNight() ? 0 : TimeScale::NightOffset;
-
-    for (size_t k = 0; k < m_scale.Columns().size(); ++k) {
-        const LocalTime date = m_scale.Columns()[k];
-        const double x = CaptionWidth + k * columnWidth;
-        if (date.IsWeekend())
-            painter.fillRect(QRectF(x + 1, top, columnWidth - 2, ShadeHeight), WeekendShade);
-        else if (data.schedule.IsHoliday(date))
-            painter.fillRect(QRectF(x + 1, top, columnWidth - 2, ShadeHeight), HolidayShade);
-        for (const auto& reservation : data.reservations)
-            if (reservation->StartDate.Date() <= date && date <= reservation->EndDate)
-                painter.fillRect(QRectF(x + 1, top + 1, columnWidth - 2, ShadeHeight),
-                                 ReservationColour(reservation->ReasonColor));
-
-        const bool weekBoundary = !m_scale.ShowNight() && date.DayOfWeek() == Qt::Monday;
-        painter.setPen(QPen(weekBoundary ? WeekSeparator : DaySeparator, weekBoundary ? 2 : 1));
-        painter.drawLine(QPointF(x, top), QPointF(x, top + ShadeHeight));
-
-        if (m_scale.Days() >= DaysWithMarks)
-            continue;
-        painter.setPen(QPen(DaySeparator, 2));
-        const double tickOffset = (m_scale.ShowNight() ? 6 : 2) * hour;
-        for (int tick = 0; tick < 3; ++tick) {
-            const double tx = x + tickOffset + tick * 6 * hour;
-            painter.drawLine(QPointF(tx, top + TickY), QPointF(tx, top + TickY + 2));
-        }
-        DayWindows day = data.schedule.On(date);
-        if (day.Begin == 0 && day.FrameBegin != 0)
-            day.Begin = day.FrameBegin;
-        if (day.End == 0 && day.FrameEnd != 0)
-            day.End = day.FrameEnd;
-        const auto mark = [&](int from, int to, int width) {
-            painter.setPen(QPen(WorkingTimeMark, width));
-            painter.drawLine(QPointF(x + (from - nightDiff) / 60.0 * hour, top + MarkY),
-                             QPointF(x + (to - nightDiff) / 60.0 * hour, top + MarkY));
-        };
-        if (day.Begin != 0 && day.End != 0)
-            mark(day.Begin, day.End, 2);
-        if (day.FrameBegin != 0 && day.Begin != 0)
-            mark(day.FrameBegin, day.Begin, 1);
-        if (day.End != 0 && day.FrameEnd != 0)
-            mark(day.End, day.FrameEnd, 1);
-    }
+    PaintDayColumns(painter, m_scale, CaptionWidth, columnWidth, top, data);
     painter.setPen(theme::RowLine);
     painter.drawLine(0, top + Lanes::RowHeight - 1, viewport()->width(), top + Lanes::RowHeight - 1);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/board/BoardData.h"
+#include "features/board/TimeGrid.h"
 
 #include <QAbstractScrollArea>
 
@@ -56,6 +57,8 @@ public:
     /// Where a bar lies in the viewport, for tests and menus.
     QRect BarRect(int employeeId, int itemId) const;
     QRect RowRect(int employeeId) const;
+    /// What the header row says over the days, from the left edge of the first day.
+    std::vector<HeaderLabel> HeaderLabels() const;
     /// The row caption's button that shows the employee's route.
     QRect MapButtonRect(int employeeId) const;
     /// The id of a dragged bar's item, or nothing for foreign or malformed data.

@@ -11,6 +11,7 @@
 #include "ui/Buttons.h"
 #include "ui/Desktop.h"
 #include "ui/Labels.h"
+#include "ui/Message.h"
 #include "ui/PropertyFlyout.h"
 
 #include <QPushButton>
@@ -30,6 +31,32 @@ QVariant PropertyValue(const Table& record, const QString& name)
         return column->secret ? QVariant() : column->Get(record);
     const CustomField* field = record.FindCustomField(name);
     return field ? field->FieldValue : QVariant();
+}
+
+/// Why the order as it is stored now cannot be finished, where the panel offered it; empty when it can.
+QString WhyNotFinishedAfterAll(const KorvaneOrders& stored, const std::vector<KorvaneOrderItemPtr>& items)
+{
+    if (stored.Id == 0)
+        return "Der Auftrag wurde inzwischen gelöscht.";
+    if (stored.OrderState == Completed) {
+        const QString by = stored.ModifiedBy.isEmpty() || stored.ModifiedBy == Generell::UserName
+                               ? QString()
+                               : " von " + stored.ModifiedBy;
+        return "Der Auftrag " + stored.OrderNumber + " wurde inzwischen" + by +
+               " abgeschlossen. Er wird nicht noch einmal abgeschlossen, und keine weitere Mail wird geöffnet.";
+    }
+    const QString reason = WhyNotFinishable(stored, items);
+    return reason.isEmpty() ? reason
+                            : "Der Auftrag " + stored.OrderNumber + " kann nicht abgeschlossen werden. " + reason;
+}
+
+/// The list's copy shows the stored row from now on.
+void ShowStored(KorvaneOrders& shown, const KorvaneOrders& stored)
+{
+    Table::CopyProperties(stored, shown);
+    shown.Modified = stored.Modified;
+    shown.ModifiedBy = stored.ModifiedBy;
+    shown.NotifyPropertyChanged();
 }
 
 } // namespace
@@ -124,9 +151,11 @@ Handler FlyoutOrder::SetOrder(KorvaneOrdersPtr order)
         co_return;
     m_order = order;
     m_categories->SetRecord(order);
+    // A list's copy may be older than a colleague's finish.
+    const auto stored = Table::Get<KorvaneOrders>(order->Id);
     const auto items = co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id));
     m_items->SetRows({items.begin(), items.end()});
-    const QString reason = WhyNotFinishable(*order, items);
+    const QString reason = WhyNotFinishable(*co_await stored, items);
     m_reason->setText(reason);
     m_reason->setVisible(!reason.isEmpty());
     m_ok->setEnabled(reason.isEmpty());
@@ -142,13 +171,28 @@ Task<bool> FinishOrder(QWidget* host, KorvaneOrdersPtr order, std::function<Task
     QObject::connect(flyout, &FlyoutOrder::AbortPressed, panel, [chosen] { chosen.Give(false); });
     panel->ShowWindow();
     flyout->SetOrder(order);
-    const bool ok = (co_await chosen.Result()).value_or(false);
-    if (!ok || !co_await record(order))
+    if (!(co_await chosen.Result()).value_or(false))
         co_return false;
+
+    // The panel may have stood open while a colleague finished the order or its device took an item back. The mail is
+    // made of the order as read by itself, where a text that was never set has no value, unlike in a list's copy.
+    const auto stored = co_await Table::Get<KorvaneOrders>(order->Id);
+    const auto items = co_await Table::Select<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id));
+    if (const QString refusal = WhyNotFinishedAfterAll(*stored, items); !refusal.isEmpty()) {
+        if (stored->Id != 0)
+            ShowStored(*order, *stored);
+        co_await ui::Tell(refusal, "Auftrag abschließen");
+        co_return false;
+    }
+    if (!co_await record(stored))
+        co_return false;
+    ShowStored(*order, *stored);
+
     const auto company = co_await Table::Get<KorvaneCompany>(Generell::CompanyId);
     if (company->Id != 0)
-        if (const auto mail = FinishMailFor(*company, *order))
-            Desktop::Current().ComposeMail(mail->recipient, mail->subject, mail->body);
+        if (const auto mail = FinishMailFor(*company, *stored))
+            co_await Desktop::Current().WriteMail(mail->recipient, mail->subject, mail->body,
+                                                  "Der Auftrag " + stored->OrderNumber + " ist abgeschlossen.");
     co_return true;
 }
 

@@ -14,7 +14,6 @@
 #include "planning/operations/board/MarkedItems.h"
 #include "store/Generell.h"
 #include "store/Globals.h"
-#include "store/OrderStateId.h"
 #include "store/WriteError.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -23,6 +22,18 @@
 #include "ui/Navigator.h"
 
 namespace korvane::board {
+namespace {
+
+/// The rows whose bars show the item or its order: where the item lay and lies, and the order's other bars, whose
+/// colour follows its state.
+Task<std::set<int>> RowsShowing(const KorvaneOrderItem& shown, const KorvaneOrderItem& stored)
+{
+    std::set<int> rows = planning::EmployeesOf(co_await planning::ItemsOfOrder(shown.OrderId));
+    rows.insert({shown.EmployeeId, stored.EmployeeId});
+    co_return rows;
+}
+
+} // namespace
 
 Handler GantGrid::ShowItemMenu(int employeeId, int itemId, int orderId, QPoint globalPosition)
 {
@@ -40,16 +51,17 @@ Handler GantGrid::ShowItemMenu(int employeeId, int itemId, int orderId, QPoint g
     const bool simulation = found->kind == Bar::Kind::Simulation;
 
     if (item) {
-        const KorvaneOrderItemPtr stored = co_await planning::FindItem(item->Id);
+        const KorvaneOrderItemPtr stored = co_await planning::ReadStored(item->Id);
         if (!stored) {
             co_await planning::TellItemWasDeleted(m_prompts);
             co_await CreateGrid();
             co_return;
         }
-        // What somebody else has changed is shown rather than offered.
+        // What somebody else has changed is shown rather than offered, and from then on the bars show it as stored.
         if (planning::IsChangedByOther(*item, *stored)) {
-            if (const auto current = co_await planning::FindOrder(item->OrderId))
-                co_await RecordRegistry::OpenInDialog(current);
+            ReloadRows(co_await RowsShowing(*item, *stored));
+            if (stored->Order)
+                co_await RecordRegistry::OpenInDialog(stored->Order);
             co_return;
         }
     }
@@ -173,13 +185,12 @@ Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, Ko
         if (!item && order)
             co_return ShowSimulationDialog(order);
         if (const auto current = co_await planning::FindOrder(order ? order->Id : item->OrderId)) {
-            // From the board only a planned order may be changed. The board page shows the editor in its titled
-            // frame; a board without that page, as the automatic planner's, in a dialog.
-            const bool editable = current->OrderState == OrderStateId::Planned;
+            // The board page shows the editor in its titled frame; a board without that page, as the automatic
+            // planner's, in a dialog.
             if (m_orderActions)
-                m_orderActions->ShowEditor(current, editable);
+                m_orderActions->ShowEditor(current);
             else
-                co_await PageOrders::ShowEditorDialog(current, editable);
+                co_await PageOrders::ShowEditorDialog(current);
         }
         co_return;
     case ItemAction::ShowOrderPosition:
@@ -194,8 +205,14 @@ Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, Ko
     case ItemAction::RemoveFixedDate: {
         const bool fixed = ItemAction(actionNumber) == ItemAction::SetFixedDate;
         const KorvaneOrdersPtr stored = co_await planning::SetFixedDate(item, fixed, m_prompts);
-        if (!stored)
+        if (!stored) {
+            // Refused because the item or its order has changed meanwhile: the bars show what is stored.
+            if (const KorvaneOrderItemPtr now = co_await planning::FindItem(item->Id))
+                co_await ReloadRows(co_await RowsShowing(*item, *now));
+            else
+                co_await CreateGrid();
             co_return;
+        }
         // The chat tells of it only once it is stored.
         co_await PostToOrderChat(stored, planning::FixedDateMessage(*stored));
         co_await Navigator::Current().RebuildChat();

@@ -22,6 +22,7 @@
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "store/tables/system/KorvaneSettings.h"
 #include "ui/Buttons.h"
+#include "ui/EmptyState.h"
 #include "ui/Icons.h"
 #include "ui/Labels.h"
 #include "ui/Layout.h"
@@ -151,12 +152,9 @@ Handler OrderPlannerPage::LoadOrders(ListRequest request)
 {
     Detach(ListSettings::SaveListViewSetting(FormName, m_orders->CurrenFilterId()));
     // The orders come sorted by the column searched in.
-    const Records<Table> records = co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter,
-                                                                 m_maxRecords, request.column.toUpper());
-    Records<KorvaneOrders> orders;
-    for (const TablePtr& record : records)
-        orders.push_back(std::static_pointer_cast<KorvaneOrders>(record));
-    m_pageOrders->SetLoaded(std::move(orders));
+    auto read = co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords,
+                                              request.column.toUpper());
+    m_pageOrders->SetLoaded(std::move(read.rows), read.cutAt);
 }
 
 const Records<KorvaneOrders>& OrderPlannerPage::OriginalCollection() const
@@ -203,6 +201,11 @@ Handler OrderPlannerPage::LoadEmployees(ListRequest request)
     }
     if (!request.searchText.isEmpty())
         employees = SearchRecords(employees, request.searchText, request.column);
+    // Without rows the board says why, as the list beside it does.
+    if (!request.searchText.isEmpty() || !request.filter.FilterItems.empty())
+        m_board->SetEmptyText(NothingFound::Icon, "Kein Mitarbeiter gefunden", NothingFound::Hint(request.searchText));
+    else
+        m_board->SetEmptyText("group_off", "Keine Mitarbeiter", "Es ist noch kein Mitarbeiter angelegt.");
     m_employees->SetCollection(employees);
     m_board->SetEmployees({employees.begin(), employees.end()}, true);
 }

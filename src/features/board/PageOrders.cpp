@@ -26,10 +26,12 @@ namespace {
 
 constexpr char SavedProperty[] = "korvaneSaved";
 
-/// A finished order is in its final state; a refusal reaches the user as an error.
+/// A finished order is in its final state. Nothing is written if somebody else has stored the order since it was read;
+/// that and any other refusal reach the user as an error.
 Task<bool> StoreFinished(KorvaneOrdersPtr order)
 {
-    co_await order->SaveValues({{&KorvaneOrders::OrderState, int(OrderStateId::Processed)}});
+    order->OrderState = OrderStateId::Processed;
+    co_await order->SaveChecked();
     co_return true;
 }
 
@@ -55,11 +57,15 @@ Handler SaveAndClose(Overlay* sheet, OrdersView* editor)
 
 PageOrders::PageOrders(QWidget* page, ListView4Selection* list) : QObject(page), m_page(page), m_list(list) {}
 
-void PageOrders::SetLoaded(Records<KorvaneOrders> orders)
+void PageOrders::SetLoaded(Records<Table> orders, int cutAt)
 {
-    m_original = std::move(orders);
-    m_shown = m_original;
-    Show();
+    m_original.clear();
+    for (const TablePtr& order : orders)
+        m_original.push_back(std::static_pointer_cast<KorvaneOrders>(order));
+    m_list->SetLoadedPart(cutAt);
+    // The search box as it stands now: a search submitted while the orders were read narrows them too.
+    const ListRequest shown = m_list->Request();
+    Search(shown.searchText, shown.column);
 }
 
 void PageOrders::Search(const QString& text, const QString& column)
@@ -127,11 +133,10 @@ void PageOrders::ShowProperties(KorvaneOrdersPtr order, bool speakingLabels)
     flyout->ShowWindow();
 }
 
-OrdersView* PageOrders::NewEditor(KorvaneOrdersPtr order, bool editable)
+OrdersView* PageOrders::NewEditor(KorvaneOrdersPtr order)
 {
     auto* editor = new OrdersView;
     editor->SetSaveExplicit(true);
-    editor->SetControlsEnabled(editable);
     editor->SetDataContext(order);
     return editor;
 }
@@ -141,27 +146,23 @@ QString PageOrders::EditorTitle(const KorvaneOrders& order)
     return "Auftrag: " + order.OrderNumberOrId();
 }
 
-Task<> PageOrders::ShowEditorDialog(KorvaneOrdersPtr order, bool editable)
+Task<> PageOrders::ShowEditorDialog(KorvaneOrdersPtr order)
 {
     // The dialog offers saving only to an editable editor, and cancelling gives the order back its bound values.
-    co_await (new EditorDialog(NewEditor(order, editable), EditorTitle(*order)))->ShowAsync();
+    co_await (new EditorDialog(NewEditor(order), EditorTitle(*order)))->ShowAsync();
 }
 
 OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order)
 {
-    return ShowEditor(order, order->OrderState <= OrderStateId::Planned);
-}
-
-OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order, bool editable)
-{
-    OrdersView* editor = NewEditor(order, editable);
+    OrdersView* editor = NewEditor(order);
     // The buttons lie on the sheet, and the sheet says that it closes before it goes: whenever these run, the sheet
     // and its editor are there.
     auto* sheet = new Overlay(EditorTitle(*order));
     sheet->setObjectName("WizardTemplateFixBorderTitle");
     auto* cancel = ui::Button("ButtonCancel", "Abbrechen");
     sheet->AddAction(cancel);
-    if (editable) {
+    // The editor of an order that its state keeps from change is read-only, and says why.
+    if (editor->ControlsEnabled()) {
         auto* ok = ui::PrimaryButton("ButtonOk", "Speichern");
         sheet->AddAction(ok);
         // A date or number that the editor refuses keeps the sheet open and says so above its buttons.

@@ -29,18 +29,19 @@ public:
     /// The orders of the last load, which a search filters.
     const Records<KorvaneOrders>& Original() const { return m_original; }
     const Records<KorvaneOrders>& Shown() const { return m_shown; }
-    void SetLoaded(Records<KorvaneOrders> orders);
+    /// The orders of a load, narrowed by the search that the list shows when they come. `cutAt`: the load ended there,
+    /// and more orders were not read.
+    void SetLoaded(Records<Table> orders, int cutAt);
     /// An empty text shows all loaded orders.
     void Search(const QString& text, const QString& column);
 
     /// Field captions, or the raw column names.
     void ShowProperties(KorvaneOrdersPtr order, bool speakingLabels);
-    /// The editor in a titled sheet over the page. An order beyond "planned" is shown read-only, without OK.
+    /// The editor in a titled sheet over the page. An order whose state allows no change is shown read-only, with its
+    /// reason and without OK.
     OrdersView* ShowEditor(KorvaneOrdersPtr order);
-    /// The same sheet, read-only and without OK unless `editable`.
-    OrdersView* ShowEditor(KorvaneOrdersPtr order, bool editable);
     /// For a view without such a page: the same editor in a dialog.
-    static Task<> ShowEditorDialog(KorvaneOrdersPtr order, bool editable);
+    static Task<> ShowEditorDialog(KorvaneOrdersPtr order);
     /// The wizard for a new order, which then heads the list.
     Handler NewOrder();
     /// The wizard on an existing order; a deleted order leaves the list.
@@ -73,7 +74,7 @@ signals:
 
 private:
     /// The order's editor, which saves only when asked.
-    static OrdersView* NewEditor(KorvaneOrdersPtr order, bool editable);
+    static OrdersView* NewEditor(KorvaneOrdersPtr order);
     static QString EditorTitle(const KorvaneOrders& order);
     void Show();
 

@@ -157,18 +157,19 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
 {
     if (!item)
         co_return false;
-    const KorvaneOrderItemPtr stored = co_await Table::Get<KorvaneOrderItem>(item->Id);
-    if (stored->Id == 0) {
+    const KorvaneOrderItemPtr stored = co_await planning::ReadStored(item->Id);
+    if (!stored) {
         co_await m_prompts->Tell(Lang::GetString("item_was_deleted"));
         co_return false;
     }
     m_changedByOther = planning::IsChangedByOther(*item, *stored);
-    // The board's copy carries what the join and the row added.
+    // The board's copy carries what the join and the row added. The commands check against what is shown here.
     Table::CopyProperties(*stored, *item);
     item->Modified = stored->Modified;
     item->ModifiedBy = stored->ModifiedBy;
     m_item = item;
-    m_order = co_await Table::Get<KorvaneOrders>(item->OrderId);
+    m_order = stored->Order ? stored->Order : std::make_shared<KorvaneOrders>();
+    item->Order = stored->Order;
     const KorvaneOrders& order = *m_order;
     // The item's own state where it has one, else its order's; it decides the buttons and the state shown.
     if (order.Id != 0)

@@ -23,7 +23,8 @@ MemberList::MemberList(MemberDefinition definition)
     m_list->SetKey([](const TablePtr& row) { return row->Id; });
     m_list->SetMultiSelection(true);
     m_list->SetEmptyText("group_off", "Keine Teilnehmer");
-    ui::Row tools{m_header, ui::Stretch()};
+    // The heading stands over the tools, so that a campaign's editor fits beside the open list and the chat.
+    ui::Row tools{ui::Stretch()};
     if (m_definition.searchable) {
         m_search = ui::SearchField("autoSuggestBox", "Name suchen");
         m_search->setMaximumWidth(240);
@@ -32,7 +33,7 @@ MemberList::MemberList(MemberDefinition definition)
     }
     tools.Add(ui::OnClick(ui::Button("buttonAdd", "Hinzufügen", "person_add"), this, &MemberList::Add));
     tools.Add(ui::OnClick(ui::Button("buttonRemove", "Entfernen", "person_remove"), this, &MemberList::Remove));
-    ui::Column{tools, ui::Grow(m_list)}.Margins(theme::Padding).AttachTo(this);
+    ui::Column{m_header, tools, ui::Grow(m_list)}.Margins(theme::Padding).AttachTo(this);
 }
 
 Task<std::vector<int>> MemberList::MemberIds(const TableInfo& links, QString memberColumn, int campaignId)

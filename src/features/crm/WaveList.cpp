@@ -63,7 +63,9 @@ WaveList::WaveList()
     m_list->SetEmptyText("waves", "Noch keine Wellen");
     auto* header = ui::Heading("Wellen");
     header->setObjectName("textblockHeader");
-    ui::Column{ui::Row{header, ui::Stretch(), ui::OnClick(m_add, this, &WaveList::Add),
+    // The heading stands over the buttons, so that a campaign's editor fits beside the open list and the chat.
+    ui::Column{header,
+               ui::Row{ui::Stretch(), ui::OnClick(m_add, this, &WaveList::Add),
                        ui::OnClick(ui::Button("buttonRemove", "Entfernen", "delete"), this, &WaveList::Remove),
                        ui::OnClick(m_export, this, &WaveList::Export)},
                ui::Grow(m_list)}

@@ -8,6 +8,7 @@
 #include "features/panels/ObjectJoin.h"
 #include "features/panels/OrderForms.h"
 #include "features/panels/OrderTaskView.h"
+#include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrderState.h"
 #include "store/tables/orders/KorvaneOrderType.h"
@@ -75,11 +76,11 @@ OrdersView::OrdersView()
                 Field(&R::InternTextField4).Caption("Intern 4").Named("b4").VisibleToAdministrators(),
                 NotesField(&R::Note, 2).Caption("Note"),
                 CustomRows()});
-    AddTab("Verknüpfungen", ui::Named("pivotitem_links", new ObjectJoin));
+    m_ownRowTabs << AddTab("Verknüpfungen", ui::Named("pivotitem_links", new ObjectJoin));
     AddTab("Position", new OrderMapPanel);
-    AddTab("Aufgaben", m_tasks);
+    m_ownRowTabs << AddTab("Aufgaben", m_tasks);
     AddTab("Formulare", m_forms);
-    AddTab("Kategorien", new CategorySelectionControl);
+    m_ownRowTabs << AddTab("Kategorien", new CategorySelectionControl);
     // Visits and history steps carry no captions of their own: they are told apart by when and by whom.
     AddTab("Einsätze", (new RelatedList(&KorvaneOrderItem::OrderId, "ORDERVIEW.ORDERITEMS"))
                            ->Showing(DefaultTemplates::ForColumns({"StartDateTime", "EndDateTime", "EmployeeName"},
@@ -99,18 +100,57 @@ bool OrdersView::IsSaveableState(int orderState)
     return std::ranges::find(saveable, orderState) != saveable.end();
 }
 
+QString OrdersView::WhyUnchangeable(const KorvaneOrders& order)
+{
+    if (IsSaveableState(order.OrderState))
+        return {};
+    return Lang::GetString("order_not_changeable").replace("{0}", order.OrderStateName());
+}
+
 Task<> OrdersView::SaveIfEditable(TablePtr record)
 {
     // An order that is gone is written without the test; the server then answers for itself.
     const auto stored = co_await Table::Get<KorvaneOrders>(record->Id);
-    if (stored->Id != 0 && !IsSaveableState(stored->OrderState))
-        throw EditRejected(Lang::GetString("order_not_saveable"));
+    if (stored->Id != 0 && !IsSaveableState(stored->OrderState)) {
+        // "Meanwhile" only where the state is not the one that the editor was given.
+        const auto& edited = static_cast<const KorvaneOrders&>(*record);
+        throw EditRejected(stored->OrderState != edited.OrderState
+                               ? Lang::GetString("order_not_saveable")
+                               : WhyUnchangeable(*stored) + ' ' + Lang::GetString("order_change_discarded"));
+    }
     co_await record->SaveChecked();
+}
+
+void OrdersView::Prepare(Table& record)
+{
+    FollowState(static_cast<const KorvaneOrders&>(record));
 }
 
 void OrdersView::OnShown()
 {
-    m_partnerRequest->setVisible(Current() && PartnerOrderStates::Find(Current()->OrderState));
+    const KorvaneOrdersPtr order = Current();
+    m_partnerRequest->setVisible(order && PartnerOrderStates::Find(order->OrderState));
+    // A state that an administrator is choosing counts once it is stored.
+    if (order && !order->HasChanges())
+        FollowState(*order);
+}
+
+void OrdersView::FollowState(const KorvaneOrders& order)
+{
+    // Rather than take what is typed and then refuse it, the editor does not let it be typed. A planned order keeps
+    // its links, tasks and categories open: they are stored as rows of their own, which its state does not hold back.
+    const bool planned = order.OrderState == OrderStateId::Planned;
+    QString reason = WhyUnchangeable(order);
+    if (planned)
+        reason += ' ' + Lang::GetString("order_rows_changeable");
+    if (reason == m_lockReason && ControlsEnabled() == reason.isEmpty())
+        return;
+    m_lockReason = reason;
+    SetControlsEnabled(reason.isEmpty(), reason);
+    for (const int tab : m_ownRowTabs)
+        SetTabEnabled(tab, reason.isEmpty() || planned);
+    // A partner's request is answered in a dialog of its own, in whatever state the order is.
+    m_partnerRequest->parentWidget()->setEnabled(true);
 }
 
 Handler OrdersView::OpenPartnerRequest()

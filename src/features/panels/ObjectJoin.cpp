@@ -180,7 +180,9 @@ ObjectJoin::ObjectJoin()
         if (const auto link = m_list->Current())
             OpenEntry(*link, m_list->visualRect(m_list->currentIndex()));
     });
-    ui::Column{ui::Row{m_addNote, m_addActivity, m_addLink, addFile, ui::Stretch(), refresh}, ui::Grow(m_list)}
+    // Close together, so that the editors that show the links fit beside an open list and the chat at 1366.
+    ui::Column{ui::Row{m_addNote, m_addActivity, m_addLink, addFile, ui::Stretch(), refresh}.Spacing(theme::Gap / 2),
+               ui::Grow(m_list)}
         .AttachTo(this);
 }
 
@@ -254,6 +256,9 @@ Handler ObjectJoin::AddFile(QString path)
     if (!base)
         co_return;
     const QFileInfo file(path);
+    const Error notSent("Die Datei „" + file.fileName() + "“ konnte nicht auf den Server übertragen werden.");
+    if (QFile readable(path); !file.isFile() || !readable.open(QIODevice::ReadOnly))
+        throw notSent;
     // A file's display type is its extension, which FileTypeFullName turns into "Bild" or "E-Mail".
     const QString fileType = file.suffix().isEmpty() ? QString("Datei") : file.suffix().toUpper() + "-Datei";
     const auto attachment = std::make_shared<KorvaneAttachment>();
@@ -264,13 +269,22 @@ Handler ObjectJoin::AddFile(QString path)
     attachment->Title = file.completeBaseName();
     attachment->Description = attachment->FileType = fileType;
     co_await attachment->Insert();
-    co_await attachment->SaveValues({{&KorvaneAttachment::Filename, "KORFILE_" + QString::number(attachment->Id)}});
 
-    // A link to a file that never arrived would open nothing.
-    const QString answer = co_await FileService::SendFileToServer(path, attachment->Filename);
-    if (answer != u"OK")
-        throw Error("Die Datei „" + file.fileName() + "“ konnte nicht auf den Server übertragen werden.");
-    co_await Link::From(*base, attachment->Info().Name(), attachment->Id)->Insert();
+    // The row gives the file its name on the server. Without the file, or without the link that shows it, it would
+    // stand nowhere, so it goes again.
+    std::exception_ptr failure;
+    try {
+        co_await attachment->SaveValues({{&KorvaneAttachment::Filename, "KORFILE_" + QString::number(attachment->Id)}});
+        if (co_await FileService::SendFileToServer(path, attachment->Filename) != u"OK")
+            throw notSent;
+        co_await Link::From(*base, attachment->Info().Name(), attachment->Id)->Insert();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await attachment->Remove();
+        std::rethrow_exception(failure);
+    }
     if (Record() == base)
         Reload();
 }

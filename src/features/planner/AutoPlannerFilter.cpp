@@ -334,6 +334,13 @@ Handler AutoPlannerFilter::RefreshData()
 Handler AutoPlannerFilter::SetOrderCount()
 {
     co_await m_countLoad.Begin();
+    // A period that ends before it begins is refused when planning starts; a count would pass it off as one.
+    if (m_end->Date() < m_start->Date()) {
+        m_count->setText("–");
+        m_count->setToolTip("Kein Zeitraum: das Ende liegt vor dem Beginn.");
+        co_return;
+    }
+    m_count->setToolTip({});
     const int count = co_await Table::Count<KorvaneOrders>(GetFilter());
     m_count->setText(QString::number(count));
 }

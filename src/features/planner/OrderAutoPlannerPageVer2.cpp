@@ -12,6 +12,7 @@
 #include "features/planner/AutoPlannerFilter.h"
 #include "geo/GeoBounds.h"
 #include "geo/Router.h"
+#include "planning/operations/SavePlan.h"
 #include "planning/operations/SimulationLocks.h"
 #include "store/Generell.h"
 #include "store/TimeParts.h"
@@ -218,6 +219,8 @@ Handler OrderAutoPlannerPageVer2::Load()
         if (LocalSettings::Contains(ListCollapsedKey))
             m_listViewOrders->SetHamburgerButtonChecked(LocalSettings::Get(ListCollapsedKey).toBool());
         co_await planning::NormaliseOrderColumns();
+        // A save that the end of a client cut short still holds its orders; it is finished before they are freed.
+        TellMended(co_await planning::MendInterruptedSaves());
         co_await planning::ReleaseSimulationLocks();
         if (LocalSettings::Contains(PeriodKey) && LocalSettings::Get(PeriodKey).toInt() >= 1)
             m_board->SetPeriodIndex(LocalSettings::Get(PeriodKey).toInt());

@@ -30,6 +30,9 @@ struct ListRequest;
 namespace board {
 class GantGrid;
 }
+namespace planning {
+struct SavesMended;
+}
 
 /// The page "autoplanung": the dispatcher chooses orders and employees, the page holds the orders for the user, lets
 /// the engine place them, shows the result in a list and on a map, and stores it as a plan.
@@ -63,6 +66,8 @@ private:
     Handler plannedItem_LockClicked();
     void btnProperties_Click();
     Handler btnSave_Click();
+    /// What finishing the saves that a client's end cut short did.
+    void TellMended(const planning::SavesMended& mended);
     /// The orders of the result that a save would write: not taken out of the planning, nor off the board.
     std::vector<KorvaneOrdersPtr> OrdersToSave() const;
     Handler ChooseStoredPlan();

@@ -112,6 +112,24 @@ Handler OrderAutoPlannerPageVer2::btnSave_Click()
     }
 }
 
+void OrderAutoPlannerPageVer2::TellMended(const planning::SavesMended& mended)
+{
+    QStringList said;
+    if (mended.plans > 0) {
+        said << (mended.plans == 1 ? QString("Das Speichern eines Plans war unterbrochen worden und ist nun beendet.")
+                                   : QString("Das Speichern von %1 Plänen war unterbrochen worden und ist nun beendet.")
+                                         .arg(mended.plans));
+    }
+    if (mended.completed > 0)
+        said << "Fertig gespeichert: " + CountOf(mended.completed, "Auftrag", "Aufträge") + ".";
+    if (mended.undone > 0)
+        said << "Noch nicht eingeplant und wieder planbar: " + CountOf(mended.undone, "Auftrag", "Aufträge") + ".";
+    if (mended.stillSaving > 0)
+        said << "Unter Ihrem Namen wird an einem anderen Arbeitsplatz gerade ein Plan gespeichert.";
+    if (!said.isEmpty())
+        m_notice->Show(said.join(u'\n'), theme::Tone::Info);
+}
+
 Handler OrderAutoPlannerPageVer2::ChooseStoredPlan()
 {
     if (m_busy)

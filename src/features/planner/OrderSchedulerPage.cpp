@@ -129,13 +129,8 @@ Task<> OrderSchedulerPage::OnLeaving()
 
 Handler OrderSchedulerPage::listViewOrders_DataRequested(ListRequest request)
 {
-    const auto rows = co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords);
-    Records<KorvaneOrders> orders;
-    for (const TablePtr& row : rows)
-        orders.push_back(std::static_pointer_cast<KorvaneOrders>(row));
-    m_pageOrders->SetLoaded(std::move(orders));
-    if (!request.searchText.isEmpty())
-        m_pageOrders->Search(request.searchText, request.column);
+    auto read = co_await lists::SelectLimited(KorvaneOrders::StaticInfo(), request.filter, m_maxRecords);
+    m_pageOrders->SetLoaded(std::move(read.rows), read.cutAt);
 }
 
 Handler OrderSchedulerPage::listViewEmployee_DataRequested(ListRequest request)

@@ -64,8 +64,14 @@ bool AssignmentRun::AssignNextOrder()
     if (m_open.empty())
         return false;
     const bool near = m_lastPicked && HasNearOrder(m_jobs[*m_lastPicked]);
-    if (!ChooseTimeLine(near))
+    if (!ChooseTimeLine(near)) {
+        // Before the first pass no rule has had its say.
+        for (const int index : m_open) {
+            if (m_ratingCount == 0 && m_jobs[index].reason == ExcludeReason::NeverRated)
+                m_jobs[index].reason = planning::WhyNoTimeLine(m_timeLines);
+        }
         return false;
+    }
 
     const Slot slot = OpenSlot();
     std::optional<int> best;
@@ -158,8 +164,7 @@ bool AssignmentRun::RateOrder(int index, const Slot& slot)
     double& homeDistance = m_homeDistances[*m_timeLine * m_jobs.size() + index];
     if (homeDistance < 0)
         homeDistance = planning::HomeDistance(slot.timeLine.worker, job);
-    if (!planning::CalculateOrderRating(job, slot, m_rules, homeDistance) ||
-        !planning::PlanIsAcceptable(job.plan, slot))
+    if (!planning::CalculateOrderRating(job, slot, m_rules, homeDistance) || !planning::PlanIsAcceptable(job, slot))
         return false;
 
     m_ratings[index] = planning::Rating(job);

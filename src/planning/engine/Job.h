@@ -20,6 +20,20 @@ enum class ExcludeReason {
     NotPreferredEmployee,
     NotEnoughQuarters,
     TooEarly,
+    // What follows goes beyond the caption keys of the rules before the time plan: a dispatcher whose drop was
+    // refused learns what did not fit, where a plain "not planned" would leave them guessing.
+    /// The timeline has no quarter at all.
+    NoWorkingTime,
+    /// No free run is long enough to begin with.
+    NoFreeTime,
+    /// The plan would end after the period.
+    OutOfPeriod,
+    /// The plan ends on its first day, but runs into what is booked there.
+    RunsIntoBooking,
+    /// The plan does not end on its first day and cannot go on on a later one.
+    DayTooShort,
+    /// The same, where the next working day is booked from its first quarter.
+    NextDayBooked,
 };
 
 /// How an order would lie on a timeline from its next free quarter on.

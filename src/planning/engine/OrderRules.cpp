@@ -4,6 +4,7 @@
 #include "planning/engine/TimePlanner.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace korvane::planning {
 namespace {
@@ -17,6 +18,25 @@ bool Reject(Job& job, ExcludeReason reason)
 {
     job.reason = reason;
     return false;
+}
+
+/// The first working day after the plan's first one begins with a quarter that is taken.
+bool NextWorkingDayIsBooked(const Slot& slot)
+{
+    const auto later = std::ranges::find_if(slot.days | std::views::drop(1), &Slot::Day::isWorkingDay);
+    if (later == slot.days.end())
+        return false;
+    const int first = slot.timeLine.IndexFrom(later->firstRegular);
+    return first < slot.timeLine.Size() && !slot.timeLine.quarters[first].IsFree();
+}
+
+/// A plan that breaks the last rules either runs into what is booked on its own day, or has to go on on a later day,
+/// which begins with a night or is taken.
+ExcludeReason WhyPlanDoesNotFit(const TimePlan& plan, const Slot& slot)
+{
+    if (plan.lastDay && plan.lastDay->isFirstDay && !plan.startMoved)
+        return ExcludeReason::RunsIntoBooking;
+    return NextWorkingDayIsBooked(slot) ? ExcludeReason::NextDayBooked : ExcludeReason::DayTooShort;
 }
 
 } // namespace
@@ -51,13 +71,19 @@ bool MayBePlanned(Job& job, const TimeLine& timeLine, const RunRules& rules)
     return true;
 }
 
-bool PlanIsAcceptable(const TimePlan& plan, const Slot& slot)
+bool PlanIsAcceptable(Job& job, const Slot& slot)
 {
-    if (plan.parts.front().TimeType != TimeTypeEnum::TimeTo || !HasSoundParts(plan))
-        return false;
-    if (plan.startMoved)
-        return slot.timeLine.IsFree({plan.first, plan.last});
-    return !slot.blockedFrom || plan.last < *slot.blockedFrom;
+    const TimePlan& plan = job.plan;
+    const bool fits = plan.parts.front().TimeType == TimeTypeEnum::TimeTo && HasSoundParts(plan) &&
+                      (plan.startMoved ? slot.timeLine.IsFree({plan.first, plan.last})
+                                       : !slot.blockedFrom || plan.last < *slot.blockedFrom);
+    return fits || Reject(job, WhyPlanDoesNotFit(plan, slot));
+}
+
+ExcludeReason WhyNoTimeLine(std::span<const TimeLinePtr> timeLines)
+{
+    const bool anyQuarters = std::ranges::any_of(timeLines, [](const TimeLinePtr& line) { return line->Size() > 0; });
+    return anyQuarters ? ExcludeReason::NoFreeTime : ExcludeReason::NoWorkingTime;
 }
 
 double Rating(const Job& job)
@@ -95,6 +121,18 @@ QString ReasonKey(ExcludeReason reason)
         return u"not enough Quarters"_s;
     case ExcludeReason::TooEarly:
         return u"Earliestdate later than Startdate"_s;
+    case ExcludeReason::NoWorkingTime:
+        return u"reason_no_working_time"_s;
+    case ExcludeReason::NoFreeTime:
+        return u"reason_no_free_time"_s;
+    case ExcludeReason::OutOfPeriod:
+        return u"reason_out_of_period"_s;
+    case ExcludeReason::RunsIntoBooking:
+        return u"reason_runs_into_booking"_s;
+    case ExcludeReason::DayTooShort:
+        return u"reason_day_too_short"_s;
+    case ExcludeReason::NextDayBooked:
+        return u"reason_next_day_booked"_s;
     }
     return {};
 }

@@ -9,8 +9,12 @@ namespace korvane::planning {
 /// The rules that need no time plan, in their fixed order. The first that applies leaves its reason in the job.
 bool MayBePlanned(Job& job, const TimeLine& timeLine, const RunRules& rules);
 
-/// The rules on a finished time plan: it begins with its ride, has sound parts and runs into nothing.
-bool PlanIsAcceptable(const TimePlan& plan, const Slot& slot);
+/// The rules on a finished time plan: it begins with its ride, has sound parts and runs into nothing. A plan that
+/// breaks one leaves in the job what did not fit.
+bool PlanIsAcceptable(Job& job, const Slot& slot);
+
+/// Why a job found no timeline at all: the reason of the jobs that were never rated.
+ExcludeReason WhyNoTimeLine(std::span<const TimeLinePtr> timeLines);
 
 /// What the job's plan costs; smaller is better.
 double Rating(const Job& job);

@@ -199,11 +199,16 @@ bool CalculateOrderRating(Job& job, const Slot& slot, const RunRules& rules, dou
     const Rides rides = MeasureRides(job, slot, rules, homeDistance);
     const int people = slot.timeLine.worker.hasOneAttendant ? 2 : 1;
     const double work = RoundToEven(job.workMinutes / (people * MinutesPerQuarter));
-    if (work > slot.timeLine.FreeIndexCount)
+    if (work > slot.timeLine.FreeIndexCount) {
+        job.reason = ExcludeReason::NotEnoughQuarters;
         return false;
+    }
 
     plan.first = slot.start;
-    return DayWalk(plan, slot, rides, work).Run();
+    if (DayWalk(plan, slot, rides, work).Run())
+        return true;
+    job.reason = ExcludeReason::OutOfPeriod;
+    return false;
 }
 
 bool HasSoundParts(const TimePlan& plan)

@@ -4,6 +4,7 @@
 #include "planning/operations/OrderItems.h"
 #include "store/Generell.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
 
 namespace korvane::planning {
 
@@ -14,9 +15,26 @@ bool IsChangedByOther(const Table& copy, const Table& stored)
            (copy.Modified < stored.Modified && stored.ModifiedBy != Generell::UserName);
 }
 
+bool IsChangedByOther(const KorvaneOrderItem& copy, const KorvaneOrderItem& stored)
+{
+    if (IsChangedByOther(static_cast<const Table&>(copy), stored))
+        return true;
+    // The state alone: a colleague's change of the order's text or flags leaves every command as it was offered.
+    return copy.Order && stored.Order && copy.Order->OrderState != stored.Order->OrderState &&
+           stored.Order->ModifiedBy != Generell::UserName;
+}
+
+Task<KorvaneOrderItemPtr> ReadStored(int itemId)
+{
+    const KorvaneOrderItemPtr stored = co_await FindItem(itemId);
+    if (stored)
+        stored->Order = co_await FindOrder(stored->OrderId);
+    co_return stored;
+}
+
 Task<KorvaneOrderItemPtr> ReadUnchanged(KorvaneOrderItemPtr item, PromptsPtr prompts)
 {
-    const KorvaneOrderItemPtr stored = co_await FindItem(item->Id);
+    const KorvaneOrderItemPtr stored = co_await ReadStored(item->Id);
     if (stored && !IsChangedByOther(*item, *stored))
         co_return stored;
     co_await (stored ? TellChangedByOther(prompts) : TellItemWasDeleted(prompts));

@@ -47,10 +47,11 @@ KorvaneOrderItemPtr CopyForTeamMember(const Item& mainItem, int employeeId)
     return copy;
 }
 
+/// With the engine's reason, where the engine had a say.
 void TellChildNotPlanned(Transaction* change, const KorvaneOrders& child)
 {
-    change->Tell(Lang::GetString("childorder"),
-                 Lang::GetString("childorder_message").replace("{0}", child.OrderNumber));
+    const QString text = Lang::GetString("childorder_message").replace("{0}", child.OrderNumber);
+    change->Tell(Lang::GetString("childorder"), (text + u'\n' + child.RatingLastExcludeReason).trimmed());
 }
 
 } // namespace
@@ -110,6 +111,7 @@ Task<bool> RearrangeChildOrder(Transaction* change, KorvaneOrdersPtr order, Korv
                                                       co_await LoadWorkSchedule(employee), childItem->StartDateTime);
         co_await change->Save(childItem);
     } else if (!co_await CalculateOrderItem(change, childItem, employee, item->CustomerEndDateTime(), false, options)) {
+        // The caller plans the child afresh, and says so where that fails too.
         co_return false;
     }
 

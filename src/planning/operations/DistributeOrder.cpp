@@ -41,7 +41,8 @@ Task<> SaveMainItem(Transaction* change, KorvaneOrderItemPtr item, PlanningOptio
     co_await change->Save(item);
     if (const KorvaneOrderItemPtr child = co_await FindItem(item->ChildOrderItemId)) {
         const KorvaneEmployeePtr employee = co_await FindEmployee(child->EmployeeId);
-        co_await CalculateOrderItem(change, child, employee, item->EndDateTime, true, options);
+        PlacedOrTold(change, *child,
+                     co_await CalculateOrderItem(change, child, employee, item->EndDateTime, true, options));
         co_return;
     }
     for (const KorvaneOrderItemPtr& other : co_await ItemsOfOrder(item->OrderId)) {

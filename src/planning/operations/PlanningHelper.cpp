@@ -1,5 +1,6 @@
 #include "planning/operations/PlanningHelper.h"
 
+#include "core/Format.h"
 #include "core/Lang.h"
 #include "core/Rounding.h"
 #include "geo/BingRouteHelper.h"
@@ -7,6 +8,8 @@
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+
+#include <ranges>
 
 namespace korvane::planning {
 namespace {
@@ -29,15 +32,44 @@ Task<> LinkToPrevious(Transaction* change, KorvaneOrderItemPtr item)
         co_await change->SaveValues(previous, {{&KorvaneOrderItem::FollowingOrderItemId, item->Id}});
 }
 
+/// Work that was done, or due, before now stays when it was, where the engine would plan it from now on: the item keeps
+/// its start and rides, and its end moves by the quarters of work that its minutes change.
+Task<Placement> ResizeInPlace(Transaction* change, KorvaneOrderItemPtr item, const KorvaneOrders& order,
+                              const KorvaneEmployee& employee)
+{
+    std::vector<TimeParts> parts = ParseTimePartsInfo(item->TimePartsInfo);
+    const auto isWork = [](const TimeParts& part) { return part.TimeType == TimeTypeEnum::WorkingTime; };
+    const auto lastWork = std::ranges::find_if(parts | std::views::reverse, isWork);
+    if (lastWork == parts.rend()) {
+        item->EndDateTime = item->StartDateTime.AddMinutes(item->SubItem_TimeNeeded);
+    } else {
+        const double perQuarter = (employee.HasOneAttendant ? 2 : 1) * MinutesPerQuarter;
+        double planned = 0;
+        for (const TimeParts& part : parts | std::views::filter(isWork))
+            planned += part.QuarterCount;
+        // Work of several days gives or takes on its last day, which keeps a quarter.
+        const double added =
+            std::max(RoundToEven(order.WorkingDurationNeeded() / perQuarter) - planned, 1 - lastWork->QuarterCount);
+        lastWork->QuarterCount += added;
+        item->EndDateTime = item->EndDateTime.AddMinutes(static_cast<int>(added) * MinutesPerQuarter);
+        item->TimePartsInfo = ToTimePartsInfo(parts);
+    }
+    co_await change->Save(item);
+    co_return Placement{.placed = true};
+}
+
 /// Plans the item's share of `order`, a copy that is never stored, and stores the item. The employee drives on from the
 /// item before it.
 Task<Placement> PlanShare(Transaction* change, KorvaneOrderItemPtr item, KorvaneOrdersPtr order,
                           KorvaneEmployeePtr employee, LocalTime start, bool snap, PlanningOptions options)
 {
     order->TimeNeeded = item->SubItem_TimeNeeded;
+    // Planned again where it stands, but begun before now.
+    if (start == item->StartDateTime && start < LocalTime::Now() && employee->Id == item->EmployeeId)
+        co_return co_await ResizeInPlace(change, item, *order, *employee);
     Planning planning(options);
     if ((co_await planning.CalculateSingleOrder(order, employee, start, snap, item->Id)).empty())
-        co_return Placement{.reason = order->RatingLastExcludeReason};
+        co_return Placement{.reason = order->RatingLastExcludeReason, .order = order->OrderNumberOrId()};
 
     WritePlannedTimes(*item, *order);
     item->PreviousOrderItemId = planning.PreviousOrderItemId;
@@ -74,7 +106,8 @@ Task<> ReplanFollower(Transaction* change, int followerId, PlanningOptions optio
     if (!follower || co_await IsReleased(follower))
         co_return;
     const KorvaneEmployeePtr employee = co_await FindEmployee(follower->EmployeeId);
-    if (co_await PlanAlone(change, follower, employee, follower->StartDateTime, false, options))
+    if (PlacedOrTold(change, *follower,
+                     co_await PlanAlone(change, follower, employee, follower->StartDateTime, false, options)))
         co_await LinkToPrevious(change, follower);
 }
 
@@ -185,6 +218,18 @@ Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrd
                                  {&KorvaneOrders::Locked4SimulationBy, 0},
                                  {&KorvaneOrders::SimulationId, simulationId}},
                                 stored);
+}
+
+bool PlacedOrTold(Transaction* change, const KorvaneOrderItem& item, const Placement& placement)
+{
+    if (placement)
+        return true;
+    const QString order = placement.order.isEmpty() ? QString::number(item.OrderId) : placement.order;
+    const QString text = QString("Der Einsatz des Auftrags %1 am %2 konnte nicht neu eingeplant werden und behält "
+                                 "seine bisherige Zeit.")
+                             .arg(order, FormatDateTime(item.StartDateTime));
+    change->Tell("Einsatz nicht neu eingeplant", (text + u'\n' + placement.reason).trimmed());
+    return false;
 }
 
 void TellNotPlanned(Transaction* change, const KorvaneOrders& order, const QString& reason)

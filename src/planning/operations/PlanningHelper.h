@@ -19,6 +19,8 @@ struct Placement
     bool placed = false;
     /// Why not, where the engine says so.
     QString reason;
+    /// The item's order as the user knows it, where it was read.
+    QString order;
 
     explicit operator bool() const { return placed; }
 };
@@ -60,6 +62,10 @@ Task<> ChainToPrevious(Transaction* change, KorvaneOrderItemPtr item);
 
 /// An item, not yet stored, that is placed by hand.
 KorvaneOrderItemPtr NewItemAt(int orderId, int employeeId, LocalTime start, LocalTime end, int minutes);
+
+/// For an item that another change carries along, which keeps its times when it finds no new place: answers whether
+/// it was placed, and otherwise has the user told which item kept them, and why where the engine says so.
+bool PlacedOrTold(Transaction* change, const KorvaneOrderItem& item, const Placement& placement);
 
 /// Has the user told that the engine found no place for the order, and why if it has said so.
 void TellNotPlanned(Transaction* change, const KorvaneOrders& order, const QString& reason);

@@ -29,7 +29,28 @@ struct PlanSaved
 /// have been answered, saved or refused, and how many there are.
 /// Where no order is left to be written, it stores no plan either, and answers the plan id 0.
 /// Throws when the plan row is refused, and then has written nothing.
+/// The plan row says that it is being saved until the last order and link are written, so that a save cut short by
+/// the client's end is found again by `MendInterruptedSaves`.
 Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime lastDay, bool byFirstDay,
                          std::function<void(int done, int total)> progress = {});
+
+struct SavesMended
+{
+    /// The plans that a save left unfinished.
+    int plans = 0;
+    /// Their orders that now belong to the plan whole, and those whose item was taken away again.
+    int completed = 0;
+    int undone = 0;
+    /// The plans that a client of the same user elsewhere is still saving, and that are left to it.
+    int stillSaving = 0;
+};
+
+/// Finishes the plans that a save of the signed-in user left behind when the client ended in the middle of it. Saves
+/// still running, in this client or in one of the same user elsewhere, are left alone: such a save writes its plan row
+/// every second, so where there is a plan to finish this waits a few seconds to see whether it moves. An order that was
+/// already planned becomes part of the plan; one that was not loses the item that the save had given it, and is
+/// plannable again. Links of following orders are made, and the plan is opened, or deleted once no order is left in it.
+/// Call it before the user's orders are freed.
+Task<SavesMended> MendInterruptedSaves();
 
 } // namespace korvane::planning

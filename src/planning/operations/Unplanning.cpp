@@ -108,7 +108,9 @@ private:
             // The engine gives the end; the minutes stay whole, not rounded to quarters, so that the team's add up.
             const int minutes = heir->SubItem_TimeNeeded;
             const KorvaneEmployeePtr employee = co_await FindEmployee(heir->EmployeeId);
-            if (co_await CalculateOrderItem(m_change, heir, employee, heir->StartDateTime, false, m_options)) {
+            const Placement placement =
+                co_await CalculateOrderItem(m_change, heir, employee, heir->StartDateTime, false, m_options);
+            if (PlacedOrTold(m_change, *heir, placement)) {
                 if (heir->SubItem_TimeNeeded == minutes)
                     co_return;
                 heir->SubItem_TimeNeeded = minutes;

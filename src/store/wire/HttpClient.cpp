@@ -99,12 +99,18 @@ private:
     bool ParseHead();
     bool ParseChunks();
     void Ended();
+    /// What became of the connection, in the user's words.
+    QString WhyEnded() const;
+    /// The server's end of the connection: before its answer or in the middle of it.
+    QString EndedBy() const;
     void Complete();
     void Fail(const QString& why);
 
     Server* m_server;
     QAbstractSocket* m_socket;
     bool m_secure;
+    /// "host:port", as the user typed it.
+    QString m_address;
     QTimer m_silence;
     std::optional<Deferred<HttpReply>> m_reply;
     QByteArray m_unsent;
@@ -125,7 +131,8 @@ Connection::Connection(const Target& target, Server* server)
     : QObject(QCoreApplication::instance()),
       m_server(server),
       m_socket(target.secure ? new QSslSocket(this) : new QTcpSocket(this)),
-      m_secure(target.secure)
+      m_secure(target.secure),
+      m_address(target.host + u':' + QString::number(target.port))
 {
     m_silence.setSingleShot(true);
     connect(&m_silence, &QTimer::timeout, this, [this] {
@@ -312,11 +319,39 @@ void Connection::Ended()
         Complete();
         return;
     }
-    const bool closed = m_socket->error() == QAbstractSocket::RemoteHostClosedError ||
-                        m_socket->state() == QAbstractSocket::UnconnectedState;
-    Fail(closed && m_socket->error() != QAbstractSocket::SocketTimeoutError
-             ? QString("Der Server hat die Verbindung beendet, ohne zu antworten.")
-             : m_socket->errorString());
+    Fail(WhyEnded());
+}
+
+QString Connection::WhyEnded() const
+{
+    switch (m_socket->error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return QString("Unter %1 antwortet nichts: kein Server nimmt dort Verbindungen an.").arg(m_address);
+    case QAbstractSocket::HostNotFoundError:
+        return QString("Den Rechner „%1“ gibt es nicht, oder sein Name ist nicht bekannt.")
+            .arg(m_address.section(u':', 0, -2));
+    case QAbstractSocket::SocketTimeoutError:
+        return QString("Der Rechner unter %1 hat auf den Verbindungsaufbau nicht geantwortet.").arg(m_address);
+    case QAbstractSocket::NetworkError:
+        return QString("Das Netz zum Rechner unter %1 ist nicht erreichbar.").arg(m_address);
+    case QAbstractSocket::SslHandshakeFailedError:
+        return QString("Die verschlüsselte Verbindung zu %1 kam nicht zustande: %2")
+            .arg(m_address, m_socket->errorString());
+    case QAbstractSocket::RemoteHostClosedError:
+        return EndedBy();
+    default:
+        if (m_socket->state() == QAbstractSocket::UnconnectedState &&
+            m_socket->error() == QAbstractSocket::UnknownSocketError)
+            return EndedBy();
+        return QString("Die Verbindung zu %1 ist gestört (%2).").arg(m_address, m_socket->errorString());
+    }
+}
+
+QString Connection::EndedBy() const
+{
+    if (m_stage == Stage::Head && m_buffer.trimmed().isEmpty())
+        return QString("Der Server hat die Verbindung beendet, ohne zu antworten.");
+    return QString("Der Server hat die Verbindung mitten in seiner Antwort beendet.");
 }
 
 void Connection::Complete()

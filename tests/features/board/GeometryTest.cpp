@@ -3,7 +3,9 @@
 #include "features/board/BoardView.h"
 #include "features/board/EmployeeCaption.h"
 #include "features/board/Lanes.h"
+#include "features/board/TimeGrid.h"
 #include "features/board/TimeScale.h"
+#include "planning/calendar/KW.h"
 #include "planning/operations/board/ItemEnds.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -306,6 +308,45 @@ TEST(ItemEnds, TheClientComputesTheEndOfItemsPlannedByHand)
     // Without any working time the net minutes stand.
     item.DistributedId = -1;
     EXPECT_EQ(planning::ShownEnd(item, WorkSchedule{}), At(Monday, 18, 59));
+}
+
+// Over periods of every length, begun on any weekday and as wide as the board is at 1366 or wider, each label of the
+// header fits where it stands, and every whole week is named by its number.
+TEST(TimeHeader, EveryLabelFitsAndEveryWholeWeekIsNamed)
+{
+    for (const int days : {7, 28, 56, 84, 112})
+        for (const int offset : {0, 2, 4, 5})
+            for (const bool showNight : {false, true})
+                for (const double width : {560.0, 760.0, 1100.0}) {
+                    const TimeScale scale(Monday.AddDays(offset), days, showNight);
+                    const double column = width / double(scale.Columns().size());
+                    const auto labels = HeaderLabels(scale, column, BoardView::HeaderHeight);
+                    const std::string name = std::to_string(days) + " days from +" + std::to_string(offset) +
+                                             (showNight ? " with nights " : " ") + std::to_string(int(width));
+                    for (const HeaderLabel& label : labels) {
+                        if (label.legend)
+                            continue;
+                        QFont font = label.small ? theme::Font(10) : theme::Font(12);
+                        if (label.strong)
+                            font.setWeight(QFont::DemiBold);
+                        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(label.text), label.area.width() + 0.5)
+                            << name << ": " << label.text.toStdString();
+                        EXPECT_GE(label.area.left(), -0.5) << name << ": " << label.text.toStdString();
+                        EXPECT_LE(label.area.right(), width + 0.5) << name << ": " << label.text.toStdString();
+                    }
+                    const auto& columns = scale.Columns();
+                    for (size_t k = 0; k + (showNight ? 7 : 5) <= columns.size(); ++k) {
+                        if (columns[k].DayOfWeek() != Qt::Monday)
+                            continue;
+                        const QString week = QString::number(KW::NumberOfWeek(columns[k]));
+                        EXPECT_TRUE(std::ranges::any_of(labels,
+                                                        [&](const HeaderLabel& label) {
+                                                            return label.date == columns[k] &&
+                                                                   label.text.contains(week);
+                                                        }))
+                            << name << ": week " << week.toStdString();
+                    }
+                }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BoardTest.h"
 
+#include "planning/operations/board/ItemCommands.h"
 #include "support/Colleague.h"
 
 namespace korvane::board {
@@ -62,6 +63,48 @@ TEST_F(BoardTest, AnOpenItemPanelRefusesEveryCommandOnceAColleagueHasMovedTheIte
             Press(Qt::Key_Escape);
         EXPECT_EQ(Stored(item)->StartDateTime, At(0, hour)) << command;
         EXPECT_EQ(Stored<KorvaneOrders>(item->OrderId)->OrderState, Planned) << command;
+    }
+}
+
+TEST_F(BoardTest, AnOpenItemPanelRefusesEveryCommandOnceAColleagueHasChangedTheOrdersStateAlone)
+{
+    // A take-back and a release write the order and leave the item as it is.
+    const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
+    const Colleague admin("admin");
+    const auto colleaguesPrompts = std::make_shared<ScriptedPrompts>();
+    struct Case
+    {
+        const char* command;
+        bool released;
+    };
+    for (const auto& [command, released] : {Case{"plannew", true}, Case{"plannew_delete", true}, Case{"storno", false},
+                                            Case{"send", false}, Case{"delete", false}, Case{"save", false}}) {
+        SCOPED_TRACE(command);
+        Await(Table::SaveValues<O>(item->OrderId, {{&O::OrderState, released ? Released : Planned}}));
+        Build();
+        QTest::mouseClick(board->View()->viewport(), Qt::LeftButton, {},
+                          board->View()->BarRect(anna->Id, item->Id).center());
+        WaitForWidget(QString("flyoutPlannedItem/") + command);
+        admin.Do([&]() -> Task<> {
+            const auto stored = co_await Table::Get<I>(item->Id);
+            const auto done = co_await (released ? planning::TakeBackItem(stored, colleaguesPrompts)
+                                                 : planning::ReleaseItem(stored, colleaguesPrompts));
+            EXPECT_TRUE(done.done) << colleaguesPrompts->messages.join("\n").toStdString();
+        });
+        const QStringList history = History();
+        const auto order = Stored<O>(item->OrderId);
+
+        prompts->messages.clear();
+        Click(command);
+        EXPECT_TRUE(Eventually([&] { return !prompts->messages.isEmpty(); }));
+        EXPECT_THAT(prompts->messages.join("\n").toStdString(), testing::HasSubstr("anderen Benutzer"));
+        Settle();
+        if (FindVisible("flyoutPlannedItem"))
+            Press(Qt::Key_Escape);
+        EXPECT_EQ(History(), history);
+        EXPECT_EQ(Stored<O>(item->OrderId)->OrderState, released ? Planned : Released);
+        EXPECT_EQ(Stored<O>(item->OrderId)->Modified, order->Modified);
+        EXPECT_EQ(Stored(item)->Id, item->Id);
     }
 }
 

@@ -4,15 +4,20 @@
 #include "features/board/GantGrid.h"
 #include "features/board/OrderPlannerPage.h"
 #include "features/board/PageOrders.h"
+#include "store/Generell.h"
 #include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrderTask.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "support/Colleague.h"
 #include "support/DispatcherSteps.h"
 #include "support/FakeDesktop.h"
 #include "support/Testing.h"
 #include "support/WindowTest.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
 
@@ -162,7 +167,7 @@ TEST_F(OrderOverlaysTest, AnOrderBeyondPlannedOpensReadOnlyWithoutOk)
     Click("WizardTemplateFixBorderTitle/ButtonCancel");
 }
 
-TEST_F(OrderOverlaysTest, ABarsOrderOpensInThePagesFrameChangeableOnlyWhilePlanned)
+TEST_F(OrderOverlaysTest, ABarsOrderOpensInThePagesFrameReadOnlyWithItsReason)
 {
     OrderPlannerPage* page = OpenBoard();
     board::BoardView* view = page->Board()->View();
@@ -175,8 +180,26 @@ TEST_F(OrderOverlaysTest, ABarsOrderOpensInThePagesFrameChangeableOnlyWhilePlann
         ChooseMenu("ShowOrderProperties");
         WaitForWidget("WizardTemplateFixBorderTitle/ButtonCancel");
         EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/overlayTitle"), "Auftrag: " + order->OrderNumberOrId());
-        EXPECT_EQ(bool(FindVisible("WizardTemplateFixBorderTitle/ButtonOk")), state == OrderStateId::Planned);
-        EXPECT_EQ(Find("WizardTemplateFixBorderTitle/ShortDescription")->isEnabled(), state == OrderStateId::Planned);
+        // Its own fields would be refused in either state, so nothing can be typed there. A planned order still takes
+        // a task, which is stored as a row of its own.
+        const bool planned = state == OrderStateId::Planned;
+        EXPECT_FALSE(FindVisible("WizardTemplateFixBorderTitle/ButtonOk"));
+        EXPECT_FALSE(Find("WizardTemplateFixBorderTitle/ShortDescription")->isEnabled());
+        EXPECT_EQ(TextOf("WizardTemplateFixBorderTitle/editorReadOnlyReason"),
+                  "Der Auftrag ist „" + order->OrderStateName() + "“ und kann hier nicht geändert werden." +
+                      (planned ? " Verknüpfungen, Aufgaben und Kategorien lassen sich weiter pflegen." : ""));
+        const std::pair<QString, QString> rowTabs[] = {
+            {"Verknüpfungen", "btnAddLink"}, {"Kategorien", "TextBlockAdd"}, {"Aufgaben", "BtnAdd"}};
+        for (const auto& [tab, add] : rowTabs) {
+            Choose("WizardTemplateFixBorderTitle/flieView", tab);
+            EXPECT_EQ(Find("WizardTemplateFixBorderTitle/" + add)->isEnabled(), planned) << tab.toStdString();
+        }
+        if (planned) {
+            Click("WizardTemplateFixBorderTitle/BtnAdd");
+            EXPECT_TRUE(Eventually(
+                [&] { return !All<KorvaneOrderTask>(Where(&KorvaneOrderTask::OrderId, order->Id)).empty(); }));
+            SaveScreenshot(page, "board-planned-order-sheet");
+        }
         Click("WizardTemplateFixBorderTitle/ButtonCancel");
         EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
     }
@@ -229,6 +252,66 @@ TEST_F(OrderOverlaysTest, TheFinishEntryChangesNothingOnCancelAndOnOkFinishesThe
     ASSERT_TRUE(Eventually([] { return Find<QWidget>("btnOK")->isEnabled(); }));
     Click("btnOK");
     EXPECT_TRUE(Eventually([&] { return rebuilt.count() > 0; }));
+    EXPECT_EQ(Stored(order)->OrderState, OrderStateId::Processed);
+}
+
+/// A shown order whose one item is done, with the company's mail for finished orders, and the panel open.
+KorvaneOrdersPtr OpenFinish(OrderPlannerPage* page, KorvaneOrdersPtr order)
+{
+    using C = KorvaneCompany;
+    Await(Table::SaveValues<C>(Generell::CompanyId,
+                               {{&C::EmailTo4FinishedOrders, "buero@example.org"},
+                                {&C::FinalOrderText, "{{OrderNumber}} erledigt. Notiz: {{Note}};"}}));
+    StoreTest::Add<KorvaneOrderItem>({{&KorvaneOrderItem::OrderId, order->Id}, {&KorvaneOrderItem::OrderItemState, 9}});
+    page->OrderActions()->Finish(order);
+    WaitForWidget("FlyoutOrder");
+    EXPECT_TRUE(Eventually([] { return Find<QWidget>("btnOK")->isEnabled(); }));
+    return order;
+}
+
+TEST_F(OrderOverlaysTest, AFinishThatAColleagueHasDoneMeanwhileWritesNothingAndOpensNoSecondMail)
+{
+    OrderPlannerPage* page = OpenBoard();
+    const auto order = OpenFinish(page, ShownOrder(page, OrderStateId::New));
+    const FakeDesktop desktop;
+    Colleague("dispo").Change<KorvaneOrders>(order->Id, {{&KorvaneOrders::OrderState, int(OrderStateId::Processed)}});
+    const auto finished = Stored(order);
+
+    Click("btnOK");
+    WaitForDialog("inzwischen von dispo abgeschlossen");
+    SaveScreenshot(client.shell.get(), "board-finish-overtaken-by-colleague");
+    EXPECT_THAT(AnswerMessage().toStdString(), HasSubstr("keine weitere Mail"));
+    Settle();
+    EXPECT_TRUE(desktop.mails.empty());
+    EXPECT_EQ(Stored(order)->Modified, finished->Modified);
+    EXPECT_EQ(Stored(order)->ModifiedBy, "dispo");
+    // The list shows the order as it is stored.
+    EXPECT_EQ(order->OrderState, OrderStateId::Processed);
+}
+
+TEST_F(OrderOverlaysTest, TheFinishMailIsMadeOfTheStoredOrderAndShownToCopyWhereNoMailProgramOpensIt)
+{
+    server.Sql(QString("UPDATE KorvaneOrders SET Note = NULL WHERE OrderState = %1").arg(OrderStateId::New));
+    OrderPlannerPage* page = OpenBoard();
+    const auto order = ShownOrder(page, OrderStateId::New);
+    ASSERT_TRUE(order);
+    // The list's copy has the empty text where the row has none.
+    ASSERT_FALSE(order->Note.isNull());
+    FakeDesktop desktop;
+    desktop.hasMailProgram = false;
+    OpenFinish(page, order);
+
+    Click("btnOK");
+    WaitForDialog("kein Mailprogramm");
+    SaveScreenshot(client.shell.get(), "board-finish-mail-without-mail-program");
+    EXPECT_THAT(TextOf("textBlock").toStdString(),
+                AllOf(HasSubstr("ist abgeschlossen"), HasSubstr("buero@example.org")));
+    EXPECT_EQ(TextOf("mailRecipient"), "buero@example.org");
+    EXPECT_EQ(TextOf("mailSubject"), "Auftrag " + order->OrderNumber + " abgeschlossen");
+    EXPECT_EQ(TextOf("mailBody"), order->OrderNumber + " erledigt. Notiz: !!Fehler:Note!!;");
+    Click("btnCopyMail");
+    EXPECT_THAT(QApplication::clipboard()->text().toStdString(), HasSubstr("An: buero@example.org\nBetreff: Auftrag"));
+    Click("btnClose");
     EXPECT_EQ(Stored(order)->OrderState, OrderStateId::Processed);
 }
 

@@ -13,7 +13,10 @@
 #include "support/Testing.h"
 #include "support/WindowTest.h"
 
+#include "planning/calendar/KW.h"
 #include "ui/DateInput.h"
+#include "ui/EmptyState.h"
+
 #include <QComboBox>
 #include <QScrollBar>
 #include <QToolButton>
@@ -58,11 +61,26 @@ TEST_F(PlannerPageTest, ShowsTheDemoPlanOverADayAWeekAndFourWeeks)
         QString name;
         int index;
     };
-    for (const auto& [name, index] : {Period{"board-day", 0}, Period{"board-week", 4}, Period{"board-4weeks", 7}}) {
+    for (const auto& [name, index] :
+         {Period{"board-day", 0}, Period{"board-week", 4}, Period{"board-4weeks", 7}, Period{"board-4months", 10}}) {
         Find<QComboBox>("comboPeriod")->setCurrentIndex(index);
         EXPECT_TRUE(Eventually(
             [&] { return board->View()->Scale().Days() == GantGrid::PeriodDays[index] && !board->IsLoading(); }));
         SaveScreenshot(page, name);
+        // However narrow the days, the header names every whole week by its number, and no label is left empty.
+        const auto labels = board->View()->HeaderLabels();
+        const auto& days = board->View()->Scale().Columns();
+        const size_t week = board->View()->Scale().ShowNight() ? 7 : 5;
+        for (size_t k = 0; k + week <= days.size(); ++k) {
+            if (days[k].DayOfWeek() != Qt::Monday)
+                continue;
+            const QString number = QString::number(KW::NumberOfWeek(days[k]));
+            EXPECT_TRUE(std::ranges::any_of(
+                labels, [&](const auto& label) { return label.date == days[k] && label.text.contains(number); }))
+                << name.toStdString() << " " << days[k].ToString(u"d.M.").toStdString();
+        }
+        for (const auto& label : labels)
+            EXPECT_FALSE(label.text.isEmpty()) << name.toStdString() << " " << label.area.width();
     }
     // A rebuild keeps the rows where the user has scrolled them.
     QScrollBar* scroll = board->View()->verticalScrollBar();
@@ -113,6 +131,75 @@ TEST_F(PlannerPageTest, TheOrderListIsSortedByTheColumnSearchedIn)
     EXPECT_TRUE(Eventually([&] { return !page->OriginalCollection().empty(); }));
     // "everywhere" sorts by nothing in particular.
     EXPECT_EQ(orderFieldOfReload(0), "");
+}
+
+TEST_F(PlannerPageTest, SearchesSayWhatTheyWentThroughAndStillNarrowTheListAfterAFilter)
+{
+    // Fewer orders are loaded than there are, as with the 1,000 of the large demo's 20,000.
+    server.Sql("UPDATE KorvaneSettings SET MaxRecords = 5 WHERE Id = 1");
+    const AutoAnswer answers;
+    OrderPlannerPage* page = OpenBoard(client);
+    ListView4Selection* orders = page->Orders();
+    EXPECT_TRUE(Eventually([&] { return page->OriginalCollection().size() == 5; }));
+    const auto isLoaded = [&](const KorvaneOrdersPtr& order) {
+        return std::ranges::any_of(page->OriginalCollection(),
+                                   [&](const auto& loaded) { return loaded->Id == order->Id; });
+    };
+    const auto all = Await(Table::Select<KorvaneOrders>());
+    const auto beyond = *std::ranges::find_if(all, [&](const auto& order) { return !isLoaded(order); });
+    Type("listViewOrders/autoSuggestBox", beyond->OrderNumber + "\n");
+    EXPECT_TRUE(Eventually([&] { return orders->Items().empty(); }));
+    EXPECT_EQ(orders->findChild<EmptyState*>()->Hint(),
+              QString("Für „%1“ wurde unter den 5 geladenen Einträgen nichts gefunden; weitere sind nicht geladen. "
+                      "Ein Filter lädt alle, auf die er zutrifft.")
+                  .arg(beyond->OrderNumber));
+    SaveScreenshot(page, "board-search-beyond-the-loaded");
+
+    // A filter loads every order of its town; the search box still narrows them to the one searched for.
+    const QString town = server.Value("SELECT CustomerCity FROM KorvaneOrders GROUP BY CustomerCity "
+                                      "HAVING count(*) > 1 ORDER BY count(*) DESC LIMIT 1");
+    const QString number =
+        server.Value(QString("SELECT OrderNumber FROM KorvaneOrders WHERE CustomerCity = '%1' LIMIT 1").arg(town));
+    Type("listViewOrders/autoSuggestBox", number + "\n");
+    Click("listViewOrders/btnFilter");
+    Choose("listviewFilterRows/row0/comboFields", KorvaneOrders::StaticInfo().Find("CustomerCity")->Caption());
+    Fill("listviewFilterRows/row0/textblockFrom", town);
+    Click("btnUse");
+    EXPECT_TRUE(Eventually([&] {
+        const auto& loaded = page->OriginalCollection();
+        return loaded.size() > 1 &&
+               std::ranges::all_of(loaded, [&](const auto& order) { return order->CustomerCity == town; });
+    }));
+    QStringList shown;
+    for (const TablePtr& order : orders->Items())
+        shown << order->FieldText("OrderNumber");
+    EXPECT_EQ(shown, QStringList{number});
+    EXPECT_EQ(TextOf("listViewOrders/autoSuggestBox"), number);
+
+    // The box emptied while the orders are read again: they come as it stands then, all of them.
+    server.Hold(Nth(1, Command("QUERY", "KorvaneOrders")));
+    orders->Refresh();
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    Type("listViewOrders/autoSuggestBox", "");
+    server.Release();
+    EXPECT_TRUE(Eventually([&] { return server.HeldCount() == 0; }));
+    Settle();
+    EXPECT_GT(orders->Items().size(), 1);
+    EXPECT_EQ(orders->Items().size(), page->OriginalCollection().size());
+
+    // An employee search that finds nobody leaves no board without a word.
+    Type("listViewEmployee/autoSuggestBox", "Zyxwv\n");
+    EXPECT_TRUE(Eventually([&] { return page->Board()->View()->Content().rows.empty(); }));
+    const auto* state = page->Board()->findChild<EmptyState*>("boardEmptyState");
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(state->isVisible());
+    EXPECT_EQ(state->Text(), "Kein Mitarbeiter gefunden");
+    EXPECT_EQ(state->Hint(), "Für „Zyxwv“ wurde nichts gefunden.");
+    SaveScreenshot(page, "board-no-employee-found");
+    Type("listViewEmployee/autoSuggestBox", "");
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Eventually([&] { return !page->Board()->View()->Content().rows.empty(); }));
+    EXPECT_FALSE(state->isVisible());
 }
 
 TEST_F(PlannerPageTest, AChosenSuggestionIsPlannedAtItsOwnStart)

@@ -12,6 +12,7 @@
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/planning/KorvaneAbsence.h"
 #include "store/tables/planning/KorvaneEmployeeReservation.h"
+#include "support/Colleague.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -260,25 +261,44 @@ TEST_F(RowMenuTest, AShareThatTheServerRefusesIsUndoneAndSaysSo)
     EXPECT_EQ(Stored(item)->SubItem_TimeNeeded, item->SubItem_TimeNeeded);
 }
 
-TEST_F(RowMenuTest, ABarWhoseItemChangedOrWentOpensNoMenu)
+TEST_F(RowMenuTest, ABarThatAColleagueChangedShowsItsOrderOnceAndThenWhatIsStored)
 {
     const auto item = DropOn(anna, AddOrder(12.5, 60), At(0, 8));
     Await(board->CreateGrid());
     Settle();
+    RegisterOrderPages();
+    const Colleague admin("admin");
     const auto rightClick = [&] {
         QTest::mouseClick(board->View()->viewport(), Qt::RightButton, {},
                           board->View()->BarRect(anna->Id, item->Id).center());
     };
-    // Changed by a colleague meanwhile: the order is shown instead of the menu.
-    server.Sql(QString("UPDATE KorvaneOrderItem SET ModifiedBy = 'kollege', Modified = '2099-01-01 00:00:00' "
-                       "WHERE Id = %1")
-                   .arg(item->Id));
-    RegisterOrderPages();
-    rightClick();
-    ASSERT_TRUE(Eventually([] { return TopDialog() != nullptr; }));
-    EXPECT_FALSE(QApplication::activePopupWidget());
-    TopDialog()->Reject();
-    EXPECT_TRUE(Eventually([] { return TopDialog() == nullptr; }));
+    const auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    const auto bar = [&] { return RowOf(anna).bars.at(0).item; };
+
+    // The colleague moves the item, then releases its order, which leaves the item as it is. Each time the order is
+    // shown instead of the menu, and from then on the bar shows what is stored, so that the next right-click opens the
+    // menu that fits it.
+    const std::vector<std::function<void()>> changes{
+        [&] { admin.Change<I>(item->Id, {{&I::StartDateTime, At(0, 10)}, {&I::EndDateTime, At(0, 10, 59)}}); },
+        [&] { admin.Change<O>(item->OrderId, {{&O::OrderState, Released}}); }};
+    for (size_t change = 0; change < changes.size(); ++change) {
+        SCOPED_TRACE(change);
+        changes[change]();
+        rightClick();
+        ASSERT_TRUE(Eventually([] { return TopDialog() != nullptr; }));
+        EXPECT_FALSE(menu());
+        TopDialog()->Reject();
+        EXPECT_TRUE(Eventually([] { return TopDialog() == nullptr; }));
+        Settle();
+        rightClick();
+        ASSERT_TRUE(Eventually(menu));
+        EXPECT_FALSE(TopDialog());
+        EXPECT_EQ(menu()->findChild<QAction*>("SendOrder")->isEnabled(), change == 0);
+        menu()->close();
+        SettleWidgets();
+    }
+    EXPECT_EQ(bar()->StartDateTime, At(0, 10));
+    EXPECT_EQ(bar()->Order->OrderState, Released);
 
     // Deleted meanwhile: the user is told, and the board is built again without the bar.
     server.Sql(QString("DELETE FROM KorvaneOrderItem WHERE Id = %1").arg(item->Id));

@@ -33,8 +33,10 @@ TEST_F(WindowTest, ACustomerGetsAPersonOnceAndShowsOnlyItsOwnResponses)
     SaveScreenshot(client.shell.get(), "customer-responses");
     EXPECT_FALSE(RowsOf("responseList/listview").isEmpty());
 
+    // The search leaves the shown customer out, which empties the editor; the next one opens on its first tab.
     Type("autoSuggestBox", silent + "\n");
     ClickRow("listView", silent);
+    Choose("flieView", "Reaktionen");
     Settle();
     EXPECT_TRUE(RowsOf("responseList/listview").isEmpty());
     EXPECT_EQ(TextOf("responseList/textblockHeader"), "Reaktionen (0)");

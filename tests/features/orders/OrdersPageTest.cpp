@@ -11,15 +11,21 @@ namespace {
 
 using Order = KorvaneOrders;
 
+/// Searches the order list for the order and selects it.
+void SelectOrder(ClientWindow& client, const Order& order)
+{
+    client.Open("OrdersPage");
+    Type("listViewMain/autoSuggestBox", order.OrderNumber);
+    Press(Qt::Key_Return);
+    StoreTest::Settle();
+    ClickRow("listViewMain", order.OrderNumber);
+}
+
 /// Searches the order list for a new order and selects it.
 KorvaneOrdersPtr FindNewOrder(ClientWindow& client)
 {
     const KorvaneOrdersPtr open = StoreTest::All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
-    client.Open("OrdersPage");
-    Type("listViewMain/autoSuggestBox", open->OrderNumber);
-    Press(Qt::Key_Return);
-    StoreTest::Settle();
-    ClickRow("listViewMain", open->OrderNumber);
+    SelectOrder(client, *open);
     return open;
 }
 
@@ -57,17 +63,43 @@ TEST_F(WindowTest, AnEditThatIsTakenBackIsTakenBackInTheListToo)
 {
     const KorvaneOrdersPtr open = FindNewOrder(client);
     server.Sql(QString("UPDATE KorvaneOrders SET OrderState = 2 WHERE Id = %1").arg(open->Id));
-    // The stored order is read after the state test; it arrives once the list has been drawn again.
+    // The stored order is read after the state test, before the refusal is told.
     server.Hold(Nth(2, Command("QUERY", "KorvaneOrders")));
     Fill("ShortDescription", "Rückruf vereinbart");
-    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("nicht mehr geändert"));
     ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
     SettleWidgets();
     const Paints rows(Find<ListView4Selection>("listViewMain")->View()->viewport());
     server.Release();
-    ASSERT_TRUE(Eventually([&] { return TextOf("ShortDescription") == open->ShortDescription; }));
-    Settle();
+
+    // While the user reads why, neither the editor nor the list shows the text that was refused.
+    WaitForDialog("inzwischen");
+    SettleWidgets();
     EXPECT_GT(rows.count, 0);
+    EXPECT_EQ(TextOf("ShortDescription"), open->ShortDescription);
+    EXPECT_FALSE(RowsOf("listViewMain").join('\n').contains("Rückruf vereinbart"));
+    EXPECT_THAT(AnswerMessage().toStdString(), testing::HasSubstr("nicht mehr geändert"));
+}
+
+TEST_F(WindowTest, AnOrderThatItsStateKeepsFromChangeOpensReadOnlyAndSaysWhy)
+{
+    const auto orders = All<Order>(Where(&Order::OrderState, int(OrderStateId::New)));
+    ASSERT_GE(orders.size(), 2);
+    const KorvaneOrdersPtr backed = orders[0];
+    server.Sql(
+        QString("UPDATE KorvaneOrders SET OrderState = %1 WHERE Id = %2").arg(OrderStateId::Backed).arg(backed->Id));
+    SelectOrder(client, *backed);
+    ASSERT_TRUE(Eventually([] { return FindVisible("editorReadOnlyReason"); }));
+    EXPECT_EQ(TextOf("editorReadOnlyReason"), "Der Auftrag ist „zurückgeschickt“ und kann hier nicht geändert werden.");
+    EXPECT_FALSE(Find("ShortDescription")->isEnabled());
+    SaveScreenshot(client.shell.get(), "orders-page-read-only");
+
+    // The next order that the same editor shows can be changed again.
+    SelectOrder(client, *orders[1]);
+    ASSERT_TRUE(Eventually([] { return Find("ShortDescription")->isEnabled(); }));
+    EXPECT_FALSE(FindVisible("editorReadOnlyReason"));
+    Fill("ShortDescription", "Rückruf vereinbart");
+    Settle();
+    EXPECT_EQ(Stored(orders[1])->ShortDescription, "Rückruf vereinbart");
 }
 
 TEST_F(WindowTest, AnOrderIsTakenInWithTheWizardAndGeocoded)

@@ -136,7 +136,7 @@ TEST_F(PanelsTest, TheRecordSelectorTellsNamesakesApartAndWhereTheServerFoundThe
     ASSERT_TRUE(Eventually([&] { return empty->Hint() == "Geben Sie einen Suchbegriff ein."; }));
 }
 
-TEST_F(PanelsTest, AFileThatDidNotReachTheServerGetsNoLinkAndTheUserIsTold)
+TEST_F(PanelsTest, AFileThatDidNotReachTheServerLeavesNothingStoredAndTheUserIsTold)
 {
     QTemporaryDir directory;
     const QString path = directory.filePath("foto.jpg");
@@ -147,15 +147,25 @@ TEST_F(PanelsTest, AFileThatDidNotReachTheServerGetsNoLinkAndTheUserIsTold)
     FakeDesktop desktop;
     Show<ObjectJoin>(customer);
 
-    server.Refuse(Nth(1, Command("FILE_POST")));
-    desktop.picks = {path};
-    {
+    const std::tuple<const char*, QString, std::function<void()>, std::string> failures[] = {
+        {"the server refuses it", path, [&] { server.Refuse(Nth(1, Command("FILE_POST"))); }, "„foto.jpg“"},
+        {"it cannot be read", directory.filePath("bericht.pdf"), [] {}, "„bericht.pdf“"},
+        {"its link is refused", path, [&] { server.Refuse(Nth(1, Command("INSERT", "KorvaneObjectJoin"))); },
+         "nicht angelegt"},
+    };
+    for (const auto& [name, picked, failing, told] : failures) {
+        SCOPED_TRACE(name);
+        failing();
+        desktop.picks = {picked};
         ReportedErrors errors;
         Click("btnAddFile");
         ASSERT_TRUE(Eventually([&] { return !errors.messages.isEmpty(); }));
-        EXPECT_THAT(errors.messages.first().toStdString(), HasSubstr("foto.jpg"));
+        EXPECT_THAT(errors.messages.first().toStdString(), HasSubstr(told));
+        Settle();
+        EXPECT_TRUE(All<Link>().empty());
+        EXPECT_TRUE(All<KorvaneAttachment>().empty());
+        server.Behave();
     }
-    EXPECT_TRUE(All<Link>().empty());
 
     desktop.picks = {path};
     Click("btnAddFile");

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Lang.h"
 #include "features/planner/AutoPlannerFilter.h"
+#include "planning/operations/board/StoredRuns.h"
 #include "store/Generell.h"
 #include "store/OrderStateId.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -109,6 +110,45 @@ TEST_F(AutoPlannerTest, WhatARefusedSaveSaidIsGoneWhileTheNextSaveRuns)
         Eventually([] { return FindVisible("notice") && TextOf("notice").contains(" mit 1 Auftrag gespeichert."); },
                    std::chrono::seconds(10)))
         << TextOf("notice").toStdString();
+}
+
+TEST_F(AutoPlannerTest, ASaveThatTheClientsEndCutShortIsFinishedWhenThePageStartsAndTheUserIsTold)
+{
+    using S = KorvaneSimulation;
+    using Item = KorvaneOrderItem;
+    const int user = Generell::UserId;
+    // What a killed client leaves: the plan still being saved; one order planned but not yet named in it, one that
+    // holds its item while it is still new.
+    const auto plan = Add<S>(
+        {{&S::State, int(planning::RunState::Saving)}, {&S::OwnerId, user}, {&S::CompanyId, Generell::CompanyId}});
+    const auto orders = All<O>(Where(&O::OrderState, int(OrderStateId::New)));
+    ASSERT_GE(orders.size(), 2);
+    const KorvaneOrdersPtr planned = orders[0];
+    const KorvaneOrdersPtr halfDone = orders[1];
+    for (const KorvaneOrdersPtr& order : {planned, halfDone}) {
+        Add<Item>({{&Item::OrderId, order->Id}, {&Item::DistributedId, plan->Id}});
+        Await(order->SaveValues({{&O::Locked4SimulationBy, user}}));
+    }
+    Await(planned->SaveValues({{&O::OrderState, int(OrderStateId::Planned)}}));
+
+    OpenPage();
+    ASSERT_TRUE(Eventually([] { return FindVisible("notice"); }));
+    EXPECT_EQ(TextOf("notice"), "Das Speichern eines Plans war unterbrochen worden und ist nun beendet.\n"
+                                "Fertig gespeichert: 1 Auftrag.\n"
+                                "Noch nicht eingeplant und wieder planbar: 1 Auftrag.");
+    SaveScreenshot(client.shell.get(), "autoplanner-save-finished");
+    EXPECT_EQ(Stored(plan)->State, planning::RunState::Open);
+    EXPECT_EQ(Stored(planned)->SimulationId, plan->Id);
+    EXPECT_EQ(Stored(planned)->Locked4SimulationBy, 0);
+    EXPECT_EQ(Stored(halfDone)->OrderState, OrderStateId::New);
+    EXPECT_EQ(Stored(halfDone)->Locked4SimulationBy, 0);
+    EXPECT_TRUE(All<Item>(Where(&Item::OrderId, halfDone->Id)).empty());
+
+    // Only once.
+    client.Open("OrderPlannerPage");
+    OpenPage();
+    Settle();
+    EXPECT_FALSE(FindVisible("notice"));
 }
 
 TEST_F(AutoPlannerTest, AStoredPlanIsLoadedForReviewAndDiscardedBeforeTheNextRun)

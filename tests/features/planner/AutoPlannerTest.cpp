@@ -244,10 +244,14 @@ TEST_F(AutoPlannerTest, APeriodThatEndsBeforeItBeginsIsRefusedBeforeAnOrderIsLoc
     const LocalTime first = LocalTime::Today().AddDays(7);
     Fill("datePickerPlanningStart", FormatDate(first));
     Fill("datePickerPlanningEnd", FormatDate(first.AddDays(-3)));
+    Settle();
+    // No period, so no number of orders in it.
+    EXPECT_EQ(TextOf("textblockOrderCount"), "–");
     server.ClearRequests();
     Click("btnStartPlanning");
     Settle();
     EXPECT_TRUE(server.Requests(AnyWrite()).isEmpty());
+    EXPECT_EQ(TextOf("textblockOrderCount"), "–");
     EXPECT_EQ(HeldBy(Generell::UserId), 0);
     EXPECT_TRUE(FindVisible("btnStartPlanning"));
     EXPECT_EQ(TextOf("commandRefusal"), QString("„Planung starten“ wurde nicht ausgeführt. Bis: Der %1 liegt vor dem "
@@ -258,6 +262,8 @@ TEST_F(AutoPlannerTest, APeriodThatEndsBeforeItBeginsIsRefusedBeforeAnOrderIsLoc
     Fill("datePickerPlanningStart", FormatDate(first.AddDays(-3)));
     EXPECT_FALSE(FindVisible("commandRefusal"));
     EXPECT_FALSE(Find("datePickerPlanningEnd")->property("invalid").toBool());
+    Settle();
+    EXPECT_GT(TextOf("textblockOrderCount").toInt(), 0);
     Fill("datePickerPlanningEnd", FormatDate(first.AddDays(11)));
     Click("btnStartPlanning");
     WaitForTheResult();
@@ -357,24 +363,25 @@ TEST_F(AutoPlannerTest, OnTheResultBoardARowOffersNoMenuAndAPlannedItemOpensItsO
     Settle();
     EXPECT_FALSE(QApplication::activePopupWidget());
 
-    // The order is not planned yet, so its editor only shows it.
+    // The order is not planned yet, so it may still be changed.
     emit board->View()->BarClicked(employeeId, item->Id, {});
     const auto* editor = WaitForDialog("Auftrag: " + other->OrderNumberOrId());
     EXPECT_FALSE(FindVisible("flyoutPlannedItem"));
     EXPECT_TRUE(Eventually([&] { return VisibleText(editor).contains(other->CustomerName); }));
-    EXPECT_FALSE(FindVisible("btnOk"));
-    EXPECT_FALSE(Find("ShortDescription")->isEnabled());
+    EXPECT_TRUE(FindVisible("btnOk"));
+    EXPECT_TRUE(Find("ShortDescription")->isEnabled());
     SaveScreenshot(client.shell.get(), "autoplanner-item-order");
-    Click("btnClose");
+    Click("btnAbort");
     ASSERT_TRUE(Eventually([] { return !TopDialog(); }));
 
-    // A planned order opens with its inputs and OK; whether it may be stored is the editor's own rule.
+    // A planned one only shows itself, and says why.
     Await(Table::SaveValues<O>(other->Id, {{&O::OrderState, int(OrderStateId::Planned)}}));
     emit board->View()->BarClicked(employeeId, item->Id, {});
     WaitForDialog("Auftrag: " + other->OrderNumberOrId());
-    EXPECT_TRUE(FindVisible("btnOk"));
-    EXPECT_TRUE(Find("ShortDescription")->isEnabled());
-    Click("btnAbort");
+    EXPECT_FALSE(FindVisible("btnOk"));
+    EXPECT_FALSE(Find("ShortDescription")->isEnabled());
+    EXPECT_TRUE(FindVisible("editorReadOnlyReason"));
+    Click("btnClose");
     EXPECT_TRUE(Eventually([] { return !TopDialog(); }));
 }
 

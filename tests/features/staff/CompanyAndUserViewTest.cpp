@@ -154,8 +154,11 @@ TEST_F(AdministrationPage, AUserNameThatAnotherUserHasIsRefusedInWords)
     const auto jonas = Add<U>({{&U::UserName, "jonas"}});
     const auto lena = Add<U>({{&U::UserName, "lena"}});
     Open("UserPage", "jonas");
+    // Never signed in: the editor shows the earliest time it knows, and stores it only with a change of its own.
+    EXPECT_EQ(TextOf("datepicker_lastconnect"), "01.01.2000 00:00");
     // A colleague at another client renames a user while this list is open.
     Colleague("admin").Change<U>(lena->Id, {{&U::UserName, "lea"}});
+    const LocalTime modified = Stored(jonas)->Modified;
 
     // The sign-in finds a name whatever its case, and nobody sees the blanks around it.
     for (const QString taken : {"lea", "LEA", " Lea  "}) {
@@ -165,6 +168,9 @@ TEST_F(AdministrationPage, AUserNameThatAnotherUserHasIsRefusedInWords)
         Settle();
         EXPECT_EQ(TextOf("UserName"), "jonas");
         EXPECT_EQ(Stored(jonas)->UserName, "jonas");
+        // What the editor shows again is the stored row, prepared as when it was chosen, and nothing was written.
+        EXPECT_EQ(TextOf("datepicker_lastconnect"), "01.01.2000 00:00");
+        EXPECT_EQ(Stored(jonas)->Modified, modified);
         // The list's row shows the stored name again, not the refused one.
         EXPECT_TRUE(RowsOf("listViewMain").filter("jonas").size() == 1)
             << RowsOf("listViewMain").join(" / ").toStdString();

@@ -1,10 +1,10 @@
 #include "planning/operations/board/ItemSharing.h"
 
 #include "core/Format.h"
-#include "core/Lang.h"
 #include "core/Rounding.h"
 #include "planning/calendar/GantHelper.h"
 #include "planning/engine/PlanningData.h"
+#include "planning/operations/ChangedByOther.h"
 #include "planning/operations/ChildOrders.h"
 #include "planning/operations/PlanningHelper.h"
 #include "planning/operations/SharedItems.h"
@@ -32,7 +32,8 @@ Task<> RecomputeEnd(Transaction* change, KorvaneOrderItemPtr item, PlanningOptio
     } else {
         // The engine gives the end and the time plan; the balanced minutes stay, so that the shares add up.
         const int minutes = item->SubItem_TimeNeeded;
-        if (co_await RecalculateOrderItem(change, item, options) && item->SubItem_TimeNeeded != minutes) {
+        if (PlacedOrTold(change, *item, co_await RecalculateOrderItem(change, item, options)) &&
+            item->SubItem_TimeNeeded != minutes) {
             item->SubItem_TimeNeeded = minutes;
             co_await change->Save(item);
         }
@@ -69,10 +70,13 @@ Task<PlanResult> ShareItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee
 
 Task<KorvaneOrdersPtr> SetFixedDate(KorvaneOrderItemPtr item, bool fixed, PromptsPtr prompts)
 {
-    const KorvaneOrderItemPtr stored = co_await FindItem(item->Id);
-    const KorvaneOrdersPtr order = stored ? co_await FindOrder(stored->OrderId) : nullptr;
+    // The entry was offered for the order's state as the bar showed it.
+    const KorvaneOrderItemPtr stored = co_await ReadUnchanged(item, prompts);
+    if (!stored)
+        co_return nullptr;
+    const KorvaneOrdersPtr order = stored->Order;
     if (!order) {
-        co_await prompts->Tell(Lang::GetString("item_was_deleted"));
+        co_await TellItemWasDeleted(prompts);
         co_return nullptr;
     }
     const LocalTime due = fixed ? stored->StartDateTime : LocalTime(2000, 1, 1);

@@ -13,7 +13,8 @@ Task<PlanResult> ShareItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr employee
                            PlanningOptions options = {});
 
 /// Makes the item's start the order's fixed date, or removes it (01.01.2000). Answers the stored order, or null when
-/// the item or the order has gone, which the user has been told.
+/// the item or the order has gone or another user has changed the item or its order's state since `item` was read,
+/// which the user has been told.
 Task<KorvaneOrdersPtr> SetFixedDate(KorvaneOrderItemPtr item, bool fixed, PromptsPtr prompts);
 
 /// The chat line that tells of the change.

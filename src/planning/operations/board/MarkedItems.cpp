@@ -5,23 +5,41 @@
 #include "planning/operations/DistributeOrder.h"
 #include "planning/operations/Unplanning.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
+#include "store/tables/orders/KorvaneOrders.h"
 
 namespace korvane::planning {
 namespace {
 
-/// The items as they are stored, without those that have gone or that somebody else has changed. All are checked before
-/// the first is deleted, because that changes its neighbours.
+/// The items as they are stored, each with its order, without those that have gone or that somebody else has changed
+/// since the board read them. All are read at once before the first is written, because a deletion changes its
+/// neighbours.
 Task<OrderItemList> UnchangedOf(OrderItemList items, PromptsPtr prompts)
 {
+    std::vector<int> itemIds;
+    for (const KorvaneOrderItemPtr& item : items)
+        itemIds.push_back(item->Id);
+    const auto storedItems = co_await Table::GetByIds<KorvaneOrderItem>(itemIds);
+    std::vector<int> orderIds;
+    for (const KorvaneOrderItemPtr& stored : storedItems)
+        orderIds.push_back(stored->OrderId);
+    const auto orders = co_await Table::GetByIds<KorvaneOrders>(orderIds);
+
     OrderItemList unchanged;
+    bool anyGone = false;
     bool anyChanged = false;
     for (const KorvaneOrderItemPtr& item : items) {
-        const KorvaneOrderItemPtr stored = co_await FindItem(item->Id);
-        if (stored && IsChangedByOther(*item, *stored))
+        const KorvaneOrderItemPtr stored = storedItems.value(item->Id);
+        anyGone |= !stored;
+        if (!stored)
+            continue;
+        stored->Order = orders.value(stored->OrderId);
+        if (IsChangedByOther(*item, *stored))
             anyChanged = true;
-        else if (stored)
+        else
             unchanged.push_back(stored);
     }
+    if (anyGone)
+        co_await TellItemWasDeleted(prompts);
     if (anyChanged)
         co_await TellChangedByOther(prompts);
     co_return unchanged;
@@ -34,9 +52,12 @@ Task<PlanResult> ReleaseMarkedItems(OrderItemList items, PromptsPtr prompts)
     if (items.empty() || !co_await prompts->Ask(Lang::GetString("send_marked_orders")))
         co_return {};
 
-    co_await Send2Employee(items);
+    // The release moves only orders that are still planned, but one planned again since, elsewhere or by somebody
+    // else, is not what the user marked.
+    const OrderItemList unchanged = co_await UnchangedOf(items, prompts);
+    co_await Send2Employee(unchanged);
     // The bulk release moves orders, and a split order stays as it is while its parts are released.
-    for (const KorvaneOrderItemPtr& item : items) {
+    for (const KorvaneOrderItemPtr& item : unchanged) {
         if (!item->IsSplittedOrder || item->IsSubItem)
             continue;
         if (const KorvaneOrderItemPtr part = co_await FindItem(item->Id))

@@ -5,10 +5,11 @@
 // The stored runs of the automatic planner. A run stays open until all of it has been released or taken back.
 namespace korvane::planning {
 
-/// The `State` of a `KorvaneSimulation`.
+/// The `State` of a `KorvaneSimulation`. A run is `Saving` until every order of it has been written, and is offered
+/// for sending only once it is `Open`.
 struct RunState
 {
-    enum : int { Open = 1, Sent, TakenBack };
+    enum : int { Open = 1, Sent, TakenBack, Saving };
 };
 
 /// The open runs of the selected company, in the server's order or the newest first.

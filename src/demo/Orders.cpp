@@ -88,8 +88,8 @@ public:
         for (const auto& [day, tour] : m_tours) {
             const std::vector<KorvaneOrderItemPtr> visits = co_await demo::PlanVisits(&m_data, day, tour, &m_dice);
             for (const KorvaneOrderItemPtr& visit : visits) {
-                if (day == m_data.today) {
-                    visit->Order->OrderState = ReportedState(*visit, day, m_dice);
+                if (IsSent(day)) {
+                    visit->Order->OrderState = ReportedState(*visit, m_data.today, m_dice);
                     orderIdsByState[visit->Order->OrderState].push_back(visit->Order->Id);
                 }
                 m_data.visits.push_back(visit);
@@ -209,10 +209,14 @@ private:
         }
     }
 
+    /// The dispatcher has sent the visits of today and of the next working day to the devices, as the plan does, so
+    /// that some are sent on any day, also when today is free.
+    bool IsSent(LocalTime day) const { return day >= m_data.today && day <= m_data.WorkingDay(1); }
+
     int VisitedState(LocalTime day)
     {
         using S = OrderStateId;
-        // Today's visits are told by their times, once they are noted.
+        // The visits sent are told by their times, once they are noted.
         if (day >= m_data.today)
             return m_dice.OneOf({S::Planned, S::Planned, S::Submitted});
         const int state = m_dice.Percent(80)

@@ -73,6 +73,8 @@ const std::pair<const char*, QString> StateFlaws[] = {
 
 /// Orders of a demo day that can be finished, that cannot yet, and that are finished already.
 const std::pair<const char*, QString> DayOfFinishing[] = {
+    {"visits sent to the devices and not yet begun",
+     "KorvaneOrders o JOIN KorvaneOrderItem i ON i.OrderId = o.Id WHERE o.OrderState IN (5, 6, 13)"},
     {"orders to be finished",
      "KorvaneOrders o WHERE OrderState = 8 AND EXISTS (SELECT 1 FROM KorvaneOrderItem WHERE OrderId = o.Id)"},
     {"orders whose work is under way",
@@ -152,9 +154,11 @@ TEST_F(DemoCompany, AReleasedVisitTakenBackCanBeMovedAgain)
     }
 }
 
-// The load test's data is made faster, but dated as the normal demo is.
+// The load test's data is made faster, but dated as the normal demo is: here on New Year's Day, a holiday, when the
+// visits sent are those of the next working day.
 TEST_F(DemoFill, InBulkKeepsItsTimesInStep)
 {
+    LocalTime::FixNow(LocalTime(2027, 1, 1, 9));
     Await(demo::Fill({.technicians = 3, .customers = 9, .orders = 40, .visits = 30, .bulk = true}));
     EXPECT_NE(server.Value("SELECT count(*) FROM KorvaneChat WHERE Accepted = 1"), "0");
     for (const auto& [flaw, rows] : TimeFlaws())

@@ -127,6 +127,18 @@ void OpenTheRowMenu(board::GantGrid* board)
     throw std::runtime_error("The board's first row has no free time ahead.");
 }
 
+namespace {
+
+void RightClickBarAt(board::BoardView* view, QPoint point)
+{
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, point);
+    // The board reads the item once more before it offers its menu.
+    if (!Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+        throw std::runtime_error("The bar's menu did not open.");
+}
+
+} // namespace
+
 void OpenTheBarMenu(board::GantGrid* board)
 {
     if (!Eventually([&] { return !board->IsLoading(); }))
@@ -139,14 +151,21 @@ void OpenTheBarMenu(board::GantGrid* board)
             if (const auto hit = view->HitAt(point, false);
                 !hit || !hit->bar || (!hit->bar->item && hit->bar->kind != board::Bar::Kind::Simulation))
                 continue;
-            QTest::mouseClick(view->viewport(), Qt::RightButton, {}, point);
-            // The board reads the item once more before it offers its menu.
-            if (!Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
-                throw std::runtime_error("The bar's menu did not open.");
-            return;
+            return RightClickBarAt(view, point);
         }
     }
     throw std::runtime_error("The board shows no bar of an order.");
+}
+
+void OpenTheBarMenu(board::GantGrid* board, const KorvaneOrderItem& item)
+{
+    if (!Eventually([&] { return !board->IsLoading(); }))
+        throw std::runtime_error("The board did not finish loading.");
+    board::BoardView* view = board->View();
+    const QRect bar = view->BarRect(item.EmployeeId, item.Id) & view->viewport()->rect();
+    if (bar.isEmpty())
+        throw std::runtime_error("The bar of item " + std::to_string(item.Id) + " is out of view.");
+    RightClickBarAt(view, bar.center());
 }
 
 int DropOnTheFirstRowThatTakesIt(board::GantGrid* board, const KorvaneOrdersPtr& order, LocalTime start,

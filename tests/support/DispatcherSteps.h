@@ -53,6 +53,8 @@ void OpenTheRowMenu(board::GantGrid* board);
 /// Right-clicks the first bar of an order, planned or placed by a run, in view on the board, and waits until its menu
 /// is open.
 void OpenTheBarMenu(board::GantGrid* board);
+/// Right-clicks the bar of that item, which is in view, and waits until its menu is open.
+void OpenTheBarMenu(board::GantGrid* board, const KorvaneOrderItem& item);
 
 /// Drops the order on one row of the board after the other, from the top, until an employee may take it; the board
 /// says so of each who may not. Returns the employee whose row took it, or 0.

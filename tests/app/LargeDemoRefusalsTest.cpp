@@ -137,13 +137,8 @@ TEST_F(LargeDemoRefusalsTest, AnOrderThatFindsNoRoomOnNewYearsEveOrWithoutWorkin
                              [&](const auto& entry) { return entry->CalendarDate == newYearsEve.AddDays(1); }))
         Add<KorvaneCalendarEntry>(
             {{"CalendarId", employee->LegalHolidayCalendarId}, {"CalendarDate", newYearsEve.AddDays(1)}});
-    // The demo is dated around the day it was made for, which need not be this one: the days up to Monday are cleared
-    // of visits and absences.
     server.Sql(QString("DELETE FROM KorvaneOrderItem WHERE EmployeeId = %1 AND StartDateTime >= '2026-12-31' AND "
                        "StartDateTime < '2027-01-05'")
-                   .arg(employee->Id));
-    server.Sql(QString("DELETE FROM KorvaneAbsence WHERE EmployeeId = %1 AND StartDateTime < '2027-01-05' AND "
-                       "EndDateTime > '2026-12-31'")
                    .arg(employee->Id));
     const auto orders = All<O>(Where(&O::OrderState, int(OrderStateId::New)).And(&O::GeoVerified, 1));
     ASSERT_GE(orders.size(), 3);

@@ -21,6 +21,14 @@ void ShowOnce(const QString& text)
         Detach(ui::TellError(text));
 }
 
+/// While the dialog of a lost connection is open, it alone speaks about the server.
+bool AsksAboutConnection()
+{
+    return std::ranges::any_of(Layer::OpenLayers(), [](const Layer* layer) {
+        return dynamic_cast<const DatabaseErrorMessage*>(layer) != nullptr;
+    });
+}
+
 /// Floats at the foot of the window and takes no input: nothing needs to be done about it.
 class SilenceNote : public Notice
 {
@@ -89,6 +97,10 @@ ShellPrompts::~ShellPrompts()
 
 Task<bool> ShellPrompts::ConnectionLost(QString text, QString more)
 {
+    // The dialog says what has happened and asks whether to keep trying: the note that the client waits on would
+    // answer for the user, so it gives way until the dialog has closed.
+    if (m_silence)
+        m_silence->Clear();
     return (new DatabaseErrorMessage(text, more))->ShowAsync();
 }
 
@@ -102,7 +114,7 @@ Task<> ShellPrompts::ShowMessage(QString title, QString text, QString more)
 void ShellPrompts::ServerSilent(std::chrono::seconds waited, QString server)
 {
     QWidget* window = Layer::MainWindow();
-    if (waited.count() == 0 || !window) {
+    if (waited.count() == 0 || !window || AsksAboutConnection()) {
         if (m_silence)
             m_silence->Clear();
         return;

@@ -6,6 +6,7 @@
 #include "planning/operations/SavePlan.h"
 #include "planning/operations/board/DropOrder.h"
 #include "planning/operations/board/StoredRuns.h"
+#include "store/files/FileService.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/staff/KorvaneCompany.h"
@@ -13,6 +14,9 @@
 #include "support/PlanningTest.h"
 #include "support/WindowTest.h"
 #include "ui/Notice.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace korvane {
 namespace {
@@ -68,31 +72,93 @@ TEST_F(SlowServer, EveryPageThatIsLeftWhileItStillReadsEndsQuietly)
     EXPECT_EQ(TextOf("Name"), Field("KorvaneCustomer", "Name", customerId));
 }
 
-TEST_F(SlowServer, APageThatTheServerKeepsWaitingSaysSoUntilTheAnswerComes)
+/// Where a button was when it was first painted, in the window's coordinates.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(QString text) : m_text(std::move(text)) { qApp->installEventFilter(this); }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    FirstPaint(const FirstPaint&) = delete;
+    FirstPaint& operator=(const FirstPaint&) = delete;
+
+    std::optional<QRect> place;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* button = qobject_cast<const QPushButton*>(watched);
+        if (!place && event->type() == QEvent::Paint && button && button->text() == m_text)
+            place = QRect(button->mapTo(button->window(), QPoint()), button->size());
+        return false;
+    }
+
+private:
+    QString m_text;
+};
+
+TEST_F(SlowServer, EveryKindOfRequestThatTheServerKeepsWaitingSaysSoUntilTheAnswerComes)
 {
     SetDelayScale(0.1);
-    server.Hold(Command("QUERY"));
-    Visit("OrderPlannerPage");
-    ASSERT_TRUE(Holds());
     const auto note = [&] { return client.shell->findChild<Notice*>("serverSilence"); };
-    ASSERT_TRUE(Eventually([&] { return note() && note()->isVisible(); }, 5s));
-    EXPECT_THAT(note()->text().toStdString(), testing::AllOf(testing::HasSubstr(server.Url().toStdString()),
-                                                             testing::HasSubstr("nicht geantwortet")));
-    ReleaseAll();
-    EXPECT_TRUE(Eventually([&] { return !note()->isVisible(); }));
+    const auto noteShows = [&] { return note() && note()->isVisible(); };
+    QTemporaryDir directory;
+    const QString file = directory.filePath("bericht.pdf");
+    QFile(file).open(QIODevice::WriteOnly);
+    const std::tuple<const char*, RequestMatch, std::function<void()>> kinds[] = {
+        {"a list", Command("QUERY", "KorvaneCustomer"), [&] { Visit("CustomerPage"); }},
+        {"one record", Command("QUERY"), [&] { Detach(Table::Get<KorvaneCustomer>(customerId)); }},
+        {"a write", AnyWrite(), [&] { Fill("Name2", "Filiale Geest"); }},
+        {"the board", Command("QUERY", "KorvaneOrderItem"), [&] { Visit("OrderPlannerPage"); }},
+        {"the automatic planner", Command("QUERY"), [&] { Visit("OrderAutoPlannerPageVer2"); }},
+        {"an upload", Command("FILE_POST"), [&] { Detach(FileService::SendFileToServer(file, "KORFILE_0")); }},
+    };
+    for (const auto& [name, match, ask] : kinds) {
+        SCOPED_TRACE(name);
+        if (std::string_view(name) == "a write")
+            client.Open("CustomerPage", customerId);
+        server.Hold(match);
+        ask();
+        ASSERT_TRUE(Holds());
+        ASSERT_TRUE(Eventually(noteShows, 5s));
+        EXPECT_THAT(note()->text().toStdString(), testing::AllOf(testing::HasSubstr(server.Url().toStdString()),
+                                                                 testing::HasSubstr("nicht geantwortet")));
+        ReleaseAll();
+        EXPECT_TRUE(Eventually([&] { return !noteShows(); }));
+        Visit("AboutPage");
+        SettleWidgets();
+    }
+}
 
-    // The dialog of a lost connection covers it while it goes on counting.
+TEST_F(SlowServer, WhileTheDialogOfALostConnectionAsksTheNoteGivesWayAndTheDialogStandsStill)
+{
+    SetDelayScale(0.1);
+    const auto noteShows = [&] {
+        const auto* note = client.shell->findChild<Notice*>("serverSilence");
+        return note && note->isVisible();
+    };
+    const FirstPaint keepTrying("Weiter versuchen");
     server.Stop();
     const Task<int> count = Table::Count<KorvaneCustomer>();
-    const Dialog* lost = WaitForDialog(server.Url());
-    ASSERT_TRUE(Eventually([&] { return note()->isVisible(); }));
-    const QString counted = note()->text();
-    ASSERT_TRUE(Eventually([&] { return note()->text() != counted; }));
-    const QObjectList stacked = client.shell->children();
-    EXPECT_GT(stacked.indexOf(lost), stacked.indexOf(note()));
-    server.Start();
+    ASSERT_TRUE(Eventually(noteShows, 5s));
+    WaitForDialog(server.Url());
+    EXPECT_FALSE(noteShows());
+    // What the user first saw of the dialog is where its button stays.
+    SettleWidgets();
+    QTest::qWait(300);
+    const QPushButton* button = nullptr;
+    for (const QPushButton* each : TopDialog()->findChildren<QPushButton*>())
+        button = each->text() == "Weiter versuchen" ? each : button;
+    ASSERT_TRUE(button && keepTrying.place);
+    EXPECT_EQ(QRect(button->mapTo(button->window(), QPoint()), button->size()), *keepTrying.place);
+    QTest::qWait(300);
+    EXPECT_FALSE(noteShows());
+
+    // Kept trying, the client says again how long it has waited, until the server is back.
     AnswerMessage();
+    EXPECT_TRUE(Eventually(noteShows, 5s));
+    server.Start();
     EXPECT_GT(Await(count), 0);
+    EXPECT_TRUE(Eventually([&] { return !noteShows(); }));
 }
 
 TEST_F(SlowServer, ADialogThatIsClosedWhileItStillReadsEndsQuietly)

@@ -135,16 +135,23 @@ TEST_F(HttpTest, ASecondServerOnTheSameDirectoryRefusesToStartAndNamesTheOneThat
     EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
     EXPECT_THAT(
         second.readAllStandardError().toStdString(),
-        testing::AllOf(testing::HasSubstr("in use by another server"),
+        testing::AllOf(testing::HasSubstr(server.Path("shared").toStdString() + " is in use by another server"),
                        testing::HasSubstr(QString("process %1, %2").arg(first.processId()).arg(url).toStdString())));
 
-    // A server that was killed holds nothing.
+    // A server killed with SIGKILL holds nothing: its lock, which still names it, is taken over by the next one.
+    const qint64 killed = first.processId();
     first.kill();
     first.waitForFinished();
+    QFile lock(server.Path("shared/korvane.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(lock.readAll().startsWith(QString("process %1").arg(killed).toUtf8()));
+    lock.close();
     QProcess third;
     ASSERT_TRUE(start(third));
     ASSERT_TRUE(third.waitForReadyRead());
     EXPECT_TRUE(third.readLine().startsWith("Listening on "));
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(lock.readAll().startsWith(QString("process %1").arg(third.processId()).toUtf8()));
     third.kill();
     third.waitForFinished();
 

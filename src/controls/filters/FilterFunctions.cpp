@@ -1,6 +1,7 @@
 #include "controls/filters/FilterFunctions.h"
 
 #include "store/Generell.h"
+#include "store/NewRows.h"
 #include "store/WriteError.h"
 #include "store/tables/system/KorvaneFilterDetail.h"
 #include "store/tables/system/KorvaneFilterMaster.h"
@@ -62,6 +63,19 @@ Records<Detail> DetailsOf(const FilterObject& filter)
     return details;
 }
 
+/// A refusal takes back the rows inserted.
+Task<> StoreRows(NewRows* rows, KorvaneFilterMasterPtr master, Records<Detail> details, bool isNew)
+{
+    if (isNew)
+        co_await rows->Insert(master);
+    for (const auto& detail : details) {
+        detail->FilterMasterId = master->Id;
+        co_await rows->Insert(detail);
+    }
+    if (!isNew)
+        co_await master->SaveChecked();
+}
+
 } // namespace
 
 Task<Records<KorvaneFilterMaster>> FilterFunctions::GetMasterList(QString tableName)
@@ -114,29 +128,8 @@ Task<int> FilterFunctions::SaveFilterObject(FilterObject filter)
     }
     AssignMasterValues(filter, *master);
 
-    // The server has no transactions. So the old conditions go last, and a refusal takes back what was inserted.
-    Records<Table> inserted;
-    std::exception_ptr refusal;
-    try {
-        if (isNew) {
-            co_await master->Insert();
-            inserted.push_back(master);
-        }
-        for (const auto& detail : DetailsOf(filter)) {
-            detail->FilterMasterId = master->Id;
-            co_await detail->Insert();
-            inserted.push_back(detail);
-        }
-        if (!isNew)
-            co_await master->SaveChecked();
-    } catch (const Error&) {
-        refusal = std::current_exception();
-    }
-    if (refusal) {
-        for (const TablePtr& row : inserted)
-            co_await row->Delete();
-        std::rethrow_exception(refusal);
-    }
+    // The old conditions go last, once the new ones and the master are stored.
+    co_await Together([=](NewRows* rows) { return StoreRows(rows, master, DetailsOf(filter), isNew); });
     for (const auto& detail : replaced)
         co_await detail->Remove();
     co_return master->Id;

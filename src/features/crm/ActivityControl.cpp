@@ -3,6 +3,7 @@
 #include "controls/editor/RecordRegistry.h"
 #include "controls/pickers/SelectionListDialog.h"
 #include "core/Format.h"
+#include "store/NewRows.h"
 #include "store/tables/crm/KorvaneActivity.h"
 #include "store/tables/crm/KorvaneActivityAssignment.h"
 #include "ui/Buttons.h"
@@ -31,6 +32,14 @@ QString Assigned(const ActivityControl::Row& row)
             texts << assignment->Description;
     }
     return texts.join(" · ");
+}
+
+/// The activity stands in the list only through its assignment.
+Task<> InsertWithAnchor(NewRows* rows, KorvaneActivityPtr activity, KorvaneActivityAssignmentPtr anchor)
+{
+    co_await rows->Insert(activity);
+    anchor->ActivityId = activity->Id;
+    co_await rows->Insert(anchor);
 }
 
 } // namespace
@@ -110,13 +119,11 @@ Handler ActivityControl::AddActivity()
     auto activity = std::make_shared<KorvaneActivity>();
     activity->Name = "neue Aktivität";
     activity->DueDate = activity->StartDateTime = activity->EndDateTime = LocalTime::Now();
-    co_await activity->Insert();
     auto anchor = std::make_shared<Assignment>();
-    anchor->ActivityId = activity->Id;
     anchor->ObjectName = m_objectName;
     anchor->ObjectId = NoObject;
     anchor->Description = co_await DisplayText(m_objectName, NoObject);
-    co_await anchor->Insert();
+    co_await Together([=](NewRows* rows) { return InsertWithAnchor(rows, activity, anchor); });
     auto rows = m_list->Rows();
     rows.push_back({activity, {anchor}});
     m_list->SetRows(std::move(rows));

@@ -5,6 +5,7 @@
 #include "features/crm/CrmCsv.h"
 #include "features/crm/MemberList.h"
 #include "features/crm/ResponseList.h"
+#include "store/NewRows.h"
 #include "store/tables/crm/KorvaneCampaign.h"
 #include "store/tables/crm/KorvaneCampaignReponse.h"
 #include "store/tables/crm/KorvaneCampaignWave.h"
@@ -108,29 +109,31 @@ Task<KorvaneCampaignWavePtr> WaveList::CreateWave(KorvaneCampaignPtr campaign, C
     wave->StartDate = input.StartDate.Date();
     wave->EndDate = input.DueDate.Date();
     wave->EmployeeId = input.EmployeeId;
-    co_await wave->Insert();
-    if (!input.CreateResponses)
-        co_return wave;
-
-    const int total = int(customerIds.size() + personIds.size());
-    int done = 0;
-    for (const int id : customerIds) {
-        step(done++, total);
-        const auto response = NewResponse(*wave, input, wave->Name + " / Kunde: " + customers.value(id)->Name);
-        response->CustomerId = id;
-        response->FollowUp = input.DueDate;
-        response->State = ResponseList::New;
-        co_await response->Insert();
-    }
-    for (const int id : personIds) {
-        step(done++, total);
-        const KorvanePersonPtr person = persons.value(id);
-        const auto response =
-            NewResponse(*wave, input, wave->Name + " / Person: " + person->FirstName + " " + person->LastName);
-        response->PersonId = id;
-        response->State = "NEW";
-        co_await response->Insert();
-    }
+    // A wave stands only with all its responses: when one is refused, the wave and those before it go again.
+    co_await Together([=](NewRows* rows) -> Task<> {
+        co_await rows->Insert(wave);
+        if (!input.CreateResponses)
+            co_return;
+        const int total = int(customerIds.size() + personIds.size());
+        int done = 0;
+        for (const int id : customerIds) {
+            step(done++, total);
+            const auto response = NewResponse(*wave, input, wave->Name + " / Kunde: " + customers.value(id)->Name);
+            response->CustomerId = id;
+            response->FollowUp = input.DueDate;
+            response->State = ResponseList::New;
+            co_await rows->Insert(response);
+        }
+        for (const int id : personIds) {
+            step(done++, total);
+            const KorvanePersonPtr person = persons.value(id);
+            const auto response =
+                NewResponse(*wave, input, wave->Name + " / Person: " + person->FirstName + " " + person->LastName);
+            response->PersonId = id;
+            response->State = "NEW";
+            co_await rows->Insert(response);
+        }
+    });
     co_return wave;
 }
 

@@ -1,6 +1,7 @@
 #include "features/exports/XmlExportNodes.h"
 
 #include "core/Error.h"
+#include "store/NewRows.h"
 #include "store/Table.h"
 #include "store/tables/exports/KorvaneXmlExportAttribute.h"
 #include "store/tables/exports/KorvaneXmlExportHeader.h"
@@ -44,7 +45,7 @@ struct Converter
     KorvaneXmlExportHeaderPtr header;
     int sequence = SequenceStep;
 
-    Task<> Convert(pugi::xml_node parent, int level)
+    Task<> Convert(NewRows* rows, pugi::xml_node parent, int level)
     {
         for (pugi::xml_node node : parent.children()) {
             if (node.type() == pugi::node_pcdata || node.type() == pugi::node_declaration)
@@ -61,7 +62,7 @@ struct Converter
             record->Value = "";
             record->DefaultValue = onlyText ? QString::fromUtf8(only.value()) : QString("");
             sequence += SequenceStep;
-            co_await record->Insert();
+            co_await rows->Insert(record);
             for (pugi::xml_attribute xmlAttribute : node.attributes()) {
                 auto attribute = std::make_shared<Attribute>();
                 attribute->AttributeName = QString::fromUtf8(xmlAttribute.name());
@@ -69,10 +70,10 @@ struct Converter
                 attribute->TableName = header->TableName;
                 attribute->Value = "";
                 attribute->DefaultValue = QString::fromUtf8(xmlAttribute.value());
-                co_await attribute->Insert();
+                co_await rows->Insert(attribute);
             }
             if (node.first_child())
-                co_await Convert(node, level + 1);
+                co_await Convert(rows, node, level + 1);
         }
     }
 };
@@ -124,20 +125,22 @@ Task<KorvaneXmlExportNodePtr> AddNode(KorvaneXmlExportHeaderPtr header, Nodes* n
 
 Task<> ImportSample(KorvaneXmlExportHeaderPtr header, QByteArray text)
 {
-    pugi::xml_document document;
+    const auto document = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed =
-        document.load_buffer(text.constData(), text.size(), pugi::parse_default | pugi::parse_comments);
+        document->load_buffer(text.constData(), text.size(), pugi::parse_default | pugi::parse_comments);
     if (!parsed)
         throw Error(QString("Die Beispieldatei ist kein gültiges XML: %1").arg(parsed.description()));
-    Depth(document, 0);
+    Depth(*document, 0);
 
-    for (const auto& node : co_await Table::Select<Node>(Where(&Node::XmlExportHeaderId, header->Id))) {
+    // The old nodes go once the new ones are all stored, so that a refusal leaves them as they were.
+    const Nodes old = co_await Table::Select<Node>(Where(&Node::XmlExportHeaderId, header->Id));
+    const auto converter = std::make_shared<Converter>(header);
+    co_await Together([converter, document](NewRows* rows) { return converter->Convert(rows, *document, 1); });
+    for (const auto& node : old) {
         for (const auto& attribute : co_await Table::Select<Attribute>(Where(&Attribute::XmlExportNodeId, node->Id)))
             co_await attribute->Remove();
         co_await node->Remove();
     }
-    Converter converter{header};
-    co_await converter.Convert(document, 1);
 }
 
 } // namespace korvane::XmlExportNodes

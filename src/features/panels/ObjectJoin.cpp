@@ -5,6 +5,7 @@
 #include "features/panels/ObjectNote.h"
 #include "features/panels/ObjectSelector.h"
 #include "store/Generell.h"
+#include "store/NewRows.h"
 #include "store/files/FileService.h"
 #include "store/tables/crm/KorvaneActivity.h"
 #include "store/tables/crm/KorvaneAttachment.h"
@@ -99,6 +100,38 @@ Task<Records<Link>> LinksOf(TablePtr base)
     }
     std::ranges::stable_sort(links, std::greater{}, &Link::Created);
     co_return links;
+}
+
+/// The row that names the file on the server, the link that shows it, and then the file itself: a refused row
+/// leaves no file behind that nothing names.
+Task<> StoreFile(NewRows* rows, TablePtr base, QString path)
+{
+    const QFileInfo file(path);
+    const Error notSent("Die Datei „" + file.fileName() + "“ konnte nicht auf den Server übertragen werden.");
+    if (QFile readable(path); !file.isFile() || !readable.open(QIODevice::ReadOnly))
+        throw notSent;
+    // A file's display type is its extension, which FileTypeFullName turns into "Bild" or "E-Mail".
+    const QString fileType = file.suffix().isEmpty() ? QString("Datei") : file.suffix().toUpper() + "-Datei";
+    const auto attachment = std::make_shared<KorvaneAttachment>();
+    attachment->Created = LocalTime::Now();
+    attachment->CreatedBy = Generell::UserName;
+    attachment->OriginalFilename = file.fileName();
+    attachment->FileExtension = file.suffix().isEmpty() ? QString("") : "." + file.suffix();
+    attachment->Title = file.completeBaseName();
+    attachment->Description = attachment->FileType = fileType;
+    co_await rows->Insert(attachment);
+    co_await attachment->SaveValues({{&KorvaneAttachment::Filename, "KORFILE_" + QString::number(attachment->Id)}});
+    co_await rows->Insert(Link::From(*base, attachment->Info().Name(), attachment->Id));
+    if (co_await FileService::SendFileToServer(path, attachment->Filename) != u"OK")
+        throw notSent;
+}
+
+Task<> LinkNewNote(NewRows* rows, TablePtr base, int noteId)
+{
+    const auto note = std::make_shared<KorvaneNote>();
+    note->Id = noteId;
+    rows->Adopt(note);
+    co_await rows->Insert(Link::From(*base, note->Info().Name(), noteId));
 }
 
 } // namespace
@@ -207,8 +240,9 @@ void ObjectJoin::EditNote(const KorvaneNotePtr& note, QWidget*, const QRect&)
         const std::optional<int> newId = co_await (new ObjectNote(note))->ShowAsync();
         if (!newId)
             co_return;
+        // A new note that gets no link would stand nowhere, so it goes again.
         if (*newId != 0)
-            co_await Link::From(*base, KorvaneNote::StaticInfo().Name(), *newId)->Insert();
+            co_await Together([=](NewRows* rows) { return LinkNewNote(rows, base, *newId); });
         if (self->Record() == base)
             self->Reload();
     }(this, base, note);
@@ -255,36 +289,7 @@ Handler ObjectJoin::AddFile(QString path)
     const TablePtr base = Record();
     if (!base)
         co_return;
-    const QFileInfo file(path);
-    const Error notSent("Die Datei „" + file.fileName() + "“ konnte nicht auf den Server übertragen werden.");
-    if (QFile readable(path); !file.isFile() || !readable.open(QIODevice::ReadOnly))
-        throw notSent;
-    // A file's display type is its extension, which FileTypeFullName turns into "Bild" or "E-Mail".
-    const QString fileType = file.suffix().isEmpty() ? QString("Datei") : file.suffix().toUpper() + "-Datei";
-    const auto attachment = std::make_shared<KorvaneAttachment>();
-    attachment->Created = LocalTime::Now();
-    attachment->CreatedBy = Generell::UserName;
-    attachment->OriginalFilename = file.fileName();
-    attachment->FileExtension = file.suffix().isEmpty() ? QString("") : "." + file.suffix();
-    attachment->Title = file.completeBaseName();
-    attachment->Description = attachment->FileType = fileType;
-    co_await attachment->Insert();
-
-    // The row gives the file its name on the server. Without the file, or without the link that shows it, it would
-    // stand nowhere, so it goes again.
-    std::exception_ptr failure;
-    try {
-        co_await attachment->SaveValues({{&KorvaneAttachment::Filename, "KORFILE_" + QString::number(attachment->Id)}});
-        if (co_await FileService::SendFileToServer(path, attachment->Filename) != u"OK")
-            throw notSent;
-        co_await Link::From(*base, attachment->Info().Name(), attachment->Id)->Insert();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        co_await attachment->Remove();
-        std::rethrow_exception(failure);
-    }
+    co_await Together([=](NewRows* rows) { return StoreFile(rows, base, path); });
     if (Record() == base)
         Reload();
 }

@@ -1,6 +1,7 @@
 #include "features/panels/OrderTaskViewModel.h"
 
 #include "store/Generell.h"
+#include "store/NewRows.h"
 #include "store/tables/orders/KorvaneOrderTask.h"
 #include "store/tables/orders/KorvaneOrderType.h"
 
@@ -16,6 +17,23 @@ Task<Records<T>> TasksOf(int T::* owner, int ownerId)
     if (ownerId == 0)
         co_return Records<T>{};
     co_return co_await Table::Select<T>(Where(owner, ownerId));
+}
+
+Task<> CopyTasks(NewRows* rows, Records<T> models, int orderId)
+{
+    for (const KorvaneOrderTaskPtr& model : models) {
+        const auto task = std::make_shared<T>();
+        task->Description1 = model->Description1;
+        task->Description2 = model->Description2;
+        task->Description3 = model->Description3;
+        task->Description4 = model->Description4;
+        task->Description5 = model->Description5;
+        task->Position = model->Position;
+        task->Sequence = model->Sequence;
+        task->OrderId = orderId;
+        task->CompanyId = Generell::CompanyId;
+        co_await rows->Insert(task);
+    }
 }
 
 } // namespace
@@ -45,19 +63,9 @@ Task<> OrderTaskViewModel::OrderTypeOfOrderChanged(int orderId, int orderTypeId)
 {
     if (orderId == 0 || !(co_await TasksOf(&T::OrderId, orderId)).empty())
         co_return;
-    for (const KorvaneOrderTaskPtr& model : co_await TasksOf(&T::OrderTypeId, orderTypeId)) {
-        const auto task = std::make_shared<T>();
-        task->Description1 = model->Description1;
-        task->Description2 = model->Description2;
-        task->Description3 = model->Description3;
-        task->Description4 = model->Description4;
-        task->Description5 = model->Description5;
-        task->Position = model->Position;
-        task->Sequence = model->Sequence;
-        task->OrderId = orderId;
-        task->CompanyId = Generell::CompanyId;
-        co_await task->Insert();
-    }
+    const Records<T> models = co_await TasksOf(&T::OrderTypeId, orderTypeId);
+    // An order that got some of the tasks would never get the rest, since only one without tasks gets them.
+    co_await Together([=](NewRows* rows) { return CopyTasks(rows, models, orderId); });
 }
 
 } // namespace korvane

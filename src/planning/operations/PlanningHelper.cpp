@@ -155,7 +155,10 @@ Task<Placement> CalculateOrderItem(Transaction* change, KorvaneOrderItemPtr item
         co_return placement;
 
     if (item->FollowingOrderItemId != 0) {
-        co_await ReplanFollower(change, item->FollowingOrderItemId, options);
+        // A child follows by a rule of its own, which every caller applies afterwards; planning it here as well would
+        // tell of a failure that the child's own step then mends or tells in its words.
+        if (item->FollowingOrderItemId != item->ChildOrderItemId)
+            co_await ReplanFollower(change, item->FollowingOrderItemId, options);
         item->FollowingOrderItemId = 0;
         co_await change->Save(item);
     }

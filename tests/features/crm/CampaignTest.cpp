@@ -91,6 +91,16 @@ TEST_F(CampaignTest, ANewWaveGivesEveryMemberOneResponseAndCountsBothKinds)
     EXPECT_TRUE(All<Response>(Where(&Response::WaveId, without->Id)).empty());
 }
 
+TEST_F(CampaignTest, AWaveWhoseResponseIsRefusedLeavesNeitherTheWaveNorItsOtherResponses)
+{
+    server.Refuse(Nth(3, Command("INSERT", "KorvaneCampaignReponse")));
+    EXPECT_THROW(Await(WaveList::CreateWave(campaign, {.CampaignName = "Anschreiben", .CreateResponses = true},
+                                            [](int, int) {})),
+                 WriteError);
+    EXPECT_TRUE(All<Wave>().empty());
+    EXPECT_TRUE(All<Response>().empty());
+}
+
 TEST_F(CampaignTest, AWaveWhoseDeleteIsRefusedStaysListedAndOneThatGoesLeavesItsResponses)
 {
     const auto first = Add<Wave>({{&Wave::CampaignId, campaign->Id}, {&Wave::Name, "Anschreiben"}});

@@ -69,6 +69,12 @@ TEST_F(XmlExportTest, ASampleFileBecomesTheNodeTree)
     EXPECT_THROW(Await(N::ImportSample(header, QByteArray("<a>").repeated(100) + QByteArray("</a>").repeated(100))),
                  Error);
     EXPECT_EQ(Tree(), expected);
+
+    // A refusal halfway keeps the tree that was there, and leaves none of the new nodes.
+    server.Refuse(Nth(5, Command("INSERT", "KorvaneXmlExportNode")));
+    EXPECT_THROW(Await(N::ImportSample(header, "<neu><eins/><zwei y=\"2\"/><drei/><vier/><fünf/></neu>")), WriteError);
+    EXPECT_EQ(Tree(), expected);
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneXmlExportAttribute"), "1");
 }
 
 TEST_F(XmlExportTest, AddedNodesFollowTheReferenceAndAreNumberedAgain)

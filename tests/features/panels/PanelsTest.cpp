@@ -3,6 +3,7 @@
 #include "features/panels/OrderList.h"
 #include "features/panels/OrderTaskViewModel.h"
 #include "features/panels/OrdertypeViewModel.h"
+#include "store/tables/crm/KorvaneActivity.h"
 #include "store/tables/crm/KorvaneAttachment.h"
 #include "store/tables/crm/KorvaneCategory.h"
 #include "store/tables/crm/KorvaneCategory2Object.h"
@@ -176,6 +177,47 @@ TEST_F(PanelsTest, AFileThatDidNotReachTheServerLeavesNothingStoredAndTheUserIsT
     EXPECT_EQ(attachment->FileExtension, ".jpg");
     EXPECT_EQ(attachment->FileType, "JPG-Datei");
     EXPECT_EQ(All<Link>(Where(&Link::ObjectId2, attachment->Id)).size(), 1);
+}
+
+TEST_F(PanelsTest, ANoteOrAnActivityWhoseLinkIsRefusedLeavesNothingStored)
+{
+    Show<ObjectJoin>(customer);
+    const std::pair<const char*, std::function<void()>> additions[] = {
+        {"a note",
+         [&] {
+             Click("btnShowFolders");
+             Type("korRichEditBox", "Tor 3 klemmt.");
+             Click("btnOk");
+         }},
+        {"an activity", [&] { Click("btnAddActivity"); }},
+    };
+    for (const auto& [name, add] : additions) {
+        SCOPED_TRACE(name);
+        server.Refuse(Nth(1, Command("INSERT", "KorvaneObjectJoin")));
+        ReportedErrors errors;
+        add();
+        ASSERT_TRUE(Eventually([&] { return !errors.messages.isEmpty(); }));
+        Settle();
+        EXPECT_TRUE(All<KorvaneNote>().empty());
+        EXPECT_TRUE(All<KorvaneActivity>().empty());
+        EXPECT_TRUE(All<Link>().empty());
+        server.Behave();
+    }
+}
+
+TEST_F(PanelsTest, AnOrderGetsTheTasksOfItsTypeWholeOrNotAtAll)
+{
+    using T = KorvaneOrderTask;
+    for (const char* text : {"Zähler ablesen", "Filter tauschen", "Protokoll"})
+        Add<T>({{&T::OrderTypeId, 7}, {&T::Description1, text}});
+    const auto order = Add<KorvaneOrders>({});
+    const auto tasksOfOrder = [&] { return All<T>(Where(&T::OrderId, order->Id)).size(); };
+    server.Refuse(Nth(2, Command("INSERT", "KorvaneOrderTask")));
+    EXPECT_THROW(Await(OrderTaskViewModel::OrderTypeOfOrderChanged(order->Id, 7)), WriteError);
+    EXPECT_EQ(tasksOfOrder(), 0);
+    server.Behave();
+    Await(OrderTaskViewModel::OrderTypeOfOrderChanged(order->Id, 7));
+    EXPECT_EQ(tasksOfOrder(), 3);
 }
 
 TEST_F(PanelsTest, ACategoryAssignmentKeepsTheCompanySoThatItIsReadAgain)

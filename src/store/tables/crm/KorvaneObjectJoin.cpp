@@ -1,6 +1,7 @@
 #include "store/tables/crm/KorvaneObjectJoin.h"
 
 #include "store/Generell.h"
+#include "store/NewRows.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 
 namespace korvane {
@@ -17,11 +18,22 @@ KorvaneObjectJoinPtr KorvaneObjectJoin::From(const Table& base, const QString& o
     return link;
 }
 
+namespace {
+
+Task<> InsertBoth(NewRows* rows, TablePtr record, KorvaneObjectJoinPtr link)
+{
+    co_await rows->Insert(record);
+    link->ObjectName2 = record->Info().Name();
+    link->ObjectId2 = record->Id;
+    co_await rows->Insert(link);
+}
+
+} // namespace
+
 Task<KorvaneObjectJoinPtr> KorvaneObjectJoin::InsertLinked(TablePtr base, TablePtr record)
 {
-    co_await record->Insert();
-    const KorvaneObjectJoinPtr link = From(*base, record->Info().Name(), record->Id);
-    co_await link->Insert();
+    const KorvaneObjectJoinPtr link = From(*base, record->Info().Name(), 0);
+    co_await Together([=](NewRows* rows) { return InsertBoth(rows, record, link); });
     co_return link;
 }
 

@@ -35,7 +35,8 @@ class KorvaneObjectJoin final : public Table
 
     /// A link from the base record to another, dated now and signed by the user, as a timeline makes it.
     static KorvaneObjectJoinPtr From(const Table& base, const QString& objectName, int objectId);
-    /// Inserts the record, and then the link from the base to it, which it returns.
+    /// Inserts the record, and then the link from the base to it, which it returns. When the link is refused, the
+    /// record goes again.
     static Task<KorvaneObjectJoinPtr> InsertLinked(TablePtr base, TablePtr record);
 };
 

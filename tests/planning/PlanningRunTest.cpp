@@ -123,6 +123,20 @@ TEST_F(PlanningRun, ReportsEveryTenthOrder)
     EXPECT_THAT(progress, ElementsAre(1, 2, 20, 10, 0));
 }
 
+TEST_F(PlanningRun, WorkThatTheFreePeriodCannotHoldNamesThePeriod)
+{
+    // 160 quarters of work are all the free ones of the five days, which leaves none for the first ride.
+    const auto order = AddOrder(12.5, 160 * 15);
+    Planning planning;
+    planning.employees = {anna};
+    planning.orders = {order};
+    Await(planning.CreateTimeLines(Monday, At(4, 0)));
+    Await(planning.AssignAllOrders(true));
+    EXPECT_TRUE(planning.SuggestionList.empty());
+    EXPECT_EQ(order->RatingLastExcludeReason,
+              "Anfahrt, Arbeit und Heimfahrt passen nicht mehr in den Planungszeitraum.");
+}
+
 TEST_F(PlanningRun, ASingleCalculationStoresOnlyCoordinates)
 {
     const auto order = AddOrder(
@@ -187,6 +201,7 @@ TEST_F(PlanningRun, AnOrderThatDoesNotFitSaysWhatDidNot)
     const LocalTime monday = newYearsEve.AddDays(4);
     LocalTime::FixNow(newYearsEve.AddHours(7));
     anna->LegalHolidayCalendarId = 3;
+    anna->DrivingMinutesLimitHomeRide = 300;
     Add<KorvaneCalendarEntry>({{"CalendarId", 3}, {"CalendarDate", newYearsEve.AddDays(1)}});
 
     struct Case
@@ -195,21 +210,23 @@ TEST_F(PlanningRun, AnOrderThatDoesNotFitSaysWhatDidNot)
         int minutes;
         TimeLine::Period booked;
         QString reason;
+        /// 200 km are a ride of four hours each way, which Anna rides home every evening: no working day holds both,
+        /// so the walk over the days runs to the period's end, and what stood in its way is named, not the period.
+        double kilometres = 12.5;
     };
+    const QString nextDayBooked = "Die freie Zeit bis zum Ende des Arbeitstages reicht nicht für Anfahrt, Arbeit und "
+                                  "Heimfahrt, und der nächste Arbeitstag ist von Beginn an belegt.";
+    const QString dayTooShort = "Die freie Zeit bis zum Ende des Arbeitstages reicht nicht für Anfahrt, Arbeit und "
+                                "Heimfahrt.";
     const Case cases[] = {
-        {newYearsEve.AddHours(14),
-         240,
-         {monday.AddHours(8), monday.AddMinutes(15 * 60 + 59)},
-         "Die freie Zeit bis zum Ende des Arbeitstages reicht nicht für Anfahrt, Arbeit und Heimfahrt, und der nächste "
-         "Arbeitstag ist von Beginn an belegt."},
-        {newYearsEve.AddHours(14),
-         240,
-         {monday.AddHours(10), monday.AddMinutes(15 * 60 + 59)},
-         "Die freie Zeit bis zum Ende des Arbeitstages reicht nicht für Anfahrt, Arbeit und Heimfahrt."},
+        {newYearsEve.AddHours(14), 240, {monday.AddHours(8), monday.AddMinutes(15 * 60 + 59)}, nextDayBooked},
+        {newYearsEve.AddHours(14), 240, {monday.AddHours(10), monday.AddMinutes(15 * 60 + 59)}, dayTooShort},
         {newYearsEve.AddHours(10),
          105,
          {newYearsEve.AddHours(12), newYearsEve.AddMinutes(13 * 60 + 59)},
          "Die freie Zeit bis zum nächsten Termin reicht nicht für Anfahrt, Arbeit und Heimfahrt."},
+        {newYearsEve.AddHours(15), 45, {monday.AddHours(8), monday.AddMinutes(15 * 60 + 59)}, nextDayBooked, 200},
+        {newYearsEve.AddHours(15), 45, {monday.AddHours(10), monday.AddMinutes(15 * 60 + 59)}, dayTooShort, 200},
     };
     for (const Case& expected : cases) {
         server.Sql("DELETE FROM KorvaneOrderItem");
@@ -217,7 +234,7 @@ TEST_F(PlanningRun, AnOrderThatDoesNotFitSaysWhatDidNot)
                                {"OrderId", AddOrder(25, 60)->Id},
                                {"StartDateTime", expected.booked.start},
                                {"EndDateTime", expected.booked.end}});
-        const auto order = AddOrder(12.5, expected.minutes);
+        const auto order = AddOrder(expected.kilometres, expected.minutes);
         Planning planning;
         EXPECT_TRUE(Await(planning.CalculateSingleOrder(order, anna, expected.drop, false)).empty());
         EXPECT_EQ(order->RatingLastExcludeReason, expected.reason) << expected.drop;

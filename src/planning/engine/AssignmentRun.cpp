@@ -166,7 +166,12 @@ bool AssignmentRun::RateOrder(int index, const Slot& slot)
     double& homeDistance = m_homeDistances[*m_timeLine * m_jobs.size() + index];
     if (homeDistance < 0)
         homeDistance = planning::HomeDistance(slot.timeLine.worker, job);
-    if (!planning::CalculateOrderRating(job, slot, m_rules, homeDistance) || !planning::PlanIsAcceptable(job, slot))
+    if (!planning::CalculateOrderRating(job, slot, m_rules, homeDistance)) {
+        if (job.reason == ExcludeReason::OutOfPeriod)
+            job.reason = planning::WhyPlanRanOut(job.plan, slot);
+        return false;
+    }
+    if (!planning::PlanIsAcceptable(job, slot))
         return false;
 
     m_ratings[index] = planning::Rating(job);

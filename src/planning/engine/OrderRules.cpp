@@ -80,6 +80,14 @@ bool PlanIsAcceptable(Job& job, const Slot& slot)
     return fits || Reject(job, WhyPlanDoesNotFit(plan, slot));
 }
 
+ExcludeReason WhyPlanRanOut(const TimePlan& plan, const Slot& slot)
+{
+    const TimeLine& line = slot.timeLine;
+    const bool blocked =
+        plan.startMoved ? !line.IsFree({plan.first, line.quarters.back().start}) : slot.blockedFrom.has_value();
+    return HasSoundParts(plan) && !blocked ? ExcludeReason::OutOfPeriod : WhyPlanDoesNotFit(plan, slot);
+}
+
 ExcludeReason WhyNoTimeLine(std::span<const TimeLinePtr> timeLines)
 {
     const bool anyQuarters = std::ranges::any_of(timeLines, [](const TimeLinePtr& line) { return line->Size() > 0; });

@@ -13,6 +13,10 @@ bool MayBePlanned(Job& job, const TimeLine& timeLine, const RunRules& rules);
 /// breaks one leaves in the job what did not fit.
 bool PlanIsAcceptable(Job& job, const Slot& slot);
 
+/// Why a plan that ran past the period's last day was refused. The period is to blame only when the plan is sound and
+/// nothing booked stands in its way: otherwise no longer period would have held it either.
+ExcludeReason WhyPlanRanOut(const TimePlan& plan, const Slot& slot);
+
 /// Why a job found no timeline at all: the reason of the jobs that were never rated.
 ExcludeReason WhyNoTimeLine(std::span<const TimeLinePtr> timeLines);
 

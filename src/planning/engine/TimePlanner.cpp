@@ -192,6 +192,7 @@ bool CalculateOrderRating(Job& job, const Slot& slot, const RunRules& rules, dou
     plan.minutesToFinishOfDay = -1;
     plan.overNightStays = 0;
     plan.startMoved = false;
+    plan.lastDay.reset();
     plan.previousOrderId = slot.previous ? slot.previous->code : 0;
     plan.takesOverHomeRide = slot.takenOverQuarters.has_value();
     plan.takenOverQuarters = slot.takenOverQuarters.value_or(0);

@@ -146,10 +146,17 @@ TEST_F(LargeDemoRefusalsTest, AnOrderThatFindsNoRoomOnNewYearsEveOrWithoutWorkin
                            {"OrderId", orders[0]->Id},
                            {"StartDateTime", monday},
                            {"EndDateTime", monday.AddMinutes(15 * 60 + 59)}});
+    // Forty-five minutes of work for one, some 33 km north of the employee's home: the rides there and back take three
+    // quarters each, wherever the demo put the order.
     const KorvaneOrdersPtr order = orders[1];
-    server.Sql(QString("UPDATE KorvaneOrders SET TimeNeeded = 45, QualificationId = 0, PreferredEmployeeId = 0, "
-                       "EarliestDate = NULL WHERE Id = %1")
-                   .arg(order->Id));
+    for (const auto& plain : {order, orders[2]})
+        server.Sql(
+            QString("UPDATE KorvaneOrders SET TimeNeeded = 45, NecessaryEmployeeCount = 1, QualificationId = 0, "
+                    "PreferredEmployeeId = 0, EarliestDate = NULL, CustomerLat = %2, CustomerLng = %3 WHERE Id = "
+                    "%1")
+                .arg(plain->Id)
+                .arg(employee->Lat + 0.3)
+                .arg(employee->Lng));
     showNewYearsEve();
 
     // An hour before the end of the day: the work fits into it, but not with the rides there and back.

@@ -158,11 +158,15 @@ TEST_F(WriteTest, EveryWriteOfALoggedTableIsCopied)
 TEST_F(WriteTest, AProcedureRunsWholeOrNotAtAll)
 {
     server.Sql("INSERT INTO KorvaneCustomer (Zip, Country) VALUES ('1067', 'Deutschland')");
+    // Delivered 91 and 89 days before the day that the server takes as today, which is not the wall clock's.
+    server.Sql("INSERT INTO KorvaneEmailBatch (SuccessCode, Modified) VALUES (1, '2023-12-05 07:00:00'), "
+               "(1, '2023-12-07 09:00:00')");
     Put("procedures/Halb.sql", "DELETE FROM KorvaneCustomer; DELETE FROM Nichts;");
     EXPECT_EQ(Send(PROCEDURE, "Halb"), "NOK");
     EXPECT_EQ(Send(PROCEDURE, "PostleitzahlenErgaenzen"), "OK");
     EXPECT_EQ(Send(PROCEDURE, "MailprotokollBereinigen"), "OK");
-    EXPECT_EQ(server.Value("SELECT Zip FROM KorvaneCustomer"), "01067");
+    EXPECT_EQ(server.Value("SELECT Zip || ' ' || Modified FROM KorvaneCustomer"), "01067 2024-03-05 08:00:00");
+    EXPECT_EQ(server.Value("SELECT group_concat(Modified) FROM KorvaneEmailBatch"), "2023-12-07 09:00:00");
 }
 
 } // namespace

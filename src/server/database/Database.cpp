@@ -2,6 +2,7 @@
 
 #include "server/Refusal.h"
 #include "server/Text.h"
+#include "server/database/Value.h"
 
 #include <array>
 #include <charconv>
@@ -37,6 +38,14 @@ void Fold(sqlite3_context* context, int, sqlite3_value** arguments)
     const unsigned char* text = sqlite3_value_text(arguments[0]);
     const std::string folded = Folded(View(text, sqlite3_value_bytes(arguments[0])));
     sqlite3_result_text64(context, folded.c_str(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+/// `now()`: the time that the programs take as now, as stored. SQLite's own 'now' is the wall clock's, which knows no
+/// other day that the system may be told to take as today.
+void Now(sqlite3_context* context, int, sqlite3_value**)
+{
+    const std::string now = StoredTime(LocalTime::Now());
+    sqlite3_result_text64(context, now.c_str(), now.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Value& value)
@@ -148,6 +157,7 @@ Database::Database(const std::filesystem::path& file, bool durable) : m_file(fil
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_create_collation(connection, "GERMAN", SQLITE_UTF8, nullptr, CollateGerman);
     sqlite3_create_function(connection, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Fold, nullptr, nullptr);
+    sqlite3_create_function(connection, "now", 0, SQLITE_UTF8, nullptr, Now, nullptr, nullptr);
     ExecuteScript(durable ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
     ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
     // A checkpoint copies each page that changed since the last one, and the same index pages change with every write:

@@ -13,6 +13,7 @@
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "support/PlanningTest.h"
 #include "support/WindowTest.h"
 
 #include <QFile>
@@ -206,6 +207,32 @@ TEST_F(DemoCompany, PlansEveryVisitAsTheEngineWould)
             << when;
     }
     EXPECT_THAT(VisitsNotPlannedAsTheEngineWould(), testing::IsEmpty());
+
+    // The demo plans two visits or more for everybody up to the second working day and releases only up to the first,
+    // so he has a planned one that ends his day with the ride home. Moved where it is, the engine plans it anew, and
+    // the bar keeps its length. The engine's first test counts the work without the attendant, for which the rest of
+    // his day may have too little room: what follows the visit in the next week is cleared.
+    const QList<QStringList> planned =
+        server.Sql(QString("SELECT i.Id FROM KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = i.OrderId WHERE "
+                           "i.EmployeeId = %1 AND o.OrderState = %2 AND i.TimePartsInfo LIKE '%TimeToHome%' "
+                           "ORDER BY i.StartDateTime")
+                       .arg(albers)
+                       .arg(int(OrderStateId::Planned)));
+    ASSERT_FALSE(planned.isEmpty());
+    const auto visit = Await(Table::Get<KorvaneOrderItem>(planned.front().at(0).toInt()));
+    server.Sql(QString("DELETE FROM KorvaneOrderItem WHERE EmployeeId = %1 AND StartDateTime > '%2' AND "
+                       "StartDateTime < '%3'")
+                   .arg(albers)
+                   .arg(visit->StartDateTime.ToIso(), visit->StartDateTime.AddDays(7).ToIso()));
+    const auto prompts = std::make_shared<ScriptedPrompts>();
+    ASSERT_TRUE(
+        Await(planning::MoveOrderItem(visit, Stored<KorvaneEmployee>(albers), visit->StartDateTime, false, prompts))
+            .done)
+        << prompts->messages.join('\n').toStdString();
+    const auto moved = Stored(visit);
+    EXPECT_EQ(moved->StartDateTime, visit->StartDateTime);
+    EXPECT_EQ(moved->EndDateTime, visit->EndDateTime);
+    EXPECT_EQ(moved->TimePartsInfo, visit->TimePartsInfo);
 }
 
 // In bulk the visits lie on both sides of today, and come from the same engine.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "core/Lang.h"
 
 namespace korvane {
 
@@ -19,6 +20,13 @@ public:
         : WriteError("Der Datensatz wurde inzwischen von einem anderen Benutzer geändert. "
                      "Ihre Änderung wurde nicht gespeichert.")
     {}
+};
+
+/// The row to be written has gone: somebody else has deleted it since it was read. Nothing was written.
+class GoneError : public WriteError
+{
+public:
+    GoneError() : WriteError(Lang::GetString("item_was_deleted")) {}
 };
 
 } // namespace korvane

@@ -108,8 +108,8 @@ Handler GantGrid::ShareWith(KorvaneOrderItemPtr item, KorvaneEmployeePtr employe
         co_await m_prompts->Tell("Teilung konnte nicht erfolgreich durchgeführt werden!\n" + failure);
         co_return;
     }
-    if (result.done)
-        co_await ReloadRows(result.employeeIds);
+    if (result.done || result.gone)
+        co_await ShowOutcome(result);
 }
 
 Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, KorvaneOrderItemPtr item,
@@ -155,8 +155,7 @@ Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, Ko
         co_await SendAllMarkedItems();
         co_return;
     case ItemAction::SendOrder: {
-        const planning::PlanResult result = co_await planning::ReleaseItem(item, m_prompts, m_options);
-        co_await ReloadRows(result.employeeIds);
+        co_await ShowOutcome(co_await planning::ReleaseItem(item, m_prompts, m_options));
         co_return;
     }
     case ItemAction::ShowOrderParts: {

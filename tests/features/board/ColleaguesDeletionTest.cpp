@@ -75,8 +75,8 @@ TEST_F(ColleaguesDeletionTest, AShareWhoseParentAColleagueUnplannedIsSaidToBeGon
     WaitForWidget("flyoutPlannedItem");
 
     admin.Do([&]() -> Task<> {
-        const auto done = co_await planning::UnplanItem(co_await Table::Get<I>(main->Id),
-                                                        std::make_shared<ScriptedPrompts>());
+        const auto done =
+            co_await planning::UnplanItem(co_await Table::Get<I>(main->Id), std::make_shared<ScriptedPrompts>());
         EXPECT_TRUE(done.done);
     });
     const QStringList history = History();
@@ -84,9 +84,8 @@ TEST_F(ColleaguesDeletionTest, AShareWhoseParentAColleagueUnplannedIsSaidToBeGon
     WaitForDialog(Lang::GetString("item_was_deleted"));
     SaveScreenshot(board, "board-share-deleted-by-colleague");
     AnswerMessage();
-    EXPECT_TRUE(Eventually([&] {
-        return !FindVisible("flyoutPlannedItem") && ItemIdsOn(anna).empty() && ItemIdsOn(bert).empty();
-    }));
+    EXPECT_TRUE(Eventually(
+        [&] { return !FindVisible("flyoutPlannedItem") && ItemIdsOn(anna).empty() && ItemIdsOn(bert).empty(); }));
     EXPECT_TRUE(All<I>().empty());
     EXPECT_EQ(History(), history);
 }

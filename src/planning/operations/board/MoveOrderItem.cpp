@@ -106,7 +106,7 @@ Task<PlanResult> MoveOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr empl
     const KorvaneOrdersPtr order = co_await FindOrder(item->OrderId);
     if (!stored || !order) {
         co_await TellItemWasDeleted(prompts);
-        co_return {false, {item->EmployeeId}};
+        co_return {.employeeIds = {item->EmployeeId}, .gone = true};
     }
     if (!order->ChildOrderNumber.isEmpty() && item->EmployeeId != employee->Id)
         co_return {};

@@ -159,7 +159,7 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
         co_return false;
     const KorvaneOrderItemPtr stored = co_await planning::ReadStored(item->Id);
     if (!stored) {
-        co_await m_prompts->Tell(Lang::GetString("item_was_deleted"));
+        co_await planning::TellItemWasDeleted(m_prompts);
         co_return false;
     }
     m_changedByOther = planning::IsChangedByOther(*item, *stored);

@@ -60,6 +60,7 @@ TEST_F(ColleaguesDeletionTest, AReservationThatAColleagueDeletedIsSaidToBeGoneAn
     admin.Do([&]() -> Task<> { co_await (co_await Table::Get<R>(reservation->Id))->Remove(); });
     Choose("comboboxColor", "Blau");
     WaitForDialog(Lang::GetString("item_was_deleted"));
+    SaveScreenshot(board, "board-reservation-deleted-by-colleague");
     AnswerMessage();
     EXPECT_TRUE(RowsOf("ListViewReservations").isEmpty());
     EXPECT_TRUE(All<R>().empty());
@@ -71,6 +72,15 @@ TEST_F(ColleaguesDeletionTest, AShareWhoseParentAColleagueUnplannedIsSaidToBeGon
     ASSERT_TRUE(Await(planning::ShareItem(main, bert, std::make_shared<ScriptedPrompts>())).done);
     const auto share = All<I>(Where(&I::IsSubItem, true)).at(0);
     Build();
+    // Pulled, the share stays with its main item and says so; it opens only when clicked.
+    const QPoint bar = board->View()->BarRect(bert->Id, share->Id).center();
+    QTest::mousePress(board->View()->viewport(), Qt::LeftButton, {}, bar);
+    QTest::mouseMove(board->View()->viewport(), bar + QPoint(60, 0));
+    QTest::mouseRelease(board->View()->viewport(), Qt::LeftButton, {}, bar + QPoint(60, 0));
+    WaitForDialog("Haupteinsatz");
+    SaveScreenshot(board, "board-share-pulled");
+    AnswerMessage();
+    EXPECT_EQ(FindVisible("flyoutPlannedItem"), nullptr);
     ClickBar(bert, share->Id);
     WaitForWidget("flyoutPlannedItem");
 

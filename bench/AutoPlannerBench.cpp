@@ -7,8 +7,10 @@
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneCompany.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "store/tables/staff/KorvaneServiceRegion.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
 
@@ -23,23 +25,28 @@ double ProcessSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-/// The automatic planner over the large demo company: lock and read the candidates, run the engine over the filter's
-/// three months with every active employee, and save the result. One iteration, since saving changes the data.
-void AutoPlannerOverLargeDemoData(benchmark::State& state)
+/// Lock and read the candidates, run the engine over the period with the employees, and save the result, as the
+/// automatic planner's page does. One iteration, since saving changes the data.
+void PlanAndSave(benchmark::State& state, const LargeDemoServer& large, std::vector<int> regionIds, int months)
 {
-    const LargeDemoServer large;
     const demo::DemoData& data = large.data;
-
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         PlannerChoice choice;
         choice.companyId = data.company->Id;
+        choice.regionIds = regionIds;
         const auto candidates = Await(planning::LockCandidates(OrderFilterOf(choice)));
-        const auto employees = Await(Table::Select<KorvaneEmployee>(
+        auto employees = Await(Table::Select<KorvaneEmployee>(
             Where(&KorvaneEmployee::CompanyId, data.company->Id).And(&KorvaneEmployee::StateName, "ACTIV")));
+        // A region ticked in the filter picks its employees.
+        if (!regionIds.empty()) {
+            std::erase_if(employees, [&](const KorvaneEmployeePtr& employee) {
+                return std::ranges::find(regionIds, employee->ServiceRegionId) == regionIds.end();
+            });
+        }
         state.counters["lock_s"] = double(clock.restart()) / 1000;
-        const AutoPlanningSettings settings{data.today, data.today.AddMonths(3), false, false, {1, 1, 5, 5, 2}};
+        const AutoPlanningSettings settings{data.today, data.today.AddMonths(months), false, false, {1, 1, 5, 5, 2}};
         const AutoPlanningResult result = Await(RunAutoPlanning({candidates.begin(), candidates.end()},
                                                                 {employees.begin(), employees.end()}, settings, {}));
         state.counters["run_s"] = double(clock.restart()) / 1000;
@@ -52,7 +59,23 @@ void AutoPlannerOverLargeDemoData(benchmark::State& state)
         state.counters["saved"] = double(saved.saved.size());
     }
 }
+
+/// The automatic planner over the large demo company: the filter's three months with every active employee.
+void AutoPlannerOverLargeDemoData(benchmark::State& state)
+{
+    const LargeDemoServer large;
+    PlanAndSave(state, large, {}, 3);
+}
 BENCHMARK(AutoPlannerOverLargeDemoData)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// What a dispatcher of one region plans at a time: the first region of the large demo over a month, with its
+/// employees.
+void AutoPlannerOverOneRegionForAMonth(benchmark::State& state)
+{
+    const LargeDemoServer large;
+    PlanAndSave(state, large, {large.data.regions.front()->Id}, 1);
+}
+BENCHMARK(AutoPlannerOverOneRegionForAMonth)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace korvane

@@ -14,9 +14,12 @@ namespace {
 GridContent Rows(int count)
 {
     GridContent content{.headers = {"Auftrag", "Kunde", "Beschreibung", "Status", "Spätestens", "Minuten"}};
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         content.rows.push_back({QString("A-%1").arg(i), QString("Hausverwaltung Müller %1").arg(i),
                                 "Jährliche Wartung der Heizungsanlage", "eingeplant", "31.12.2026 17:00", "90"});
+        content.values.push_back(content.rows.back());
+        content.values.back()[4] = "2026-12-31T17:00:00";
+    }
     return content;
 }
 

@@ -155,8 +155,27 @@ QString LocalTime::ToString(QStringView pattern) const
 
 QString LocalTime::ToIso(char separator) const
 {
-    return QString::asprintf("%04d-%02d-%02d%c%02d:%02d:%02d", Year(), Month(), Day(), separator, Hour(), Minute(),
-                             Second());
+    const std::chrono::year_month_day date = Calendar();
+    const int year = int(date.year());
+    if (year < 0 || year > 9999) {
+        return QString::asprintf("%04d-%02d-%02d%c%02d:%02d:%02d", year, Month(), Day(), separator, Hour(), Minute(),
+                                 Second());
+    }
+    // Every request carries several of these, so the digits are written by hand rather than by a format.
+    const auto seconds = int(TimeOfDay().count());
+    char text[] = "0000-00-00T00:00:00";
+    const auto put = [&](int at, int width, int value) {
+        for (int place = at + width - 1; place >= at; --place, value /= 10)
+            text[place] = char('0' + value % 10);
+    };
+    put(0, 4, year);
+    put(5, 2, int(unsigned(date.month())));
+    put(8, 2, int(unsigned(date.day())));
+    text[10] = separator;
+    put(11, 2, seconds / 3600);
+    put(14, 2, seconds / 60 % 60);
+    put(17, 2, seconds % 60);
+    return QString::fromLatin1(text, sizeof text - 1);
 }
 
 std::ostream& operator<<(std::ostream& stream, LocalTime time)

@@ -22,7 +22,8 @@ Task<> FillAndQuit(demo::DemoSize size)
                   << "Anmeldung als admin oder dispo, ohne Kennwort.\n";
         QCoreApplication::exit(EXIT_SUCCESS);
     } catch (const std::exception& error) {
-        std::cerr << "korvane-demo: " << MessageOf(error).toStdString() << '\n';
+        // Whoever runs the filler reads its standard error, so any failure is told in its own words.
+        std::cerr << "korvane-demo: " << error.what() << '\n';
         QCoreApplication::exit(EXIT_FAILURE);
     }
 }

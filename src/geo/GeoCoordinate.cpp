@@ -18,6 +18,9 @@ double Degrees(double radians)
 {
     return radians * 180 / std::numbers::pi;
 }
+/// Many times what rounding makes the cosine of an arc differ between two ways of working it out.
+constexpr double CosineMargin = 1e-10;
+
 double Square(double value)
 {
     return value * value;
@@ -120,6 +123,40 @@ double GeoCoordinate::CalcDistance(const GeoCoordinate& a, const GeoCoordinate& 
 double DistanceCalculator::GetDistanceBetweenTwoPoints(double lat1, double lng1, double lat2, double lng2)
 {
     return Degrees(GeoCoordinate::CalcDistance({lat1, lng1}, {lat2, lng2})) * KmPerDegree;
+}
+
+DistanceCalculator::Point::Point(const GeoCoordinate& position)
+    : lng(position.Longitude().DecGrad()),
+      sinLat(std::sin(Radians(position.Latitude().DecGrad()))),
+      cosLat(std::cos(Radians(position.Latitude().DecGrad()))),
+      x(cosLat * std::cos(Radians(lng))),
+      y(cosLat * std::sin(Radians(lng))),
+      z(sinLat)
+{}
+
+double DistanceCalculator::Between(const Point& a, const Point& b)
+{
+    // The very terms of CalcDistance, in its order, so that not even the last digit differs.
+    const double lngDifference = Radians(a.lng - b.lng);
+    return Degrees(ArcCosine(a.sinLat * b.sinLat + a.cosLat * b.cosLat * std::cos(lngDifference))) * KmPerDegree;
+}
+
+// The product of the unit vectors is the cosine of the arc, rounded otherwise than by the arc's own formula; the margin
+// is many times that rounding.
+DistanceCalculator::Circle::Circle(const Point& centre, double kilometres)
+    : centre(centre),
+      leastCosine(std::cos(Radians(kilometres / KmPerDegree)) - CosineMargin),
+      insideCosine(leastCosine + 2 * CosineMargin)
+{}
+
+bool DistanceCalculator::Circle::SurelyExcludes(const Point& point) const
+{
+    return centre.x * point.x + centre.y * point.y + centre.z * point.z < leastCosine;
+}
+
+bool DistanceCalculator::Circle::SurelyIncludes(const Point& point) const
+{
+    return centre.x * point.x + centre.y * point.y + centre.z * point.z > insideCosine;
 }
 
 } // namespace korvane

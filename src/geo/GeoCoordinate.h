@@ -58,6 +58,39 @@ struct DistanceCalculator
 
     /// Kilometres.
     static double GetDistanceBetweenTwoPoints(double lat1, double lng1, double lat2, double lng2);
+
+    /// A position with the trigonometry of its distances worked out once, for many distances between fixed places.
+    struct Point
+    {
+        Point(double lat, double lng) : Point(GeoCoordinate(lat, lng)) {}
+        explicit Point(const GeoCoordinate& position);
+
+        double lng;
+        double sinLat;
+        double cosLat;
+        /// On the unit sphere.
+        double x, y, z;
+    };
+
+    /// Exactly `GetDistanceBetweenTwoPoints` of the two positions.
+    static double Between(const Point& a, const Point& b);
+
+    /// The places within a distance of a centre.
+    struct Circle
+    {
+        Circle(const Point& centre, double kilometres);
+
+        /// True only where `Between` the centre and the point is surely more than the radius, found without
+        /// trigonometry. Where it is false, the distance may still be more.
+        bool SurelyExcludes(const Point& point) const;
+        /// True only where `Between` the centre and the point is surely less than the radius, likewise.
+        bool SurelyIncludes(const Point& point) const;
+
+        Point centre;
+        /// The least cosine of the arc to a point inside, less a margin, and the same plus the margin.
+        double leastCosine;
+        double insideCosine;
+    };
 };
 
 } // namespace korvane

@@ -157,6 +157,9 @@ Task<ServerAnswer> ServerAccess::Ask(QByteArray question)
             continue;
         } catch (const std::exception& error) {
             failure = MessageOf(error);
+            // Once for each time the user is told, with the words of the connection that the message leaves out.
+            if (attempt % FailuresBeforeDialog == 0)
+                Log::LogError(error, "ServerAccess", "Ask");
         }
         co_await Delay(RetryPause);
         if (attempt % FailuresBeforeDialog == 0)

@@ -183,6 +183,9 @@ public:
     Task<> SaveColumns(std::vector<ColumnRef> columns);
     /// The same with new values, which the record takes only once they are stored.
     Task<> SaveValues(std::vector<ColumnValue> values);
+    /// The same, but only while the row is as `stored` was read, checked and written in one request: of two users who
+    /// write at once, only the first finds it so. False, with nothing written, when it has been changed since.
+    Task<bool> SaveValuesIfUnchanged(std::vector<ColumnValue> values, const Table& stored);
     /// The same for a row of which there is no record at hand.
     template <class R>
     static Task<> SaveValues(int id, std::vector<ColumnValue> values)
@@ -201,7 +204,7 @@ public:
 
     // Writes that return the outcome, for callers that go on after a refusal.
 
-    /// "EQUAL", "OK", "NOK" or "CHANGED_BY_OTHER". Shows "Update Error" itself when there is no proper answer.
+    /// "EQUAL", "OK", "NOK" or "CHANGED_BY_OTHER". Shows "Fehler beim Speichern" itself when there is no proper answer.
     Task<QString> Update(bool checkForChanges = false);
     Task<bool> Delete();
     /// -1 when refused.
@@ -302,6 +305,8 @@ private:
     static Task<Records<Table>> SelectStored(const TableInfo& table, FilterObject filter, QString orderField, int top);
     Task<QString> TryUpdate(bool checkForChanges);
     Task<> SavePart(std::vector<ColumnValue> values, bool takeValues);
+    /// Answers the server's word. With `asRead`, the row is written only while it is as that copy was read.
+    Task<QString> WritePart(std::vector<ColumnValue> values, bool takeValues, const Table* asRead);
     TablePtr Snapshot() const;
     void InitializeCustomFields();
 

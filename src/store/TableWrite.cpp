@@ -215,7 +215,7 @@ Task<QString> Table::Update(bool checkForChanges)
         Log::LogError(error, "Table::Update");
         failure = MessageOf(error);
     }
-    co_await StorePrompts::Current().ShowMessage({}, "Update Error", failure);
+    co_await StorePrompts::Current().ShowMessage({}, "Fehler beim Speichern", failure);
     co_return answers::Refused;
 }
 
@@ -251,18 +251,35 @@ Task<> Table::SaveValues(const TableInfo& table, int id, std::vector<ColumnValue
 
 Task<> Table::SavePart(std::vector<ColumnValue> values, bool takeValues)
 {
+    co_await RequireSaved(Info(), Id, co_await WritePart(std::move(values), takeValues, nullptr));
+}
+
+Task<bool> Table::SaveValuesIfUnchanged(std::vector<ColumnValue> values, const Table& stored)
+{
+    const QString status = co_await WritePart(std::move(values), true, &stored);
+    if (status == answers::ChangedByOther)
+        co_return false;
+    co_await RequireSaved(Info(), Id, status);
+    co_return true;
+}
+
+Task<QString> Table::WritePart(std::vector<ColumnValue> values, bool takeValues, const Table* asRead)
+{
     const wire::RecordTurn turn(*this);
     co_await turn.Wait();
     if (Id == 0)
         ThrowRefusal(NotSaved);
 
     // A stale record keeps its old Modified, or its next checked save would overwrite the colleague's change unnoticed.
-    const XmlSqlBuilder request = PartialUpdateRequest(*this, values);
-    UpdateAnswer answer = co_await SendUpdate(request, Modified.IsSet());
-    const bool isStale = answer.status == answers::ChangedByOther;
-    if (isStale)
+    // Without a copy as read, a write that finds the row changed goes again unchecked.
+    const Table& checked = asRead ? *asRead : *this;
+    const XmlSqlBuilder request = PartialUpdateRequest(checked, values);
+    UpdateAnswer answer = co_await SendUpdate(request, checked.Modified.IsSet());
+    const bool isStale = answer.status == answers::ChangedByOther || checked.Modified != Modified;
+    if (answer.status == answers::ChangedByOther && !asRead)
         answer = co_await SendUpdate(request, false);
-    co_await RequireSaved(Info(), Id, answer.status);
+    if (!answer.IsOk() && answer.status != Unchanged)
+        co_return answer.status;
 
     const auto bringInStep = [&](Table& record, bool withValues) {
         if (withValues) {
@@ -278,6 +295,7 @@ Task<> Table::SavePart(std::vector<ColumnValue> values, bool takeValues)
         bringInStep(*stored, true);
         m_oldContent = stored;
     }
+    co_return answer.status;
 }
 
 Task<bool> Table::Delete()

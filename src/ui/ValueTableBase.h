@@ -44,6 +44,9 @@ public:
 
     QSize sizeHint() const override { return {320, 220}; }
 
+    /// The role of what a cell sorts by: a column's sort key, else its text.
+    static constexpr int SortRole = Qt::UserRole;
+
 signals:
     /// Another row, or none, is selected. A reload that keeps the selection stays silent.
     void CurrentChanged();
@@ -73,8 +76,6 @@ protected:
     virtual int RowCount() const = 0;
     virtual QVariant CellData(int row, int column, int role) const = 0;
     virtual void SetCellData(int row, int column, int role, const QVariant& value) = 0;
-
-    static constexpr int SortRole = Qt::UserRole;
 
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void keyPressEvent(QKeyEvent* event) override;

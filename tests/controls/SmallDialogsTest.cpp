@@ -72,22 +72,45 @@ TEST_F(SmallDialogsTest, SubFormsAreOfferedApartAndSeveralAtOnce)
     EXPECT_EQ(Await(shown)->size(), 2);
 }
 
-TEST_F(SmallDialogsTest, ANewWaveOffersItsEmployeeOnlyWithResponses)
+TEST_F(SmallDialogsTest, ANewWaveIsMadeOnlyWithAnEmployeeInChargeAndAPeriodThatDoesNotEndBeforeItBegins)
 {
     const auto anna = Add<KorvaneEmployee>({{&KorvaneEmployee::FirstName, "Anna"}});
-    const auto shown = (new NewCampaignWave("Frühjahr"))->ShowAsync();
-    EXPECT_FALSE(FindVisible("textboxEmployee"));
+    auto* dialog = new NewCampaignWave("Frühjahr");
+    const auto shown = dialog->ShowAsync();
+    EXPECT_FALSE(FindVisible("checkboxActivity"));
     Click("checkboxResponse");
+    EXPECT_TRUE(FindVisible("checkboxActivity"));
+
+    Type("dateStart/date", "30.12.2026");
+    Type("dateDue/date", "1.12.2026");
+    Click("btnOk");
+    Settle();
+    SaveScreenshot(&window, "dialog-wave-period");
+    EXPECT_EQ(dialog->ShownError(), "„Anlegen“ wurde nicht ausgeführt. Fällig am: Der 01.12.2026 liegt vor dem Beginn, "
+                                    "dem 30.12.2026.");
+    EXPECT_TRUE(FindVisible("btnOk"));
+
+    Type("dateDue/date", "1.4.2031");
+    EXPECT_EQ(dialog->ShownError(), "");
+    Click("btnOk");
+    Settle();
+    SaveScreenshot(&window, "dialog-wave-employee");
+    EXPECT_EQ(dialog->ShownError(),
+              "„Anlegen“ wurde nicht ausgeführt. Verantwortlich: Bitte wählen Sie, wer die Welle verantwortet.");
+    EXPECT_TRUE(FindVisible("btnOk"));
+
     Click("textboxEmployee");
     Settle();
     EXPECT_THAT(RowsOf("listview"), testing::ElementsAre("kein Mitarbeiter", "Anna"));
     ClickRow("listview", "Anna");
-    Type("dateDue/date", "1.4.2031");
+    EXPECT_EQ(dialog->ShownError(), "");
     SaveScreenshot(&window, "dialog-wave");
     Click("btnOk");
     const CampaignWaveInput wave = *Await(shown);
     EXPECT_EQ(wave.EmployeeId, anna->Id);
+    EXPECT_EQ(wave.StartDate.Date(), LocalTime(2026, 12, 30));
     EXPECT_EQ(wave.DueDate.Date(), LocalTime(2031, 4, 1));
+    EXPECT_TRUE(wave.CreateResponses);
 }
 
 TEST_F(SmallDialogsTest, ThePropertyGridFlipsToRawNamesAndNeverShowsSecrets)

@@ -26,6 +26,8 @@ TEST(LocalTime, CountsInWallClockTime)
     EXPECT_EQ(clocksGoForward.DaysTo({2026, 3, 28, 23, 59}), -1);
     EXPECT_EQ(LocalTime(2024, 1, 31, 9).AddMonths(1), LocalTime(2024, 2, 29, 9));
     EXPECT_EQ(LocalTime().ToIso(), "0001-01-01 00:00:00");
+    EXPECT_EQ(LocalTime(2026, 12, 31, 23, 59).AddSeconds(58).ToIso('T'), "2026-12-31T23:59:58");
+    EXPECT_EQ(LocalTime(987, 6, 5, 4, 3).AddSeconds(2).ToIso(), "0987-06-05 04:03:02");
 }
 
 TEST(LocalTime, WritesTheShortMonthInThreeLettersWithoutADotOfItsOwn)

@@ -68,7 +68,8 @@ TEST(Waiting, AFailureIsShownEvenAfterTheWidgetDiedButNoCatchBlockRuns)
 
     answer.Reject(std::make_exception_ptr(std::logic_error("kaputt")));
 
-    EXPECT_THAT(errors.messages, ElementsAre("Ein unerwarteter Fehler ist aufgetreten: kaputt"));
+    EXPECT_THAT(errors.messages,
+                ElementsAre("Ein unerwarteter Fehler ist aufgetreten. Die Einzelheiten stehen im Fehlerprotokoll."));
 }
 
 TEST(Waiting, AFailureThatNobodyAwaitsIsShownOnceAndLoggedWithItsFunction)

@@ -83,7 +83,7 @@ TEST_F(Files, OnlyAdministratorsHearOfAMissingFile)
         Generell::UserIsAdministrator = isAdministrator;
         EXPECT_FALSE(Await(FileService::DownloadAndOpenFile(R"(C:\Hilfe\Kunden.pdf)")));
     }
-    EXPECT_THAT(shown.messages, ElementsAre("File Kunden.pdf not found!"));
+    EXPECT_THAT(shown.messages, ElementsAre("Die Datei „Kunden.pdf“ gibt es auf dem Server nicht."));
     EXPECT_THAT(opened, IsEmpty());
     EXPECT_FALSE(QFile::exists(DocumentsFolder() + "/Kunden.pdf"));
 }

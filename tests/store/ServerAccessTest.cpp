@@ -154,7 +154,7 @@ TEST_F(ServerAccessTest, ABareRefusalIsEmptyButNeverASuccess)
     KorvaneOrders order;
     order.Id = 1;
     EXPECT_EQ(Await(order.Update()), "NOK");
-    EXPECT_EQ(shown, QStringList{":Update Error"});
+    EXPECT_EQ(shown, QStringList{":Fehler beim Speichern"});
 
     replies = {{"NOK"}, {"NOK"}, {"NOK"}};
     EXPECT_EQ(Await(FileService::GetServerInfo()), "NOK");

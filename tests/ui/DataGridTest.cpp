@@ -1,9 +1,10 @@
 #include "ui/grid/DataGrid.h"
 #include "support/Driving.h"
+#include "support/Workbook.h"
+#include "ui/grid/CellValue.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <zip.h>
 
 namespace korvane {
 namespace {
@@ -23,24 +24,6 @@ DataGrid* SampleGrid()
     grid->SetRows(
         {Row("Zander", "Köln", "\\\\srv\\a.pdf"), Row("=HYPERLINK(\"x\")", "Bonn", ""), Row("Ähre", "Trier", "")});
     return grid;
-}
-
-QByteArray ReadZipEntry(const QString& path, const char* entry)
-{
-    int error = 0;
-    zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        return {};
-    QByteArray content;
-    zip_stat_t stat;
-    if (zip_stat(archive, entry, 0, &stat) == 0) {
-        zip_file_t* file = zip_fopen(archive, entry, 0);
-        content.resize(qsizetype(stat.size));
-        zip_fread(file, content.data(), stat.size);
-        zip_fclose(file);
-    }
-    zip_close(archive);
-    return content;
 }
 
 TEST(DataGrid, SortsFiltersAndTellsOfLinksAndIcons)
@@ -65,26 +48,55 @@ TEST(DataGrid, SortsFiltersAndTellsOfLinksAndIcons)
     EXPECT_EQ(grid->Current()->Value("Name"), "Zander");
 }
 
-TEST(DataGrid, WritesTheShownRowsAsTextIntoAWorkbook)
+TEST(DataGrid, WritesTheShownRowsIntoAWorkbookAsDatesNumbersAndTexts)
 {
-    QTemporaryDir folder;
-    DataGrid* grid = SampleGrid();
+    auto* grid = new DataGrid("grid");
+    grid->SetColumns({{GridColumn::Kind::Icon, "unboundColumn"},
+                      {GridColumn::Kind::Link, "File", "Datei"},
+                      {GridColumn::Kind::Text, "Name", "Name"},
+                      {GridColumn::Kind::Text, "LatestEnd", "Spätestens"},
+                      {GridColumn::Kind::Text, "Day", "Tag"},
+                      {GridColumn::Kind::Text, "Minutes", "Minuten", Qt::AlignRight},
+                      {GridColumn::Kind::Text, "Amount", "Betrag", Qt::AlignRight},
+                      {GridColumn::Kind::Text, "Zip", "PLZ"},
+                      {GridColumn::Kind::Text, "City", "Ort", Qt::AlignLeft, true}});
+    const auto row = [](QString name, QString end, QString day, QString minutes, QString amount, QString zip,
+                        QString city) {
+        return GridRow{{{"File", name == "Zander" ? "\\\\srv\\a.pdf" : ""},
+                        {"Name", name},
+                        {"LatestEnd", end},
+                        {"Day", day},
+                        {"Minutes", minutes},
+                        {"Amount", amount},
+                        {"Zip", zip},
+                        {"City", city}}};
+    };
+    // The postcodes with and without a leading zero stay one column of texts.
+    grid->SetRows({row("Zander", "2027-02-03T17:00:00", "2027-02-01", "120", "12.5", "01067", "Köln"),
+                   row("=HYPERLINK(\"x\")", "", "2027-02-02", "-30", "0", "50667", "Bonn"),
+                   row("Ähre", "2027-02-04T08:15:00", "2027-02-03", "45", "7", "54290", "Trier")});
     const TestWindow window(grid);
     Type("gridFilter", "n"); // Zander and Bonn, not Ähre in Trier
+    ASSERT_EQ(grid->Shown().rows[0].value(2), "03.02.2027 17:00");
+
+    QTemporaryDir folder;
     const QString path = folder.filePath("export.xlsx");
     grid::SaveXlsx(grid->Shown(), path);
     if (const QString keep = qEnvironmentVariable("KORVANE_SCREENSHOTS"); !keep.isEmpty())
         QFile::copy(path, QDir(keep).filePath("grid-export.xlsx"));
 
-    const QByteArray sheet = ReadZipEntry(path, "xl/worksheets/sheet1.xml");
-    const QByteArray strings = ReadZipEntry(path, "xl/sharedStrings.xml");
-    ASSERT_FALSE(sheet.isEmpty());
-    EXPECT_FALSE(sheet.contains("<f>"));
-    EXPECT_TRUE(strings.contains("=HYPERLINK(\"x\")"));
-    EXPECT_TRUE(strings.contains("Zander"));
-    EXPECT_FALSE(strings.contains("Ähre"));
-    EXPECT_FALSE(strings.contains("Köln")); // a hidden column is not exported
+    using testing::ElementsAre;
+    EXPECT_THAT(ReadWorkbook(path),
+                ElementsAre(ElementsAre("s Datei", "s Name", "s Spätestens", "s Tag", "s Minuten", "s Betrag", "s PLZ"),
+                            ElementsAre("s \\\\srv\\a.pdf", "s Zander",
+                                        "d datetime.datetime(2027, 2, 3, 17, 0) dd.mm.yyyy hh:mm",
+                                        "d datetime.datetime(2027, 2, 1, 0, 0) dd.mm.yyyy", "n 120 General",
+                                        "n 12.5 General", "s 01067"),
+                            ElementsAre("n None General", "s =HYPERLINK(\"x\")", "n None General",
+                                        "d datetime.datetime(2027, 2, 2, 0, 0) dd.mm.yyyy", "n -30 General",
+                                        "n 0 General", "s 50667")));
 
+    EXPECT_EQ(grid::CellValue::Read("4711000000000001").kind, grid::CellValue::Kind::Text); // beyond a double
     EXPECT_THROW(grid::SaveXlsx(grid->Shown(), folder.filePath("no/such/folder/x.xlsx")), Error);
 }
 

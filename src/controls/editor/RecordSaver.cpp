@@ -63,8 +63,12 @@ Task<> WorkOff(TablePtr record, RecordSaver::Rule rule)
         } while (saved && save.again);
     } catch (const std::exception& error) {
         saved = false;
-        // The user may have moved on, so the message names the record.
-        ReportError(Error(RecordRegistry::Describe(*record) + ": " + MessageOf(error)), "RecordSaver::Save");
+        // The user may have moved on, so the message names the record; the log keeps the failure within.
+        try {
+            std::throw_with_nested(Error(RecordRegistry::Describe(*record) + ": " + MessageOf(error)));
+        } catch (const Error& named) {
+            ReportError(named, "RecordSaver::Save");
+        }
     }
     SetFailed(record, !saved && record->HasChanges());
     const Deferred<bool> done = save.done;

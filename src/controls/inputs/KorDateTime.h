@@ -30,6 +30,8 @@ public:
 
     /// Takes what is being typed, as leaving the input does.
     void Finish();
+    /// The date's own input, where a command that needs the date says why it refuses it.
+    DateInput* DateField() const { return m_date; }
     void CloseCalendar();
 
 signals:

@@ -128,8 +128,15 @@ Task<> ImportSample(KorvaneXmlExportHeaderPtr header, QByteArray text)
     const auto document = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed =
         document->load_buffer(text.constData(), text.size(), pugi::parse_default | pugi::parse_comments);
-    if (!parsed)
-        throw Error(QString("Die Beispieldatei ist kein gültiges XML: %1").arg(parsed.description()));
+    if (!parsed) {
+        // The place helps the user to mend the file; the parser's own words, in English, are for the log.
+        const QString before = QString::fromUtf8(text.left(std::max<qsizetype>(parsed.offset, 0)));
+        ThrowWithCause(QString("Die Beispieldatei ist kein gültiges XML (Zeile %1, Spalte %2). Die Knoten bleiben, wie "
+                               "sie waren.")
+                           .arg(before.count(u'\n') + 1)
+                           .arg(before.size() - before.lastIndexOf(u'\n')),
+                       QString("pugixml: %1").arg(QString::fromUtf8(parsed.description())));
+    }
     Depth(*document, 0);
 
     // The old nodes go once the new ones are all stored, so that a refusal leaves them as they were.

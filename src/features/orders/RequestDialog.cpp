@@ -200,8 +200,11 @@ Handler RequestDialog::Save()
 Handler RequestDialog::SaveAsOffer()
 {
     FieldBinding::CommitAll(m_form);
-    if (m_order->PP_Amount == 0) {
-        co_await ui::Tell("Bitte Angebotssumme eingeben!", "Pflichtfeld", "Ja, mach ich");
+    // An offer of a negative amount is refused as one of none.
+    if (m_order->PP_Amount <= 0) {
+        co_await ui::Tell(m_order->PP_Amount == 0 ? "Bitte Angebotssumme eingeben!"
+                                                  : "Die Angebotssumme muss größer als 0 sein!",
+                          "Pflichtfeld", "Ja, mach ich");
         co_return;
     }
     SetBusy(true);

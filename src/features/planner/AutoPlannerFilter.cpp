@@ -1,6 +1,6 @@
 #include "features/planner/AutoPlannerFilter.h"
 
-#include "features/planner/PeriodCheck.h"
+#include "ui/PeriodCheck.h"
 
 #include "controls/inputs/SelectBox.h"
 #include "store/Generell.h"

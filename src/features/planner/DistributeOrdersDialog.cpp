@@ -1,11 +1,11 @@
 #include "features/planner/DistributeOrdersDialog.h"
 
 #include "core/Format.h"
-#include "features/planner/PeriodCheck.h"
 #include "ui/DateInput.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
+#include "ui/PeriodCheck.h"
 #include "ui/ToggleSwitch.h"
 
 namespace korvane {

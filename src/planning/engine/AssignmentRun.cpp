@@ -19,15 +19,9 @@ LocalTime EndOfQuarter(LocalTime start)
     return start + std::chrono::minutes(MinutesPerQuarter - 1);
 }
 
-double MetresTo(const Job& job, double lat, double lng)
+DistanceCalculator::Point PointOf(const Job& job)
 {
-    return DistanceCalculator::GetDistanceBetweenTwoPoints(lat, lng, job.lat, job.lng) * MetresPerKm;
-}
-
-/// Spares most jobs the trigonometry: no way is shorter than the difference in latitude.
-bool IsClearlyFarther(const Job& job, double lat, int metres)
-{
-    return std::abs(job.lat - lat) * DistanceCalculator::KmPerDegree * MetresPerKm > metres + 1;
+    return {job.lat, job.lng};
 }
 
 } // namespace
@@ -44,6 +38,7 @@ AssignmentRun::AssignmentRun(std::vector<Job> jobs, int listedCount, std::vector
       m_ratings(m_jobs.size())
 {
     std::iota(m_open.begin(), m_open.end(), 0);
+    std::ranges::transform(m_jobs, std::back_inserter(m_points), PointOf);
 }
 
 void AssignmentRun::AssignAllOrders()
@@ -63,7 +58,7 @@ bool AssignmentRun::AssignNextOrder()
 {
     if (m_open.empty())
         return false;
-    const bool near = m_lastPicked && HasNearOrder(m_jobs[*m_lastPicked]);
+    const bool near = m_lastPicked && HasNearOrder(*m_lastPicked);
     if (!ChooseTimeLine(near)) {
         // Before the first pass no rule has had its say.
         for (const int index : m_open) {
@@ -80,7 +75,7 @@ bool AssignmentRun::AssignNextOrder()
         const double lat = m_rules.AlternativeLat != 0 ? m_rules.AlternativeLat : last.lat;
         const double lng = m_rules.AlternativeLng != 0 ? m_rules.AlternativeLng : last.lng;
         m_ratingCount += std::ssize(m_open);
-        best = PickBest(JobsAround(lat, lng), slot);
+        best = PickBest(JobsAround({lat, lng}), slot);
     }
     if (!best) {
         m_ratingCount += std::ssize(m_open);
@@ -135,21 +130,28 @@ Slot AssignmentRun::OpenSlot() const
     return slot;
 }
 
-bool AssignmentRun::HasNearOrder(const Job& last) const
+// The positions stay where they are through the run, so most of each distance is worked out once, and most jobs are
+// ruled out, or in, without one.
+bool AssignmentRun::HasNearOrder(int last) const
 {
     const int radius = m_rules.DistanceNear;
+    const DistanceCalculator::Circle circle(m_points[last], radius / MetresPerKm);
     return radius != 0 && std::ranges::any_of(m_open, [&](int index) {
-               const Job& job = m_jobs[index];
-               return !IsClearlyFarther(job, last.lat, radius) && MetresTo(job, last.lat, last.lng) < radius;
+               return !circle.SurelyExcludes(m_points[index]) &&
+                      (circle.SurelyIncludes(m_points[index]) ||
+                       DistanceCalculator::Between(circle.centre, m_points[index]) * MetresPerKm < radius);
            });
 }
 
-std::vector<int> AssignmentRun::JobsAround(double lat, double lng) const
+std::vector<int> AssignmentRun::JobsAround(const DistanceCalculator::Point& centre) const
 {
     const int radius = m_rules.DistanceNear;
+    const DistanceCalculator::Circle circle(centre, radius / MetresPerKm);
     std::vector<int> around;
     std::ranges::copy_if(m_open, std::back_inserter(around), [&](int index) {
-        return !IsClearlyFarther(m_jobs[index], lat, radius) && MetresTo(m_jobs[index], lat, lng) <= radius;
+        return !circle.SurelyExcludes(m_points[index]) &&
+               (circle.SurelyIncludes(m_points[index]) ||
+                DistanceCalculator::Between(centre, m_points[index]) * MetresPerKm <= radius);
     });
     return around;
 }

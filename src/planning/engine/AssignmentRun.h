@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geo/GeoCoordinate.h"
 #include "planning/engine/Job.h"
 #include "planning/engine/Slot.h"
 #include "planning/engine/TimeLineChooser.h"
@@ -34,8 +35,8 @@ public:
 private:
     bool ChooseTimeLine(bool stay);
     Slot OpenSlot() const;
-    std::vector<int> JobsAround(double lat, double lng) const;
-    bool HasNearOrder(const Job& last) const;
+    std::vector<int> JobsAround(const DistanceCalculator::Point& centre) const;
+    bool HasNearOrder(int last) const;
 
     bool RateOrder(int index, const Slot& slot);
     /// The candidates that fit, in their order.
@@ -48,6 +49,8 @@ private:
     void RecordPlaced(int index);
 
     std::vector<Job> m_jobs;
+    /// The jobs' positions, by the same index.
+    std::vector<DistanceCalculator::Point> m_points;
     int m_listedCount;
     std::vector<TimeLinePtr> m_timeLines;
     RunRules m_rules;

@@ -210,17 +210,21 @@ Task<> StorePlannedOrder(Transaction* change, KorvaneOrdersPtr order, KorvaneOrd
     };
     if (!stored || stored->OrderState != order->OrderState)
         throw changed();
-    // Another user, or a second drop of the same order, may be planning it at this very moment.
-    if (!co_await change->SaveIfStill(stored, {&KorvaneOrders::OrderState, int(OrderStateId::Planned)},
-                                      stored->OrderState))
-        throw changed();
 
     // Only what planning changes: the rest of the order was read long ago and may have been edited since.
-    co_await change->SaveValues(order,
-                                {{&KorvaneOrders::OrderState, int(OrderStateId::Planned)},
-                                 {&KorvaneOrders::Locked4SimulationBy, 0},
-                                 {&KorvaneOrders::SimulationId, simulationId}},
-                                stored);
+    const std::vector<ColumnValue> planned{{&KorvaneOrders::OrderState, int(OrderStateId::Planned)},
+                                           {&KorvaneOrders::Locked4SimulationBy, 0},
+                                           {&KorvaneOrders::SimulationId, simulationId}};
+    // Another user, or a second drop of the same order, may be planning it at this very moment: the row is written
+    // only as it was just read. A row without a change time is first claimed by its state.
+    if (stored->Modified.IsSet()) {
+        if (!co_await change->SaveValuesIfUnchanged(order, planned, stored))
+            throw changed();
+        co_return;
+    }
+    if (!co_await change->SaveIfStill(stored, planned.front(), stored->OrderState))
+        throw changed();
+    co_await change->SaveValues(order, planned, stored);
 }
 
 bool PlacedOrTold(Transaction* change, const KorvaneOrderItem& item, const Placement& placement)

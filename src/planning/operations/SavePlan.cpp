@@ -12,6 +12,7 @@
 #include "store/tables/planning/KorvaneSimulation.h"
 
 #include <chrono>
+#include <deque>
 
 namespace korvane::planning {
 namespace {
@@ -79,6 +80,25 @@ Task<QHash<int, KorvaneOrdersPtr>> StoredRows(std::vector<KorvaneOrdersPtr> orde
     if (ids.empty())
         co_return {};
     co_return co_await Table::GetByIds<KorvaneOrders>(std::move(ids));
+}
+
+/// The write of an order, under way.
+struct OrderWrite
+{
+    KorvaneOrdersPtr order;
+    Task<> write;
+};
+
+/// Waits for the write and tells the outcome whether it was saved or refused.
+Task<> Answer(OrderWrite& write, PlanSaved& outcome)
+{
+    try {
+        co_await write.write;
+        outcome.saved.push_back(write.order);
+    } catch (const WriteError& error) {
+        outcome.refused.push_back(write.order);
+        outcome.refusals << QString("%1: %2").arg(write.order->OrderNumberOrId(), MessageOf(error));
+    }
 }
 
 KorvaneSimulationPtr NewPlanRow()
@@ -200,40 +220,34 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
     tell();
 
     // The orders do not depend on each other. A batch is read, then written side by side while the next one is read,
-    // and the answers are taken in turn.
+    // and the answers of a batch are taken in turn while the one after it is under way, so that the server always has
+    // something to do.
+    std::vector<KorvaneOrdersPtr> writable;
+    std::ranges::copy_if(lookedAt, std::back_inserter(writable),
+                         [](const KorvaneOrdersPtr& order) { return !order->RemoveFromPlanningBoard; });
     const auto batchAt = [&](size_t from) {
-        std::vector<KorvaneOrdersPtr> batch;
-        for (size_t index = from; index < std::min(from + BatchSize, lookedAt.size()); ++index) {
-            if (!lookedAt[index]->RemoveFromPlanningBoard)
-                batch.push_back(lookedAt[index]);
+        const auto first = writable.begin() + qsizetype(std::min(from, writable.size()));
+        return std::vector(first, writable.begin() + qsizetype(std::min(from + BatchSize, writable.size())));
+    };
+    std::deque<OrderWrite> writing;
+    const auto takeAnswers = [&](size_t left) -> Task<> {
+        for (; writing.size() > left; writing.pop_front()) {
+            co_await Answer(writing.front(), outcome);
+            tell();
         }
-        return batch;
     };
     Task<QHash<int, KorvaneOrdersPtr>> nextRead = StoredRows(batchAt(0));
-    for (size_t from = 0; from < lookedAt.size(); from += BatchSize) {
+    for (size_t from = 0; from < writable.size(); from += BatchSize) {
         const QHash<int, KorvaneOrdersPtr> stored = co_await nextRead;
-        std::vector<Task<>> writes;
         for (const KorvaneOrdersPtr& order : batchAt(from)) {
             const KorvaneOrderItemPtr item = NewItemFor(*order);
             item->DistributedId = plan->Id;
-            writes.push_back(StorePlannedOrder(order, item, plan->Id, stored.value(order->Id)));
+            writing.push_back({order, StorePlannedOrder(order, item, plan->Id, stored.value(order->Id))});
         }
         nextRead = StoredRows(batchAt(from + BatchSize));
-        auto write = writes.begin();
-        for (size_t index = from; index < std::min(from + BatchSize, lookedAt.size()); ++index) {
-            const KorvaneOrdersPtr& order = lookedAt[index];
-            if (order->RemoveFromPlanningBoard)
-                continue;
-            try {
-                co_await *write++;
-                outcome.saved.push_back(order);
-            } catch (const WriteError& error) {
-                outcome.refused.push_back(order);
-                outcome.refusals << QString("%1: %2").arg(order->OrderNumberOrId(), MessageOf(error));
-            }
-            tell();
-        }
+        co_await takeAnswers(BatchSize);
     }
+    co_await takeAnswers(0);
 
     std::vector<std::pair<KorvaneOrdersPtr, Task<>>> links;
     for (const KorvaneOrdersPtr& order : outcome.saved) {

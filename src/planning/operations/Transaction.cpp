@@ -55,10 +55,15 @@ Task<> Transaction::SaveValues(TablePtr record, std::vector<ColumnValue> values,
     if (!stored)
         stored = co_await StoredRow(record);
     co_await record->SaveValues(values);
-    for (auto& [column, value] : values)
-        value = stored->GetField(column.name);
-    Note(*stored);
-    m_undos.push_back({Undo::Restore, record, values});
+    RestoreLater(std::move(record), std::move(values), *stored);
+}
+
+Task<bool> Transaction::SaveValuesIfUnchanged(TablePtr record, std::vector<ColumnValue> values, TablePtr stored)
+{
+    if (!co_await record->SaveValuesIfUnchanged(values, *stored))
+        co_return false;
+    RestoreLater(std::move(record), std::move(values), *stored);
+    co_return true;
 }
 
 Task<bool> Transaction::SaveIfStill(TablePtr record, ColumnValue value, AnyValue expected)
@@ -147,6 +152,14 @@ Task<std::exception_ptr> Transaction::RollBack(std::exception_ptr failure)
 Task<TablePtr> Transaction::StoredRow(TablePtr record) const
 {
     return Table::Get(record->Info(), record->Id);
+}
+
+void Transaction::RestoreLater(TablePtr record, std::vector<ColumnValue> values, const Table& stored)
+{
+    for (auto& [column, value] : values)
+        value = stored.GetField(column.name);
+    Note(stored);
+    m_undos.push_back({Undo::Restore, std::move(record), std::move(values)});
 }
 
 void Transaction::Note(const Table& record)

@@ -32,6 +32,9 @@ public:
     /// `stored` saves a request where the caller has just read the row.
     Task<> Save(TablePtr record, TablePtr stored = {});
     Task<> SaveValues(TablePtr record, std::vector<ColumnValue> values, TablePtr stored = {});
+    /// Writes the values only while the row is as `stored` was read, checking and writing in one request. False, with
+    /// nothing written, when somebody has changed it since.
+    Task<bool> SaveValuesIfUnchanged(TablePtr record, std::vector<ColumnValue> values, TablePtr stored);
     /// Writes the value only where the stored row still holds `expected` in that column, checking and writing in one
     /// request, so that of two users who write at once only one succeeds. False when the row no longer held it.
     Task<bool> SaveIfStill(TablePtr record, ColumnValue value, AnyValue expected);
@@ -69,6 +72,8 @@ private:
 
     Task<TablePtr> StoredRow(TablePtr record) const;
     void Note(const Table& record);
+    /// An undo that gives the columns back the values that `stored` has.
+    void RestoreLater(TablePtr record, std::vector<ColumnValue> values, const Table& stored);
     Task<> Run(Undo undo);
     Task<> MendLinks(int oldId, int newId);
 

@@ -53,6 +53,7 @@ Task<QString> FileService::GetServerinfoWithParameter(CommandTypeEnum command)
     try {
         co_return co_await Ask({.CommandType = command});
     } catch (const std::exception& error) {
+        Log::LogError(error, "FileService", "GetServerinfoWithParameter");
         co_return MessageOf(error);
     }
 }

@@ -43,8 +43,9 @@ Task<bool> FileService::DownloadFileAndLaunch(QString name, QString extension, b
     const std::optional<QByteArray> content = co_await GetFile(name, isFullPath);
     if (!content) {
         if (Generell::UserIsAdministrator)
-            co_await StorePrompts::Current().ShowMessage("Download",
-                                                         QString("File %1 not found!").arg(LastPathSegment(name)), {});
+            co_await StorePrompts::Current().ShowMessage(
+                "Herunterladen", QString("Die Datei „%1“ gibt es auf dem Server nicht.").arg(LastPathSegment(name)),
+                {});
         co_return false;
     }
     FileLauncher::OpenDocument(

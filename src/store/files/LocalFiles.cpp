@@ -43,7 +43,7 @@ QString StoreFile(const QString& folder, const QString& name, const QByteArray& 
     QFile::remove(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw Error(QString("Die Datei „%1“ konnte nicht gespeichert werden: %2").arg(path, file.errorString()));
+        ThrowWithCause(QString("Die Datei „%1“ konnte nicht gespeichert werden.").arg(path), file.errorString());
     return path;
 }
 
@@ -52,7 +52,7 @@ QByteArray ReadLocalFile(const QString& path)
     QFile file(path);
     const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError)
-        throw Error(QString("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(path, file.errorString()));
+        ThrowWithCause(QString("Die Datei „%1“ konnte nicht gelesen werden.").arg(path), file.errorString());
     return content;
 }
 

@@ -104,7 +104,8 @@ private:
     /// The server's end of the connection: before its answer or in the middle of it.
     QString EndedBy() const;
     void Complete();
-    void Fail(const QString& why);
+    /// `cause` is the socket's own account, for the error log.
+    void Fail(const QString& why, const QString& cause = {});
 
     Server* m_server;
     QAbstractSocket* m_socket;
@@ -319,7 +320,7 @@ void Connection::Ended()
         Complete();
         return;
     }
-    Fail(WhyEnded());
+    Fail(WhyEnded(), m_socket->errorString());
 }
 
 QString Connection::WhyEnded() const
@@ -335,15 +336,14 @@ QString Connection::WhyEnded() const
     case QAbstractSocket::NetworkError:
         return QString("Das Netz zum Rechner unter %1 ist nicht erreichbar.").arg(m_address);
     case QAbstractSocket::SslHandshakeFailedError:
-        return QString("Die verschlüsselte Verbindung zu %1 kam nicht zustande: %2")
-            .arg(m_address, m_socket->errorString());
+        return QString("Die verschlüsselte Verbindung zu %1 kam nicht zustande.").arg(m_address);
     case QAbstractSocket::RemoteHostClosedError:
         return EndedBy();
     default:
         if (m_socket->state() == QAbstractSocket::UnconnectedState &&
             m_socket->error() == QAbstractSocket::UnknownSocketError)
             return EndedBy();
-        return QString("Die Verbindung zu %1 ist gestört (%2).").arg(m_address, m_socket->errorString());
+        return QString("Die Verbindung zu %1 ist gestört.").arg(m_address);
     }
 }
 
@@ -364,14 +364,14 @@ void Connection::Complete()
     reply.Resolve(std::move(answer));
 }
 
-void Connection::Fail(const QString& why)
+void Connection::Fail(const QString& why, const QString& cause)
 {
     m_silence.stop();
     if (!m_reply)
         return;
     const Deferred<HttpReply> reply = *std::exchange(m_reply, std::nullopt);
     m_server->GiveBack(this, false);
-    reply.Reject(std::make_exception_ptr(Error(why)));
+    reply.Reject(cause.isEmpty() ? std::make_exception_ptr(Error(why)) : ErrorWithCause(why, cause));
 }
 
 void Server::GiveBack(Connection* connection, bool reusable)

@@ -1,10 +1,9 @@
 #include "ui/grid/DataGrid.h"
 
-#include "core/Format.h"
-#include "core/LocalTime.h"
 #include "ui/Icons.h"
 #include "ui/Inputs.h"
 #include "ui/Theme.h"
+#include "ui/grid/CellValue.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -14,18 +13,6 @@
 
 namespace korvane {
 namespace {
-
-// Servers write times as "2026-12-31T17:00:00"; readers expect "31.12.2026 17:00".
-QString DisplayText(const QString& value)
-{
-    static const QRegularExpression isoTime(R"(^\d{4}-\d\d-\d\d([T ]\d\d:\d\d(:\d\d(\.\d+)?)?)?$)");
-    if (!isoTime.match(value).hasMatch())
-        return value;
-    const std::optional<LocalTime> time = LocalTime::Parse(QStringView(value).left(19));
-    if (!time)
-        return value;
-    return value.size() == 10 ? FormatDate(*time) : FormatDateTime(*time);
-}
 
 // Edits a cell by a choice of texts.
 class ChoiceDelegate : public QStyledItemDelegate
@@ -129,7 +116,7 @@ void DataGrid::SetColumns(std::vector<GridColumn> columns)
             cell.toolTip = [](const GridRow&) { return QString("Dokument öffnen"); };
             cell.sortKey = [](const GridRow&) { return QVariant(); };
         } else {
-            cell.text = [name](const GridRow& row) { return DisplayText(row.Value(name)); };
+            cell.text = [name](const GridRow& row) { return grid::CellValue::DisplayText(row.Value(name)); };
             cell.sortKey = [name](const GridRow& row) { return QVariant(row.Value(name)); };
             if (column.kind == GridColumn::Kind::Link) {
                 cell.color = [](const GridRow&) { return theme::Accent; };
@@ -181,10 +168,15 @@ GridContent DataGrid::Shown() const
     }
     const QAbstractItemModel* model = m_table->model();
     for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (const int column : columns)
-            cells << model->index(row, column).data(Qt::DisplayRole).toString();
+        QStringList cells, values;
+        for (const int column : columns) {
+            const QModelIndex index = model->index(row, column);
+            cells << index.data(Qt::DisplayRole).toString();
+            // A text or link cell sorts by its stored text.
+            values << index.data(ValueTableBase::SortRole).toString();
+        }
         content.rows.push_back(cells);
+        content.values.push_back(values);
     }
     return content;
 }

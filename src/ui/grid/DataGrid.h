@@ -38,12 +38,15 @@ struct GridRow
     void Set(const QString& name, const QString& value);
 };
 
-/// What the grid shows, as it shows it: visible text and link columns, rows sorted and filtered.
+/// What the grid shows: visible text and link columns, rows sorted and filtered, each cell as the screen shows it and
+/// as it is stored.
 struct GridContent
 {
     QStringList headers;
     std::vector<Qt::Alignment> alignments;
     std::vector<QStringList> rows;
+    /// The stored texts of the same cells, such as "2026-12-31T17:00:00" where a row shows "31.12.2026 17:00".
+    std::vector<QStringList> values;
 };
 
 /// A table of named texts with text, link and icon columns, a filter field, sorting by the column headers and,
@@ -84,8 +87,10 @@ private:
 
 namespace grid {
 
-/// Writes the content into a workbook of one sheet. Every cell is text, so nothing typed into a cell becomes a
-/// formula. Throws Error when the file cannot be written.
+/// Writes the stored values into a workbook of one sheet. A column whose every value is a number, or every value a day
+/// or a time, has number or date cells, shown as on the screen, so that a spreadsheet sorts and sums them; any other
+/// column has text cells, and nothing typed into a cell becomes a formula. Throws Error when the file cannot be
+/// written.
 void SaveXlsx(const GridContent& content, const QString& path);
 /// Writes the content into a paged PDF; every page repeats the title and the column headers. Throws Error.
 void SavePdf(const GridContent& content, const QString& title, const QString& path);

@@ -1,5 +1,6 @@
 #include "core/Error.h"
 #include "ui/Theme.h"
+#include "ui/grid/CellValue.h"
 #include "ui/grid/DataGrid.h"
 
 #include <QFontMetricsF>
@@ -13,7 +14,7 @@ namespace {
 void Check(lxw_error error, const QString& path)
 {
     if (error != LXW_NO_ERROR)
-        throw Error(QString("Die Datei %1 kann nicht geschrieben werden: %2").arg(path, lxw_strerror(error)));
+        ThrowWithCause(QString("Die Datei %1 kann nicht geschrieben werden.").arg(path), lxw_strerror(error));
 }
 
 // Column widths in proportion to what the columns hold, as far as the page allows.
@@ -46,6 +47,47 @@ QFont PdfFont(int pixelSize, QFont::Weight weight = QFont::Normal)
     return font;
 }
 
+QString StoredText(const GridContent& content, int row, int column)
+{
+    const std::vector<QStringList>& cells = row < int(content.values.size()) ? content.values : content.rows;
+    return cells[row].value(column);
+}
+
+std::vector<CellValue> ColumnValues(const GridContent& content, int column)
+{
+    std::vector<CellValue> values;
+    values.reserve(content.rows.size());
+    for (int row = 0; row < int(content.rows.size()); ++row)
+        values.push_back(CellValue::Read(StoredText(content, row, column)));
+    return values;
+}
+
+/// A column holds numbers, or dates, only if every value that it has is one: a single text among them, such as a
+/// postcode with a leading zero among those without, makes the whole column text, as it stands on the screen.
+bool IsTyped(const std::vector<CellValue>& values)
+{
+    const auto group = [](CellValue::Kind kind) { return kind == CellValue::Kind::Time ? CellValue::Kind::Day : kind; };
+    std::optional<CellValue::Kind> common;
+    for (const CellValue& value : values) {
+        if (value.kind == CellValue::Kind::Empty)
+            continue;
+        if (value.kind == CellValue::Kind::Text || (common && *common != group(value.kind)))
+            return false;
+        common = group(value.kind);
+    }
+    return common.has_value();
+}
+
+/// Wide enough for the header and the texts that the screen shows, in characters, so that no date turns into "###".
+double ColumnWidth(const GridContent& content, int column)
+{
+    constexpr qsizetype Widest = 60;
+    qsizetype width = content.headers[column].size();
+    for (const QStringList& row : content.rows)
+        width = std::max(width, std::min(row.value(column).size(), Widest));
+    return double(std::min(width, Widest) + 2);
+}
+
 } // namespace
 
 void SaveXlsx(const GridContent& content, const QString& path)
@@ -57,18 +99,36 @@ void SaveXlsx(const GridContent& content, const QString& path)
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Export");
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
+    lxw_format* day = workbook_add_format(workbook);
+    format_set_num_format(day, "dd.mm.yyyy");
+    lxw_format* time = workbook_add_format(workbook);
+    format_set_num_format(time, "dd.mm.yyyy hh:mm");
+
     lxw_error error = LXW_NO_ERROR;
-    const auto write = [&](int row, int column, const QString& text, lxw_format* format) {
-        // write_string stores text as text: "=1+1" stays those four characters.
-        const lxw_error written = worksheet_write_string(sheet, row, column, text.toUtf8().constData(), format);
+    const auto keep = [&](lxw_error written) {
         if (error == LXW_NO_ERROR)
             error = written;
     };
-    for (int column = 0; column < content.headers.size(); ++column)
-        write(0, column, content.headers[column], bold);
-    for (int row = 0; row < int(content.rows.size()); ++row) {
-        for (int column = 0; column < content.rows[row].size(); ++column)
-            write(row + 1, column, content.rows[row][column], nullptr);
+    for (int column = 0; column < content.headers.size(); ++column) {
+        keep(worksheet_write_string(sheet, 0, column, content.headers[column].toUtf8().constData(), bold));
+        const std::vector<CellValue> values = ColumnValues(content, column);
+        const bool typed = IsTyped(values);
+        for (int row = 0; row < int(values.size()); ++row) {
+            const CellValue& value = values[row];
+            if (typed && value.kind == CellValue::Kind::Number) {
+                keep(worksheet_write_number(sheet, row + 1, column, value.number, nullptr));
+            } else if (typed && value.kind != CellValue::Kind::Empty) {
+                lxw_datetime when{value.time.Year(), value.time.Month(),  value.time.Day(),
+                                  value.time.Hour(), value.time.Minute(), double(value.time.Second())};
+                keep(worksheet_write_datetime(sheet, row + 1, column, &when,
+                                              value.kind == CellValue::Kind::Day ? day : time));
+            } else if (!typed) {
+                // write_string stores text as text: "=1+1" stays those four characters.
+                keep(worksheet_write_string(sheet, row + 1, column,
+                                            StoredText(content, row, column).toUtf8().constData(), nullptr));
+            }
+        }
+        worksheet_set_column(sheet, column, column, ColumnWidth(content, column), nullptr);
     }
     const lxw_error closed = workbook_close(workbook);
     Check(error, path);

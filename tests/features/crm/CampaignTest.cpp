@@ -433,11 +433,15 @@ TEST_F(WindowTest, ACampaignsMembersWavesAndResponsesAreShownChangedAndExported)
     Click("waveList/buttonAdd");
     EXPECT_EQ(TextOf("textboxName"), "Rauchmelder-Prüfung 2027");
     Click("checkboxResponse");
+    Click("textboxEmployee");
+    Settle();
+    const QString inCharge = RowsOf("listview").value(1);
+    ClickRow("listview", inCharge);
     SaveScreenshot(client.shell.get(), "campaign-new-wave");
     Click("btnOk");
     Settle();
     EXPECT_EQ(RowsOf("waveList/listview").size(), 1);
-    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneCampaignReponse WHERE CampaignId = 3"), "5");
+    EXPECT_EQ(server.Value("SELECT count(*) FROM KorvaneCampaignReponse WHERE CampaignId = 3 AND EmployeeId > 0"), "5");
     EXPECT_EQ(server.Value("SELECT CustomerCount || '/' || PersonCount FROM KorvaneCampaignWave WHERE CampaignId = 3"),
               "5/0");
 

@@ -6,6 +6,7 @@
 #include "store/tables/staff/KorvaneUserRole.h"
 #include "support/FakeDesktop.h"
 #include "support/WindowTest.h"
+#include "support/Workbook.h"
 #include "ui/EmptyState.h"
 #include "ui/StateOverlay.h"
 #include "ui/grid/DataGrid.h"
@@ -98,8 +99,31 @@ TEST_F(HomeDashboardTest, TheListExportsWhatItShows)
     EXPECT_EQ(desktop.suggestedNames, QStringList({"export.xlsx"}));
     desktop.picks = {folder.filePath("export.xlsx")};
     Await(list->SaveAsExcel());
-    EXPECT_TRUE(QFile::exists(folder.filePath("export.xlsx")));
     EXPECT_TRUE(launched.isEmpty());
+
+    // The view's values, so that a spreadsheet sorts and sums them: dates as date cells, minutes as numbers.
+    const std::vector<QStringList> sheet = ReadWorkbook(folder.filePath("export.xlsx"));
+    ASSERT_EQ(sheet.size(), shown.rows.size() + 1);
+    const qsizetype latest = sheet[0].indexOf("s Spätestens"), minutes = sheet[0].indexOf("s Minuten"),
+                    number = sheet[0].indexOf("s Auftrag");
+    ASSERT_TRUE(latest >= 0 && minutes >= 0 && number >= 0) << sheet[0].join(" | ").toStdString();
+    int dates = 0;
+    for (std::size_t row = 1; row < sheet.size(); ++row) {
+        const QString& shownLatest = shown.rows[row - 1][latest];
+        if (!shownLatest.isEmpty()) {
+            const QDateTime time = QDateTime::fromString(shownLatest, "dd.MM.yyyy HH:mm");
+            EXPECT_EQ(sheet[row][latest], QString("d datetime.datetime(%1, %2, %3, %4, %5) dd.mm.yyyy hh:mm")
+                                              .arg(time.date().year())
+                                              .arg(time.date().month())
+                                              .arg(time.date().day())
+                                              .arg(time.time().hour())
+                                              .arg(time.time().minute()));
+            ++dates;
+        }
+        EXPECT_EQ(sheet[row][minutes], "n " + shown.rows[row - 1][minutes] + " General");
+        EXPECT_EQ(sheet[row][number], "s " + shown.rows[row - 1][number]);
+    }
+    EXPECT_GT(dates, 0);
 
     Await(list->SaveAsPdf());
     const QString pdf = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath("Export.pdf");

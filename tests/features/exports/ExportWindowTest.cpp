@@ -1,3 +1,4 @@
+#include "core/Log.h"
 #include "store/Generell.h"
 #include "store/tables/exports/KorvaneExport.h"
 #include "store/tables/exports/KorvaneExportColumn.h"
@@ -149,12 +150,29 @@ TEST_F(ExportWindowTest, ASampleFileBecomesADefinitionThatIsRunForARecord)
     sample.write(R"(<?xml version="1.0"?><gruppe><name>Muster</name><kurz>M</kurz></gruppe>)");
     sample.close();
 
+    QFile broken(folder.filePath("kaputt.xml"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<gruppe>\n  <name>Muster</kurz>\n</gruppe>");
+    broken.close();
+
     FakeDesktop desktop;
     client.Open("ExportXmlPage");
-    // The definitions have no captioned columns, so their rows show the number only.
     Type("autoSuggestBox", "Gruppenblatt\n");
-    ClickRow("listViewMain", QString::number(definition->Id));
+    // A definition is listed by its name, table and key field.
+    const QStringList listed = RowsOf("listViewMain").filter("Gruppenblatt");
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed.front().contains("KorvaneGroup")) << listed.front().toStdString();
+    ClickRow("listViewMain", "Gruppenblatt");
     Choose("flieView", "Knoten");
+    // The user learns where the file is broken, in German; what the parser said goes into the error log.
+    desktop.picks = {broken.fileName()};
+    Click("btnImport");
+    SaveScreenshot(client.shell.get(), "xml-export-broken-sample");
+    EXPECT_EQ(AnswerMessage(),
+              "Die Beispieldatei ist kein gültiges XML (Zeile 2, Spalte 17). Die Knoten bleiben, wie sie waren.");
+    QFile log(Log::ErrorLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Inner Exception: pugixml: Start-end tags mismatch"));
     desktop.picks = {sample.fileName()};
     Click("btnImport");
     ASSERT_TRUE(Eventually([&] { return RowsOf("listview").size() == 3; }));

@@ -28,7 +28,12 @@ TEST_F(WindowTest, APartnerRequestBecomesAnOfferWithAVisitAtItsDueDate)
     Click("btnPartnerRequest");
     Click("btnSaveAsOffer");
     EXPECT_EQ(AnswerMessage(), "Bitte Angebotssumme eingeben!");
+    Fill("textboxPP_Amount", "-250");
+    Click("btnSaveAsOffer");
+    SaveScreenshot(client.shell.get(), "partner-request-negative-amount");
+    EXPECT_EQ(AnswerMessage(), "Die Angebotssumme muss größer als 0 sein!");
     EXPECT_TRUE(All<Item>(Where(&Item::OrderId, request->Id)).empty());
+    EXPECT_EQ(Stored(request)->OrderState, OrderStateId::PartnerRequest);
 
     Fill("textboxPP_Amount", "250");
     SaveScreenshot(client.shell.get(), "partner-request");

@@ -2,9 +2,11 @@
 
 #include "controls/inputs/KorDateTime.h"
 #include "controls/inputs/SelectBox.h"
+#include "ui/CommandRefusal.h"
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
+#include "ui/PeriodCheck.h"
 
 namespace korvane {
 
@@ -24,23 +26,37 @@ NewCampaignWave::NewCampaignWave(const QString& name, const QString& description
     m_start->SetValue(LocalTime::Now());
     m_due->SetValue(LocalTime::Now());
 
-    auto* followUp = new FormPanel{Wide(m_activities), {"Verantwortlich", m_employee}};
-    followUp->hide();
-    connect(m_responses, &QCheckBox::toggled, followUp, &QWidget::setVisible);
+    m_activities->hide();
+    connect(m_responses, &QCheckBox::toggled, m_activities, &QWidget::setVisible);
+    // The wave and every response it makes carry the employee in charge.
     SetBody(new FormPanel{Wide("Name", m_name),
                           Wide("Beschreibung", m_description),
                           {"Beginn", m_start},
                           {"Fällig am", m_due},
+                          {"Verantwortlich", m_employee},
                           Wide(m_responses),
-                          Wide(followUp)});
+                          Wide(m_activities)});
     SetPreferredSize(580);
-    AddOkCancel("Anlegen");
+    m_ok = AddOkButton("Anlegen");
+    AddCancelButton();
+
+    for (KorDateTime* date : {m_start, m_due})
+        connect(date, &KorDateTime::Changed, this, [this] { EndPeriodRefusal(m_due->DateField()); });
+    connect(m_employee, &SelectBox::IdChanged, this, [this] { ui::ShowRefusal(m_employee, {}); });
 }
 
 void NewCampaignWave::OnOk()
 {
     m_start->Finish();
     m_due->Finish();
+    if (!TakePeriod(m_start->Value().ToQDate(), m_due->DateField(), "dem Beginn", m_ok))
+        return;
+    if (m_employee->Id() <= 0) {
+        ui::ShowRefusal(m_employee, "Bitte wählen Sie, wer die Welle verantwortet.");
+        ui::SayRefused(m_ok, m_employee);
+        m_employee->setFocus();
+        return;
+    }
     Accept({m_name->text(), m_description->text(), m_start->Value(), m_due->Value(), m_employee->Id(),
             m_responses->isChecked(), m_responses->isChecked() && m_activities->isChecked()});
 }

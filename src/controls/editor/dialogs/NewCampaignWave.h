@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 namespace korvane {
 
@@ -22,7 +23,8 @@ struct CampaignWaveInput
     bool CreateActivities = false;
 };
 
-/// Asks for the values of a new campaign wave; the caller creates it.
+/// Asks for the values of a new campaign wave; the caller creates it. It is confirmed only with an employee in charge
+/// and a period that does not end before it begins.
 class NewCampaignWave : public ResultDialog<CampaignWaveInput>
 {
 public:
@@ -39,6 +41,7 @@ private:
     SelectBox* m_employee;
     QCheckBox* m_responses;
     QCheckBox* m_activities;
+    QPushButton* m_ok;
 };
 
 } // namespace korvane

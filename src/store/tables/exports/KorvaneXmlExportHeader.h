@@ -10,9 +10,9 @@ class KorvaneXmlExportHeader final : public Table
     RECORD(KorvaneXmlExportHeader);
 
     COMMON_COLUMNS(NoCaptions);
-    COLUMN(QString, Name);
-    COLUMN(QString, TableName);
-    COLUMN(QString, TableField);
+    COLUMN(QString, Name, Header("Name"), DefaultField);
+    COLUMN(QString, TableName, Header("Tabelle"), DefaultField);
+    COLUMN(QString, TableField, Header("Schlüsselfeld"), DefaultField);
     COLUMN(QString, RootName);
     COLUMN(QString, DestinationDirectory);
     COLUMN(QString, FilePrefix);

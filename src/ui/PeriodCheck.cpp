@@ -1,4 +1,4 @@
-#include "features/planner/PeriodCheck.h"
+#include "ui/PeriodCheck.h"
 
 #include "core/Format.h"
 #include "core/LocalTime.h"

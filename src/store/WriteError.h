@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Error.h"
-#include "core/Lang.h"
 
 namespace korvane {
 
@@ -26,7 +25,7 @@ public:
 class GoneError : public WriteError
 {
 public:
-    GoneError() : WriteError(Lang::GetString("item_was_deleted")) {}
+    GoneError() : WriteError("Der Datensatz wurde inzwischen gelöscht. Ihre Änderung wurde nicht gespeichert.") {}
 };
 
 } // namespace korvane

@@ -1,7 +1,9 @@
+#include "LargeDemoProcess.h"
 #include "app/AppFrame.h"
 #include "app/AppShell.h"
 #include "app/NavMenuListView.h"
 #include "core/LocalSettings.h"
+#include "core/Task.h"
 #include "store/Generell.h"
 #include "store/ServerAccess.h"
 #include "support/Await.h"
@@ -14,14 +16,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include <csignal>
@@ -35,29 +35,9 @@
 namespace korvane {
 namespace {
 
-QString Program(const QString& name)
-{
-    const QDir here(QCoreApplication::applicationDirPath());
-    for (const QString& relative : {name, "../" + name, "../src/" + name}) {
-        if (QFileInfo(here.filePath(relative)).isExecutable())
-            return here.filePath(relative);
-    }
-    throw std::runtime_error(name.toStdString() + " is not built next to korvane-bench.");
-}
-
-/// Megabytes of the most resident memory that this process has had so far.
-double PeakResidentMegabytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    static const QRegularExpression peak(R"(VmHWM:\s+(\d+) kB)");
-    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toDouble() / 1024;
-}
-
 bool IsQuiet()
 {
-    return ServerAccess::PendingRequests() == 0 && QThreadPool::globalInstance()->activeThreadCount() == 0;
+    return ServerAccess::PendingRequests() == 0 && RunningInBackground() == 0;
 }
 
 /// A busy list or panel, a spinner, a progress dialog or the wait cursor.
@@ -233,7 +213,7 @@ void OpenPage(benchmark::State& state, const QString& pageName)
             const auto [shown, progress] = pageName.isEmpty() ? session.OpenHome() : session.Open(pageName);
             state.SetIterationTime(shown / 1000);
             state.counters["progress_ms"] = progress;
-            state.counters["peak_MB"] = PeakResidentMegabytes();
+            state.counters["peak_MB"] = PeakMegabytes();
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
         }
@@ -244,7 +224,7 @@ void OpenPage(benchmark::State& state, const QString& pageName)
 void PageWalkPeakMemory(benchmark::State& state)
 {
     for (auto _ : state)
-        state.counters["peak_MB"] = PeakResidentMegabytes();
+        state.counters["peak_MB"] = PeakMegabytes();
 }
 
 const bool registered = [] {

@@ -10,6 +10,20 @@ namespace {
 
 double delayScale = 1;
 
+QThreadPool& PoolOf(BackgroundThread thread)
+{
+    if (thread == BackgroundThread::Any)
+        return *QThreadPool::globalInstance();
+    static QThreadPool* const reader = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        // The same thread each time, with the same heap.
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    return *reader;
+}
+
 } // namespace
 
 Task<> Delay(std::chrono::milliseconds duration)
@@ -44,13 +58,24 @@ std::chrono::milliseconds ScaledDelay(std::chrono::milliseconds duration)
     return std::chrono::ceil<std::chrono::milliseconds>(duration * delayScale);
 }
 
-Task<> detail::RunOnPool(std::function<void()> work)
+int RunningInBackground()
+{
+    return PoolOf(BackgroundThread::Any).activeThreadCount() + PoolOf(BackgroundThread::Reader).activeThreadCount();
+}
+
+void WaitForBackground()
+{
+    for (const BackgroundThread thread : {BackgroundThread::Any, BackgroundThread::Reader})
+        PoolOf(thread).waitForDone();
+}
+
+Task<> detail::RunOnPool(std::function<void()> work, BackgroundThread thread)
 {
     std::exception_ptr failure;
     const auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([&work, &failure, promise] {
+    PoolOf(thread).start([&work, &failure, promise] {
         try {
             work();
         } catch (...) {

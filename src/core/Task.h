@@ -70,19 +70,33 @@ Task<> Yield();
 void SetDelayScale(double factor);
 std::chrono::milliseconds ScaledDelay(std::chrono::milliseconds duration);
 
+/// Where work in the background runs.
+enum class BackgroundThread {
+    Any,
+    /// The one thread that reads large answers. glibc gives each thread a heap of its own: on any worker of the pool,
+    /// what the rows of one read later gave up stayed in that worker's heap while the next read filled another's, so
+    /// that each reload of a large list kept its size in the heap of one more worker.
+    Reader,
+};
+
 namespace detail {
-Task<> RunOnPool(std::function<void()> work);
+Task<> RunOnPool(std::function<void()> work, BackgroundThread thread);
 }
+
+/// The functions that run in the background now, on any worker.
+int RunningInBackground();
+/// Blocks until none runs, as at the end of a test.
+void WaitForBackground();
 
 /// Runs a function on the thread pool and continues on the calling thread with its result or its exception.
 template <class Function, class Result = std::invoke_result_t<Function&>>
-Task<Result> RunInBackground(Function work)
+Task<Result> RunInBackground(Function work, BackgroundThread thread = BackgroundThread::Any)
 {
     if constexpr (std::is_void_v<Result>) {
-        co_await detail::RunOnPool(std::ref(work));
+        co_await detail::RunOnPool(std::ref(work), thread);
     } else {
         std::optional<Result> result;
-        co_await detail::RunOnPool([&] { result.emplace(work()); });
+        co_await detail::RunOnPool([&] { result.emplace(work()); }, thread);
         co_return std::move(*result);
     }
 }

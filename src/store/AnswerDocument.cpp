@@ -15,14 +15,83 @@ pugi::xml_node After(pugi::xml_node node)
     return node.next_sibling();
 }
 
+constexpr std::string_view RowStart = "<RECORD>";
+constexpr std::string_view RowEnd = "</RECORD>";
+
+void RequireAnswer(std::string_view text)
+{
+    if (text.empty() || text == answers::Refused)
+        throw Error("Der Server hat die Abfrage abgelehnt.");
+}
+
+/// Tags in the text, not counting a declaration such as <?xml …?>.
+size_t TagCount(std::string_view text)
+{
+    size_t count = 0;
+    for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1))
+        count += text.substr(at + 1, 1) != "?";
+    return count;
+}
+
+/// Where the slices of about `rowsPerSlice` rows begin, and last where the rows end; nothing when the text is not a
+/// root element around a plain sequence of rows, which alone can be cut between rows without reading it. A comment
+/// or CDATA section might hide a row's end tag, and rows within rows or other elements would be cut apart.
+std::vector<size_t> SliceBounds(std::string_view text, size_t rowsPerSlice)
+{
+    const size_t first = text.find(RowStart);
+    if (first == std::string_view::npos || text.find("<!") != std::string_view::npos ||
+        TagCount(text.substr(0, first)) != 1)
+        return {};
+    std::vector<size_t> bounds{first};
+    size_t rows = 0;
+    for (size_t start = first;;) {
+        const size_t end = text.find(RowEnd, start + RowStart.size());
+        if (end == std::string_view::npos)
+            return {};
+        start = end + RowEnd.size();
+        if (!text.substr(start).starts_with(RowStart)) {
+            const std::string_view rest = text.substr(start);
+            if (TagCount(rest) != 1 || !rest.starts_with("</"))
+                return {};
+            bounds.push_back(start);
+            return bounds;
+        }
+        if (++rows % rowsPerSlice == 0)
+            bounds.push_back(start);
+    }
+}
+
 } // namespace
 
 AnswerDocument::AnswerDocument(std::string utf8) : m_text(std::move(utf8))
 {
-    if (m_text.empty() || m_text == answers::Refused)
-        throw Error("Der Server hat die Abfrage abgelehnt.");
-    constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
-    if (!m_document.load_buffer_inplace(m_text.data(), m_text.size(), options, pugi::encoding_utf8))
+    RequireAnswer(m_text);
+    Parse(m_text.data(), m_text.size(), 0);
+}
+
+AnswerDocument::AnswerDocument(Slice, char* text, size_t size)
+{
+    Parse(text, size, pugi::parse_fragment);
+}
+
+void AnswerDocument::ReadInSlices(std::string utf8, size_t rowsPerSlice,
+                                  const std::function<void(const AnswerDocument&)>& read)
+{
+    RequireAnswer(utf8);
+    const std::vector<size_t> bounds = SliceBounds(utf8, rowsPerSlice);
+    if (bounds.empty()) {
+        read(AnswerDocument(std::move(utf8)));
+        return;
+    }
+    for (size_t slice = 0; slice + 1 < bounds.size(); ++slice)
+        read(AnswerDocument(Slice{}, utf8.data() + bounds[slice], bounds[slice + 1] - bounds[slice]));
+}
+
+void AnswerDocument::Parse(char* text, size_t size, unsigned extraOptions)
+{
+    const unsigned options =
+        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata | extraOptions;
+    if (!m_document.load_buffer_inplace(text, size, options, pugi::encoding_utf8))
         throw Error("Die Antwort des Servers ist nicht lesbar.");
 
     for (pugi::xml_node node = m_document.first_child(); node;) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <pugixml.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,20 @@ public:
     /// The text of a row's column; empty when the row has none of that name.
     static QString Text(pugi::xml_node row, const QString& column);
 
+    /// Hands the rows to `read` in documents of about `rowsPerSlice` rows each, one after the other, so that the
+    /// nodes of one slice exist at a time: the document of 50,000 customers took twice the memory of the records
+    /// made from it. An answer that is not a plain sequence of rows is read as one document.
+    static void ReadInSlices(std::string utf8, size_t rowsPerSlice,
+                             const std::function<void(const AnswerDocument&)>& read);
+
 private:
+    struct Slice
+    {
+    };
+    /// Rows in place in a part of a text that somebody else keeps.
+    AnswerDocument(Slice, char* text, size_t size);
+    void Parse(char* text, size_t size, unsigned extraOptions);
+
     std::string m_text;
     pugi::xml_document m_document;
     std::vector<pugi::xml_node> m_rows;

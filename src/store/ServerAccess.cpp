@@ -97,7 +97,8 @@ Task<ServerAnswer> AnswerOf(wire::HttpReply reply, HttpStatus statusRule)
         throw Error(QString("Der Server antwortet mit dem Status %1.").arg(reply.status));
     if (reply.body.size() < LargeBody)
         co_return Decode(reply.body);
-    co_return co_await RunInBackground([body = std::move(reply.body)] { return Decode(body); });
+    co_return co_await RunInBackground([body = std::move(reply.body)] { return Decode(body); },
+                                       BackgroundThread::Reader);
 }
 
 Task<> EndApplication(QString reason)

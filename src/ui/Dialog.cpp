@@ -93,8 +93,9 @@ QPushButton* Dialog::AddSideButton(QPushButton* button)
 QPushButton* Dialog::AddOkButton(const QString& text, const QString& name)
 {
     // A date or time that cannot be read keeps the dialog open, rather than its value before being taken.
-    m_defaultButton = AddButton(ui::OnCommand(ui::PrimaryButton(name, text), this, &Dialog::OnOk));
-    return m_defaultButton;
+    QPushButton* ok = AddButton(ui::OnCommand(ui::PrimaryButton(name, text), this, &Dialog::OnOk));
+    SetDefaultButton(ok);
+    return ok;
 }
 
 QPushButton* Dialog::AddCancelButton(const QString& text, const QString& name)
@@ -192,15 +193,6 @@ void Dialog::OnEscape()
 {
     if (Card()->isEnabled())
         OnCancel();
-}
-
-void Dialog::OnEnter()
-{
-    // Typed into a search box, Enter is the search's, out of habit too: the dialog and what it found stay.
-    if (ui::IsSearchField(focusWidget()))
-        return;
-    if (m_defaultButton && m_defaultButton->isVisible())
-        m_defaultButton->click();
 }
 
 } // namespace korvane

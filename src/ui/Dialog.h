@@ -48,7 +48,6 @@ public:
     /// It calls OnCancel.
     QPushButton* AddCancelButton(const QString& text = "Abbrechen", const QString& name = "btnAbort");
     void AddOkCancel(const QString& okText = "OK");
-    void SetDefaultButton(QPushButton* button) { m_defaultButton = button; }
 
     /// A red line above the buttons; an empty text removes it.
     void ShowError(const QString& text);
@@ -77,7 +76,6 @@ protected:
 
     QRect CardGeometry(const QRect& host) const override;
     void OnEscape() override;
-    void OnEnter() override;
     bool IsTransient() const override { return false; }
 
 private:
@@ -89,7 +87,6 @@ private:
     QWidget* m_errorRow;
     QBoxLayout* m_buttons;
     QWidget* m_footer;
-    QPointer<QPushButton> m_defaultButton;
     QPointer<QWidget> m_focusBeforeBusy;
     QSize m_preferredSize{460, 0};
     mutable std::optional<int> m_top;

@@ -7,13 +7,49 @@
 #include "ui/TimeInput.h"
 #include "ui/style/Painters.h"
 
+#include <QAbstractItemView>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 namespace korvane::ui {
 namespace {
 
 constexpr char SearchFieldProperty[] = "searchField";
+
+/// Lies before the completer's own watch on its list, which ends a press beside the list there. The press goes on to
+/// the window of the input, where it was meant to land.
+class ClickThrough : public QObject
+{
+public:
+    ClickThrough(QAbstractItemView* list, QWidget* input) : QObject(list), m_input(input) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* list = static_cast<QWidget*>(watched);
+        if (event->type() != QEvent::MouseButtonPress || !m_input)
+            return false;
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint global = press->globalPosition().toPoint();
+        if (list->rect().contains(list->mapFromGlobal(global)))
+            return false;
+        list->hide();
+        QWidget* window = m_input->window();
+        if (window->windowHandle() && window->rect().contains(window->mapFromGlobal(global))) {
+            const QPointF at = window->mapFromGlobal(press->globalPosition());
+            QMouseEvent again(QEvent::MouseButtonPress, at, at, press->globalPosition(), press->button(),
+                              press->buttons(), press->modifiers(), press->pointingDevice());
+            QCoreApplication::sendEvent(window->windowHandle(), &again);
+        }
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_input;
+};
 
 class SizedTextEdit : public QPlainTextEdit
 {
@@ -146,6 +182,18 @@ DateInput* DateEdit(const QString& name, const QString& format)
 TimeInput* TimeEdit(const QString& name)
 {
     return Narrow(Named(name, new TimeInput), 84);
+}
+
+QCompleter* Suggestions(QLineEdit* edit, QAbstractItemModel* model)
+{
+    auto* completer = new QCompleter(model, edit);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    edit->setCompleter(completer);
+    QAbstractItemView* list = completer->popup();
+    // The press is passed on here, so the platform must not pass it on a second time.
+    list->setAttribute(Qt::WA_NoMouseReplay);
+    list->installEventFilter(new ClickThrough(list, edit));
+    return completer;
 }
 
 void SelectAllOnFocus(QLineEdit* edit)

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -31,6 +32,11 @@ QSlider* Slider(const QString& name, int minimum, int maximum);
 /// As wide as the widest date that the format shows, month names included, beside its calendar button.
 DateInput* DateEdit(const QString& name, const QString& format = "dd.MM.yyyy");
 TimeInput* TimeEdit(const QString& name);
+
+/// Offers the model's texts in a list below the input, for all that the input holds. A click beside the open list
+/// closes it and still does what it was meant for, such as pressing "Anwenden"; the platform would take it for closing
+/// the list only.
+QCompleter* Suggestions(QLineEdit* edit, QAbstractItemModel* model);
 
 /// Selects the whole text each time the input takes the focus, by the mouse too, so that typing replaces a value
 /// that was filled in beforehand.

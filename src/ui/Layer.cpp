@@ -1,5 +1,7 @@
 #include "ui/Layer.h"
 
+#include "ui/Inputs.h"
+#include "ui/KeyboardRules.h"
 #include "ui/Painting.h"
 
 #include <QAbstractButton>
@@ -172,11 +174,8 @@ void Layer::TakeFocus()
 {
     if (QWidget* chosen = focusWidget(); chosen && chosen != this && chosen->isVisibleTo(this) && chosen->isEnabled())
         return chosen->setFocus();
-    for (QWidget* next = m_card->nextInFocusChain(); next != m_card; next = next->nextInFocusChain()) {
-        if (IsTabStop(next, m_card) && !qobject_cast<QAbstractButton*>(next))
-            return next->setFocus(Qt::TabFocusReason);
-    }
-    setFocus();
+    if (!ui::keyboard::FocusFirstInput(m_card, Qt::TabFocusReason))
+        setFocus();
 }
 
 bool Layer::Blocks(const QWidget* widget) const
@@ -190,8 +189,13 @@ bool Layer::Blocks(const QWidget* widget) const
 
 bool Layer::event(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest && IsOpen())
+    if (event->type() == QEvent::LayoutRequest && IsOpen()) {
         Arrange();
+        // Content that comes after the layer has opened, such as an editor that builds its inputs as it binds, takes
+        // the focus that the layer has held for it.
+        if (window()->focusWidget() == this)
+            ui::keyboard::FocusFirstInput(m_card, Qt::TabFocusReason);
+    }
     if (event->type() == QEvent::Close)
         Close();
     return QWidget::event(event);
@@ -266,12 +270,18 @@ void Layer::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         OnEscape();
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-        if (button && !button->isCheckable() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
-            button->click();
-        else
-            OnEnter();
+        // A button that the keyboard has focused takes Enter itself (ui::keyboard).
+        OnEnter();
     }
+}
+
+void Layer::OnEnter()
+{
+    // Typed into a search box, Enter is the search's, out of habit too: the layer and what it found stay.
+    if (ui::IsSearchField(focusWidget()))
+        return;
+    if (m_defaultButton && m_defaultButton->isVisible())
+        m_defaultButton->click();
 }
 
 void Layer::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
 class QKeyEvent;
 
 #include <optional>
@@ -34,6 +35,9 @@ public:
     /// The window in which layers without an anchor appear.
     static QWidget* MainWindow();
 
+    /// The button that Enter presses, unless the focus is in a search box or on another button; none for null.
+    void SetDefaultButton(QAbstractButton* button) { m_defaultButton = button; }
+
 signals:
     void Closed();
 
@@ -53,7 +57,8 @@ protected:
     /// Where the card lies within the host.
     virtual QRect CardGeometry(const QRect& host) const = 0;
     virtual void OnEscape() { Close(); }
-    virtual void OnEnter() {}
+    /// Presses the default button.
+    virtual void OnEnter();
     virtual void OnClickOutside() {}
     virtual bool IsTransient() const { return true; }
 
@@ -73,6 +78,7 @@ private:
     Mode m_mode;
     QWidget* m_card;
     QPointer<QWidget> m_previousFocus;
+    QPointer<QAbstractButton> m_defaultButton;
     bool m_closed = false;
 };
 

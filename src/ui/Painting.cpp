@@ -16,6 +16,11 @@ void PaintBox(QPainter& painter, const QRectF& rect, const QColor& fill, const Q
     painter.restore();
 }
 
+void PaintFocusRing(QPainter& painter, const QRectF& rect)
+{
+    PaintBox(painter, rect.adjusted(1, 1, -1, -1), Qt::transparent, theme::Accent, 2);
+}
+
 void PaintShadow(QPainter& painter, const QRectF& rect, qreal radius)
 {
     constexpr int Reach = 16;
@@ -58,11 +63,13 @@ void PaintText(QPainter& painter, const QRectF& rect, const QString& text, const
     painter.restore();
 }
 
-std::vector<WrappedLine> BreakLines(QTextLayout& layout, double width, int maxLines)
+std::vector<WrappedLine> BreakLines(QTextLayout& layout, double width, int maxLines, LongWord longWord)
 {
     QTextOption option = layout.textOption();
-    // Qt's own fallback breaks inside a word that does not fit; here such a word is elided instead.
-    option.setWrapMode(QTextOption::WordWrap);
+    // Unless asked for, Qt's own fallback that breaks inside a word that does not fit is not taken: such a word is
+    // elided instead.
+    option.setWrapMode(longWord == LongWord::Broken ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                    : QTextOption::WordWrap);
     layout.setTextOption(option);
     const qsizetype end = layout.text().size();
     std::vector<WrappedLine> lines;
@@ -84,7 +91,7 @@ std::vector<WrappedLine> BreakLines(QTextLayout& layout, double width, int maxLi
     return lines;
 }
 
-QStringList WrapText(const QString& text, const QFont& font, double width, int maxLines)
+QStringList WrapText(const QString& text, const QFont& font, double width, int maxLines, LongWord longWord)
 {
     const QFontMetricsF metrics(font);
     QStringList shown;
@@ -93,7 +100,7 @@ QStringList WrapText(const QString& text, const QFont& font, double width, int m
         if (maxLines != 0 && room <= 0)
             break;
         QTextLayout layout(paragraph, font);
-        for (const WrappedLine& line : BreakLines(layout, width, room)) {
+        for (const WrappedLine& line : BreakLines(layout, width, room, longWord)) {
             const QString whole = paragraph.mid(line.start, line.length).simplified();
             const QString elided = line.elided ? metrics.elidedText(whole, Qt::ElideRight, width) : whole;
             if (elided != whole && elided.size() < 3)

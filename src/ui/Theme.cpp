@@ -1,5 +1,6 @@
 #include "ui/Theme.h"
 
+#include "ui/KeyboardRules.h"
 #include "ui/style/Style.h"
 
 #include <QApplication>
@@ -131,6 +132,7 @@ void Apply()
     QApplication::setFont(Font());
     QToolTip::setPalette(MakePalette());
     QToolTip::setFont(SmallFont());
+    ui::keyboard::Install();
 }
 
 } // namespace korvane::theme

@@ -2,6 +2,7 @@
 
 #include "ui/ColumnFit.h"
 #include "ui/EmptyState.h"
+#include "ui/KeyboardRules.h"
 #include "ui/StateOverlay.h"
 #include "ui/Theme.h"
 
@@ -379,6 +380,8 @@ void ValueTableBase::selectionChanged(const QItemSelection& selected, const QIte
 
 void ValueTableBase::keyPressEvent(QKeyEvent* event)
 {
+    if (ui::keyboard::SelectCurrentFirst(this, event))
+        return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Where nobody listens, Enter goes on to the dialog's primary button.
     if (enter && state() != EditingState && CurrentRow() >= 0 &&

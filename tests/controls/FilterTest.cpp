@@ -166,6 +166,29 @@ TEST_F(FilterTest, SuggestionsForAValueLeaveTheButtonsFreeAndEscapeClosesThemFir
     EXPECT_EQ(Shown(), "ABCU-UlmenU-UlrichsteinU-UelzenU-UnnaU-UsingenU-UhingenU-Ueckermünde");
 }
 
+TEST_F(FilterTest, TheFirstClickOnAnwendenWhileSuggestionsShowAppliesTheFilter)
+{
+    for (const char* city : {"Ulmen", "Ulrichstein", "Unna"})
+        Add<Order>({{&Order::OrderNumber, QString("U-") + city}, {&Order::CustomerCity, city}});
+    OpenList();
+    Click("btnFilter");
+    Choose("listviewFilterRows/row0/comboFields", CaptionOf(&Order::CustomerCity));
+    Choose("listviewFilterRows/row0/comboCompare", "enthält");
+    QApplication::setActiveWindow(window.get());
+    Type("listviewFilterRows/row0/textblockFrom", "Ul");
+    const QPointer<QAbstractItemView> suggestions =
+        Find<QLineEdit>("listviewFilterRows/row0/textblockFrom")->completer()->popup();
+    ASSERT_TRUE(Eventually([&] { return suggestions->isVisible(); }));
+    // Through the window, as the pointer's click comes, which the open list sees first.
+    QWidget* use = Find("btnUse");
+    const QPoint at = use->mapTo(use->window(), use->rect().center());
+    QTest::mouseClick(use->window()->windowHandle(), Qt::LeftButton, {}, at);
+    Settle();
+    EXPECT_FALSE(suggestions && suggestions->isVisible());
+    EXPECT_FALSE(TopDialog());
+    EXPECT_EQ(Shown(), "AU-UlmenU-Ulrichstein");
+}
+
 TEST_F(FilterTest, LettersForANumberFieldAreRefusedInWordsBeforeAnythingIsSent)
 {
     Add<Order>({{&Order::OrderNumber, "D"}, {&Order::CustomerLat, 53.1}});

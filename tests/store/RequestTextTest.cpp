@@ -1,9 +1,13 @@
+#include "core/Error.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/wire/RecordReader.h"
 #include "support/StoreTest.h"
 
 #include <QThread>
+
+#include <mutex>
+#include <set>
 
 namespace korvane {
 namespace {
@@ -99,6 +103,104 @@ TEST(AnswerReading, ALargeAnswerIsParsedAndTurnedIntoRecordsOffTheUiThread)
         EXPECT_EQ(readOn != QThread::currentThread(), offThread) << count;
         ASSERT_EQ(records.size(), size_t(count));
         EXPECT_EQ(std::static_pointer_cast<Customer>(records.back())->Name, QString("Kunde %1").arg(count));
+    }
+}
+
+TEST(AnswerReading, LargeAnswersAreReadOnOneThreadAlsoWhenTheyComeTogether)
+{
+    // Their rows then come from the heap that the rows before them have left: glibc keeps one for each thread.
+    std::mutex guard;
+    std::set<const QThread*> readOn;
+    std::vector<Task<>> reads;
+    for (int read = 0; read < 3; ++read)
+        reads.push_back(wire::ReadAnswer(Customers(20'000), [&](const AnswerDocument&) {
+            const std::lock_guard lock(guard);
+            readOn.insert(QThread::currentThread());
+        }));
+    for (Task<>& read : reads)
+        Await(read);
+    EXPECT_EQ(readOn.size(), 1u);
+}
+
+std::string Row(int id)
+{
+    return "<RECORD><Id>" + std::to_string(id) + "</Id><Name>Kunde " + std::to_string(id) + "</Name></RECORD>";
+}
+
+/// "Id=Name" of each row, as `read` gets them, and the number of documents that it got.
+std::pair<std::vector<std::string>, int> RowsRead(const std::string& answer, size_t rowsPerSlice)
+{
+    std::pair<std::vector<std::string>, int> read;
+    const auto take = [&](const AnswerDocument& document) {
+        ++read.second;
+        for (const pugi::xml_node row : document.Rows())
+            read.first.push_back(row.child_value("Id") + std::string("=") + row.child_value("Name"));
+    };
+    if (rowsPerSlice == 0)
+        take(AnswerDocument(answer));
+    else
+        AnswerDocument::ReadInSlices(answer, rowsPerSlice, take);
+    return read;
+}
+
+TEST(AnswerReading, ALargeAnswerIsReadInSlicesOfRowsAndOtherwiseWhole)
+{
+    const std::string escaped = "<RECORD><Id>3</Id><Name>&lt;Drei&gt; &amp; Co</Name></RECORD>";
+    const std::vector<std::tuple<const char*, std::string, int>> cases{
+        {"plain rows",
+         R"(<?xml version="1.0" encoding="UTF-8"?><root>)" + Row(1) + Row(2) + escaped + Row(4) + Row(5) + "</root>",
+         3},
+        {"rows without a text", "<root><RECORD><Id>1</Id><Name/></RECORD>" + Row(2) + Row(3) + "</root>", 2},
+        {"an empty row", "<root>" + Row(1) + "<RECORD/>" + Row(3) + "</root>", 1},
+        {"rows within rows",
+         "<root><RECORD><Id>1</Id><RECORD><Id>9</Id></RECORD></RECORD>" + Row(2) + Row(3) + "</root>", 1},
+        {"rows within other elements",
+         "<root><TABLE>" + Row(1) + Row(2) + "</TABLE><TABLE>" + Row(3) + "</TABLE></root>", 1},
+        {"an end of a row in CDATA",
+         "<root>" + Row(1) + "<RECORD><Id>2</Id><Name><![CDATA[x</RECORD><RECORD>]]></Name></RECORD>" + Row(3) +
+             "</root>",
+         1},
+        {"rows on lines of their own", "<root>\n" + Row(1) + "\n" + Row(2) + "\n" + Row(3) + "\n</root>", 1},
+        {"no rows", "<root></root>", 1},
+    };
+    for (const auto& [what, answer, documents] : cases) {
+        SCOPED_TRACE(what);
+        const auto [rows, sliced] = RowsRead(answer, 2);
+        EXPECT_EQ(rows, RowsRead(answer, 0).first);
+        EXPECT_EQ(sliced, documents);
+    }
+}
+
+TEST(AnswerReading, RowsOfALargeAnswerShareTheTextsThatTheyRepeatInAnyOrder)
+{
+    const QStringList towns{"Aurich", "Stuhr", "Friesoythe"};
+    std::string xml = "<root>";
+    for (int row = 0; row < 1000; ++row) {
+        // A town of its own now and then, also after the first rows have shown that the towns repeat.
+        const std::string town = row % 97 == 0 ? "Ort " + std::to_string(row) : towns[row % 3].toStdString();
+        xml += "<RECORD><Id>" + std::to_string(row + 1) + "</Id><Name>Kunde " + std::to_string(row) + "</Name><City>" +
+               town + "</City></RECORD>";
+    }
+    const auto records = Await(wire::ReadRecords(Customer::StaticInfo(), {}, xml + "</root>"));
+    ASSERT_EQ(records.size(), 1000u);
+    const auto customer = [&](int row) { return std::static_pointer_cast<Customer>(records[size_t(row)]); };
+    for (int row = 0; row < 1000; ++row) {
+        EXPECT_EQ(customer(row)->Name, QString("Kunde %1").arg(row));
+        EXPECT_EQ(customer(row)->City, row % 97 == 0 ? QString("Ort %1").arg(row) : towns[row % 3]);
+    }
+    EXPECT_EQ(customer(1)->City.constData(), customer(997)->City.constData());
+    customer(1)->City.append(" (Ostfriesland)");
+    EXPECT_EQ(customer(997)->City, "Stuhr");
+}
+
+TEST(AnswerReading, AnAnswerCutShortOrRefusedGivesNoRowsButAnError)
+{
+    for (const std::string& answer : {"<root>" + Row(1) + Row(2) + "<RECORD><Id>3</Id><Na", "<root>" + Row(1) + Row(2),
+                                      std::string("NOK"), std::string()}) {
+        int documents = 0;
+        EXPECT_THROW(AnswerDocument::ReadInSlices(answer, 1, [&](const AnswerDocument&) { ++documents; }), Error)
+            << answer;
+        EXPECT_EQ(documents, 0) << answer;
     }
 }
 

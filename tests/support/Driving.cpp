@@ -242,6 +242,22 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     SettleWidgets();
 }
 
+void TypeKeys(const QString& text)
+{
+    SettleWidgets();
+    for (const QChar character : text) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Layer::MainWindow();
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(character.toUpper().unicode()), QString(character), {});
+    }
+    SettleWidgets();
+}
+
+QString FocusedName()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
 void Choose(const QString& path, const QString& text)
 {
     QWidget* widget = WaitUntilUsable(path);

@@ -46,6 +46,10 @@ void Type(const QString& path, const QString& text);
 void Fill(const QString& path, const QString& text);
 /// Presses a key wherever the focus is.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+/// Types the text, letter by letter, wherever the focus is.
+void TypeKeys(const QString& text);
+/// The object name of the widget that has the focus; empty for none.
+QString FocusedName();
 /// Picks the item of a combo box, or the tab of a tab widget, that has this text.
 void Choose(const QString& path, const QString& text);
 /// Clicks the entry of the open menu that has this object name or text.

@@ -1,10 +1,9 @@
 #include "support/StoreTest.h"
+#include "core/Task.h"
 
 #include "store/Globals.h"
 #include "store/OrderStateSeeds.h"
 #include "store/ServerAccess.h"
-
-#include <QThreadPool>
 
 namespace korvane {
 
@@ -32,7 +31,7 @@ bool IsQuiet()
     // Twice, because work that has just ended on the pool continues through an event.
     for (int round = 0; round < 2; ++round) {
         QCoreApplication::processEvents();
-        if (ServerAccess::PendingRequests() > 0 || QThreadPool::globalInstance()->activeThreadCount() > 0)
+        if (ServerAccess::PendingRequests() > 0 || RunningInBackground() > 0)
             return false;
     }
     return true;

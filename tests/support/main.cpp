@@ -1,10 +1,10 @@
 #include "core/LocalTime.h"
+#include "core/Task.h"
 #include "support/ScratchHome.h"
 #include "support/Testing.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
-#include <QThreadPool>
 
 namespace korvane {
 namespace {
@@ -25,7 +25,7 @@ public:
 
     void OnTestEnd(const testing::TestInfo&) override
     {
-        QThreadPool::globalInstance()->waitForDone();
+        WaitForBackground();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -37,6 +37,34 @@ TEST(Dialog, OnlyYesAndEnterAcceptAQuestion)
     }
 }
 
+TEST(Dialog, AButtonThatIsOffDuringItsCommandKeepsTheFocusAndEnterNeverCancels)
+{
+    const TestWindow window;
+    auto* dialog = new Dialog("Abwesenheit");
+    dialog->SetBody(LineEdit("textBox"));
+    QPushButton* save = dialog->AddButton(Button("btnSave", "Speichern"));
+    dialog->AddCancelButton();
+    int saved = 0;
+    // As a command does that waits for the server.
+    QObject::connect(save, &QPushButton::clicked, dialog, [&] {
+        ++saved;
+        save->setEnabled(false);
+    });
+    const Task<bool> shown = dialog->ShowAsync();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "btnSave");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(saved, 1);
+    EXPECT_NE(FocusedName(), "btnAbort");
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Space);
+    EXPECT_FALSE(shown.IsDone());
+    save->setEnabled(true);
+    EXPECT_EQ(FocusedName(), "btnSave");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(Await(shown));
+}
+
 TEST(Dialog, StacksAndItsResultOutlivesIt)
 {
     const TestWindow window;

@@ -43,5 +43,18 @@ TEST(Painting, TextWrapsBetweenWordsAndElidesAWordTooLongForItsLine)
     }
 }
 
+TEST(Painting, AWordTooLongForItsLineIsBrokenOverLinesWhereTheWholeTextMustShow)
+{
+    const QFont font = theme::Font();
+    const QFontMetricsF metrics(font);
+    const QString text = "Unterlagen unter https://service.example.de/auftraege/4711/anhang-2026-12-30.pdf bitte";
+    const double width = metrics.horizontalAdvance("Unterlagen unter") + 1;
+    const QStringList lines = ui::WrapText(text, font, width, 0, ui::LongWord::Broken);
+    EXPECT_GT(lines.size(), 3);
+    EXPECT_EQ(lines.join("").remove(u' '), QString(text).remove(u' ')) << lines.join(" / ").toStdString();
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+}
+
 } // namespace
 } // namespace korvane

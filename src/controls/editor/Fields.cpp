@@ -306,9 +306,10 @@ Field ChoiceField(const FieldColumn& column, const std::vector<Choice>& choices)
     return Combo(box, column);
 }
 
-Field RowChoiceField(const FieldColumn& column, const TableInfo& table, int noneValue)
+Field RowChoiceField(const FieldColumn& column, const TableInfo& table, std::optional<int> noneValue)
 {
-    const Field field = ChoiceField(column, {{noneValue, Lang::GetString("unknown")}});
+    const Field field = ChoiceField(column, noneValue ? std::vector<Choice>{{*noneValue, Lang::GetString("unknown")}}
+                                                      : std::vector<Choice>{});
     AddRows(static_cast<QComboBox*>(field.Input()), &table, field.Binding());
     return field;
 }

@@ -2,6 +2,8 @@
 
 #include "controls/editor/Field.h"
 
+#include <optional>
+
 namespace korvane {
 
 /// A column as fields name it: `&R::Name`.
@@ -69,8 +71,9 @@ struct Choice
     QString text;
 };
 Field ChoiceField(const FieldColumn& column, const std::vector<Choice>& choices);
-/// A drop-down of a table's rows, read once, after an entry "unbekannt" that stores `noneValue`.
-Field RowChoiceField(const FieldColumn& column, const TableInfo& table, int noneValue = 0);
+/// A drop-down of a table's rows, read once, after an entry "unbekannt" that stores `noneValue`. Without one, a value
+/// that is none of the rows shows no entry and "Bitte wählen", until a row is chosen.
+Field RowChoiceField(const FieldColumn& column, const TableInfo& table, std::optional<int> noneValue = 0);
 /// A text picked in a SelectBoxString; `Keep` the box to give it other entries later.
 Field TextChoiceField(const FieldColumn& column, const QStringList& texts = {});
 

@@ -138,8 +138,7 @@ void FilterRow::BuildValueInputs()
     m_find = m_text->addAction(ui::Icon("search"), QLineEdit::TrailingPosition);
     m_find->setToolTip("Aus der Liste wählen");
     m_suggestions = new QStringListModel(this);
-    m_text->setCompleter(new QCompleter(m_suggestions, this));
-    m_text->completer()->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    ui::Suggestions(m_text, m_suggestions);
     connect(m_find, &QAction::triggered, this, &FilterRow::PickRelation);
     connect(m_text, &QLineEdit::textEdited, this, &FilterRow::Suggest);
 

@@ -1,6 +1,7 @@
 #include "controls/list/MarkupList.h"
 
 #include "controls/list/ListTemplates.h"
+#include "ui/Painting.h"
 #include "ui/StateOverlay.h"
 #include "ui/Theme.h"
 
@@ -73,6 +74,8 @@ public:
             painter->fillRect(rect, theme::Hover);
         }
         painter->fillRect(rect.left(), rect.bottom(), rect.width(), 1, theme::RowLine);
+        if ((option.state & QStyle::State_HasFocus) && m_list->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            ui::PaintFocusRing(*painter, rect);
         m_list->m_item.Paint(*painter, rect.adjusted(0, 0, 0, -RowGap), m_list->m_bindingsOfRow(index.row()));
     }
 

@@ -1,5 +1,7 @@
 #include "controls/list/RecordListView.h"
 
+#include "ui/KeyboardRules.h"
+
 #include <QContextMenuEvent>
 #include <QScopedValueRollback>
 
@@ -97,6 +99,8 @@ void RecordListView::selectionChanged(const QItemSelection& selected, const QIte
 
 void RecordListView::keyPressEvent(QKeyEvent* event)
 {
+    if (ui::keyboard::SelectCurrentFirst(this, event))
+        return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && Current())
         emit RowActivated();

@@ -1,6 +1,5 @@
 #include "features/board/BoardView.h"
 
-#include "controls/list/OrderDrag.h"
 #include "features/board/EmployeeCaption.h"
 #include "features/board/Lanes.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -19,7 +18,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -259,6 +257,21 @@ void BoardView::paintEvent(QPaintEvent* event)
 
     if (m_dropPoint)
         PaintDropMark(painter, *m_dropPoint);
+    // The arrow keys scroll the board once Tab has reached it.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        ui::PaintFocusRing(painter, viewport()->rect());
+}
+
+void BoardView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void BoardView::PaintDropMark(QPainter& painter, QPoint point) const
@@ -527,88 +540,9 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event)
         emit AbsenceDoubleClicked(hit->employeeId, hit->bar->absence->Id);
 }
 
-// Dropping
-
-std::optional<int> BoardView::BarIdOf(const QMimeData* data)
-{
-    static const QRegularExpression number(QRegularExpression::anchoredPattern("[1-9][0-9]{0,9}"));
-    if (!data || !data->hasFormat(BarMimeType))
-        return std::nullopt;
-    const QString text = QString::fromLatin1(data->data(BarMimeType));
-    bool isNumber = false;
-    const int id = text.toInt(&isNumber);
-    if (!number.match(text).hasMatch() || !isNumber)
-        return std::nullopt;
-    return id;
-}
-
 void BoardView::SetBarDragRunner(std::function<void(int)> runner)
 {
     barDragRunner = std::move(runner);
-}
-
-bool BoardView::Accepts(const QMimeData* data) const
-{
-    return OrderDrag::FromMimeData(data) || BarIdOf(data) || (data && data->hasFormat(AbsenceMimeType));
-}
-
-void BoardView::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (Accepts(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-std::optional<BoardView::DropPlace> BoardView::DropAt(QPoint point) const
-{
-    const int height = (point.y() + verticalScrollBar()->value() - HeaderHeight) % Lanes::RowHeight;
-    const auto hit = HitAt(point, height > 45);
-    if (!hit || hit->time < LocalTime::Now())
-        return std::nullopt;
-    return DropPlace{*hit, height <= 30};
-}
-
-void BoardView::dragMoveEvent(QDragMoveEvent* event)
-{
-    const QPoint point = event->position().toPoint();
-    if (!Accepts(event->mimeData()) || !DropAt(point)) {
-        m_dropPoint.reset();
-        viewport()->update();
-        return event->ignore();
-    }
-    m_dropPoint = point;
-    viewport()->update();
-    event->acceptProposedAction();
-}
-
-void BoardView::dragLeaveEvent(QDragLeaveEvent* /*event*/)
-{
-    m_dropPoint.reset();
-    viewport()->update();
-}
-
-void BoardView::dropEvent(QDropEvent* event)
-{
-    m_dropPoint.reset();
-    viewport()->update();
-    const auto place = DropAt(event->position().toPoint());
-    if (!place)
-        return event->ignore();
-    const auto& [hit, snap] = *place;
-    const QMimeData* data = event->mimeData();
-    if (const auto orders = OrderDrag::FromMimeData(data)) {
-        event->acceptProposedAction();
-        emit OrdersDropped(orders->orderIds, orders->shift, hit.employeeId, hit.time, snap);
-    } else if (const auto itemId = BarIdOf(data)) {
-        event->acceptProposedAction();
-        emit BarDropped(*itemId, hit.employeeId, hit.time, snap);
-    } else if (data->hasFormat(AbsenceMimeType)) {
-        event->acceptProposedAction();
-        emit AbsenceTokenDropped(hit.employeeId, hit.time);
-    } else {
-        event->ignore();
-    }
 }
 
 } // namespace korvane::board

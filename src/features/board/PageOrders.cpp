@@ -165,6 +165,7 @@ OrdersView* PageOrders::ShowEditor(KorvaneOrdersPtr order)
     if (editor->ControlsEnabled()) {
         auto* ok = ui::PrimaryButton("ButtonOk", "Speichern");
         sheet->AddAction(ok);
+        sheet->SetDefaultButton(ok);
         // A date or number that the editor refuses keeps the sheet open and says so above its buttons.
         ui::OnCommand(ok, sheet, [this, sheet, editor, order] {
             emit EditorOkPressed(order);

@@ -42,12 +42,18 @@ struct Bubble
                                   -BubbleMargin / 2);
         const QRect inner = bubble.box.adjusted(BubblePadding, BubblePadding, -BubblePadding, -BubblePadding);
         bubble.label = {inner.topLeft(), QSize(inner.width(), small.height())};
-        const auto lines = int(ui::WrapText(message.ChatText, theme::Font(), inner.width()).size());
+        const auto lines = int(Lines(message, inner.width()).size());
         bubble.text = {bubble.label.bottomLeft() + QPoint(0, 4),
                        QSize(inner.width(), std::max(1, lines) * body.lineSpacing())};
         bubble.footer = {bubble.text.bottomLeft() + QPoint(0, 4), QSize(inner.width(), small.height())};
         bubble.accepted = {bubble.footer.bottomLeft(), QSize(inner.width(), message.Accepted ? small.height() : 0)};
         return bubble;
+    }
+
+    /// The whole text, however long its words: a message is read in the bubble, with nothing cut.
+    static QStringList Lines(const KorvaneChat& message, int width)
+    {
+        return ui::WrapText(message.ChatText, theme::Font(), width, 0, ui::LongWord::Broken);
     }
 
     static int HeightOf(const KorvaneChat& message, int width)
@@ -126,7 +132,7 @@ public:
         painter->setFont(theme::Font());
         painter->setPen(theme::Text);
         painter->drawText(bubble.text, Qt::AlignLeft | Qt::AlignTop,
-                          ui::WrapText(message->ChatText, theme::Font(), bubble.text.width()).join(u'\n'));
+                          Bubble::Lines(*message, bubble.text.width()).join(u'\n'));
         ui::PaintText(*painter, bubble.footer, Footer(*message), theme::SmallFont(), theme::TextSecondary);
         ui::PaintText(*painter, bubble.accepted, Acceptance(*message), theme::SmallFont(), theme::Success);
         painter->restore();

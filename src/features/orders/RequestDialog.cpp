@@ -125,6 +125,8 @@ void RequestDialog::Prepare()
     m_offer->setVisible(request);
     m_confirm->setVisible(openOrder);
     m_delete->setVisible(state == OrderStateId::PartnerOffer);
+    // Enter stores what was typed; it never makes an offer, nor marks one as deleted.
+    SetDefaultButton(request ? m_save : openOrder ? m_confirm : nullptr);
     for (const char* name : {"textBoxOrderNumber", "textboxCustomeNumber"})
         m_form->findChild<QWidget*>(name)->setEnabled(request || openOrder);
     m_form->findChild<QWidget*>("textboxPP_Amount")->setEnabled(request);

@@ -14,6 +14,7 @@
 #include "ui/AddressColumns.h"
 #include "ui/Buttons.h"
 #include "ui/Inputs.h"
+#include "ui/KeyboardRules.h"
 #include "ui/Labels.h"
 #include "ui/Layout.h"
 #include "ui/Message.h"
@@ -146,7 +147,7 @@ QWidget* WizardNewOrder::OrderStep()
     // A star marks what OK waits for. Duration and short description share a line, so that the step fits a small
     // screen without scrolling.
     m_orderForm =
-        Form{RowChoiceField(&R::OrderTypeId, KorvaneOrderType::StaticInfo())
+        Form{RowChoiceField(&R::OrderTypeId, KorvaneOrderType::StaticInfo(), std::nullopt)
                  .Named("comboOrderType")
                  .Caption("Auftragsart *")
                  .OnEdit([this] { ChooseOrderType(); }),
@@ -202,8 +203,12 @@ void WizardNewOrder::StepTo(int index)
     index = std::clamp(index, 0, m_steps->count() - 1);
     if (m_steps->currentIndex() != index)
         m_steps->setCurrentIndex(index);
+    const bool last = index == m_steps->count() - 1;
     m_back->setEnabled(index > 0);
-    m_next->setEnabled(index < m_steps->count() - 1);
+    m_next->setEnabled(!last);
+    // Enter goes on to the next step, and on the last one stores the order; the step's first input takes the keys.
+    SetDefaultButton(last ? m_ok : m_next);
+    ui::keyboard::FocusFirstInput(m_steps->widget(index));
 }
 
 void WizardNewOrder::Evaluate()

@@ -1,6 +1,7 @@
 #include "store/wire/RecordReader.h"
 
 #include "core/Error.h"
+#include "core/Heap.h"
 #include "core/Log.h"
 #include "store/LoV.h"
 #include "store/wire/WireText.h"
@@ -11,6 +12,15 @@ namespace {
 
 constexpr size_t LargeAnswer = 128 * 1024;
 constexpr size_t RowsWorthAPool = 500;
+/// About a megabyte of answer.
+constexpr size_t RowsPerSlice = 1000;
+/// A column is looked up until this many of its texts have shown whether they repeat: more than half of them new,
+/// and the column's texts are taken as they come.
+constexpr size_t TrialTexts = 64;
+/// Texts beyond this many in a column are no longer kept for sharing, which bounds what a read keeps beside its rows.
+constexpr size_t MostRepeats = 4096;
+/// Longer texts are seldom the same.
+constexpr size_t LongestRepeat = 256;
 
 template <class T>
 bool SetIfRead(T& target, const std::optional<T>& value)
@@ -39,9 +49,10 @@ RecordReader::RecordReader(const TableInfo& table, FillRules rules) : m_rules(ru
 
 void RecordReader::Read(const AnswerDocument& answer)
 {
-    if (answer.Rows().size() >= RowsWorthAPool)
+    if (answer.Rows().size() >= RowsWorthAPool && !m_pool)
         m_pool.emplace();
-    m_records.reserve(answer.Rows().size());
+    if (m_records.empty())
+        m_records.reserve(answer.Rows().size());
     for (const pugi::xml_node row : answer.Rows())
         ReadRow(row);
     m_slots.clear();
@@ -74,13 +85,15 @@ RecordReader::Slot& RecordReader::SlotAt(size_t position, const char* name)
     return m_slots[position];
 }
 
-RecordReader::Slot RecordReader::MakeSlot(const char* name) const
+RecordReader::Slot RecordReader::MakeSlot(const char* name)
 {
     Slot slot{.name = name};
     const QString columnName = QString::fromUtf8(name);
     if (const Column* column = m_blank->Info().Find(columnName); column && column->IsScalar() && !column->IsLookup()) {
         if ((column->IsStored() || m_rules.virtualFields) && (column->type != ColumnType::Xml || m_rules.xmlColumns))
             slot.column = column;
+        if (slot.column && slot.column->type == ColumnType::Text)
+            slot.repeats = &m_repeats[slot.column];
     }
     for (size_t index = 0; m_rules.customFields && index < m_blank->customFields.size(); ++index) {
         if (m_blank->customFields[index].FieldName == columnName)
@@ -122,7 +135,7 @@ bool RecordReader::AssignColumn(Slot& slot, Table& record, std::string_view text
         if (text != slot.lastText) {
             const bool isBroken = column.type == ColumnType::Xml && !IsXmlDocument(text);
             slot.lastText = text;
-            slot.lastValue = isBroken ? QString() : MakeText(text);
+            slot.lastValue = isBroken ? QString() : SharedText(slot.repeats, text);
         }
         column.In<QString>(record) = slot.lastValue;
         return true;
@@ -132,6 +145,24 @@ bool RecordReader::AssignColumn(Slot& slot, Table& record, std::string_view text
 QString RecordReader::MakeText(std::string_view utf8)
 {
     return m_pool ? m_pool->FromUtf8(utf8) : QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QString RecordReader::SharedText(Repeats* repeats, std::string_view utf8)
+{
+    // A short answer is not worth the lookups.
+    if (!m_pool || !repeats || repeats->isGivenUp || utf8.size() > LongestRepeat)
+        return MakeText(utf8);
+    ++repeats->looked;
+    if (const auto found = repeats->texts.find(utf8); found != repeats->texts.end())
+        return found->second;
+    const QString text = MakeText(utf8);
+    if (repeats->texts.size() < MostRepeats)
+        repeats->texts.emplace(utf8, text);
+    if (repeats->looked == TrialTexts && repeats->texts.size() > TrialTexts / 2) {
+        repeats->isGivenUp = true;
+        repeats->texts = {};
+    }
+    return text;
 }
 
 Task<Records<Table>> RecordReader::Finish()
@@ -152,18 +183,23 @@ Task<Records<Table>> RecordReader::Finish()
 
 Task<> ReadAnswer(std::string utf8, std::function<void(const AnswerDocument&)> read)
 {
-    const auto parse = [&] { read(AnswerDocument(std::move(utf8))); };
     if (utf8.size() < LargeAnswer)
-        parse();
+        read(AnswerDocument(std::move(utf8)));
     else
-        co_await RunInBackground(parse);
+        co_await RunInBackground([&] { AnswerDocument::ReadInSlices(std::move(utf8), RowsPerSlice, read); },
+                                 BackgroundThread::Reader);
 }
 
 Task<Records<Table>> ReadRecords(const TableInfo& table, FillRules rules, std::string utf8)
 {
+    const bool isLarge = utf8.size() >= LargeAnswer;
     RecordReader reader(table, rules);
     co_await ReadAnswer(std::move(utf8), [&](const AnswerDocument& answer) { reader.Read(answer); });
-    co_return co_await reader.Finish();
+    Records<Table> records = co_await reader.Finish();
+    // The rows that these replace are given up once the caller has them.
+    if (isLarge)
+        heap::GiveBackSoon();
+    co_return records;
 }
 
 } // namespace korvane::wire

@@ -6,6 +6,7 @@
 #include "ui/style/Painters.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QHeaderView>
@@ -33,6 +34,13 @@ bool ReactsToWheel(const QObject* object)
 {
     return qobject_cast<const QComboBox*>(object) || qobject_cast<const QAbstractSpinBox*>(object) ||
            qobject_cast<const QSlider*>(object);
+}
+
+/// The user has moved the focus by keyboard in the window, which then shows where the focus is.
+bool KeyboardInUse(const QWidget* widget)
+{
+    const QWidget* focused = widget ? widget : QApplication::focusWidget();
+    return focused && focused->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void PolishCalendar(QCalendarWidget* calendar)
@@ -95,6 +103,9 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
     case PE_FrameFocusRect:
         if (widget && (widget->inherits("QCheckBox") || widget->inherits("QRadioButton")) && HasKeyboardFocus(*option))
             ui::PaintBox(*painter, rect, theme::Hover, theme::Accent, 2);
+        // A tree paints the ring of its current row without naming itself.
+        else if ((!widget || qobject_cast<const QAbstractItemView*>(widget)) && KeyboardInUse(widget))
+            ui::PaintFocusRing(*painter, rect);
         return;
     case PE_FrameTabWidget:
         return painter->fillRect(rect.left(), rect.top(), rect.width(), 1, theme::Hairline);

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
+#include <QScrollBar>
 
 namespace korvane {
 namespace {
@@ -95,6 +96,55 @@ TEST_F(OrderOverlaysTest, TheEditorSavesOnOkKeepsARefusedSaveOpenAndCancelChange
     Click("WizardTemplateFixBorderTitle/ButtonOk");
     EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
     EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->ShortDescription, "Filter tauschen");
+}
+
+TEST_F(OrderOverlaysTest, TheKeysReachNeuWhoseEnterOpensTheWizardAndTheEditorSheetSavesOnEnterAndClosesOnEscape)
+{
+    OrderPlannerPage* page = OpenBoard();
+    QApplication::setActiveWindow(client.shell.get());
+    QStringList passed;
+    for (int tab = 0; tab < 80 && FocusedName() != "btnAdd"; ++tab) {
+        Press(Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->isVisible()) << tab;
+        passed << FocusedName();
+    }
+    ASSERT_EQ(FocusedName(), "btnAdd") << passed.join(", ").toStdString();
+    SaveScreenshot(page, "board-keys-neu");
+    Press(Qt::Key_Return);
+    WaitForWidget("WizardNewOrder");
+    EXPECT_EQ(FocusedName(), "TextBoxCustomerSearch");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(FindVisible("WizardNewOrder"));
+    EXPECT_EQ(FocusedName(), "btnAdd");
+    // Further on, the board takes the arrow keys and scrolls its rows.
+    for (int tab = 0; tab < 80 && FocusedName() != "GantGridView"; ++tab)
+        Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "GantGridView");
+    SaveScreenshot(page, "board-keys-board");
+    auto* rows = static_cast<QAbstractScrollArea*>(QApplication::focusWidget())->verticalScrollBar();
+    const int top = rows->value();
+    Press(Qt::Key_Down);
+    EXPECT_GT(rows->value(), top);
+
+    const auto order = ShownOrder(page, OrderStateId::New);
+    ASSERT_TRUE(order);
+    const QString before = order->ShortDescription;
+    for (const bool save : {false, true}) {
+        emit page->Orders()->ListViewItemRightClick(QCursor::pos(), order);
+        ChooseMenu("menuOrderBaseData");
+        WaitForWidget("WizardTemplateFixBorderTitle/ButtonOk");
+        QApplication::setActiveWindow(client.shell.get()); // which the closed menu leaves without one here
+        ASSERT_TRUE(Find("WizardTemplateFixBorderTitle")->isAncestorOf(QApplication::focusWidget()));
+        Type("WizardTemplateFixBorderTitle/ShortDescription", save ? "Mit Enter gespeichert" : "Nur angesehen");
+        if (save)
+            SaveScreenshot(page, "board-keys-editor");
+        // Escape takes back what was typed into the input first, and then closes the sheet.
+        for (int press = 0; press < (save ? 1 : 2); ++press)
+            Press(save ? Qt::Key_Return : Qt::Key_Escape);
+        EXPECT_TRUE(Eventually([] { return !FindVisible("WizardTemplateFixBorderTitle"); }));
+        EXPECT_EQ(Await(Table::Get<KorvaneOrders>(order->Id))->ShortDescription,
+                  save ? "Mit Enter gespeichert" : before);
+    }
 }
 
 TEST_F(OrderOverlaysTest, AnUnreadableDateStopsTheSaveInWordsAndNothingIsStored)

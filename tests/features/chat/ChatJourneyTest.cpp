@@ -1,9 +1,11 @@
 #include "store/tables/crm/KorvaneChat.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "support/DispatcherSteps.h"
 #include "support/WindowTest.h"
 #include "ui/EmptyState.h"
 
 #include <QListView>
+#include <QToolButton>
 
 namespace korvane {
 
@@ -91,6 +93,39 @@ TEST_F(ChatJourney, AFlagIsToldAndAColleagueSeesItReadsItAndAnswers)
     SaveScreenshot(client->shell.get(), "chat-nothing-found");
     Fill("chatControl/autoSuggestBox", "");
     ASSERT_TRUE(Eventually([&] { return !empty->isVisible(); }));
+}
+
+TEST_F(ChatJourney, TwoMessagesInARowBesideTheBoardKeepTheBoxAndLeaveTheBoardAlone)
+{
+    const KorvaneOrdersPtr order = All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
+    client.emplace(server);
+    client->SignIn("dispo");
+    OpenBoard(*client);
+    Await(client->shell->ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber}));
+    Settle();
+    Click("TextBoxNewMessage");
+    // The second is long, with a link that is wider than the pane: it is read whole in its bubble.
+    const QStringList sent{
+        "Material ist bestellt",
+        "Kommt morgen früh mit der ersten Lieferung. Die Unterlagen liegen unter "
+        "https://service.example.de/auftraege/lieferungen/2026-12-31/lieferschein-A-4711-und-A-4712.pdf, bitte vor "
+        "dem Einsatz ausdrucken und dem Kunden zur Unterschrift vorlegen. Bei Rückfragen bitte im Lager anrufen, "
+        "Durchwahl 212."};
+    for (const QString& text : sent) {
+        TypeKeys(text);
+        Press(Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(FocusedName(), "TextBoxNewMessage") << text.toStdString();
+        EXPECT_EQ(TextOf("TextBoxNewMessage"), "");
+    }
+    SaveScreenshot(client->shell.get(), "chat-two-messages");
+    QStringList stored;
+    for (const auto& message : All<KorvaneChat>(Where(&KorvaneChat::ObjectId, order->Id)))
+        stored << message->ChatText;
+    EXPECT_THAT(stored, testing::IsSupersetOf(sent));
+    // The letters and spaces went into the box, none to the board's switches.
+    EXPECT_FALSE(Find<QToolButton>("togglebuttonTimer")->isChecked());
+    EXPECT_TRUE(Find("listViewOrders")->isEnabled());
 }
 
 } // namespace

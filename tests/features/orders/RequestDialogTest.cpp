@@ -53,6 +53,37 @@ TEST_F(WindowTest, APartnerRequestBecomesAnOfferWithAVisitAtItsDueDate)
     EXPECT_FALSE(FindVisible("RequestDialog"));
 }
 
+TEST_F(WindowTest, ThePartnerDialogOpensOnItsFirstInputClosesOnEscapeAndSavesARequestOnEnter)
+{
+    const auto request = All<Order>(Where(&Order::OrderState, int(OrderStateId::PartnerRequest))).front();
+    client.Open("OrdersPage", request->Id);
+    for (const bool save : {false, true}) {
+        Click("btnPartnerRequest");
+        WaitForWidget("RequestDialog");
+        EXPECT_EQ(FocusedName(), "textBoxOrderNumber");
+        TypeKeys("AN-77");
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(FocusedName(), "textboxCustomeNumber");
+        TypeKeys("K-12");
+        if (save)
+            SaveScreenshot(client.shell.get(), "partner-request-keys");
+        if (save) {
+            Press(Qt::Key_Return);
+        } else {
+            // The first Escape takes back what was typed into the input, the second closes the dialog.
+            Press(Qt::Key_Escape);
+            EXPECT_EQ(TextOf("textboxCustomeNumber"), request->CustomerNumber);
+            Press(Qt::Key_Escape);
+        }
+        Settle();
+        EXPECT_FALSE(FindVisible("RequestDialog"));
+        const auto stored = Stored(request);
+        EXPECT_EQ(std::tuple(stored->OrderNumber, stored->CustomerNumber, stored->OrderState),
+                  save ? std::tuple(QString("AN-77"), QString("K-12"), int(OrderStateId::PartnerRequest))
+                       : std::tuple(request->OrderNumber, request->CustomerNumber, request->OrderState));
+    }
+}
+
 TEST_F(WindowTest, ARefusedOfferTakesItsVisitBackAndCancelLeavesTheOrderAlone)
 {
     const auto request = All<Order>(Where(&Order::OrderState, int(OrderStateId::PartnerRequest))).back();

@@ -8,6 +8,7 @@
 #include "support/StoreTest.h"
 #include "ui/EmptyState.h"
 
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -82,6 +83,61 @@ TEST_F(WizardTest, AnotherCustomerForAStoredOrderDropsTheServiceObjectButKeepsNu
     EXPECT_EQ(stored->NecessaryEmployeeCount, 2);
     EXPECT_EQ(stored->EarliestDate, LocalTime(2026, 3, 2));
     EXPECT_EQ(order->CustomerId, ahrens->Id);
+}
+
+TEST_F(WizardTest, TheKeysAloneLeadThroughEveryStepAndEnterNeverCancels)
+{
+    auto run = Start();
+    auto* steps = Find<QTabWidget>("FlipViewWizard");
+    EXPECT_EQ(FocusedName(), "TextBoxCustomerSearch");
+    // An empty search lists the first customers; the first arrow key chooses the first of them, not the second.
+    Press(Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(RowsOf("ListViewCustomer").size(), 2);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "ListViewCustomer");
+    Press(Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(TextOf("GridCustomerObject"), "Bäckerei Lange");
+    SaveScreenshot(&*window, "wizard-keys-customer");
+    // Enter on the chosen customer goes on; the next step's list takes the keys.
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(steps->currentIndex(), 1);
+    EXPECT_EQ(FocusedName(), "ListViewServiceObjects");
+    while (FocusedName() != "BtnNext" && FocusedName() != "BtnAbort")
+        Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "BtnNext");
+    Press(Qt::Key_Return);
+    // On the last step "Weiter" is off, and the focus is on the first input rather than on "Abbrechen": Enter stays.
+    EXPECT_EQ(steps->currentIndex(), 2);
+    EXPECT_EQ(FocusedName(), "comboOrderType");
+    SaveScreenshot(&*window, "wizard-keys-order");
+    Press(Qt::Key_Return);
+    Settle();
+    ASSERT_TRUE(FindVisible("WizardNewOrder"));
+
+    // The order types only, and none until one is chosen.
+    auto* types = Find<QComboBox>("comboOrderType");
+    EXPECT_EQ(types->count(), 1);
+    EXPECT_EQ(types->currentIndex(), -1);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(types->currentText(), "Wartung");
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "ShortDescription");
+    TypeKeys("Ofen");
+    Press(Qt::Key_Tab);
+    TypeKeys("Ofen prüfen");
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    Press(Qt::Key_Return);
+    const auto outcome = Await(run);
+    ASSERT_TRUE(outcome);
+    const auto stored = Stored(outcome->order);
+    EXPECT_EQ(std::tuple(stored->CustomerId, stored->ServiceObjectId, stored->OrderTypeId, stored->Description),
+              std::tuple(lange->Id, 0, type->Id, QString("Ofen prüfen")));
 }
 
 TEST_F(WizardTest, CancelLeavesTheHostsOrderAsItWas)

@@ -84,12 +84,40 @@ LocalTime::LocalTime(QDate date, QTime time)
         *this = LocalTime(date.year(), date.month(), date.day()).AddSeconds(time.msecsSinceStartOfDay() / 1000);
 }
 
+namespace {
+
+LocalTime WallClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return LocalTime(now.date(), now.time());
+}
+
+/// `KORVANE_TODAY=2027-01-01` runs the clock from that day on, at the time of day of the wall clock, so that the
+/// programs can be tried as on another day. Read once.
+int DaysAhead()
+{
+    static const int days = [] {
+        const QString given = qEnvironmentVariable("KORVANE_TODAY");
+        if (given.isEmpty())
+            return 0;
+        const std::optional<LocalTime> today = LocalTime::Parse(given);
+        if (!today || today->TimeOfDay().count() != 0) {
+            qWarning("KORVANE_TODAY=%s is no date such as 2027-01-01; the clock keeps the real day.",
+                     qPrintable(given));
+            return 0;
+        }
+        return WallClock().DaysTo(*today);
+    }();
+    return days;
+}
+
+} // namespace
+
 LocalTime LocalTime::Now()
 {
     if (const LocalTime fixed = fixedNow; fixed.IsSet())
         return fixed;
-    const QDateTime now = QDateTime::currentDateTime();
-    return LocalTime(now.date(), now.time());
+    return WallClock().AddDays(DaysAhead());
 }
 
 void LocalTime::FixNow(std::optional<LocalTime> now)

@@ -2,7 +2,6 @@
 #include "demo/Dice.h"
 #include "demo/Subjects.h"
 #include "demo/Trades.h"
-#include "geo/GeoCoordinate.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/crm/KorvaneServiceObject.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
@@ -61,19 +60,54 @@ public:
             m_plantByCustomer[plant->CustomerId] = plant;
     }
 
-    /// Two visits a day for each technician, up to yesterday: the planning cannot fill the past. In a load test they
-    /// lie on both sides of today.
+    /// Two orders a day for each technician, up to yesterday: the planning cannot fill the past. In a load test they
+    /// lie on both sides of today. PlanVisits plans them once they have their ids.
     void NewVisitedOrders()
     {
         const int wanted = m_data.size.visits;
         const int days = (wanted - 1) / (2 * m_data.size.technicians) + 1;
         LocalTime day = WorkingDaysBefore(m_data.today, m_data.size.bulk ? days / 2 : days);
         const LocalTime end = m_data.size.bulk ? day.AddMonths(12) : m_data.today;
+        int visits = 0;
         for (; day < end; day = day.AddDays(1)) {
             for (const KorvaneEmployeePtr& technician : m_data.technicians) {
-                if (std::ssize(m_data.visits) + 2 <= wanted && m_data.IsWorkingDay(day) && !IsAway(*technician, day))
-                    NewTour(technician, day);
+                if (visits + 2 <= wanted && m_data.IsWorkingDay(day) && !IsAway(*technician, day)) {
+                    for (int visit = 0; visit < 2; ++visit, ++visits)
+                        m_tours[day].push_back({NewOrderFor(*technician, day), technician});
+                }
             }
+        }
+    }
+
+    /// Plans each day's visits as the engine does, from the technician's home to the two customers and back. An order
+    /// for which the day has no room stays open. The orders are stored already, so what changes is stored here.
+    Task<> PlanVisits()
+    {
+        using S = OrderStateId;
+        std::map<int, std::vector<int>> orderIdsByState;
+        for (const auto& [day, tour] : m_tours) {
+            const std::vector<KorvaneOrderItemPtr> visits = co_await demo::PlanVisits(&m_data, day, tour, &m_dice);
+            for (const KorvaneOrderItemPtr& visit : visits) {
+                if (IsSent(day)) {
+                    visit->Order->OrderState = ReportedState(*visit, m_data.today, m_dice);
+                    orderIdsByState[visit->Order->OrderState].push_back(visit->Order->Id);
+                }
+                m_data.visits.push_back(visit);
+            }
+            for (const Assignment& visit : tour) {
+                if (std::ranges::find(visits, visit.order, &KorvaneOrderItem::Order) != visits.end())
+                    continue;
+                visit.order->OrderState = S::New;
+                visit.order->PlannedMinutes = visit.order->UsedMinutes = 0;
+                orderIdsByState[S::New].push_back(visit.order->Id);
+            }
+        }
+        using O = KorvaneOrders;
+        for (const auto& [state, ids] : orderIdsByState)
+            co_await Table::BulkSave<O>(&O::OrderState, state, WhereIn(&Table::Id, ids));
+        if (const std::vector<int>& open = orderIdsByState[S::New]; !open.empty()) {
+            co_await Table::BulkSave<O>(&O::PlannedMinutes, 0, WhereIn(&Table::Id, open));
+            co_await Table::BulkSave<O>(&O::UsedMinutes, 0, WhereIn(&Table::Id, open));
         }
     }
 
@@ -175,34 +209,28 @@ private:
         }
     }
 
+    /// The dispatcher has sent the visits of today and of the next working day to the devices, as the plan does, so
+    /// that some are sent on any day, also when today is free.
+    bool IsSent(LocalTime day) const { return day >= m_data.today && day <= m_data.WorkingDay(1); }
+
     int VisitedState(LocalTime day)
     {
         using S = OrderStateId;
-        // Today's visits are told by their times, once they are noted.
+        // The visits sent are told by their times, once they are noted.
         if (day >= m_data.today)
             return m_dice.OneOf({S::Planned, S::Planned, S::Submitted});
-        return m_dice.Percent(80) ? S::Processed
-                                  : m_dice.OneOf({S::Backed, S::Backed, S::Backed, S::Processing, S::Failed});
-    }
-
-    /// From home to two customers and back.
-    void NewTour(const KorvaneEmployeePtr& technician, LocalTime day)
-    {
-        LocalTime time(day.ToQDate(), QTime::fromString(technician->WorkingTime->Begin01, "HH:mm"));
-        double lat = technician->Lat;
-        double lng = technician->Lng;
-        for (const bool isLast : {false, true}) {
-            const KorvaneOrdersPtr order = NewOrderFor(*technician, day);
-            std::vector<TimeParts> parts{
-                {TimeTypeEnum::TimeTo, RideQuarters(lat, lng, *order)},
-                {TimeTypeEnum::WorkingTime, order->WorkingDurationNeeded() / MinutesPerQuarter}};
-            if (isLast)
-                parts.push_back({TimeTypeEnum::TimeToHome, RideQuarters(technician->Lat, technician->Lng, *order)});
-            time = NoteVisit(technician, order, time, parts);
-            if (day == m_data.today)
-                order->OrderState = ReportedState(*m_data.visits.back(), day, m_dice);
-            lat = order->CustomerLat;
-            lng = order->CustomerLng;
+        const int state = m_dice.Percent(80)
+                              ? S::Processed
+                              : m_dice.OneOf({S::Backed, S::Backed, S::Backed, S::Processing, S::Failed});
+        // Of every ten visits before today one has come back to be finished and one is still under way, so that the
+        // office has both on any day, also when today is free and no visit of today is under way.
+        switch (m_pastVisits++ % 10) {
+        case 3:
+            return S::Backed;
+        case 6:
+            return S::Processing;
+        default:
+            return state;
         }
     }
 
@@ -229,39 +257,13 @@ private:
         return order;
     }
 
-    double RideQuarters(double lat, double lng, const KorvaneOrders& order) const
-    {
-        const double km =
-            DistanceCalculator::GetDistanceBetweenTwoPoints(lat, lng, order.CustomerLat, order.CustomerLng);
-        return km > 0 ? std::ceil(km / m_data.company->AirSpeed * 60 / MinutesPerQuarter) : 1;
-    }
-
-    /// The visit is inserted later, when its order has an id. Returns its end.
-    LocalTime NoteVisit(const KorvaneEmployeePtr& technician, const KorvaneOrdersPtr& order, LocalTime start,
-                        const std::vector<TimeParts>& parts)
-    {
-        const auto& visit = m_data.visits.emplace_back(std::make_shared<KorvaneOrderItem>());
-        visit->guid = m_dice.Guid();
-        visit->KorId = m_dice.Guid();
-        visit->Order = order;
-        visit->Employee = technician;
-        visit->EmployeeId = technician->Id;
-        visit->CustomerId = order->CustomerId;
-        visit->OrderItemNecessaryEmployeeCount = 1;
-        visit->TimePartsInfo = ToTimePartsInfo(parts);
-        visit->SupressHomeRide = parts.back().TimeType != TimeTypeEnum::TimeToHome;
-        visit->StartDateTime = start;
-        visit->EndDateTime = start.AddMinutes(TotalDrivingTime(parts) + order->WorkingDurationNeeded() - 1);
-        visit->SubItem_TimeNeeded = order->TimeNeeded;
-        visit->BeforeSave();
-        return visit->EndDateTime.AddMinutes(1);
-    }
-
     DemoData& m_data;
     Batch& m_batch;
     Dice m_dice{3};
+    int m_pastVisits = 0;
     QHash<int, std::vector<KorvaneCustomerPtr>> m_customersByRegion;
     QHash<int, KorvaneServiceObjectPtr> m_plantByCustomer;
+    std::map<LocalTime, std::vector<Assignment>> m_tours;
 };
 
 void NewHistory(Batch& batch, const KorvaneOrderItem& visit)
@@ -297,6 +299,7 @@ Task<> AddOrders(DemoData* data)
     book.NewVisitedOrders();
     book.NewOpenOrders();
     co_await batch.Insert();
+    co_await book.PlanVisits();
 
     for (const KorvaneOrderItemPtr& visit : data->visits) {
         visit->OrderId = visit->Order->Id;

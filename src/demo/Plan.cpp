@@ -14,9 +14,9 @@
 
 namespace korvane::demo {
 
-namespace {
-
 using planning::OrderItemList;
+
+namespace {
 
 /// The dispatcher has planned so many working days ahead; the further, the thinner.
 constexpr int DaysAhead = 5;
@@ -36,18 +36,18 @@ bool Suits(const KorvaneOrders& order, const KorvaneEmployee& technician, LocalT
            std::ranges::count(technician.Qualifications, order.QualificationId) > 0;
 }
 
-/// The oldest open orders, as copies that prefer one technician each, so that everybody has work and room for more.
-std::vector<KorvaneOrdersPtr> OrdersFor(const DemoData& data, LocalTime day, Dice& dice)
+/// The oldest open orders, each with the technician who is to have it, so that everybody has work and room for more.
+std::vector<Assignment> OrdersFor(const DemoData& data, LocalTime day, Dice& dice)
 {
     std::vector<KorvaneOrdersPtr> open = data.orders;
-    std::vector<KorvaneOrdersPtr> chosen;
+    std::vector<Assignment> chosen;
     for (const KorvaneEmployeePtr& technician : data.technicians) {
         int wanted = OrdersPerTechnician(data, day, dice);
         std::erase_if(open, [&](const KorvaneOrdersPtr& order) {
             if (wanted == 0 || !Suits(*order, *technician, day))
                 return false;
             --wanted;
-            chosen.emplace_back(Copy(order))->PreferredEmployeeId = technician->Id;
+            chosen.push_back({order, technician});
             return true;
         });
     }
@@ -56,10 +56,25 @@ std::vector<KorvaneOrdersPtr> OrdersFor(const DemoData& data, LocalTime day, Dic
 
 Task<OrderItemList> PlanDay(DemoData* data, LocalTime day, Dice* dice)
 {
+    OrderItemList visits = co_await PlanVisits(data, day, OrdersFor(*data, day, *dice), dice);
+    for (const KorvaneOrderItemPtr& visit : visits) {
+        co_await planning::StorePlannedOrder(visit->Order, visit);
+        co_await planning::WriteHistory(planning::HistoryEntry::Planned(visit->OrderId, visit->EmployeeId));
+    }
+    co_return visits;
+}
+
+} // namespace
+
+Task<OrderItemList> PlanVisits(const DemoData* data, LocalTime day, std::vector<Assignment> assignments, Dice* dice)
+{
+    const QScopedValueRollback companyId(Generell::CompanyId, data->company->Id);
+    // The engine plans copies that prefer the technician, so that the stored orders are left open to everybody.
     Planning run;
     run.now = day;
     run.employees = data->technicians;
-    run.orders = OrdersFor(*data, day, *dice);
+    for (const auto& [order, technician] : assignments)
+        run.orders.emplace_back(Copy(order))->PreferredEmployeeId = technician->Id;
     co_await run.CreateTimeLines(day, day);
     co_await run.AssignAllOrders();
 
@@ -70,14 +85,11 @@ Task<OrderItemList> PlanDay(DemoData* data, LocalTime day, Dice* dice)
         visit->KorId = dice->Guid();
         visit->CustomerId = planned->CustomerId;
         visit->Employee = planned->Employee;
-        visit->Order = *std::ranges::find(data->orders, planned->Id, &Table::Id);
-        co_await planning::StorePlannedOrder(visit->Order, visit);
-        co_await planning::WriteHistory(planning::HistoryEntry::Planned(visit->OrderId, visit->EmployeeId));
+        visit->Order =
+            std::ranges::find(assignments, planned->Id, [](const Assignment& a) { return a.order->Id; })->order;
     }
     co_return visits;
 }
-
-} // namespace
 
 int ReportedState(const KorvaneOrderItem& visit, LocalTime today, Dice& dice)
 {

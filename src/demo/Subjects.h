@@ -25,6 +25,19 @@ Task<> AddCampaigns(DemoData* data);
 Task<> AddSales(DemoData* data);
 
 class Dice;
+
+/// An order and the technician who is to visit it.
+struct Assignment
+{
+    KorvaneOrdersPtr order;
+    KorvaneEmployeePtr technician;
+};
+
+/// Plans the orders on that day as the engine does, each for its technician, after what is stored already, and answers
+/// a visit with `Order` and `Employee` filled for each order that finds a place. Nothing is stored.
+Task<std::vector<KorvaneOrderItemPtr>> PlanVisits(const DemoData* data, LocalTime day,
+                                                  std::vector<Assignment> assignments, Dice* dice);
+
 /// The state that the device has reported for a released visit of today, as of the middle of today's morning.
 int ReportedState(const KorvaneOrderItem& visit, LocalTime today, Dice& dice);
 /// The state of a visit whose order is in `orderState`: completed where the device has sent the work back, which is

@@ -1,6 +1,8 @@
 #include "app/AppFrame.h"
 #include "features/board/GantGrid.h"
 #include "features/board/OrderPlannerPage.h"
+#include "store/OrderStateId.h"
+#include "store/tables/orders/KorvaneOrderItem.h"
 #include "support/DispatcherSteps.h"
 #include "support/LayerWalk.h"
 #include "support/WindowTest.h"
@@ -50,9 +52,21 @@ TEST_P(PlanningWalk, TheBoardsDialogsAndPanelsShowTheirTextsWholeAt1366)
     walk.Look("Plantafel");
     walk.EachButton(page, "Plantafel", NotWalked);
     walk.EachMenuEntry([&] { OpenTheRowMenu(board); }, "Zeile", {"createroute"});
-    walk.EachMenuEntry([&] { OpenTheBarMenu(board); }, "Einsatz", Writes);
+    // A planned bar offers every entry. The demo plans some on every day, though the opening week may show only bars
+    // sent already; each step opens the same bar's menu, as one before it may have moved the board.
+    const ShownBar planned = ShowABarOf(board, OrderStateId::Planned);
+    ASSERT_TRUE(planned.item);
+    const auto openThePlannedBarsMenu = [&] {
+        const BarFits same = [&](const KorvaneOrderItem& item, const KorvaneOrders&) {
+            return item.Id == planned.item->Id;
+        };
+        if (!ShowABarOf(board, OrderStateId::Planned, same).item)
+            throw std::runtime_error("The planned bar is gone from the board.");
+        OpenTheBarMenu(board, *planned.item);
+    };
+    walk.EachMenuEntry(openThePlannedBarsMenu, "Einsatz", Writes);
     walk.Open("Einsatz", [&] {
-        OpenTheBarMenu(board);
+        openThePlannedBarsMenu();
         Press(Qt::Key_Escape);
     });
     walk.EachMenuEntry([] { RightClickTheFirstRow("listViewOrders"); }, "Auftrag");

@@ -1,4 +1,5 @@
 #include "demo/DemoData.h"
+#include "core/Rounding.h"
 #include "demo/Places.h"
 #include "geo/GeoCoordinate.h"
 #include "geo/OfflineGeocoder.h"
@@ -24,8 +25,9 @@ using DemoFill = StoreTest;
 
 constexpr demo::DemoSize Few{.technicians = 3, .customers = 9, .orders = 20, .visits = 12};
 
-/// Rows whose times contradict each other, by what is wrong with them.
-const std::pair<const char*, QString> TimeFlaws[] = {
+/// Rows whose times contradict each other, by what is wrong with them. "{today}" and "{now}" stand for the clock of the
+/// programs, which may run on another day than the database's.
+const std::pair<const char*, QString> TimeFlawsAt[] = {
     {"visits before their order came in",
      "KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = i.OrderId WHERE o.Created > i.StartDateTime"},
     {"chat messages read before they were sent", "KorvaneChat WHERE AcceptedDate < Created"},
@@ -34,16 +36,25 @@ const std::pair<const char*, QString> TimeFlaws[] = {
     {"forms received before the visit ended",
      "KorvaneReceive r JOIN KorvaneOrderItem i ON i.Id = r.OrderItemId WHERE r.Created < i.EndDateTime"},
     {"visits of today in another state than their times give as of half past ten",
-     "KorvaneOrders o JOIN KorvaneOrderItem i ON i.OrderId = o.Id WHERE date(i.StartDateTime) = date('now', "
-     "'localtime') "
+     "KorvaneOrders o JOIN KorvaneOrderItem i ON i.OrderId = o.Id WHERE date(i.StartDateTime) = {today} "
      "AND CASE WHEN time(i.EndDateTime) < '10:30' THEN o.OrderState NOT IN (8, 9) "
      "WHEN time(i.StartDateTime) < '10:30' THEN o.OrderState NOT IN (7, 10) ELSE o.OrderState IN (7, 8, 9, 10) END"},
-    {"activities made after they began",
-     "KorvaneActivity WHERE Created > StartDateTime AND StartDateTime < datetime('now', 'localtime')"},
+    {"activities made after they began", "KorvaneActivity WHERE Created > StartDateTime AND StartDateTime < {now}"},
     {"activities on a timeline before they were made",
      "KorvaneActivity a JOIN KorvaneObjectJoin j ON j.ObjectName2 = 'KorvaneActivity' AND j.ObjectId2 = a.Id "
      "WHERE j.Created < a.Created"},
 };
+
+std::vector<std::pair<const char*, QString>> TimeFlaws()
+{
+    const LocalTime now = LocalTime::Now();
+    std::vector<std::pair<const char*, QString>> flaws;
+    for (const auto& [flaw, rows] : TimeFlawsAt)
+        flaws.emplace_back(flaw, QString(rows)
+                                     .replace("{today}", "'" + now.ToString(u"yyyy-MM-dd") + "'")
+                                     .replace("{now}", "'" + now.ToIso() + "'"));
+    return flaws;
+}
 
 /// Rows whose states contradict what the devices reported and what finishing an order leaves.
 const std::pair<const char*, QString> StateFlaws[] = {
@@ -62,6 +73,8 @@ const std::pair<const char*, QString> StateFlaws[] = {
 
 /// Orders of a demo day that can be finished, that cannot yet, and that are finished already.
 const std::pair<const char*, QString> DayOfFinishing[] = {
+    {"visits sent to the devices and not yet begun",
+     "KorvaneOrders o JOIN KorvaneOrderItem i ON i.OrderId = o.Id WHERE o.OrderState IN (5, 6, 13)"},
     {"orders to be finished",
      "KorvaneOrders o WHERE OrderState = 8 AND EXISTS (SELECT 1 FROM KorvaneOrderItem WHERE OrderId = o.Id)"},
     {"orders whose work is under way",
@@ -104,7 +117,7 @@ TEST_F(DemoCompany, HangsTogether)
     };
     for (const auto& [flaw, rows] : flaws)
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
-    for (const auto& [flaw, rows] : TimeFlaws)
+    for (const auto& [flaw, rows] : TimeFlaws())
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
     for (const auto& [flaw, rows] : StateFlaws)
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
@@ -115,35 +128,95 @@ TEST_F(DemoCompany, HangsTogether)
 }
 
 // A released visit that the dispatcher takes back to plan it anew is the planned order's again, wherever its device had
-// got to: it can be moved on the board and released once more.
+// got to: it can be moved on the board and released once more. Which states the devices have reported depends on the
+// hour of the day, so the released visits are put into each.
 TEST_F(DemoCompany, AReleasedVisitTakenBackCanBeMovedAgain)
 {
     using Item = KorvaneOrderItem;
-    for (const int state : {OrderStateId::Pending, OrderStateId::Received, OrderStateId::Accepted,
-                            OrderStateId::Processing, OrderStateId::OnWayToCustomer}) {
-        const QString id = server.Value("SELECT min(i.Id) FROM KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = "
-                                        "i.OrderId WHERE NOT i.IsSplittedOrder AND o.OrderState = " +
-                                        QString::number(state));
-        ASSERT_FALSE(id.isEmpty()) << state;
-        Await(planning::RequestStorno(Await(Table::Get<Item>(id.toInt())), true));
-        const auto item = Await(Table::Get<Item>(id.toInt()));
+    const int states[] = {OrderStateId::Pending, OrderStateId::Received, OrderStateId::Accepted,
+                          OrderStateId::Processing, OrderStateId::OnWayToCustomer};
+    QStringList stateList;
+    for (const int state : states)
+        stateList << QString::number(state);
+    const QList<QStringList> released =
+        server.Sql("SELECT i.Id, o.Id FROM KorvaneOrderItem i JOIN KorvaneOrders o ON o.Id = i.OrderId WHERE NOT "
+                   "i.IsSplittedOrder AND o.OrderState IN (" +
+                   stateList.join(", ") + ") ORDER BY i.Id");
+    ASSERT_GE(released.size(), std::ssize(states));
+    for (int index = 0; const int state : states) {
+        const QStringList& row = released[index++];
+        server.Sql(QString("UPDATE KorvaneOrders SET OrderState = %1 WHERE Id = %2").arg(state).arg(row[1]));
+        Await(planning::RequestStorno(Await(Table::Get<Item>(row[0].toInt())), true));
+        const auto item = Await(Table::Get<Item>(row[0].toInt()));
         const auto order = Await(Table::Get<KorvaneOrders>(item->OrderId));
         EXPECT_EQ(order->OrderState, OrderStateId::Planned) << state;
         EXPECT_TRUE(planning::MayBeMoved(*item, order->OrderState)) << state << " left " << item->OrderItemState;
     }
 }
 
-// The load test's data is made faster, but dated as the normal demo is.
+// The load test's data is made faster, but dated as the normal demo is: here on New Year's Day, a holiday, when the
+// visits sent are those of the next working day.
 TEST_F(DemoFill, InBulkKeepsItsTimesInStep)
 {
+    LocalTime::FixNow(LocalTime(2027, 1, 1, 9));
     Await(demo::Fill({.technicians = 3, .customers = 9, .orders = 40, .visits = 30, .bulk = true}));
     EXPECT_NE(server.Value("SELECT count(*) FROM KorvaneChat WHERE Accepted = 1"), "0");
-    for (const auto& [flaw, rows] : TimeFlaws)
+    for (const auto& [flaw, rows] : TimeFlaws())
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
     for (const auto& [flaw, rows] : StateFlaws)
         EXPECT_EQ(server.Value("SELECT count(*) FROM " + rows), "0") << flaw;
     for (const auto& [kind, rows] : DayOfFinishing)
         EXPECT_NE(server.Value("SELECT count(*) FROM " + rows), "0") << kind;
+}
+
+/// The visits whose work or times differ from the engine's plan: with an attendant the work takes half the quarters,
+/// and the bar spans its parts. A visit planned otherwise changes at the first move, drop or save on its row.
+QStringList VisitsNotPlannedAsTheEngineWould()
+{
+    QStringList differing;
+    for (const KorvaneOrderItemPtr& visit : StoreTest::All<KorvaneOrderItem>({}, "Id")) {
+        const auto employee = StoreTest::Stored<KorvaneEmployee>(visit->EmployeeId);
+        const int workQuarters = RoundToEven(visit->SubItem_TimeNeeded / (employee->HasOneAttendant ? 30.0 : 15.0));
+        int quarters = 0;
+        int worked = 0;
+        for (const TimeParts& part : ParseTimePartsInfo(visit->TimePartsInfo)) {
+            quarters += part.QuarterCount;
+            worked += part.TimeType == TimeTypeEnum::WorkingTime ? part.QuarterCount : 0;
+        }
+        if (worked != workQuarters || visit->StartDateTime.AddMinutes(quarters * 15 - 1) != visit->EndDateTime)
+            differing << QString("%1 (%2), %3 minutes: %4 from %5 to %6")
+                             .arg(employee->FullName(), employee->HasOneAttendant ? "with attendant" : "alone")
+                             .arg(visit->SubItem_TimeNeeded)
+                             .arg(visit->TimePartsInfo, visit->StartDateTime.ToIso(), visit->EndDateTime.ToIso());
+    }
+    return differing;
+}
+
+// Jan Albers has an attendant, so his work takes half the quarters, on the visits before today as on those after.
+TEST_F(DemoCompany, PlansEveryVisitAsTheEngineWould)
+{
+    const int albers = All<KorvaneEmployee>(Where(&KorvaneEmployee::LastName, "Albers")).at(0)->Id;
+    ASSERT_TRUE(Stored<KorvaneEmployee>(albers)->HasOneAttendant);
+    for (const char* when : {"<", ">="}) {
+        EXPECT_NE(server.Value(QString("SELECT count(*) FROM KorvaneOrderItem WHERE EmployeeId = %1 AND "
+                                       "SubItem_TimeNeeded >= 30 AND StartDateTime %2 '%3'")
+                                   .arg(albers)
+                                   .arg(when, LocalTime::Today().ToIso())),
+                  "0")
+            << when;
+    }
+    EXPECT_THAT(VisitsNotPlannedAsTheEngineWould(), testing::IsEmpty());
+}
+
+// In bulk the visits lie on both sides of today, and come from the same engine.
+TEST_F(DemoFill, InBulkPlansEveryVisitAsTheEngineWould)
+{
+    Await(demo::Fill({.technicians = 4, .customers = 12, .orders = 60, .visits = 40, .bulk = true}));
+    EXPECT_NE(server.Value("SELECT count(*) FROM KorvaneOrderItem i JOIN KorvaneEmployee e ON e.Id = i.EmployeeId "
+                           "WHERE e.HasOneAttendant = 1 AND i.StartDateTime > '" +
+                           LocalTime::Now().ToIso() + "'"),
+              "0");
+    EXPECT_THAT(VisitsNotPlannedAsTheEngineWould(), testing::IsEmpty());
 }
 
 using DemoWindow = WindowTest;

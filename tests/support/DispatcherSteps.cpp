@@ -8,6 +8,7 @@
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
+#include "store/tables/planning/KorvaneCalendarEntry.h"
 #include "store/tables/staff/KorvaneEmployee.h"
 #include "support/StoreTest.h"
 #include "support/WindowTest.h"
@@ -21,12 +22,24 @@
 
 namespace korvane {
 
-LocalTime NextWorkday()
+LocalTime NextWorkday(LocalTime after)
 {
-    LocalTime day = LocalTime::Today().AddDays(1);
-    while (day.IsWeekend())
+    std::set<LocalTime> holidays;
+    for (const KorvaneCalendarEntryPtr& entry : StoreTest::All<KorvaneCalendarEntry>())
+        holidays.insert(entry->CalendarDate.Date());
+    LocalTime day = after.Date().AddDays(1);
+    while (day.IsWeekend() || holidays.contains(day))
         day = day.AddDays(1);
     return day;
+}
+
+void ClearTheNextWorkday()
+{
+    using Item = KorvaneOrderItem;
+    const LocalTime day = NextWorkday();
+    for (const KorvaneOrderItemPtr& item :
+         StoreTest::All<Item>(Where(&Item::StartDateTime, ">=", day).And(&Item::StartDateTime, "<", day.AddDays(1))))
+        ASSERT_TRUE(Await(item->Delete()));
 }
 
 void WalkTheWizardToTheOrder(const KorvaneCustomerPtr& customer)
@@ -114,6 +127,18 @@ void OpenTheRowMenu(board::GantGrid* board)
     throw std::runtime_error("The board's first row has no free time ahead.");
 }
 
+namespace {
+
+void RightClickBarAt(board::BoardView* view, QPoint point)
+{
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, point);
+    // The board reads the item once more before it offers its menu.
+    if (!Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+        throw std::runtime_error("The bar's menu did not open.");
+}
+
+} // namespace
+
 void OpenTheBarMenu(board::GantGrid* board)
 {
     if (!Eventually([&] { return !board->IsLoading(); }))
@@ -126,14 +151,21 @@ void OpenTheBarMenu(board::GantGrid* board)
             if (const auto hit = view->HitAt(point, false);
                 !hit || !hit->bar || (!hit->bar->item && hit->bar->kind != board::Bar::Kind::Simulation))
                 continue;
-            QTest::mouseClick(view->viewport(), Qt::RightButton, {}, point);
-            // The board reads the item once more before it offers its menu.
-            if (!Eventually([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
-                throw std::runtime_error("The bar's menu did not open.");
-            return;
+            return RightClickBarAt(view, point);
         }
     }
     throw std::runtime_error("The board shows no bar of an order.");
+}
+
+void OpenTheBarMenu(board::GantGrid* board, const KorvaneOrderItem& item)
+{
+    if (!Eventually([&] { return !board->IsLoading(); }))
+        throw std::runtime_error("The board did not finish loading.");
+    board::BoardView* view = board->View();
+    const QRect bar = view->BarRect(item.EmployeeId, item.Id) & view->viewport()->rect();
+    if (bar.isEmpty())
+        throw std::runtime_error("The bar of item " + std::to_string(item.Id) + " is out of view.");
+    RightClickBarAt(view, bar.center());
 }
 
 int DropOnTheFirstRowThatTakesIt(board::GantGrid* board, const KorvaneOrdersPtr& order, LocalTime start,

@@ -18,8 +18,11 @@ class GantGrid;
 
 // Steps of a dispatcher that several window tests take on their way to what they check.
 
-/// The first day after today that is not on a weekend.
-LocalTime NextWorkday();
+/// The first day after that day that is neither on a weekend nor a holiday of a stored calendar.
+LocalTime NextWorkday(LocalTime after = LocalTime::Today());
+/// Takes every item off the next working day. The demo books each technician from that day's start, so a search for
+/// room from tomorrow on finds none but in the morning frame before the first visit.
+void ClearTheNextWorkday();
 
 /// Opens the wizard from the order list of the planning board's page, which is open, and walks it for the customer to
 /// its page of the order's type and text.
@@ -50,6 +53,8 @@ void OpenTheRowMenu(board::GantGrid* board);
 /// Right-clicks the first bar of an order, planned or placed by a run, in view on the board, and waits until its menu
 /// is open.
 void OpenTheBarMenu(board::GantGrid* board);
+/// Right-clicks the bar of that item, which is in view, and waits until its menu is open.
+void OpenTheBarMenu(board::GantGrid* board, const KorvaneOrderItem& item);
 
 /// Drops the order on one row of the board after the other, from the top, until an employee may take it; the board
 /// says so of each who may not. Returns the employee whose row took it, or 0.

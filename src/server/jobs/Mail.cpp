@@ -1,5 +1,6 @@
 #include "server/jobs/Mail.h"
 
+#include "core/LocalTime.h"
 #include "server/Refusal.h"
 #include "server/Text.h"
 
@@ -66,7 +67,9 @@ std::size_t ReadMessage(char* target, std::size_t size, std::size_t count, void*
 
 std::string Mail::Message() const
 {
-    std::string message = "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toStdString() + "\r\n";
+    const LocalTime now = LocalTime::Now();
+    const QDateTime sent(now.ToQDate(), now.ToQTime());
+    std::string message = "Date: " + sent.toString(Qt::RFC2822Date).toStdString() + "\r\n";
     message += "From: " + sender + "\r\nTo: " + Joined(to, ", ") + "\r\n";
     if (!cc.empty())
         message += "Cc: " + Joined(cc, ", ") + "\r\n";

@@ -204,6 +204,7 @@ TEST_F(PlannerPageTest, SearchesSayWhatTheyWentThroughAndStillNarrowTheListAfter
 
 TEST_F(PlannerPageTest, AChosenSuggestionIsPlannedAtItsOwnStart)
 {
+    ClearTheNextWorkday();
     OrderPlannerPage* page = OpenBoard(client);
     const auto order =
         Await(Table::SelectFirst<KorvaneOrders>(Where(&KorvaneOrders::OrderState, int(OrderStateId::New))));

@@ -8,6 +8,7 @@
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
 #include "store/tables/staff/KorvaneEmployee.h"
+#include "support/DispatcherSteps.h"
 #include "support/StoreTest.h"
 #include "support/WindowTest.h"
 
@@ -78,9 +79,16 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     Settle();
     EXPECT_NEAR(scheduler->width(), wide, 20);
 
-    // Paging reads the items of the new days, and only those.
+    // Paging reads the items of the new days, and only those. The demo plans the next working day; today may be free.
     const auto& shown = scheduler->Shown();
-    ASSERT_FALSE(shown.appointments.empty());
+    const LocalTime workday = NextWorkday();
+    scheduler->MoveToDate(workday);
+    ASSERT_TRUE(Eventually([&] {
+        return std::ranges::any_of(shown.appointments, [&](const ScheduleAppointment& appointment) {
+            return appointment.StartTime.Date() == workday;
+        });
+    }));
+    Settle();
     // Each appointment is yellow, and drawn by a view on lime.
     EXPECT_EQ(shown.appointments.front().AppointmentBackground, QColor(0xFF, 0xFF, 0x00));
     const QImage drawn = scheduler->grab().toImage();
@@ -119,6 +127,7 @@ TEST_F(WindowTest, TheSchedulerPageShowsTheDemoPlan)
     const auto wherePlanned = std::ranges::find(entries, "menuPlanningOnBord", &QAction::objectName);
     ASSERT_NE(wherePlanned, entries.end());
     EXPECT_FALSE((*wherePlanned)->isEnabled());
+    ClearTheNextWorkday();
     ChooseMenu("Mitarbeiter vorschlagen");
     ASSERT_TRUE(Eventually([] { return FindVisible("suggestions") && !RowsOf("suggestions").isEmpty(); },
                            std::chrono::seconds(60)));

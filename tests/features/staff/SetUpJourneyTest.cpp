@@ -223,19 +223,26 @@ TEST_F(SetUpJourneyTest, TheSetUpLoginBuildsTheMasterDataOfACompany)
     auto* planner = dynamic_cast<OrderPlannerPage*>(window->Open("OrderPlannerPage"));
     ASSERT_NE(planner, nullptr);
     board::GantGrid* board = planner->Board();
-    // Two weeks in view, so that next Monday, a working day of the employee, is on the board.
+    // The employee works on Mondays: the first one after this week that is no holiday, such as Easter Monday, is in
+    // view with the two weeks from it.
+    LocalTime monday = LocalTime::Today().StartOfWeek().AddDays(7);
+    using Entry = KorvaneCalendarEntry;
+    while (!All<Entry>(Where(&Entry::CalendarDate, ">=", monday).And(&Entry::CalendarDate, "<", monday.AddDays(1)))
+                .empty())
+        monday = monday.AddDays(7);
     Find<QComboBox>("comboPeriod")->setCurrentIndex(5);
+    Await(board->SetDate(monday));
     ASSERT_TRUE(Eventually([&] { return board->View()->RowOf(employee->Id) && !board->IsLoading(); }));
     EXPECT_TRUE(RowsOf("listViewOrders").join("\n").contains("E-Check Verwaltung"))
         << RowsOf("listViewOrders").join("\n").toStdString();
     const AutoAnswer answers;
-    const LocalTime monday = LocalTime::Today().StartOfWeek().AddDays(7);
     emit board->View()->OrdersDropped({order->Id}, false, employee->Id, monday.AddHours(9));
     ASSERT_TRUE(Eventually([&] { return Stored(order)->OrderState == OrderStateId::Planned; }))
         << answers.messages.join("\n").toStdString();
     const auto items = All<KorvaneOrderItem>(Where(&KorvaneOrderItem::OrderId, order->Id));
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0]->EmployeeId, employee->Id);
+    EXPECT_EQ(items[0]->StartDateTime.Date(), monday);
     const auto showsBar = [&] {
         const auto* row = board->View()->RowOf(employee->Id);
         return !board->IsLoading() && row &&

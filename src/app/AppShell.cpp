@@ -1,6 +1,7 @@
 #include "app/AppShell.h"
 
 #include "app/AppFrame.h"
+#include "app/ChatDock.h"
 #include "app/CompanyChoice.h"
 #include "app/FocusMovement.h"
 #include "app/LoginRoad.h"
@@ -31,7 +32,6 @@ constexpr char PaneOpenKey[] = "appshell_menulistcollapsed";
 constexpr char LandingPageName[] = "LandingPage";
 constexpr char DashboardPageName[] = "CompanyDashboard";
 constexpr auto ChatCheckInterval = 60s;
-constexpr int ChatPaneWidth = 360;
 
 } // namespace
 
@@ -48,11 +48,14 @@ AppShell::AppShell(ShellExtensions extensions)
     setObjectName("Root");
     setWindowTitle("Korvane");
     setMinimumSize(1024, 600);
-    QWidget* chat = m_chat ? m_chat->Widget() : nullptr;
-    ui::Column{m_strip, Grow(Row{m_pane, Grow(m_frame), chat}.Spacing(0))}.Spacing(0).AttachTo(this);
-    if (chat) {
-        chat->setFixedWidth(ChatPaneWidth);
-        chat->hide();
+    auto* chatRoom = new QWidget;
+    chatRoom->setObjectName("chatRoom");
+    ui::Column{m_strip, Grow(Row{m_pane, Grow(m_frame), chatRoom}.Spacing(0))}.Spacing(0).AttachTo(this);
+    if (m_chat) {
+        m_chat->Widget()->setParent(this);
+        new ChatDock(m_chat->Widget(), chatRoom, m_pane, m_frame);
+    } else {
+        chatRoom->hide();
     }
 
     ConnectControls();

@@ -168,7 +168,8 @@ public:
     static Task<QStringList> GetDistinctValues(QString tableName, QString fieldName, QString startValue = {},
                                                int top = -1);
 
-    // Writes that throw WriteError when the server refuses: the sequence stops, and the user gets one message.
+    // Writes that throw WriteError when the server refuses: the sequence stops, and the user gets one message. An
+    // update of a row that somebody else has deleted meanwhile throws GoneError.
     // The requests of one record are sent one after the other, and keep a shared record alive.
 
     /// Sets Id and nothing else in the record, and returns it.

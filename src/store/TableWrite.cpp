@@ -6,6 +6,7 @@
 #include "store/OrderStateId.h"
 #include "store/ServerAccess.h"
 #include "store/StorePrompts.h"
+#include "store/WriteError.h"
 #include "store/wire/Conditions.h"
 #include "store/wire/RecordTurn.h"
 #include "store/wire/WireText.h"
@@ -39,6 +40,15 @@ void RequireSaved(const QString& status)
         throw ConflictError();
     if (status != answers::Ok && status != Unchanged)
         ThrowRefusal(NotSaved);
+}
+
+/// The server refuses a write to a row that is not there as it refuses any other; only a look tells the two apart.
+Task<> RequireSaved(const TableInfo& table, int id, QString status)
+{
+    const bool refused = status != answers::Ok && status != Unchanged && status != answers::ChangedByOther;
+    if (refused && id != 0 && (co_await Table::Get(table, id))->Id == 0)
+        throw GoneError();
+    RequireSaved(status);
 }
 
 XmlSqlParameter ParameterOf(const Column& column, const QVariant& value)
@@ -211,12 +221,12 @@ Task<QString> Table::Update(bool checkForChanges)
 
 Task<> Table::Save()
 {
-    RequireSaved(co_await TryUpdate(false));
+    co_await RequireSaved(Info(), Id, co_await TryUpdate(false));
 }
 
 Task<> Table::SaveChecked()
 {
-    RequireSaved(co_await TryUpdate(true));
+    co_await RequireSaved(Info(), Id, co_await TryUpdate(true));
 }
 
 Task<> Table::SaveColumns(std::vector<ColumnRef> columns)
@@ -236,12 +246,12 @@ Task<> Table::SaveValues(const TableInfo& table, int id, std::vector<ColumnValue
 {
     const TablePtr record = table.Create();
     record->Id = id;
-    RequireSaved((co_await SendUpdate(PartialUpdateRequest(*record, values), false)).status);
+    co_await RequireSaved(table, id, (co_await SendUpdate(PartialUpdateRequest(*record, values), false)).status);
 }
 
 Task<> Table::SavePart(std::vector<ColumnValue> values, bool takeValues)
 {
-    RequireSaved(co_await WritePart(std::move(values), takeValues, nullptr));
+    co_await RequireSaved(Info(), Id, co_await WritePart(std::move(values), takeValues, nullptr));
 }
 
 Task<bool> Table::SaveValuesIfUnchanged(std::vector<ColumnValue> values, const Table& stored)
@@ -249,7 +259,7 @@ Task<bool> Table::SaveValuesIfUnchanged(std::vector<ColumnValue> values, const T
     const QString status = co_await WritePart(std::move(values), true, &stored);
     if (status == answers::ChangedByOther)
         co_return false;
-    RequireSaved(status);
+    co_await RequireSaved(Info(), Id, status);
     co_return true;
 }
 

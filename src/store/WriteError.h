@@ -21,4 +21,11 @@ public:
     {}
 };
 
+/// The row to be written has gone: somebody else has deleted it since it was read. Nothing was written.
+class GoneError : public WriteError
+{
+public:
+    GoneError() : WriteError("Der Datensatz wurde inzwischen gelöscht. Ihre Änderung wurde nicht gespeichert.") {}
+};
+
 } // namespace korvane

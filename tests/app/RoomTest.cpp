@@ -1,6 +1,9 @@
 #include "app/AppFrame.h"
 #include "app/NavMenu.h"
 #include "controls/list/ListView4Selection.h"
+#include "features/board/BoardView.h"
+#include "features/board/GantGrid.h"
+#include "features/board/OrderPlannerPage.h"
 #include "support/TextFaults.h"
 #include "support/WindowTest.h"
 #include "ui/PageRegistry.h"
@@ -11,6 +14,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QtCharts>
 
 namespace korvane {
 namespace {
@@ -47,7 +51,38 @@ QStringList FaultsOf(const QWidget* bar, const QWidget* frame)
     return faults;
 }
 
-// The chat pane takes its width from the pages, and whatever room is left, the page's header and the planning
+/// The lines that a bar's controls stand on: centres more than half a control apart lie on different lines.
+int LinesOf(const QWidget* bar)
+{
+    std::vector<int> centres;
+    for (const QWidget* control : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            centres.push_back(control->geometry().center().y());
+    }
+    std::ranges::sort(centres);
+    int lines = centres.empty() ? 0 : 1;
+    for (std::size_t i = 1; i < centres.size(); ++i)
+        lines += centres[i] - centres[i - 1] > 16 ? 1 : 0;
+    return lines;
+}
+
+/// The legend entries of the charts below the root that are cut.
+QStringList CutLegends(const QWidget* root)
+{
+    QStringList cut;
+    for (const QChartView* view : root->findChildren<QChartView*>()) {
+        for (QGraphicsItem* item : view->scene()->items()) {
+            const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (text && text->isVisible() && view->chart()->legend()->isAncestorOf(text) &&
+                text->toPlainText().contains(QChar(0x2026)))
+                cut << view->chart()->title() + ": " + text->toPlainText();
+        }
+    }
+    return cut;
+}
+
+// The chat pane stands beside the page where the window has the room for both, and lies over the page where not; what
+// room is left, the page's header and the planning
 // board's toolbar break into lines rather than squeeze their controls.
 TEST_F(WindowTest, HeadersAndTheBoardsToolbarFitTheRoomThatIsLeft)
 {
@@ -78,6 +113,15 @@ TEST_F(WindowTest, HeadersAndTheBoardsToolbarFitTheRoomThatIsLeft)
                 // Where the room has grown again, the toolbar is back in one line.
                 if (size.width() == 1920 && !chat)
                     EXPECT_EQ(date.top(), Find("refresh")->mapTo(frame, QPoint()).y()) << pageName;
+                // Whether the chat stands beside the page or lies over it, the toolbar takes at most two lines, and
+                // the planning board names its days with their dates.
+                EXPECT_LE(LinesOf(Find("commandBar")), 2) << pageName << " " << shown.toStdString();
+                if (auto* board = qobject_cast<OrderPlannerPage*>(page)) {
+                    const LocalTime first = board->Board()->View()->Scale().Columns().front();
+                    EXPECT_TRUE(std::ranges::any_of(board->Board()->View()->HeaderLabels(), [&](const auto& label) {
+                        return label.text == first.ToString(u"ddd d.M.");
+                    })) << shown.toStdString();
+                }
                 SaveScreenshot(client.shell.get(), QString(pageName) + "-" + shown);
             }
             if (chat)
@@ -87,6 +131,15 @@ TEST_F(WindowTest, HeadersAndTheBoardsToolbarFitTheRoomThatIsLeft)
 
     client.shell->resize(1366, 768);
     Click("ChatSymbol");
+    // The home page keeps the room it has without the chat: its lists' heads and its charts' legends are whole.
+    client.shell->Frame()->Restart("CompanyDashboard");
+    ASSERT_TRUE(
+        Eventually([&] { return client.shell->Frame()->CurrentPage()->findChildren<QChartView*>().size() == 3; }));
+    Settle();
+    SettleWidgets();
+    EXPECT_EQ(TextFaults(client.shell->Frame()->CurrentPage()), QStringList()) << "home";
+    EXPECT_EQ(CutLegends(client.shell->Frame()->CurrentPage()), QStringList());
+    SaveScreenshot(client.shell.get(), "home-1366-chat");
     for (const NavMenuItem& item : ModuleMenu()) {
         if (!PageRegistry::Contains(item.DestPage))
             continue;

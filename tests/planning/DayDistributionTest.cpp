@@ -1,6 +1,7 @@
 #include "planning/operations/DayDistribution.h"
 
 #include "geo/GeoCoordinate.h"
+#include "store/OrderStateId.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -113,6 +114,18 @@ TEST(DayDistribution, OrdersGoToThePreferredOrElseTheNearestEmployeeOfTheirRegio
     EXPECT_EQ(entries[1].Orders, std::vector{strangerPreferred});
     EXPECT_TRUE(entries[0].Orders.empty() && entries[2].Orders.empty());
     EXPECT_FALSE(noRegion->IsHandled || emptyRegion->IsHandled);
+}
+
+TEST(DayDistribution, TakesTheStatesFromWhichOrdersArePlannedAndNoOther)
+{
+    // New, taken back to be planned anew, and rejected by the employee. A part-planned split order has its own
+    // distribution of minutes.
+    const std::set<int> plannable{OrderStateId::New, OrderStateId::StornoAndPlanNew, OrderStateId::RejectRequested};
+    for (int state = OrderStateId::None; state <= OrderStateId::RejectRequested; ++state) {
+        KorvaneOrders order;
+        order.OrderState = state;
+        EXPECT_EQ(WhyNotDistributed(order).isEmpty(), plannable.contains(state)) << state;
+    }
 }
 
 TEST(DayDistribution, FreeDaysLeaveOutWeekendsHolidaysAndEveryDayOfABusySpan)

@@ -155,6 +155,20 @@ TEST_F(WriteTest, EveryWriteOfALoggedTableIsCopied)
     EXPECT_TRUE(listed.contains(table) && !listed.contains("Log" + table) && !listed.contains("sqlite_sequence"));
 }
 
+TEST_F(WriteTest, LoggingThatIsSwitchedBetweenWritesHoldsFromTheNextWrite)
+{
+    const QString table = "KorvaneNote";
+    const auto logged = [&] { return server.Value("SELECT group_concat(LogObjectId || Content) FROM Log" + table); };
+    EXPECT_EQ(Send(INSERT, table, {Set("Content", "a")}), "1");
+    EXPECT_EQ(Send(INSERT, "KorvaneTableMain", {Set("TableObject", table), Set("LogChanges", "True")}), "1");
+    Send(UPDATE, table, {Set("Id", "1"), Set("Content", "b")});
+    EXPECT_EQ(logged(), "1b");
+
+    Send(UPDATE, "KorvaneTableMain", {Set("Id", "1"), Set("LogChanges", "False")});
+    Send(UPDATE, table, {Set("Id", "1"), Set("Content", "c")});
+    EXPECT_EQ(logged(), "1b");
+}
+
 TEST_F(WriteTest, AProcedureRunsWholeOrNotAtAll)
 {
     server.Sql("INSERT INTO KorvaneCustomer (Zip, Country) VALUES ('1067', 'Deutschland')");

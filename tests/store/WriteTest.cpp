@@ -127,6 +127,32 @@ TEST_F(WriteTest, AColleaguesChangeIsAConflictUntilTheRowIsReadAgain)
     EXPECT_EQ(order->TimeNeeded, 90);
 }
 
+TEST_F(WriteTest, AWriteToARowThatAColleagueHasDeletedSaysSoAndAnyOtherRefusalDoesNot)
+{
+    const auto order = BoundOrder();
+    const auto kept = BoundOrder();
+    Await(Stored(order)->Remove());
+    const std::function<Task<>()> writes[] = {
+        [&] {
+            order->Note = "neu";
+            return order->SaveChecked();
+        },
+        [&] { return order->Save(); },
+        [&] { return order->SaveValues({{&Order::TimeNeeded, 5}}); },
+        [&] { return Table::SaveValues<Order>(order->Id, {{&Order::TimeNeeded, 5}}); },
+    };
+    for (const auto& write : writes)
+        EXPECT_THROW(Await(write()), GoneError);
+
+    server.Refuse(AnyWrite());
+    try {
+        Await(kept->SaveValues({{&Order::TimeNeeded, 5}}));
+        ADD_FAILURE() << "refused, but not thrown";
+    } catch (const WriteError& error) {
+        EXPECT_EQ(dynamic_cast<const GoneError*>(&error), nullptr);
+    }
+}
+
 TEST_F(WriteTest, AnEditDuringASaveIsStoredAfterItEvenIfTheRecordIsDropped)
 {
     auto order = BoundOrder();

@@ -19,9 +19,17 @@ chart::ChartData Sample(SeriesKind kind, const QString& palette = "Metro")
             .palette = palette};
 }
 
+/// The chart's view, also where it lies in a scroller.
+QChartView* ViewOf(QWidget* widget)
+{
+    if (auto* view = qobject_cast<QChartView*>(widget))
+        return view;
+    return widget->findChild<QChartView*>();
+}
+
 QChart* ChartOf(QWidget* widget)
 {
-    return static_cast<QChartView*>(widget)->chart();
+    return ViewOf(widget)->chart();
 }
 
 TEST(Chart, DrawsEveryKindOnTheAxesItNeeds)
@@ -90,7 +98,7 @@ TEST(Chart, HonoursRangeIntervalPaletteAndOwnColour)
 // Names under or beside the axis, as drawn, with the angle at which they stand.
 std::vector<QPolygonF> DrawnLabels(QWidget* widget, QStringList* texts = nullptr)
 {
-    auto* view = static_cast<QChartView*>(widget);
+    QChartView* view = ViewOf(widget);
     std::vector<QPolygonF> shapes;
     for (QGraphicsItem* item : view->scene()->items()) {
         auto* text = dynamic_cast<QGraphicsTextItem*>(item);
@@ -106,7 +114,7 @@ std::vector<QPolygonF> DrawnLabels(QWidget* widget, QStringList* texts = nullptr
     return shapes;
 }
 
-TEST(Chart, TheNamesAtTheAxisNeverRunIntoEachOtherAndTheTooltipGivesThemWhole)
+TEST(Chart, TheNamesAtTheAxisNeverRunIntoEachOtherAndEveryBarHasItsOwnWithTheTooltipGivingItWhole)
 {
     const QStringList states = {
         "Neu",     "eingeplant",    "erhalten", "akzeptiert", "in Bearbeitung", "zurückgeschickt", "verarbeitet",
@@ -139,8 +147,14 @@ TEST(Chart, TheNamesAtTheAxisNeverRunIntoEachOtherAndTheTooltipGivesThemWhole)
         ASSERT_FALSE(labels.empty());
         if (categories.size() <= 4)
             EXPECT_EQ(texts.size(), categories.size());
+        // More bars than the tile can name side by side: the chart scrolls along them, and each has its name.
+        auto* scroller = qobject_cast<QScrollArea*>(widget);
+        ASSERT_TRUE(scroller);
+        const QScrollBar* along =
+            kind == SeriesKind::Bar ? scroller->verticalScrollBar() : scroller->horizontalScrollBar();
+        EXPECT_EQ(along->maximum() > 0, categories.size() == 200);
         if (categories.size() == 200)
-            EXPECT_LT(texts.size(), 60);
+            EXPECT_EQ(texts.size(), 200);
         for (const QString& state : categories == states && kind == SeriesKind::Column ? states : QStringList())
             EXPECT_TRUE(texts.contains(state)) << state.toStdString() << ": slanted names take their room";
         for (std::size_t i = 0; i < labels.size(); ++i) {

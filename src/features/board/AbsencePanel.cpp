@@ -98,8 +98,7 @@ Handler AbsencePanel::Load(int absenceId)
 {
     const auto absence = co_await Table::Get<KorvaneAbsence>(absenceId);
     if (absence->Id == 0) {
-        m_info->setText("Die Abwesenheit wurde inzwischen gelöscht.");
-        m_info->show();
+        co_await TellGone();
         co_return;
     }
     m_absence = absence;
@@ -132,16 +131,22 @@ Handler AbsencePanel::Save()
     edited->ReasonId = m_reason->currentIndex();
     edited->Note = m_note->text();
     m_ok->setEnabled(false);
-    bool changedByOther = false;
+    enum { Saved, ChangedByOther, Deleted } outcome = Saved;
     {
         const OnExit enable(this, [this] { m_ok->setEnabled(true); });
         try {
             co_await planning::SaveAbsence(edited);
         } catch (const ConflictError&) {
-            changedByOther = true;
+            outcome = ChangedByOther;
+        } catch (const GoneError&) {
+            outcome = Deleted;
         }
     }
-    if (changedByOther) {
+    if (outcome == Deleted) {
+        co_await TellGone();
+        co_return;
+    }
+    if (outcome == ChangedByOther) {
         co_await planning::TellChangedByOther(m_prompts);
         co_await ShowStored();
         co_return;
@@ -167,6 +172,14 @@ Handler AbsencePanel::Delete()
     emit Finished(m_absence->EmployeeId);
 }
 
+Handler AbsencePanel::TellGone()
+{
+    m_ok->setEnabled(false);
+    m_delete->setEnabled(false);
+    co_await planning::TellItemWasDeleted(m_prompts);
+    emit Gone(m_absence ? m_absence->EmployeeId : 0);
+}
+
 Handler AbsencePanel::ShowStored()
 {
     const int before = m_absence->EmployeeId;
@@ -181,6 +194,7 @@ AbscenseDialog::AbscenseDialog(planning::PromptsPtr prompts)
     SetBody(m_panel);
     AddCancelButton();
     connect(m_panel, &AbsencePanel::Finished, this, [this](int employeeId) { Accept(employeeId); });
+    connect(m_panel, &AbsencePanel::Gone, this, [this](int employeeId) { Accept(employeeId); });
 }
 
 } // namespace korvane::board

@@ -446,6 +446,7 @@ void BoardView::mousePressEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     m_pressPoint.reset();
     m_pressedItemId = 0;
+    m_pressedFixedBar.reset();
     if (event->button() == Qt::RightButton) {
         if (const auto hit = HitAt(point, false); hit && !hit->bar)
             return emit RowMenuRequested(hit->employeeId, hit->time, event->globalPosition().toPoint());
@@ -477,13 +478,21 @@ void BoardView::mousePressEvent(QMouseEvent* event)
     if (const auto hit = HitAt(point, false); hit && hit->bar) {
         m_pressPoint = point;
         m_pressedItemId = hit->bar->draggable ? hit->bar->ItemId() : 0;
+        if (!hit->bar->draggable && hit->bar->item)
+            m_pressedFixedBar = {hit->employeeId, hit->bar->ItemId()};
     }
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_pressPoint || m_pressedItemId == 0 ||
+    if (!m_pressPoint ||
         (event->position().toPoint() - *m_pressPoint).manhattanLength() < QApplication::startDragDistance())
+        return;
+    if (const auto fixed = std::exchange(m_pressedFixedBar, std::nullopt)) {
+        m_pressPoint.reset();
+        return emit BarDragRefused(fixed->first, fixed->second);
+    }
+    if (m_pressedItemId == 0)
         return;
     const int itemId = m_pressedItemId;
     m_pressPoint.reset();

@@ -71,6 +71,8 @@ public:
 
 signals:
     void BarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
+    /// A bar that cannot be moved was pulled as if to drag it; it is not taken for a click.
+    void BarDragRefused(int employeeId, int itemId);
     /// A bar of an automatic run's result; it has no item.
     void SimulationClicked(int employeeId, int orderId);
     void AbsenceClicked(int employeeId, int absenceId);
@@ -143,6 +145,8 @@ private:
     BoardContent m_content;
     std::optional<QPoint> m_pressPoint;
     int m_pressedItemId = 0;
+    /// An item's bar that cannot be dragged, pressed at m_pressPoint.
+    std::optional<std::pair<int, int>> m_pressedFixedBar;
     std::optional<QPoint> m_dropPoint;
 };
 

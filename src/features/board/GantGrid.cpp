@@ -138,6 +138,7 @@ GantGrid::GantGrid(QWidget* parent)
 
     connect(m_view, &BoardView::CaptionClicked, this, &GantGrid::OnCaptionClicked);
     connect(m_view, &BoardView::BarClicked, this, &GantGrid::OnBarClicked);
+    connect(m_view, &BoardView::BarDragRefused, this, &GantGrid::TellWhyNotMoved);
     connect(m_view, &BoardView::SimulationClicked, this, [this](int employeeId, int orderId) {
         if (const RowData* row = m_view->RowOf(employeeId))
             for (const Bar& bar : row->bars)
@@ -164,7 +165,7 @@ GantGrid::GantGrid(QWidget* parent)
     connect(m_view, &BoardView::OrdersDropped, this, &GantGrid::DropOrders);
     connect(m_view, &BoardView::BarDropped, this, &GantGrid::MoveBar);
     connect(m_view, &BoardView::AbsenceClicked, this,
-            [this](int /*employeeId*/, int absenceId) { OpenAbsencePanel(absenceId, 0, {}); });
+            [this](int employeeId, int absenceId) { OpenAbsencePanel(absenceId, employeeId, {}); });
     connect(m_view, &BoardView::AbsenceDoubleClicked, this, &GantGrid::OpenAbsenceDialog);
     connect(m_view, &BoardView::RowMenuRequested, this, &GantGrid::ShowRowMenu);
     connect(m_view, &BoardView::BarMenuRequested, this, &GantGrid::ShowItemMenu);

@@ -5,6 +5,7 @@
 #include "planning/engine/PlanningOptions.h"
 #include "planning/engine/TimeLine.h"
 #include "planning/operations/Prompts.h"
+#include "planning/operations/Transaction.h"
 
 #include <QHash>
 #include <QWidget>
@@ -122,6 +123,14 @@ private:
     Handler ShowOldOrders();
     void OnCaptionClicked(int employeeId, Qt::KeyboardModifiers modifiers);
     Handler OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers modifiers);
+    /// What a command on the bars has come to: the rows that it names are loaded again, or the whole board once the
+    /// item that it was given has gone.
+    Handler ShowOutcome(planning::PlanResult result);
+    /// A bar that stays where it is was pulled.
+    Handler TellWhyNotMoved(int employeeId, int itemId);
+    /// The rows whose bars show the item or its order: where the item lay and lies, and the order's other bars, whose
+    /// colour follows its state.
+    static Task<std::set<int>> RowsShowing(KorvaneOrderItemPtr shown, KorvaneOrderItemPtr stored);
     /// False, after telling so and rebuilding, when the item has been deleted meanwhile.
     Task<bool> ItemIsStillExisting(const KorvaneOrderItem& item);
     /// An order of an automatic run's result: its customer, the order and where the run has put it.

@@ -78,7 +78,12 @@ Handler GantGrid::MoveBar(int itemId, int employeeId, LocalTime time, bool snap)
     const planning::PlanResult result = co_await planning::MoveOrderItem(item, employee, time, snap, m_prompts);
     if (result.done)
         emit ParentFormRefreshRequired();
-    ReloadRows(result.employeeIds);
+    ShowOutcome(result);
+}
+
+Handler GantGrid::ShowOutcome(planning::PlanResult result)
+{
+    co_await (result.gone ? CreateGrid() : ReloadRows(result.employeeIds));
 }
 
 Handler GantGrid::SendAllMarkedItems()

@@ -10,6 +10,7 @@
 #include "features/board/ItemMenu.h"
 #include "features/board/PlannedItemPanel.h"
 #include "planning/operations/ChangedByOther.h"
+#include "planning/operations/board/MoveOrderItem.h"
 #include "store/Table.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -89,6 +90,16 @@ Handler GantGrid::OnBarClicked(int employeeId, int itemId, Qt::KeyboardModifiers
         OpenItemPanel(item);
 }
 
+Handler GantGrid::TellWhyNotMoved(int employeeId, int itemId)
+{
+    const RowData* row = m_view->RowOf(employeeId);
+    const auto found = row ? std::ranges::find(row->bars, itemId, &Bar::ItemId) : decltype(row->bars.end()){};
+    if (!row || found == row->bars.end() || !found->item)
+        co_return;
+    if (const QString why = planning::WhyNotMoved(*found->item, found->item->OrderState); !why.isEmpty())
+        co_await m_prompts->Tell(why);
+}
+
 Task<bool> GantGrid::ItemIsStillExisting(const KorvaneOrderItem& item)
 {
     if (co_await planning::FindItem(item.Id))
@@ -128,6 +139,11 @@ Handler GantGrid::OpenItemPanel(KorvaneOrderItemPtr item)
         emit ParentFormRefreshRequired();
         flyout->Close();
     });
+    // As the item's menu does, the board is built anew once the item has gone.
+    connect(panel, &PlannedItemPanel::Gone, this, [this, flyout] {
+        flyout->Close();
+        CreateGrid();
+    });
     const WaitCursor waiting;
     if (!co_await panel->SetDataSource(copy)) {
         flyout->Close();
@@ -135,6 +151,9 @@ Handler GantGrid::OpenItemPanel(KorvaneOrderItemPtr item)
         co_return;
     }
     flyout->ShowWindow();
+    // From now on the bars show what somebody else has stored, as the panel does.
+    if (panel->IsChangedByOther())
+        ReloadRows(co_await RowsShowing(item, panel->Item()));
 }
 
 namespace {
@@ -156,6 +175,11 @@ void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
         ReloadRows({employee});
         flyout->Close();
     });
+    // The row that showed the absence, for one that had gone before the panel read it.
+    connect(panel, &AbsencePanel::Gone, this, [this, flyout, employeeId](int employee) {
+        ReloadRows({employee != 0 ? employee : employeeId});
+        flyout->Close();
+    });
     connect(panel, &AbsencePanel::ReadAgain, this, ReloadRowsOf(this));
     flyout->ShowWindow();
     if (absenceId != 0)
@@ -164,13 +188,13 @@ void GantGrid::OpenAbsencePanel(int absenceId, int employeeId, LocalTime start)
         panel->StartNew(employeeId, start);
 }
 
-Handler GantGrid::OpenAbsenceDialog(int /*employeeId*/, int absenceId)
+Handler GantGrid::OpenAbsenceDialog(int employeeId, int absenceId)
 {
     auto* dialog = new AbscenseDialog(m_prompts);
     connect(dialog->Panel(), &AbsencePanel::ReadAgain, this, ReloadRowsOf(this));
     dialog->Panel()->Load(absenceId);
-    if (const auto employeeId = co_await dialog->ShowAsync())
-        co_await ReloadRows({*employeeId});
+    if (const auto shown = co_await dialog->ShowAsync())
+        co_await ReloadRows({*shown != 0 ? *shown : employeeId});
 }
 
 } // namespace korvane::board

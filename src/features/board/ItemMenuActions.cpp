@@ -22,18 +22,13 @@
 #include "ui/Navigator.h"
 
 namespace korvane::board {
-namespace {
 
-/// The rows whose bars show the item or its order: where the item lay and lies, and the order's other bars, whose
-/// colour follows its state.
-Task<std::set<int>> RowsShowing(const KorvaneOrderItem& shown, const KorvaneOrderItem& stored)
+Task<std::set<int>> GantGrid::RowsShowing(KorvaneOrderItemPtr shown, KorvaneOrderItemPtr stored)
 {
-    std::set<int> rows = planning::EmployeesOf(co_await planning::ItemsOfOrder(shown.OrderId));
-    rows.insert({shown.EmployeeId, stored.EmployeeId});
+    std::set<int> rows = planning::EmployeesOf(co_await planning::ItemsOfOrder(shown->OrderId));
+    rows.insert({shown->EmployeeId, stored->EmployeeId});
     co_return rows;
 }
-
-} // namespace
 
 Handler GantGrid::ShowItemMenu(int employeeId, int itemId, int orderId, QPoint globalPosition)
 {
@@ -59,7 +54,7 @@ Handler GantGrid::ShowItemMenu(int employeeId, int itemId, int orderId, QPoint g
         }
         // What somebody else has changed is shown rather than offered, and from then on the bars show it as stored.
         if (planning::IsChangedByOther(*item, *stored)) {
-            ReloadRows(co_await RowsShowing(*item, *stored));
+            ReloadRows(co_await RowsShowing(item, stored));
             if (stored->Order)
                 co_await RecordRegistry::OpenInDialog(stored->Order);
             co_return;
@@ -113,8 +108,8 @@ Handler GantGrid::ShareWith(KorvaneOrderItemPtr item, KorvaneEmployeePtr employe
         co_await m_prompts->Tell("Teilung konnte nicht erfolgreich durchgeführt werden!\n" + failure);
         co_return;
     }
-    if (result.done)
-        co_await ReloadRows(result.employeeIds);
+    if (result.done || result.gone)
+        co_await ShowOutcome(result);
 }
 
 Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, KorvaneOrderItemPtr item,
@@ -160,8 +155,7 @@ Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, Ko
         co_await SendAllMarkedItems();
         co_return;
     case ItemAction::SendOrder: {
-        const planning::PlanResult result = co_await planning::ReleaseItem(item, m_prompts, m_options);
-        co_await ReloadRows(result.employeeIds);
+        co_await ShowOutcome(co_await planning::ReleaseItem(item, m_prompts, m_options));
         co_return;
     }
     case ItemAction::ShowOrderParts: {
@@ -208,7 +202,7 @@ Handler GantGrid::RunItemAction(int actionNumber, int employeeId, int itemId, Ko
         if (!stored) {
             // Refused because the item or its order has changed meanwhile: the bars show what is stored.
             if (const KorvaneOrderItemPtr now = co_await planning::FindItem(item->Id))
-                co_await ReloadRows(co_await RowsShowing(*item, *now));
+                co_await ReloadRows(co_await RowsShowing(item, now));
             else
                 co_await CreateGrid();
             co_return;

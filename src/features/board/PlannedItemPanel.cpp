@@ -159,7 +159,7 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
         co_return false;
     const KorvaneOrderItemPtr stored = co_await planning::ReadStored(item->Id);
     if (!stored) {
-        co_await m_prompts->Tell(Lang::GetString("item_was_deleted"));
+        co_await planning::TellItemWasDeleted(m_prompts);
         co_return false;
     }
     m_changedByOther = planning::IsChangedByOther(*item, *stored);
@@ -235,6 +235,10 @@ Guarded<bool> PlannedItemPanel::SetDataSource(KorvaneOrderItemPtr item)
     m_durationRow->findChild<QWidget*>("textblock_sync")->setVisible(buttons.syncSwitch);
     m_sync->setChecked(item->SubItem_IsSychron);
     m_save->setVisible(buttons.save);
+    // What the settings show all the same is shown as stored, and is not offered.
+    for (QWidget* input : std::initializer_list<QWidget*>{m_save, m_duration, m_sync})
+        if (m_changedByOther)
+            input->setEnabled(false);
     m_send->setVisible(buttons.send);
     m_delete->setVisible(buttons.remove);
     m_storno->setVisible(buttons.storno);
@@ -341,7 +345,9 @@ Handler PlannedItemPanel::Run(QPushButton* button, std::function<Task<planning::
             button->setEnabled(true);
     });
     const planning::PlanResult result = co_await command();
-    if (result.done || (refused == Refused::ReloadsRows && !result.employeeIds.empty()))
+    if (result.gone)
+        emit Gone();
+    else if (result.done || (refused == Refused::ReloadsRows && !result.employeeIds.empty()))
         emit Finished(result.employeeIds);
 }
 

@@ -24,7 +24,9 @@ class TimeTextBox;
 namespace korvane::board {
 
 /// The details of one planned item with the actions that fit its state: save the duration, release, un-plan,
-/// cancel, and take back. Every action is a planning operation; the panel closes only when it is done.
+/// cancel, and take back. Every action is a planning operation; the panel closes only when it is done. An item that
+/// somebody else has changed since the board read it is shown as stored, and nothing of it can be changed here until
+/// it is opened again, as the panel's warning says.
 class PlannedItemPanel : public QWidget
 {
     Q_OBJECT
@@ -36,10 +38,14 @@ public:
     /// meanwhile.
     Guarded<bool> SetDataSource(KorvaneOrderItemPtr item);
     KorvaneOrderItemPtr Item() const { return m_item; }
+    /// Whether somebody else has changed the item since the copy given to SetDataSource was read.
+    bool IsChangedByOther() const { return m_changedByOther; }
 
 signals:
     /// An action is done; these rows are to be loaded again.
     void Finished(std::set<int> employeeIds);
+    /// Somebody else has deleted the item meanwhile, and the user has been told: the board is out of date.
+    void Gone();
 
 private:
     /// The order's and the item's values; a partner order shows its vehicle, insurance and customer instead of the

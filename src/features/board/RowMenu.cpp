@@ -342,7 +342,7 @@ Handler GantGrid::RunRowAction(int actionNumber, int employeeId, LocalTime time)
     const LocalTime periodEnd = m_startDate.Date().AddDays(m_days);
     switch (RowAction(actionNumber)) {
     case RowAction::Reservation: {
-        auto* panel = new ReservationPanel(employee, row->reservations, time);
+        auto* panel = new ReservationPanel(employee, row->reservations, time, m_prompts);
         auto* flyout = new PropertyFlyout(this, "Reservierungen");
         flyout->SetContent(panel);
         connect(panel, &ReservationPanel::Changed, this, [this](int id) { ReloadRows({id}); });

@@ -3,8 +3,10 @@
 #include "controls/inputs/SelectBox.h"
 #include "controls/inputs/TimeTextBox.h"
 #include "core/Format.h"
+#include "planning/operations/ChangedByOther.h"
 #include "planning/operations/board/NewOrder.h"
 #include "store/Table.h"
+#include "store/WriteError.h"
 #include "store/tables/orders/KorvaneOrderType.h"
 #include "store/tables/planning/KorvaneEmployeeReservation.h"
 #include "store/tables/staff/KorvaneEmployee.h"
@@ -46,8 +48,9 @@ const QStringList& ReservationPanel::Colours()
 }
 
 ReservationPanel::ReservationPanel(KorvaneEmployeePtr employee, std::vector<KorvaneEmployeeReservationPtr> reservations,
-                                   LocalTime day)
+                                   LocalTime day, planning::PromptsPtr prompts)
     : m_employee(std::move(employee)),
+      m_prompts(std::move(prompts)),
       m_day(day.Date()),
       m_list(new ValueTable<KorvaneEmployeeReservationPtr>(
           "ListViewReservations", {{"Zeitraum",
@@ -163,10 +166,7 @@ Handler ReservationPanel::StoreDates()
         m_filling = false;
         co_return;
     }
-    co_await reservation->SaveValues(
-        {{&R::StartDate, LocalTime(m_start->Date())}, {&R::EndDate, LocalTime(m_end->Date())}});
-    m_list->SetRows(m_list->Rows());
-    emit Changed(m_employee->Id);
+    co_await Store(reservation, {{&R::StartDate, LocalTime(m_start->Date())}, {&R::EndDate, LocalTime(m_end->Date())}});
 }
 
 Handler ReservationPanel::StoreText()
@@ -174,7 +174,26 @@ Handler ReservationPanel::StoreText()
     const auto current = m_list->Current();
     if (!current || m_filling)
         co_return;
-    co_await (*current)->SaveValues({{&R::Reason, m_reason->text()}, {&R::ReasonColor, m_colour->currentText()}});
+    co_await Store(*current, {{&R::Reason, m_reason->text()}, {&R::ReasonColor, m_colour->currentText()}});
+}
+
+Handler ReservationPanel::Store(KorvaneEmployeeReservationPtr reservation, std::vector<ColumnValue> values)
+{
+    bool gone = false;
+    try {
+        co_await reservation->SaveValues(std::move(values));
+    } catch (const GoneError&) {
+        gone = true;
+    }
+    if (gone) {
+        auto rows = m_list->Rows();
+        std::erase(rows, reservation);
+        m_list->SetRows(std::move(rows));
+        ShowSelected();
+        emit Changed(m_employee->Id);
+        co_await planning::TellItemWasDeleted(m_prompts);
+        co_return;
+    }
     m_list->SetRows(m_list->Rows());
     emit Changed(m_employee->Id);
 }

@@ -2,6 +2,8 @@
 
 #include "core/Handler.h"
 #include "core/LocalTime.h"
+#include "planning/operations/Prompts.h"
+#include "store/ColumnRef.h"
 #include "store/RecordPtrs.h"
 #include "ui/ValueTable.h"
 
@@ -22,7 +24,8 @@ class TimeTextBox;
 
 namespace korvane::board {
 
-/// The reserved periods of an employee. Every change is stored at once; there is nothing to confirm.
+/// The reserved periods of an employee. Every change is stored at once; there is nothing to confirm. A reservation
+/// that somebody else has deleted meanwhile is told as such and leaves the list.
 class ReservationPanel : public QWidget
 {
     Q_OBJECT
@@ -30,7 +33,7 @@ class ReservationPanel : public QWidget
 public:
     /// A new reservation covers `day` and ends at the start of the next.
     ReservationPanel(KorvaneEmployeePtr employee, std::vector<KorvaneEmployeeReservationPtr> reservations,
-                     LocalTime day);
+                     LocalTime day, planning::PromptsPtr prompts);
 
     /// The three marker colours, in the order of the choice; an unknown one shows, and is stored, as the second.
     static const QStringList& Colours();
@@ -45,8 +48,10 @@ private:
     Handler Remove();
     Handler StoreDates();
     Handler StoreText();
+    Handler Store(KorvaneEmployeeReservationPtr reservation, std::vector<ColumnValue> values);
 
     KorvaneEmployeePtr m_employee;
+    planning::PromptsPtr m_prompts;
     LocalTime m_day;
     ValueTable<KorvaneEmployeeReservationPtr>* m_list;
     QWidget* m_editor;

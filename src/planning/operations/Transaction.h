@@ -116,6 +116,9 @@ struct PlanResult
     bool done = false;
     /// The rows to load again. A command that is not done names those that it has found to be out of date.
     EmployeeIds employeeIds;
+    /// Not done, since somebody else has deleted the record meanwhile; the user has been told. Whatever shows it is
+    /// out of date.
+    bool gone = false;
 };
 
 /// `Atomically` for steps that answer whether the command is done. The rows are those written to and those named.

@@ -54,6 +54,29 @@ const Field& Relation::Get(std::string_view fieldName) const
     throw Refusal("unknown column of " + name);
 }
 
+Catalogue::Catalogue(Database& database) : m_database(database)
+{
+    m_database.OnRowChange([this](std::string_view table) {
+        if (!m_logged.empty() && Folded(table) == "korvanetablemain")
+            m_logged.clear();
+    });
+}
+
+bool Catalogue::LogsChanges(const std::string& table)
+{
+    // A row changed through another connection, a tool beside the server, goes unseen by the watcher.
+    if (const std::int64_t version = m_database.Integer("PRAGMA data_version"); version != m_dataVersion) {
+        m_dataVersion = version;
+        m_logged.clear();
+    }
+    const auto [known, isNew] = m_logged.try_emplace(table, false);
+    if (isNew) {
+        known->second = m_database.Integer("SELECT 1 FROM KorvaneTableMain WHERE LogChanges AND TableObject = " +
+                                           Bound(table)) != 0;
+    }
+    return known->second;
+}
+
 RelationPtr Catalogue::Find(std::string_view name)
 {
     const std::string key = Folded(name);

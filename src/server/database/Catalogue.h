@@ -47,7 +47,7 @@ struct FieldDefinition
 class Catalogue
 {
 public:
-    explicit Catalogue(Database& database) : m_database(database) {}
+    explicit Catalogue(Database& database);
 
     /// The table or view, or null.
     RelationPtr Find(std::string_view name);
@@ -63,8 +63,16 @@ public:
     /// Creates the table or adds the columns and indexes that it lacks. Nothing is ever dropped.
     RelationPtr Ensure(const std::string& table, const std::vector<FieldDefinition>& fields);
 
+    /// Whether `KorvaneTableMain` asks for the table's changes to be logged. Every write asks, so the answer is kept
+    /// until a row of `KorvaneTableMain` changes.
+    bool LogsChanges(const std::string& table);
+
     /// To be called when the schema may have changed by other means: a script, a rollback.
-    void Forget() { m_known.clear(); }
+    void Forget()
+    {
+        m_known.clear();
+        m_logged.clear();
+    }
 
 private:
     RelationPtr Load(std::string_view name);
@@ -75,6 +83,8 @@ private:
 
     Database& m_database;
     std::unordered_map<std::string, RelationPtr> m_known;
+    std::unordered_map<std::string, bool> m_logged;
+    std::int64_t m_dataVersion = 0;
 };
 
 } // namespace korvane::server

@@ -247,6 +247,15 @@ std::int64_t Database::LastInsertedId() const
     return sqlite3_last_insert_rowid(m_connection.get());
 }
 
+void Database::OnRowChange(std::function<void(std::string_view table)> watcher)
+{
+    m_rowWatcher = std::move(watcher);
+    const auto changed = [](void* database, int, const char*, const char* table, sqlite3_int64) {
+        static_cast<Database*>(database)->m_rowWatcher(table);
+    };
+    sqlite3_update_hook(m_connection.get(), changed, this);
+}
+
 void Database::RollBack() noexcept
 {
     sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);

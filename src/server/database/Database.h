@@ -3,6 +3,7 @@
 #include "server/database/Sql.h"
 
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -66,6 +67,9 @@ public:
     std::string Text(Sql sql);
 
     std::int64_t LastInsertedId() const;
+    /// `watcher` learns the table of each row that a statement inserts, updates or deletes, also within a transaction
+    /// that is later rolled back; a table emptied by one `DELETE` without a condition passes unseen.
+    void OnRowChange(std::function<void(std::string_view table)> watcher);
     /// Ends the open transaction, if there is one, without its changes.
     void RollBack() noexcept;
 
@@ -88,6 +92,7 @@ private:
     /// statements that were given back most recently come first; one in use is not here.
     std::list<Prepared> m_prepared;
     std::unordered_multimap<std::string_view, std::list<Prepared>::iterator> m_preparedByText;
+    std::function<void(std::string_view table)> m_rowWatcher;
 };
 
 } // namespace korvane::server

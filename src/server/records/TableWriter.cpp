@@ -8,8 +8,7 @@ namespace {
 /// Logging can be switched on and columns can be added between two schema checks, so the log table may lag behind.
 RelationPtr LogTableOf(Backend& backend, const Relation& table)
 {
-    if (backend.database.Integer("SELECT 1 FROM KorvaneTableMain WHERE LogChanges AND TableObject = " +
-                                 Bound(table.name)) == 0)
+    if (!backend.catalogue.LogsChanges(table.name))
         return nullptr;
     std::vector<FieldDefinition> fields;
     for (const Field& field : table.fields)
@@ -39,10 +38,13 @@ std::int64_t TableWriter::Insert(const std::vector<Assignment>& assignments)
     return id;
 }
 
-void TableWriter::Update(std::int64_t id, const std::vector<Assignment>& assignments)
+std::string TableWriter::Update(std::int64_t id, const std::vector<Assignment>& assignments)
 {
-    m_backend.database.Execute(SetClause(assignments) + " WHERE Id = " + Bound(id));
+    const Sql returning = m_table->Find("Modified") ? Sql(" RETURNING Modified") : Sql();
+    const std::string modified =
+        m_backend.database.Text(SetClause(assignments) + " WHERE Id = " + Bound(id) + returning);
     Log(id);
+    return modified;
 }
 
 void TableWriter::Delete(std::int64_t id)

@@ -19,7 +19,8 @@ public:
 
     /// Returns the new id.
     std::int64_t Insert(const std::vector<Assignment>& assignments);
-    void Update(std::int64_t id, const std::vector<Assignment>& assignments);
+    /// Returns the row's new `Modified`, empty in a table without it.
+    std::string Update(std::int64_t id, const std::vector<Assignment>& assignments);
     void Delete(std::int64_t id);
     /// Sets a column where the condition holds. Rows that have the value already are left alone, or they would
     /// conflict with every editor that has them open.

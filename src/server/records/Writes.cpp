@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
 
 namespace korvane::server {
 namespace {
@@ -69,11 +68,17 @@ Value SentValue(const Field& field, const Parameter& parameter)
 std::vector<Assignment> SentAssignments(const Relation& table, const Request& request)
 {
     std::vector<Assignment> assignments;
-    std::unordered_set<const Field*> taken{table.Find("Id")};
+    std::vector<bool> taken(table.fields.size());
+    if (const Field* id = table.Find("Id"))
+        taken[std::size_t(id - table.fields.data())] = true;
     for (const Parameter& parameter : request.Parameters()) {
         const Field* field = table.Find(parameter.name);
-        if (field && !IsLabel(parameter) && taken.insert(field).second)
+        if (!field || IsLabel(parameter))
+            continue;
+        if (auto place = taken[std::size_t(field - table.fields.data())]; !place) {
+            place = true;
             assignments.push_back({field->name, SentValue(*field, parameter)});
+        }
     }
     return assignments;
 }
@@ -136,8 +141,8 @@ std::string Update(Backend& backend, const Request& request)
         throw Refusal("no such row in " + table->name);
     if (hasModified && IsOutdated(request, *storedModified))
         return "CHANGED_BY_OTHER";
-    TableWriter(backend, table).Update(id, SentAssignments(*table, request));
-    return hasModified ? "OK " + backend.database.Text("SELECT Modified" + row) : "OK";
+    const std::string modified = TableWriter(backend, table).Update(id, SentAssignments(*table, request));
+    return hasModified ? "OK " + modified : "OK";
 }
 
 std::string Delete(Backend& backend, const Request& request)

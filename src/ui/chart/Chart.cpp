@@ -151,6 +151,33 @@ public:
         m_axis->setRange(-0.5, count - 0.5);
     }
 
+    /// Widens (or heightens) the view where its categories have less room than their names need side by side, so
+    /// that the scroller around it scrolls along them and every bar keeps its name.
+    void MakeRoom(QWidget* view, const QRectF& plotArea) const
+    {
+        const int count = int(m_names.size());
+        if (count == 0 || plotArea.isEmpty())
+            return;
+        const QFontMetricsF metrics(m_axis->labelsFont());
+        const double line = metrics.height() + 2;
+        // The chart hides a level name that touches its neighbour's box, which is a little higher than its line.
+        double least = line + theme::Gap / 2.0;
+        if (m_alongBottom) {
+            double widest = 0;
+            for (const QString& name : m_names)
+                widest = std::max(widest, metrics.horizontalAdvance(metrics.elidedText(name, Qt::ElideRight, 40)));
+            least = std::min((line + theme::Gap) * M_SQRT2, widest + theme::Gap);
+        }
+        const double along = m_alongBottom ? plotArea.width() : plotArea.height();
+        const double missing = count * least - along;
+        if (missing <= 0)
+            return;
+        if (m_alongBottom)
+            view->setMinimumWidth(view->width() + int(std::ceil(missing)) + 1);
+        else
+            view->setMinimumHeight(view->height() + int(std::ceil(missing)) + 1);
+    }
+
 private:
     QCategoryAxis* m_axis;
     QStringList m_names;
@@ -411,6 +438,27 @@ private:
     std::vector<CategoryLabels> m_labels;
 };
 
+/// A chart with more categories than its tile can name side by side scrolls along them instead, so that every bar
+/// that is shown has its name and is no thinner than a name.
+QWidget* Scrolled(QChartView* view, const ChartData& data, QWidget* parent)
+{
+    if (data.series.empty() || std::ranges::all_of(data.series, [](const Series& one) { return IsRound(one.kind); })) {
+        view->setParent(parent);
+        return view;
+    }
+    auto* scroller = new QScrollArea(parent);
+    scroller->setObjectName("chartScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setMinimumSize(view->minimumSize());
+    const bool alongBottom = std::ranges::any_of(
+        data.series, [](const Series& one) { return !IsRound(one.kind) && !IsHorizontal(one.kind); });
+    scroller->setVerticalScrollBarPolicy(alongBottom ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    scroller->setHorizontalScrollBarPolicy(alongBottom ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(view);
+    return scroller;
+}
+
 } // namespace
 
 const QStringList& PaletteNames()
@@ -446,13 +494,17 @@ QWidget* CreateChart(const ChartData& data, QWidget* parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(theme::SmallFont());
     chart->legend()->setLabelColor(theme::TextSecondary);
+    chart->legend()->setShowToolTips(true);
     auto labels = std::make_shared<std::vector<CategoryLabels>>(Builder(data, chart).Build());
+    auto* view = new QChartView(chart);
     // After the layout that gave the chart its size, so that the chart lays itself out again around the new names.
     QObject::connect(
         chart, &QChart::plotAreaChanged, chart,
-        [labels, chart] {
-            for (CategoryLabels& axis : *labels)
+        [labels, chart, view] {
+            for (CategoryLabels& axis : *labels) {
+                axis.MakeRoom(view, chart->plotArea());
                 axis.Fit(chart->plotArea(), chart->size());
+            }
             // The axes measure their names anew only in a fresh layout.
             chart->layout()->invalidate();
         },
@@ -461,12 +513,11 @@ QWidget* CreateChart(const ChartData& data, QWidget* parent)
     if (!data.series.empty() && std::ranges::all_of(data.series, [](const Series& one) { return IsRound(one.kind); }))
         chart->legend()->setAlignment(Qt::AlignRight);
 
-    auto* view = new QChartView(chart, parent);
     view->setObjectName("chart");
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(240, 180);
     view->setAccessibleName(data.title);
-    return view;
+    return Scrolled(view, data, parent);
 }
 
 } // namespace korvane::chart

@@ -237,7 +237,7 @@ TEST_F(BoardTest, TheOldOrderListShowsWhatEndedBeforeTodayAndIsNotThrough)
     Settle();
 }
 
-TEST_F(BoardTest, TheAbsenceDialogStaysOpenWhenTheSaveIsRefusedAndCannotSaveWhatHasGone)
+TEST_F(BoardTest, TheAbsenceDialogStaysOpenWhenTheSaveIsRefusedAndClosesOnWhatHasGone)
 {
     using A = KorvaneAbsence;
     const auto absence = Add<A>(
@@ -266,13 +266,13 @@ TEST_F(BoardTest, TheAbsenceDialogStaysOpenWhenTheSaveIsRefusedAndCannotSaveWhat
     EXPECT_EQ(Stored(absence)->Note, "Schulung");
     Settle();
 
-    // Deleted behind the board's back: nothing can be saved, so no absence without an employee appears.
+    // Deleted behind the board's back: said, and the dialog closes on the row as stored, so that nothing can be saved
+    // and no absence without an employee appears.
     server.Sql(QString("DELETE FROM KorvaneAbsence WHERE Id = %1").arg(absence->Id));
+    prompts->messages.clear();
     QTest::mouseDClick(board->View()->viewport(), Qt::LeftButton, {}, board->View()->BarRect(anna->Id, 0).center());
-    WaitForDialog();
-    EXPECT_TRUE(Eventually([&] { return VisibleText(TopDialog()).contains("inzwischen gelöscht"); }));
-    EXPECT_FALSE(Find<QWidget>("btnOk")->isEnabled());
-    Click("btnAbort");
+    EXPECT_TRUE(Eventually([&] { return prompts->messages == QStringList{Lang::GetString("item_was_deleted")}; }));
+    EXPECT_TRUE(Eventually([&] { return TopDialog() == nullptr && RowOf(anna).bars.empty(); }));
     EXPECT_TRUE(All<A>().empty());
 }
 

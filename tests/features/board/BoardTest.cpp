@@ -122,6 +122,13 @@ TEST_F(BoardTest, AShareThatRunsWithItsMainItemAndAReleasedItemStayWhereTheyAre)
     }
     BoardView::SetBarDragRunner({});
     EXPECT_EQ(dragged, (std::vector{loose->Id, main->Id}));
+    // A pull on a bar that stays is no click: it says why, and opens nothing.
+    const QStringList why{"Ein Anteil, der mit seinem Haupteinsatz läuft, wird mit ihm verschoben.",
+                          "Ein freigegebener Einsatz kann nicht mehr verschoben werden.",
+                          "Ein freigegebener Einsatz kann nicht mehr verschoben werden."};
+    EXPECT_EQ(prompts->messages, why);
+    EXPECT_EQ(FindVisible("flyoutPlannedItem"), nullptr);
+    prompts->messages.clear();
 
     // Dropped all the same, as a bar of a board that a colleague's change has overtaken: nothing moves.
     for (const auto& item : {share, released, releasedPart}) {
@@ -134,9 +141,7 @@ TEST_F(BoardTest, AShareThatRunsWithItsMainItemAndAReleasedItemStayWhereTheyAre)
         EXPECT_EQ(Stored(item)->StartDateTime, item->StartDateTime);
         EXPECT_EQ(Stored(item)->EmployeeId, bert->Id);
     }
-    EXPECT_EQ(prompts->messages, (QStringList{"Ein Anteil, der mit seinem Haupteinsatz läuft, wird mit ihm verschoben.",
-                                              "Ein freigegebener Einsatz kann nicht mehr verschoben werden.",
-                                              "Ein freigegebener Einsatz kann nicht mehr verschoben werden."}));
+    EXPECT_EQ(prompts->messages, why);
 }
 
 TEST_F(BoardTest, TheNewestLoadOfARowWins)

@@ -95,9 +95,15 @@ Task<PlanResult> RunOnItem(KorvaneOrderItemPtr item, PromptsPtr prompts, ItemSte
     if (const KorvaneOrderItemPtr child = co_await FindItem(item->ChildOrderItemId))
         rows.insert(child->EmployeeId);
 
-    const KorvaneOrderItemPtr stored = co_await ReadUnchanged(item, prompts);
-    if (!stored)
+    const KorvaneOrderItemPtr stored = co_await ReadStored(item->Id);
+    if (!stored) {
+        co_await TellItemWasDeleted(prompts);
+        co_return {.employeeIds = rows, .gone = true};
+    }
+    if (IsChangedByOther(*item, *stored)) {
+        co_await TellChangedByOther(prompts);
         co_return {false, rows};
+    }
     co_return co_await RunCommand([=](Transaction* change) { return steps(change, stored); }, prompts, rows);
 }
 

@@ -4,7 +4,8 @@
 #include "planning/operations/OrderItems.h"
 
 // What a dispatcher does with one planned item. Each command first tells the user if the item has been deleted or
-// changed by somebody else, and then writes nothing. `item` itself is not changed: reload the rows of the result.
+// changed by somebody else, and then writes nothing; a deleted item's result is `gone`. `item` itself is not changed:
+// reload the rows of the result.
 namespace korvane::planning {
 
 /// Stores new minutes, which must be above 0, and whether a sub item keeps to its main item's times.

@@ -81,6 +81,15 @@ Task<bool> MoveWithDependants(Transaction* change, Move move)
 
 } // namespace
 
+QString WhyNotMoved(const KorvaneOrderItem& item, int orderState)
+{
+    if (MayBeMoved(item, orderState))
+        return {};
+    return item.IsSubItem && item.SubItem_IsSychron
+               ? "Ein Anteil, der mit seinem Haupteinsatz läuft, wird mit ihm verschoben."
+               : "Ein freigegebener Einsatz kann nicht mehr verschoben werden.";
+}
+
 bool MayBeMoved(const KorvaneOrderItem& item, int orderState)
 {
     if (item.IsSubItem && item.SubItem_IsSychron)
@@ -97,15 +106,13 @@ Task<PlanResult> MoveOrderItem(KorvaneOrderItemPtr item, KorvaneEmployeePtr empl
     const KorvaneOrdersPtr order = co_await FindOrder(item->OrderId);
     if (!stored || !order) {
         co_await TellItemWasDeleted(prompts);
-        co_return {false, {item->EmployeeId}};
+        co_return {.employeeIds = {item->EmployeeId}, .gone = true};
     }
     if (!order->ChildOrderNumber.isEmpty() && item->EmployeeId != employee->Id)
         co_return {};
     // The board offers only what may be moved, but a colleague may have released the item or shared it meanwhile.
-    if (!MayBeMoved(*stored, order->OrderState)) {
-        co_await prompts->Tell(stored->IsSubItem && stored->SubItem_IsSychron
-                                   ? "Ein Anteil, der mit seinem Haupteinsatz läuft, wird mit ihm verschoben."
-                                   : "Ein freigegebener Einsatz kann nicht mehr verschoben werden.");
+    if (const QString why = WhyNotMoved(*stored, order->OrderState); !why.isEmpty()) {
+        co_await prompts->Tell(why);
         co_return {false, {item->EmployeeId}};
     }
 

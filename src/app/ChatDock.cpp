@@ -1,0 +1,104 @@
+#include "app/ChatDock.h"
+
+#include "ui/Layer.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QWidget>
+
+namespace korvane {
+namespace {
+
+/// The room the pages are laid out for: what they have at 1366 px with the menu open.
+constexpr int PageRoom = 1366 - 236;
+constexpr int ShadowWidth = 12;
+
+/// The shade along the pane's left edge where it lies over the page; clicks go through it to the page.
+class EdgeShadow : public QWidget
+{
+public:
+    explicit EdgeShadow(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName("chatShadow");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFixedWidth(ShadowWidth);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QLinearGradient shade(width(), 0, 0, 0);
+        shade.setColorAt(0, QColor(0, 0, 0, 40));
+        shade.setColorAt(1, Qt::transparent);
+        painter.fillRect(rect(), shade);
+        painter.fillRect(width() - 1, 0, 1, height(), theme::Hairline);
+    }
+};
+
+} // namespace
+
+ChatDock::ChatDock(QWidget* chat, QWidget* room, QWidget* menu, QWidget* frame)
+    : QObject(chat),
+      m_chat(chat),
+      m_room(room),
+      m_menu(menu),
+      m_frame(frame),
+      m_shadow(new EdgeShadow(chat->parentWidget()))
+{
+    m_room->setFixedWidth(Width);
+    m_room->hide();
+    m_chat->setFixedWidth(Width);
+    m_chat->hide();
+    // Above the pages; the layers opened later lie above it.
+    m_chat->raise();
+    // The window, the menu and the frame change their sizes, and the features show and hide the pane, without telling.
+    qApp->installEventFilter(this);
+}
+
+bool ChatDock::IsOver() const
+{
+    return !m_chat->isHidden() && !FitsBeside();
+}
+
+bool ChatDock::FitsBeside() const
+{
+    return m_chat->parentWidget()->width() - m_menu->width() - Width >= PageRoom;
+}
+
+bool ChatDock::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Resize) || !m_room || !m_menu || !m_frame)
+        return false;
+    if (watched == m_chat || watched == m_chat->parentWidget() || watched == m_menu || watched == m_frame) {
+        Arrange();
+    } else if (type == QEvent::Show && IsOver()) {
+        // A sheet opened over the page would lie under the pane with its right part: the pane gives way to it.
+        if (auto* layer = qobject_cast<Layer*>(watched); layer && m_frame->isAncestorOf(layer))
+            m_chat->hide();
+    }
+    return false;
+}
+
+void ChatDock::Arrange()
+{
+    const bool shown = !m_chat->isHidden();
+    const bool beside = shown && FitsBeside();
+    if (m_room->isVisibleTo(m_room->parentWidget()) != beside)
+        m_room->setVisible(beside);
+    const QWidget* window = m_chat->parentWidget();
+    const QRect place(window->width() - Width, m_frame->y(), Width, m_frame->height());
+    if (m_chat->geometry() != place)
+        m_chat->setGeometry(place);
+    const bool over = shown && !beside;
+    m_shadow->setGeometry(place.left() - ShadowWidth, place.top(), ShadowWidth, place.height());
+    if (m_shadow->isVisibleTo(m_shadow->parentWidget()) != over)
+        m_shadow->setVisible(over);
+}
+
+} // namespace korvane

@@ -18,6 +18,11 @@ TEST_F(WindowTest, TheRouteWizardShowsItsTextsWholeAndApart)
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
         client.shell->resize(size);
         board::GantGrid* board = OpenBoard(client)->Board();
+        // A day past what the demo has planned, so that the first row has room ahead for orders, whatever the day and
+        // the hour: on New Year's Eve the rest of the day holds none.
+        board->SetPeriodIndex(0);
+        Await(board->SetDate(NextWorkday(LocalTime::Today().AddDays(14))));
+        ASSERT_TRUE(Eventually([&] { return !board->IsLoading(); }));
         LayerWalk walk(client.shell->Frame()->CurrentPage());
         const QString shown = QString("%1 × %2").arg(size.width()).arg(size.height());
         walk.Open("Route erstellen, " + shown,

@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 
 namespace korvane {
 namespace {
@@ -28,17 +29,28 @@ protected:
     }
 };
 
-/// The chart views below `root` whose category axis names more than `count` bars.
-std::vector<QChartView*> ChartsWithMoreBarsThan(const QWidget* root, int count)
+/// Says which charts below `root` name more than 150 bars without scrolling along them.
+QStringList CrowdedChartsThatDoNotScroll(const QWidget* root)
 {
-    std::vector<QChartView*> found;
+    QStringList faults;
+    int crowded = 0;
     for (QChartView* view : root->findChildren<QChartView*>()) {
-        for (QAbstractAxis* axis : view->chart()->axes()) {
-            if (const auto* categories = qobject_cast<QCategoryAxis*>(axis); categories && categories->count() > count)
-                found.push_back(view);
-        }
+        const auto axes = view->chart()->axes();
+        if (std::ranges::none_of(axes, [](QAbstractAxis* axis) {
+                const auto* categories = qobject_cast<QCategoryAxis*>(axis);
+                return categories && categories->count() > 150;
+            }))
+            continue;
+        ++crowded;
+        const QScrollArea* scroller = nullptr;
+        for (QWidget* up = view->parentWidget(); up && !scroller; up = up->parentWidget())
+            scroller = qobject_cast<QScrollArea*>(up);
+        if (!scroller || scroller->horizontalScrollBar()->maximum() + scroller->verticalScrollBar()->maximum() == 0)
+            faults << view->chart()->title();
     }
-    return found;
+    if (crowded == 0)
+        faults << "no chart of every employee";
+    return faults;
 }
 
 // The home page over 200 field employees: its chart of hours per employee scrolls along its bars rather than merging
@@ -54,17 +66,23 @@ TEST_F(LargeDemoChatRoomTest, TheHomePagesChartOfEveryEmployeeScrollsAndItsTexts
     Settle();
     SettleWidgets();
     SaveScreenshot(client->shell.get(), "large-home-chat");
-    const std::vector<QChartView*> crowded = ChartsWithMoreBarsThan(page, 150);
-    ASSERT_FALSE(crowded.empty());
-    for (QChartView* view : crowded) {
-        const QScrollArea* scroller = nullptr;
-        for (QWidget* up = view->parentWidget(); up && !scroller; up = up->parentWidget())
-            scroller = qobject_cast<QScrollArea*>(up);
-        ASSERT_TRUE(scroller) << view->chart()->title().toStdString();
-        EXPECT_GT(scroller->horizontalScrollBar()->maximum() + scroller->verticalScrollBar()->maximum(), 0)
-            << view->chart()->title().toStdString();
-    }
+    EXPECT_EQ(CrowdedChartsThatDoNotScroll(page), QStringList());
     EXPECT_EQ(TextFaults(page), QStringList());
+}
+
+// The company's own figures, a tab of its editor, chart every employee's visits likewise.
+TEST_F(LargeDemoChatRoomTest, TheCompanysChartOfVisitsPerEmployeeScrollsToo)
+{
+    client->Open("CompanyPage");
+    ClickRow("listView", "");
+    Settle();
+    Choose("flieView", "Kennzahlen");
+    auto* tabs = Find<QTabWidget>("flieView");
+    ASSERT_TRUE(Eventually([&] { return tabs->currentWidget()->findChildren<QChartView*>().size() == 2; }));
+    Settle();
+    SettleWidgets();
+    SaveScreenshot(client->shell.get(), "large-company-figures-chat");
+    EXPECT_EQ(CrowdedChartsThatDoNotScroll(tabs->currentWidget()), QStringList());
 }
 
 // The board of the large company names its days with their dates under the chat, and the chat stays readable.

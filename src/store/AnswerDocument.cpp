@@ -33,6 +33,14 @@ size_t TagCount(std::string_view text)
     return count;
 }
 
+/// The end tag of the root element whose start tag is the last tag of `head`, such as "</root>".
+std::string RootEnd(std::string_view head)
+{
+    const size_t start = head.rfind('<') + 1;
+    const size_t nameEnd = head.find_first_of(" \t\r\n/>", start);
+    return "</" + std::string(head.substr(start, nameEnd - start)) + ">";
+}
+
 /// Where the slices of about `rowsPerSlice` rows begin, and last where the rows end; nothing when the text is not a
 /// root element around a plain sequence of rows, which alone can be cut between rows without reading it. A comment
 /// or CDATA section might hide a row's end tag, and rows within rows or other elements would be cut apart.
@@ -50,8 +58,10 @@ std::vector<size_t> SliceBounds(std::string_view text, size_t rowsPerSlice)
             return {};
         start = end + RowEnd.size();
         if (!text.substr(start).starts_with(RowStart)) {
+            // Only the root's own end may follow, or the whole text is read and its fault told.
             const std::string_view rest = text.substr(start);
-            if (TagCount(rest) != 1 || !rest.starts_with("</"))
+            const std::string rootEnd = RootEnd(text.substr(0, first));
+            if (!rest.starts_with(rootEnd) || rest.find_first_not_of(" \t\r\n", rootEnd.size()) != rest.npos)
                 return {};
             bounds.push_back(start);
             return bounds;

@@ -66,7 +66,9 @@ Task<std::shared_ptr<const AnswerDocument>> Table::SelectTableAsXml(QString tabl
         .Parameters = {{viewFieldName, "=", wire::ParameterText(value.value), TypeTextOf(value.value)}},
     });
     try {
-        co_return co_await RunInBackground([&] { return std::make_shared<AnswerDocument>(std::move(answer.Utf8)); });
+        // Kept whole for the caller, but parsed where every large answer is, so that its nodes reuse that heap.
+        co_return co_await RunInBackground([&] { return std::make_shared<AnswerDocument>(std::move(answer.Utf8)); },
+                                           BackgroundThread::Reader);
     } catch (const Error& error) {
         Log::LogError(error, "Table::SelectTableAsXml", tableName);
         co_return std::make_shared<AnswerDocument>();

@@ -1,6 +1,7 @@
 #include "planning/operations/SavePlan.h"
 
 #include "planning/operations/DayDistribution.h"
+#include "planning/operations/SimulationLocks.h"
 #include "planning/operations/board/StoredRuns.h"
 
 #include "planning/engine/Planning.h"
@@ -184,6 +185,29 @@ TEST_F(SavePlanTest, WhicheverWriteIsRefusedEachOrderIsPlannedWholeOrNamed)
             EXPECT_TRUE(threw || !told.isEmpty());
         }
     }
+}
+
+// As when the planner's page is left during a save, and another run begins at once.
+TEST_F(SavePlanTest, TheUsersOrdersAreFreedAndTakenAgainOnlyOnceASaveUnderWayHasWrittenThem)
+{
+    std::vector<KorvaneOrdersPtr> orders;
+    for (int index = 0; index < 6; ++index)
+        orders.push_back(AddOrder(25, 60, {{&O::Locked4SimulationBy, Generell::UserId}}));
+    const auto next = AddOrder(25, 60);
+    const auto result = Planned(orders);
+    server.Hold(Nth(2, Command("INSERT", "KorvaneOrderItem")));
+    const Task<PlanSaved> saving = SavePlan(result, At(4, 0), true);
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }));
+    const Task<> freeing = ReleaseSimulationLocks();
+    const Task<Records<O>> taking = LockCandidates(Where(&O::Id, next->Id).And(&O::Locked4SimulationBy, 0));
+    server.Release();
+
+    const PlanSaved saved = Await(saving);
+    EXPECT_EQ(saved.refusals, QStringList());
+    EXPECT_EQ(saved.saved.size(), orders.size());
+    Await(freeing);
+    ASSERT_EQ(Await(taking).size(), 1);
+    EXPECT_EQ(Stored(next)->Locked4SimulationBy, Generell::UserId);
 }
 
 TEST_F(SavePlanTest, AnOrderTwiceInTheResultGetsOneItem)

@@ -195,7 +195,9 @@ TEST(AnswerReading, RowsOfALargeAnswerShareTheTextsThatTheyRepeatInAnyOrder)
 
 TEST(AnswerReading, AnAnswerCutShortOrRefusedGivesNoRowsButAnError)
 {
+    // Also cut short in the root's end tag, or ended by another: its rows alone would read well.
     for (const std::string& answer : {"<root>" + Row(1) + Row(2) + "<RECORD><Id>3</Id><Na", "<root>" + Row(1) + Row(2),
+                                      "<root>" + Row(1) + Row(2) + "</ro", "<root>" + Row(1) + Row(2) + "</other>",
                                       std::string("NOK"), std::string()}) {
         int documents = 0;
         EXPECT_THROW(AnswerDocument::ReadInSlices(answer, 1, [&](const AnswerDocument&) { ++documents; }), Error)

@@ -4,6 +4,7 @@
 #include "core/Lang.h"
 #include "planning/operations/OrderItems.h"
 #include "planning/operations/PlanningHelper.h"
+#include "planning/operations/SimulationLocks.h"
 #include "planning/operations/board/StoredRuns.h"
 #include "store/Generell.h"
 #include "store/WriteError.h"
@@ -212,6 +213,8 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
             progress(int(outcome.saved.size() + outcome.refused.size()), toWrite);
     };
 
+    // The page that started the save may be left meanwhile, and frees the user's orders only after it.
+    const LocksInUse holding;
     const KorvaneSimulationPtr plan = NewPlanRow();
     co_await plan->Insert();
     const SaveUnderWay underWay(plan->Id);

@@ -4,9 +4,48 @@
 #include "store/Table.h"
 #include "store/tables/orders/KorvaneOrders.h"
 
+#include <QTimer>
+
 namespace korvane::planning {
+namespace {
 
 using R = KorvaneOrders;
+
+int locksInUse = 0;
+
+std::vector<Deferred<>>& WaitingForLocks()
+{
+    static std::vector<Deferred<>> waiting;
+    return waiting;
+}
+
+/// Continues once nothing holds the locks; whoever continues first may hold them again, so each waiter looks anew.
+Task<> LocksFree()
+{
+    while (locksInUse > 0) {
+        const Deferred<> free;
+        WaitingForLocks().push_back(free);
+        co_await free.Result();
+    }
+}
+
+} // namespace
+
+LocksInUse::LocksInUse()
+{
+    ++locksInUse;
+}
+
+LocksInUse::~LocksInUse()
+{
+    if (--locksInUse > 0)
+        return;
+    // Later, from the event loop: the holder may be a coroutine that is ending, which the waiters must not run inside.
+    QTimer::singleShot(0, [] {
+        for (const Deferred<>& waiter : std::exchange(WaitingForLocks(), {}))
+            waiter.Resolve();
+    });
+}
 
 Task<> NormaliseOrderColumns()
 {
@@ -17,7 +56,11 @@ Task<> NormaliseOrderColumns()
 
 Task<> ReleaseSimulationLocks()
 {
-    co_await Table::BulkSave<R>(&R::Locked4SimulationBy, 0, Where(&R::Locked4SimulationBy, Generell::UserId));
+    // The user who asks, even when a sign-out has forgotten them by the time the save ends.
+    const int user = Generell::UserId;
+    co_await LocksFree();
+    const LocksInUse releasing;
+    co_await Table::BulkSave<R>(&R::Locked4SimulationBy, 0, Where(&R::Locked4SimulationBy, user));
 }
 
 FilterDef HeldByUser(FilterDef filter)
@@ -29,6 +72,7 @@ FilterDef HeldByUser(FilterDef filter)
 
 Task<Records<KorvaneOrders>> LockCandidates(FilterDef filter)
 {
+    co_await LocksFree();
     co_await Table::BulkSave<R>(&R::Locked4SimulationBy, Generell::UserId, filter);
     co_return co_await Table::Select<R>(HeldByUser(filter));
 }

@@ -35,7 +35,7 @@ Task<std::optional<QByteArray>> FileService::GetFile(QString name, bool isFullPa
     const ServerAnswer answer = co_await ServerAccess::Send(std::move(request));
     if (answer.IsRefusal())
         co_return std::nullopt;
-    co_return co_await RunInBackground([&] { return DecodeFile(answer.Utf8); });
+    co_return co_await RunInBackground([&] { return DecodeFile(answer.Utf8); }, BackgroundThread::Reader);
 }
 
 Task<bool> FileService::DownloadFileAndLaunch(QString name, QString extension, bool isFullPath)

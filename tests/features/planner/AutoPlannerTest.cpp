@@ -433,10 +433,11 @@ TEST_F(AutoPlannerTest, APageThatIsLeftDuringARunOrASaveEndsQuietlyAndHoldsNothi
     Settle();
     EXPECT_EQ(HeldBy(Generell::UserId), 0);
 
-    OpenPage();
+    OrderAutoPlannerPageVer2* page = OpenPage();
     StartWithFirstRegion();
     Click("btnStartPlanning");
     WaitForTheResult();
+    const size_t planned = page->ResultOrders().size();
     server.Hold(Nth(3, Command("INSERT", "KorvaneOrderItem")));
     Click("btnSave");
     WaitForDialog("Planung speichern");
@@ -449,8 +450,10 @@ TEST_F(AutoPlannerTest, APageThatIsLeftDuringARunOrASaveEndsQuietlyAndHoldsNothi
     SettleWidgets();
     EXPECT_EQ(MisplannedOrders(server), QStringList());
     EXPECT_EQ(HeldBy(Generell::UserId), 0);
-    EXPECT_GE(
-        All<KorvaneOrderItem>(Where(&KorvaneOrderItem::DistributedId, All<KorvaneSimulation>().back()->Id)).size(), 3);
+    // The page frees the user's orders only once the save has written them: none is refused as changed meanwhile.
+    EXPECT_EQ(
+        All<KorvaneOrderItem>(Where(&KorvaneOrderItem::DistributedId, All<KorvaneSimulation>().back()->Id)).size(),
+        planned);
 }
 
 } // namespace

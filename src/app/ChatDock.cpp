@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QWidget>
@@ -58,6 +59,11 @@ ChatDock::ChatDock(QWidget* chat, QWidget* room, QWidget* menu, QWidget* frame)
     m_chat->raise();
     // The window, the menu and the frame change their sizes, and the features show and hide the pane, without telling.
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now && m_chat->isAncestorOf(now) && old && !m_chat->isAncestorOf(old) && m_frame &&
+            m_frame->isAncestorOf(old))
+            m_pageFocus = old;
+    });
 }
 
 bool ChatDock::IsOver() const
@@ -73,6 +79,11 @@ bool ChatDock::FitsBeside() const
 bool ChatDock::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && IsOver() &&
+        watched->isWidgetType() && m_chat->isAncestorOf(static_cast<QWidget*>(watched))) {
+        CloseOverPage();
+        return true;
+    }
     if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Resize) || !m_room || !m_menu || !m_frame)
         return false;
     if (watched == m_chat || watched == m_chat->parentWidget() || watched == m_menu || watched == m_frame) {
@@ -83,6 +94,15 @@ bool ChatDock::eventFilter(QObject* watched, QEvent* event)
             m_chat->hide();
     }
     return false;
+}
+
+void ChatDock::CloseOverPage()
+{
+    m_chat->hide();
+    if (m_pageFocus && m_pageFocus->isVisible() && m_pageFocus->isEnabled())
+        m_pageFocus->setFocus(Qt::OtherFocusReason);
+    else if (m_frame)
+        m_frame->setFocus(Qt::OtherFocusReason);
 }
 
 void ChatDock::Arrange()

@@ -8,7 +8,8 @@ namespace korvane {
 
 /// Places the chat pane at the window's right edge, below the title strip. Where the page keeps the room that the
 /// pages are laid out for, the pane stands beside it and the page gives up its width; in a narrower window it lies over
-/// the page's right part, with a shadow, so that the page keeps its whole width and its texts stay whole.
+/// the page's right part, with a shadow, so that the page keeps its whole width and its texts stay whole. There Escape
+/// closes it and gives the focus back to the page, whose right part it covers.
 class ChatDock : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ protected:
 private:
     bool FitsBeside() const;
     void Arrange();
+    void CloseOverPage();
 
     QWidget* m_chat;
     // The window deletes its frame before its other children.
@@ -36,6 +38,8 @@ private:
     QPointer<QWidget> m_menu;
     QPointer<QWidget> m_frame;
     QWidget* m_shadow;
+    // Where the focus was on the page before it went into the pane.
+    QPointer<QWidget> m_pageFocus;
 };
 
 } // namespace korvane

@@ -98,6 +98,7 @@ void Table::ClearCaches()
     customTableDetails.clear();
     LogTables.clear();
     LoV::Clear();
+    ++cacheGeneration;
 }
 
 } // namespace korvane

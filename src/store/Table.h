@@ -256,7 +256,7 @@ public:
     /// planning board's company and zip areas) and reads the employees and groups of the new one. Whatever is kept in
     /// a `CompanyBound` starts empty by itself. Order states, lists of values and column rights belong to no company.
     static Task<> SelectCompany(int companyId);
-    /// Empties every cache, the lookup texts and the two schema lists.
+    /// Empties every cache, the lookup texts, the two schema lists and the values kept for a company.
     static void ClearCaches();
 
     static std::vector<KorvaneOrderStatePtr> orderStates;

@@ -153,8 +153,11 @@ TEST(Chart, TheNamesAtTheAxisNeverRunIntoEachOtherAndEveryBarHasItsOwnWithTheToo
         const QScrollBar* along =
             kind == SeriesKind::Bar ? scroller->verticalScrollBar() : scroller->horizontalScrollBar();
         EXPECT_EQ(along->maximum() > 0, categories.size() == 200);
-        if (categories.size() == 200)
+        if (categories.size() == 200) {
             EXPECT_EQ(texts.size(), 200);
+            // Cut names still tell the bars apart: their ends, which differ, are kept.
+            EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), 200);
+        }
         for (const QString& state : categories == states && kind == SeriesKind::Column ? states : QStringList())
             EXPECT_TRUE(texts.contains(state)) << state.toStdString() << ": slanted names take their room";
         for (std::size_t i = 0; i < labels.size(); ++i) {

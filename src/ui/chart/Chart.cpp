@@ -116,10 +116,15 @@ public:
             widest = chart.height() / 3 * M_SQRT2 - line;
         widest = std::clamp(widest, 40.0, WidestLabel);
         QStringList cut;
+        QHash<QString, int> cutCount;
+        for (const QString& name : m_names)
+            ++cutCount[cut.emplace_back(metrics.elidedText(name, Qt::ElideRight, widest))];
         std::vector<double> widths;
-        for (const QString& name : m_names) {
-            cut << metrics.elidedText(name, Qt::ElideRight, widest);
-            widths.push_back(metrics.horizontalAdvance(cut.back()));
+        for (int i = 0; i < count; ++i) {
+            // Names that are cut alike, such as colleagues of one surname, keep their ends, which tell them apart.
+            if (cut[i] != m_names[i] && cutCount.value(cut[i]) > 1)
+                cut[i] = metrics.elidedText(m_names[i], Qt::ElideMiddle, widest);
+            widths.push_back(metrics.horizontalAdvance(cut[i]));
         }
         int angle = 0;
         int step = 1;

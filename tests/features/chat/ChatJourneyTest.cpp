@@ -128,6 +128,41 @@ TEST_F(ChatJourney, TwoMessagesInARowBesideTheBoardKeepTheBoxAndLeaveTheBoardAlo
     EXPECT_TRUE(Find("listViewOrders")->isEnabled());
 }
 
+// At 1366 the chat lies over the board's right part: Escape closes it and the keys are back where they were on the
+// page. Beside the page, at 1920, it covers nothing and stays.
+TEST_F(ChatJourney, EscapeClosesTheChatThatLiesOverThePageAndGivesThePageItsFocusBack)
+{
+    const KorvaneOrdersPtr order = All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
+    const ChatTopic topic{"KorvaneOrders", order->Id, order->OrderNumber};
+    client.emplace(server);
+    client->SignIn("dispo");
+    OpenBoard(*client);
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        client->shell->resize(size);
+        Settle();
+        Find("listViewOrders")->setFocus(Qt::TabFocusReason);
+        const QString pageFocus = FocusedName();
+        Await(client->shell->ShowChat(topic));
+        Settle();
+        Click("TextBoxNewMessage");
+        Press(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys("Bin gleich da");
+        Press(Qt::Key_Escape);
+        Settle();
+        const bool over = size.width() < 1920;
+        EXPECT_EQ(FindVisible("chatControl") == nullptr, over) << size.width();
+        if (!over) {
+            Click("ChatSymbol");
+            continue;
+        }
+        EXPECT_EQ(FocusedName(), pageFocus);
+        // What was typed waits in the box for the chat's return.
+        Await(client->shell->ShowChat(topic));
+        Settle();
+        EXPECT_EQ(TextOf("TextBoxNewMessage"), "Bin gleich da");
+    }
+}
+
 } // namespace
 
 } // namespace korvane

@@ -12,6 +12,8 @@
 #include "support/FakeDesktop.h"
 #include "support/StoreTest.h"
 
+#include <QCategoryAxis>
+#include <QChartView>
 #include <QGridLayout>
 #include <QTabWidget>
 
@@ -141,6 +143,29 @@ TEST_F(DashboardTest, PlacesItsItemsInTheirCellsOneAfterTheOther)
     Click("btnRefreshDashboard");
     Settle();
     EXPECT_EQ(dashboard->findChildren<RelationGrid*>().size(), 1);
+}
+
+// Colleagues of one surname are told apart by their first names; one without a first name keeps the surname alone.
+TEST_F(DashboardTest, TheChartOfTheEmployeesNamesEachOfThemApart)
+{
+    using E = KorvaneEmployee;
+    for (const auto& [last, first] : {std::pair{"Wilken", "Bernd"}, {"Berg", ""}, {"Wilken", "Anna"}})
+        Add<E>({{&E::LastName, last}, {&E::FirstName, first}, {&E::CompanyId, company->Id}});
+    const auto definition = Definition("KorvaneCompany", "5", true, 1, 1);
+    AddItem(*definition, "chart", 1, 1);
+    auto* dashboard = new Dashboard(definition);
+    const TestWindow window(dashboard, {900, 700});
+    dashboard->SetDataObject(company);
+    ASSERT_TRUE(Await(DashboardHelper::ShowDashboard(dashboard)));
+    SettleWidgets();
+    QStringList names;
+    for (const QChartView* view : dashboard->findChildren<QChartView*>()) {
+        for (QAbstractAxis* axis : view->chart()->axes()) {
+            if (auto* categories = qobject_cast<QCategoryAxis*>(axis))
+                names << categories->categoriesLabels();
+        }
+    }
+    EXPECT_EQ(names, QStringList({"Berg", "Wilken, Anna", "Wilken, Bernd"}));
 }
 
 TEST_F(DashboardTest, ClosingItWhileAChartLoadsEndsItsBuildQuietly)

@@ -11,9 +11,10 @@
 
 namespace korvane::server {
 
-/// Runs jobs one after the other on a thread of its own, for the threads of the connections that wait for them.
-/// Connections that took turns at a lock would hand it on to a sleeping thread each time, and while that one wakes
-/// nobody works; the worker goes on with the next job at once.
+/// Runs jobs one after the other, for the threads of the connections that wait for them. A job that finds nothing
+/// running runs at once on the thread that brings it. Jobs that come meanwhile are run by a thread of the worker's
+/// own, which goes on with the next one at once: connections that took turns at a lock would hand it on to a
+/// sleeping thread each time, and while that one wakes nobody works.
 class SerialWorker
 {
 public:
@@ -45,11 +46,14 @@ private:
     };
 
     void RunThere(std::function<void()> run);
+    /// After a job run by the thread that brought it: the worker may take the jobs that came meanwhile.
+    void HandOn();
     void Work(const std::stop_token& stop);
 
     std::mutex m_mutex;
     std::condition_variable_any m_ready;
     std::deque<Job*> m_jobs;
+    bool m_isRunning = false;
     std::jthread m_thread;
 };
 

@@ -163,6 +163,44 @@ TEST_F(ChatJourney, EscapeClosesTheChatThatLiesOverThePageAndGivesThePageItsFocu
     }
 }
 
+// Over the board at 1366 the chat hides its right part: Tab and Shift+Tab pass over what lies under it, so that a
+// Space meant for what the user sees turns no switch that nobody sees. Once the chat is closed, Tab reaches it again.
+TEST_F(ChatJourney, TabPassesOverWhatLiesUnderTheChat)
+{
+    const KorvaneOrdersPtr order = All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
+    client.emplace(server);
+    client->SignIn("dispo");
+    OpenBoard(*client);
+    Await(client->shell->ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber}));
+    Settle();
+    QWidget* chat = Find("chatControl");
+    const auto reached = [&](Qt::KeyboardModifiers modifiers) {
+        QStringList names;
+        QStringList hidden;
+        for (int press = 0; press < 90; ++press) {
+            Press(Qt::Key_Tab, modifiers);
+            const QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            names << FocusedName();
+            const QPoint centre = focus->mapTo(chat->window(), focus->rect().center());
+            if (!chat->isAncestorOf(focus) && chat->geometry().contains(centre))
+                hidden << FocusedName();
+        }
+        return std::pair(names, hidden);
+    };
+    Click("TextBoxNewMessage");
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        const auto [names, hidden] = reached(modifiers);
+        EXPECT_EQ(hidden, QStringList()) << int(modifiers);
+        EXPECT_TRUE(names.contains("TextBoxNewMessage") && names.contains("btnAdd")) << names.join(", ").toStdString();
+    }
+    Click("TextBoxNewMessage");
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(reached({}).first.contains("togglebuttonTimer"));
+}
+
 } // namespace
 
 } // namespace korvane

@@ -84,6 +84,22 @@ bool ChatDock::eventFilter(QObject* watched, QEvent* event)
         CloseOverPage();
         return true;
     }
+    if (type == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || !LiesUnder(widget))
+            return false;
+        // Afterwards, since Qt also hands the focus on by Tab when it disables the widget that had it, and the keyboard
+        // rules then give it back.
+        QMetaObject::invokeMethod(
+            this,
+            [this, covered = QPointer<QWidget>(widget), reason] {
+                if (covered && QApplication::focusWidget() == covered && LiesUnder(covered))
+                    StepPast(covered, reason);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
     if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Resize) || !m_room || !m_menu || !m_frame)
         return false;
     if (watched == m_chat || watched == m_chat->parentWidget() || watched == m_menu || watched == m_frame) {
@@ -94,6 +110,28 @@ bool ChatDock::eventFilter(QObject* watched, QEvent* event)
             m_chat->hide();
     }
     return false;
+}
+
+bool ChatDock::LiesUnder(const QWidget* widget) const
+{
+    if (!IsOver() || !m_frame || !m_frame->isAncestorOf(widget))
+        return false;
+    return m_chat->geometry().contains(widget->mapTo(m_chat->parentWidget(), widget->rect().center()));
+}
+
+void ChatDock::StepPast(QWidget* covered, Qt::FocusReason reason)
+{
+    // Tab goes on to the next widget that can be seen, as if the covered ones were not there: a key meant for what
+    // the user sees would otherwise turn a switch that nobody sees.
+    const bool forward = reason == Qt::TabFocusReason;
+    for (QWidget* next = forward ? covered->nextInFocusChain() : covered->previousInFocusChain(); next != covered;
+         next = forward ? next->nextInFocusChain() : next->previousInFocusChain()) {
+        if (next->window() == covered->window() && (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy() &&
+            next->isEnabled() && next->isVisible() && !LiesUnder(next)) {
+            next->setFocus(reason);
+            return;
+        }
+    }
 }
 
 void ChatDock::CloseOverPage()

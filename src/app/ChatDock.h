@@ -8,8 +8,8 @@ namespace korvane {
 
 /// Places the chat pane at the window's right edge, below the title strip. Where the page keeps the room that the
 /// pages are laid out for, the pane stands beside it and the page gives up its width; in a narrower window it lies over
-/// the page's right part, with a shadow, so that the page keeps its whole width and its texts stay whole. There Escape
-/// closes it and gives the focus back to the page, whose right part it covers.
+/// the page's right part, with a shadow, so that the page keeps its whole width and its texts stay whole. There Tab
+/// passes over what lies under it, and Escape closes it and gives the focus back to the page.
 class ChatDock : public QObject
 {
     Q_OBJECT
@@ -31,6 +31,9 @@ private:
     bool FitsBeside() const;
     void Arrange();
     void CloseOverPage();
+    /// True for a widget of the page that the pane hides, while it lies over the page.
+    bool LiesUnder(const QWidget* widget) const;
+    void StepPast(QWidget* covered, Qt::FocusReason reason);
 
     QWidget* m_chat;
     // The window deletes its frame before its other children.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTabBar>
 
 namespace korvane::ui::keyboard {
@@ -38,6 +39,11 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             return PressFocusedButton(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
+                reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                ShowInScrollAreas(qobject_cast<QWidget*>(watched));
+            return false;
         case QEvent::FocusOut:
             if (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled() && widget->isVisible())
                 HandedOn(widget, static_cast<QFocusEvent*>(event)->reason());
@@ -64,6 +70,15 @@ private:
             return false;
         button->click();
         return true;
+    }
+
+    /// A scroll area shows the input that Tab focused only where Tab moved within it; from a widget outside, or round
+    /// from the end of the chain, the focus would land out of sight.
+    static void ShowInScrollAreas(QWidget* focused)
+    {
+        for (QWidget* up = focused ? focused->parentWidget() : nullptr; up && !up->isWindow(); up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up))
+                area->ensureWidgetVisible(focused);
     }
 
     /// Qt has given the focus of a widget that was just disabled to the next one in the chain, or to none.

@@ -11,6 +11,7 @@ class QWidget;
 /// - A widget that is disabled while it has the focus, such as a button during its command or an input while its
 ///   text is sent, does not hand the focus on to the next one in the chain (which may be "Abbrechen", or a switch
 ///   that the next Space would turn): the focus waits beside it, and goes back to it once it is enabled again.
+/// - The input that Tab reaches inside a scroll area is scrolled into sight, also where Tab came from outside it.
 namespace korvane::ui::keyboard {
 
 /// Called once by theme::Apply.

@@ -9,6 +9,7 @@
 #include "support/LargeDemoTest.h"
 
 #include <QMenu>
+#include <QRegularExpression>
 
 #include <iostream>
 
@@ -56,18 +57,25 @@ TEST_F(LargeDemoRouteTest, ARouteOfThreeOrdersOnAFullDayIsPlannedWholeOneBehindT
                              .And(&Item::StartDateTime, "<", day.AddDays(1)),
                          "StartDateTime");
     };
-    // The ticked orders of the open wizard: the first three, the others unticked.
+    // The open wizard's first three ticked orders that fit into the free time together, each with half an hour for
+    // its ride and the quarters it begins and ends in; the others unticked. The wizard ticks each order that fits
+    // alone.
     const auto firstThreeTicked = [] {
+        const QRegularExpressionMatch free = QRegularExpression(R"((\d+) h, (\d+) min)").match(TextOf("TimeMax"));
+        int minutesLeft = free.captured(1).toInt() * 60 + free.captured(2).toInt();
         QAbstractItemModel* model = Find<QAbstractItemView>("listview")->model();
         std::vector<int> ids;
         for (int row = 0; row < model->rowCount(); ++row) {
             if (model->index(row, 0).data(Qt::CheckStateRole) != Qt::Checked)
                 continue;
-            if (ids.size() < 3)
-                ids.push_back(
-                    All<KorvaneOrders>(Where(&KorvaneOrders::OrderNumber, model->index(row, 1).data())).at(0)->Id);
-            else
+            const auto order =
+                All<KorvaneOrders>(Where(&KorvaneOrders::OrderNumber, model->index(row, 1).data())).at(0);
+            if (ids.size() < 3 && order->TimeNeeded + 30 <= minutesLeft) {
+                ids.push_back(order->Id);
+                minutesLeft -= order->TimeNeeded + 30;
+            } else {
                 model->setData(model->index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
+            }
         }
         SettleWidgets();
         return ids;

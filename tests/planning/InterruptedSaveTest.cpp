@@ -1,9 +1,7 @@
 #include "planning/operations/SavePlan.h"
 
-#include "planning/engine/Planning.h"
 #include "planning/operations/SimulationLocks.h"
 #include "planning/operations/board/StoredRuns.h"
-#include "store/ServerAccess.h"
 #include "store/tables/planning/KorvaneSimulation.h"
 #include "support/PlanningTest.h"
 
@@ -15,36 +13,8 @@ namespace {
 using namespace std::chrono_literals;
 using O = KorvaneOrders;
 
-/// The saving client runs in a process of its own, so that it can be killed: this program once more, running only
-/// the disabled test below against the server that this variable names.
-constexpr char SavingServer[] = "KORVANE_SAVING_SERVER";
 /// Both clients beat and watch at this pace, so that a mend waits a fifth of its time.
 constexpr double Pace = 0.2;
-
-std::vector<KorvaneOrdersPtr> PlanAll(std::vector<KorvaneEmployeePtr> employees, std::vector<KorvaneOrdersPtr> orders)
-{
-    Planning planning;
-    planning.employees = std::move(employees);
-    planning.orders = std::move(orders);
-    Await(planning.CreateTimeLines(PlanningTest::Monday, PlanningTest::At(4, 0)));
-    Await(planning.AssignAllOrders());
-    return planning.resultOrders;
-}
-
-TEST(InterruptedSave, DISABLED_SavingClient)
-{
-    const QString url = qEnvironmentVariable(SavingServer);
-    if (url.isEmpty())
-        GTEST_SKIP();
-    ServerAccess::RemoteServerUri = url;
-    SetDelayScale(Pace);
-    Generell::UserName = "dispo";
-    Generell::UserId = 1;
-    LocalTime::FixNow(PlanningTest::At(-1, 12));
-    Await(Table::ReadOrderStates());
-    const auto result = PlanAll(Await(Table::Select<KorvaneEmployee>()), Await(Table::Select<O>()));
-    Await(SavePlan(result, PlanningTest::At(4, 0), false));
-}
 
 class InterruptedSaveTest : public PlanningTest
 {
@@ -71,19 +41,16 @@ protected:
                        .arg(Generell::UserId));
     }
 
-    /// This program once more, saving a plan of every order for the same user over the same server.
+    /// A client of its own, which can be killed, saving a plan of every order for the same user over the same server.
     std::unique_ptr<QProcess> StartSavingClient()
     {
         auto client = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(SavingServer, server.Url());
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
         client->setProcessEnvironment(environment);
         client->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         client->setStandardOutputFile(QProcess::nullDevice());
-        client->start(QCoreApplication::applicationFilePath(),
-                      {"--gtest_filter=InterruptedSave.DISABLED_SavingClient", "--gtest_also_run_disabled_tests"});
+        client->start(QCoreApplication::applicationDirPath() + "/saving-client", {server.Url(), QString::number(Pace)});
         EXPECT_TRUE(client->waitForStarted());
         return client;
     }
@@ -213,7 +180,7 @@ TEST_F(InterruptedSaveTest, AMendOnlyTouchesWhatASaveLeftAndNeitherASaveUnderWay
     EXPECT_EQ(Stored<KorvaneSimulation>(7)->Id, 0);
 
     server.Hold(Command("INSERT", "KorvaneOrderItem"));
-    const Task<PlanSaved> saving = SavePlan(PlanAll({anna}, {Stored(halfDone)}), At(4, 0), false);
+    const Task<PlanSaved> saving = SavePlan(PlanWeek({anna}, {Stored(halfDone)}), At(4, 0), false);
     ASSERT_TRUE(Eventually([&] { return server.HeldCount() > 0; }));
     EXPECT_EQ(Await(MendInterruptedSaves()).plans, 0);
     server.Release();

@@ -19,12 +19,7 @@ class SavePlanTest : public PlanningTest
 protected:
     std::vector<KorvaneOrdersPtr> Planned(std::vector<KorvaneOrdersPtr> orders)
     {
-        Planning planning;
-        planning.employees = {anna, bert};
-        planning.orders = std::move(orders);
-        Await(planning.CreateTimeLines(Monday, At(4, 0)));
-        Await(planning.AssignAllOrders());
-        return planning.resultOrders;
+        return PlanWeek({anna, bert}, std::move(orders));
     }
 };
 

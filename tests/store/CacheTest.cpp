@@ -1,3 +1,4 @@
+#include "store/CompanyBound.h"
 #include "store/TableHelper.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrderItem2Delete.h"
@@ -61,6 +62,17 @@ TEST_F(CacheTest, AStaffReadThatASwitchHasOvertakenLeavesTheNewCompanysStaff)
 
     EXPECT_EQ(Table::GetKorvaneEmployee(south)->Id, south);
     EXPECT_EQ(Table::GetKorvaneEmployee(north)->Id, 0);
+}
+
+/// What is kept for a company is dropped with the other caches: the next database may have a company of the same id.
+TEST_F(CacheTest, EmptyingTheCachesAlsoDropsWhatWasKeptForTheCompany)
+{
+    CompanyBound<QStringList> kept;
+    Generell::CompanyId = 7;
+    kept.Current()->append("Zugang");
+    EXPECT_EQ(*kept.Current(), QStringList{"Zugang"});
+    Table::ClearCaches();
+    EXPECT_TRUE(kept.Current()->isEmpty());
 }
 
 TEST_F(StoreTest, AnOrderItemLeavesAMarkerForTheDevicesAndARefusedDeleteIsReported)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "planning/engine/Planning.h"
 #include "planning/operations/Prompts.h"
 #include "store/tables/orders/KorvaneOrderItem.h"
 #include "store/tables/orders/KorvaneOrders.h"
@@ -84,6 +85,18 @@ public:
                                         {&R::OrderState, int(OrderStateId::New)}};
         values.insert(values.end(), more.begin(), more.end());
         return Add<R>(values);
+    }
+
+    /// The engine's plan of the orders onto the employees from Monday to Friday.
+    static std::vector<KorvaneOrdersPtr> PlanWeek(std::vector<KorvaneEmployeePtr> employees,
+                                                  std::vector<KorvaneOrdersPtr> orders)
+    {
+        Planning planning;
+        planning.employees = std::move(employees);
+        planning.orders = std::move(orders);
+        Await(planning.CreateTimeLines(Monday, At(4, 0)));
+        Await(planning.AssignAllOrders());
+        return planning.resultOrders;
     }
 
     /// "07. 08:00-10:59", as the server has the item.

@@ -114,6 +114,26 @@ std::vector<QPolygonF> DrawnLabels(QWidget* widget, QStringList* texts = nullptr
     return shapes;
 }
 
+TEST(Chart, BarsAlongTheSideNameTheirCategoriesFromTheTopDown)
+{
+    for (const SeriesKind kind : {SeriesKind::Bar, SeriesKind::StackingBar, SeriesKind::Column}) {
+        QWidget* widget = chart::CreateChart(Sample(kind));
+        const TestWindow window(widget, {560, 380});
+        SettleWidgets();
+        QStringList texts;
+        const std::vector<QPolygonF> labels = DrawnLabels(widget, &texts);
+        const auto at = [&](const QString& text) {
+            const qsizetype index = texts.indexOf(text);
+            EXPECT_GE(index, 0) << text.toStdString();
+            return index < 0 ? QPointF() : labels[std::size_t(index)].boundingRect().center();
+        };
+        if (kind == SeriesKind::Column)
+            EXPECT_LT(at("offen").x(), at("storniert").x());
+        else
+            EXPECT_LT(at("offen").y(), at("storniert").y());
+    }
+}
+
 TEST(Chart, TheNamesAtTheAxisNeverRunIntoEachOtherAndEveryBarHasItsOwnWithTheTooltipGivingItWhole)
 {
     const QStringList states = {

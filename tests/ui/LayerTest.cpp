@@ -5,6 +5,7 @@
 #include "ui/FormPanel.h"
 #include "ui/Inputs.h"
 #include "ui/Labels.h"
+#include "ui/Layout.h"
 #include "ui/Message.h"
 #include "ui/Mouse.h"
 #include "ui/Notice.h"
@@ -110,6 +111,48 @@ TEST(Dialog, KeepsKeysAndFocusFromWhatLiesBeneath)
     EXPECT_EQ(beneath->text(), "");
     EXPECT_EQ(TextOf("textBox"), "x");
     EXPECT_TRUE(shortcut.isEmpty());
+}
+
+// Round from the buttons, and back from the first input, Tab lands on an input that the scroll area brings into sight:
+// in a dialog and in a window's own form alike.
+TEST(Dialog, TabShowsTheInputThatItFocusesInABodyThatScrolls)
+{
+    const auto longForm = [] {
+        auto* body = new QWidget;
+        auto* form = new QFormLayout(body);
+        for (int row = 0; row < 30; ++row)
+            form->addRow(QString("Feld %1").arg(row), LineEdit(QString("field%1").arg(row)));
+        return body;
+    };
+    for (const bool inDialog : {true, false}) {
+        SCOPED_TRACE(inDialog ? "dialog" : "window");
+        TestWindow window(inDialog ? nullptr
+                                   : Column{Grow(Scrolled(longForm(), 0)), Button("btnSave", "Speichern")}.ToWidget(),
+                          {800, 400});
+        Dialog* dialog = nullptr;
+        if (inDialog) {
+            dialog = new Dialog("Lang");
+            dialog->SetBody(longForm());
+            dialog->AddOkCancel();
+            dialog->ShowWindow();
+        }
+        SettleWidgets();
+        const auto* area = window.findChild<QScrollArea*>();
+        Find("field0")->setFocus(Qt::OtherFocusReason);
+        QStringList unseen;
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            for (int press = 0; press < 70; ++press) {
+                Press(Qt::Key_Tab, modifiers);
+                QWidget* focus = QApplication::focusWidget();
+                if (focus && area->isAncestorOf(focus) &&
+                    !area->viewport()->rect().contains(focus->mapTo(area->viewport(), focus->rect().center())))
+                    unseen << focus->objectName();
+            }
+        }
+        EXPECT_EQ(unseen, QStringList());
+        if (dialog)
+            dialog->Reject();
+    }
 }
 
 TEST(Dialog, GrowsWithAMessageThatWrapsInsteadOfScrolling)

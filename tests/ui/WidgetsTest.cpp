@@ -7,6 +7,7 @@
 #include "ui/Inputs.h"
 #include "ui/Layout.h"
 #include "ui/Menus.h"
+#include "ui/Theme.h"
 #include "ui/TimeInput.h"
 #include "ui/ValueTable.h"
 #include "ui/style/Painters.h"
@@ -246,6 +247,28 @@ TEST(ValueTable, AnEmptyListSaysWhatNarrowedIt)
     EXPECT_EQ(shown(), "Keine Treffer / Für „abc“ wurde nichts gefunden.");
     table->SetSearched({});
     EXPECT_EQ(shown(), "Keine Einträge / ");
+}
+
+// Tab into a list that has no rows shows the focus on its frame, where a list with rows rings its current row.
+TEST(ValueTable, AnEmptyListThatTabFocusedShowsItOnItsFrame)
+{
+    auto* table = new ValueTable<QString>("table", {{"Name", [](const QString& name) { return name; }}});
+    table->SetEmptyText("inbox", "Keine Einträge");
+    const TestWindow window(Column{LineEdit("first"), Grow(table)}.ToWidget());
+    table->SetRows({});
+    const auto accentPixels = [&] {
+        SettleWidgets();
+        const QImage picture = table->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            count += picture.pixelColor(0, y) == theme::Accent || picture.pixelColor(1, y) == theme::Accent;
+        return count;
+    };
+    Find("first")->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(accentPixels(), 0);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "table");
+    EXPECT_GT(accentPixels(), table->height() / 2);
 }
 
 TEST(Style, ShowsMarkupAsTextAndIgnoresThePassingWheel)

@@ -420,6 +420,8 @@ private:
             }
             // A line between the categories would run through the bars.
             categories->setGridLineVisible(false);
+            // Names down the side read from the top, as a list does.
+            categories->setReverse(categorySide == Qt::AlignLeft);
             m_chart->addAxis(categories, categorySide);
             m_chart->addAxis(values, valueSide);
             for (QAbstractSeries* one : series) {

@@ -2,6 +2,7 @@
 #include "ui/Painting.h"
 #include "ui/style/Painters.h"
 
+#include <QAbstractItemView>
 #include <QDateTimeEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -168,7 +169,12 @@ void PaintInput(QPainter& painter, const QStyleOption& option, const QWidget* wi
 
 void PaintFrame(QPainter& painter, const QStyleOption& option, const QWidget* widget)
 {
-    if (qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget))
+    // A list shows the keyboard's focus with a ring round its current row; one without a current row, an empty one
+    // say, shows it on its frame.
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    if (view && HasKeyboardFocus(option) && !view->currentIndex().isValid())
+        ui::PaintBox(painter, option.rect, Qt::transparent, theme::Accent, 2);
+    else if (qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget))
         ui::PaintBox(painter, option.rect, theme::Surface, BorderColor(option, widget));
     else if (widget && widget->isWindow())
         ui::PaintBox(painter, option.rect, Qt::transparent, theme::Border, 0);

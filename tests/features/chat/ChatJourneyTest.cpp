@@ -32,6 +32,19 @@ class ChatJourney : public DemoTest
 public:
     ChatJourney() { ClientWindow::MarkTablesChecked(); }
 
+    /// Signs in as the dispatcher, opens the board and the chat of a new order, and returns that order's topic.
+    ChatTopic OpenTheBoardWithTheChatOfANewOrder()
+    {
+        const KorvaneOrdersPtr order = All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
+        const ChatTopic topic{"KorvaneOrders", order->Id, order->OrderNumber};
+        client.emplace(server);
+        client->SignIn("dispo");
+        OpenBoard(*client);
+        Await(client->shell->ShowChat(topic));
+        Settle();
+        return topic;
+    }
+
     std::optional<ClientWindow> client;
 };
 
@@ -97,12 +110,7 @@ TEST_F(ChatJourney, AFlagIsToldAndAColleagueSeesItReadsItAndAnswers)
 
 TEST_F(ChatJourney, TwoMessagesInARowBesideTheBoardKeepTheBoxAndLeaveTheBoardAlone)
 {
-    const KorvaneOrdersPtr order = All<Order>(Where(&Order::OrderState, int(OrderStateId::New))).front();
-    client.emplace(server);
-    client->SignIn("dispo");
-    OpenBoard(*client);
-    Await(client->shell->ShowChat(ChatTopic{"KorvaneOrders", order->Id, order->OrderNumber}));
-    Settle();
+    const ChatTopic topic = OpenTheBoardWithTheChatOfANewOrder();
     Click("TextBoxNewMessage");
     // The second is long, with a link that is wider than the pane: it is read whole in its bubble.
     const QStringList sent{
@@ -120,7 +128,7 @@ TEST_F(ChatJourney, TwoMessagesInARowBesideTheBoardKeepTheBoxAndLeaveTheBoardAlo
     }
     SaveScreenshot(client->shell.get(), "chat-two-messages");
     QStringList stored;
-    for (const auto& message : All<KorvaneChat>(Where(&KorvaneChat::ObjectId, order->Id)))
+    for (const auto& message : All<KorvaneChat>(Where(&KorvaneChat::ObjectId, topic.objectId)))
         stored << message->ChatText;
     EXPECT_THAT(stored, testing::IsSupersetOf(sent));
     // The letters and spaces went into the box, none to the board's switches.
@@ -161,6 +169,39 @@ TEST_F(ChatJourney, EscapeClosesTheChatThatLiesOverThePageAndGivesThePageItsFocu
         Settle();
         EXPECT_EQ(TextOf("TextBoxNewMessage"), "Bin gleich da");
     }
+}
+
+// Over the board at 1366 the chat hides its right part: Tab and Shift+Tab pass over what lies under it, so that a
+// Space meant for what the user sees turns no switch that nobody sees. Once the chat is closed, Tab reaches it again.
+TEST_F(ChatJourney, TabPassesOverWhatLiesUnderTheChat)
+{
+    OpenTheBoardWithTheChatOfANewOrder();
+    QWidget* chat = Find("chatControl");
+    const auto reached = [&](Qt::KeyboardModifiers modifiers) {
+        QStringList names;
+        QStringList hidden;
+        for (int press = 0; press < 90; ++press) {
+            Press(Qt::Key_Tab, modifiers);
+            const QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            names << FocusedName();
+            const QPoint centre = focus->mapTo(chat->window(), focus->rect().center());
+            if (!chat->isAncestorOf(focus) && chat->geometry().contains(centre))
+                hidden << FocusedName();
+        }
+        return std::pair(names, hidden);
+    };
+    Click("TextBoxNewMessage");
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        const auto [names, hidden] = reached(modifiers);
+        EXPECT_EQ(hidden, QStringList()) << int(modifiers);
+        EXPECT_TRUE(names.contains("TextBoxNewMessage") && names.contains("btnAdd")) << names.join(", ").toStdString();
+    }
+    Click("TextBoxNewMessage");
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(reached({}).first.contains("togglebuttonTimer"));
 }
 
 } // namespace

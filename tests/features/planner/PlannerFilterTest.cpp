@@ -42,7 +42,17 @@ TEST(PlannerFilter, HoldsTheChosenConditionsInTheirOrderAndEndsWithTheLock)
     Generell::UserId = 0;
 }
 
-using AutoPlannerFilterTest = StoreTest;
+class AutoPlannerFilterTest : public StoreTest
+{
+protected:
+    /// Whether the filter has counted the orders with this in its request. Counts that overlap may reach the server in
+    /// either order; the newest is the one shown.
+    bool AnOrderCountAsks(const QString& part) const
+    {
+        return std::ranges::any_of(server.Requests(Command("COUNT", "KorvaneOrders")),
+                                   [&](const SeenRequest& request) { return request.xml.contains(part); });
+    }
+};
 
 TEST_F(AutoPlannerFilterTest, TheRegionsGoInTheOrderInWhichTheyWereTickedAndBringTheirEmployeesSo)
 {
@@ -63,13 +73,12 @@ TEST_F(AutoPlannerFilterTest, TheRegionsGoInTheOrderInWhichTheyWereTickedAndBrin
         ClickRow("listBoxServiceArea", region);
         Press(Qt::Key_Space);
     }
-    // The count follows each tick; the last one asks for both regions, in the order of the ticks.
+    // The count follows each tick; the second asks for both regions, in the order of the ticks.
     const QString regions = QString(R"(<PARAMETER NAME="ServiceRegionId" COMPARE="IN" ISORFILTER="FALSE" )"
                                     R"(SORT="NONE" FIELDTYPE="System.Int32">%1,%2</PARAMETER>)")
                                 .arg(south->Id)
                                 .arg(north->Id);
-    EXPECT_TRUE(
-        Eventually([&] { return server.Requests(Command("COUNT", "KorvaneOrders")).last().xml.contains(regions); }));
+    EXPECT_TRUE(Eventually([&] { return AnOrderCountAsks(regions); }));
     QStringList employees;
     for (const KorvaneEmployeePtr& employee : filter->GetEmployees())
         employees << employee->LastName;
@@ -89,7 +98,7 @@ TEST_F(AutoPlannerFilterTest, TypedDatesAreThePeriodAndOneThatCannotBeReadIsRefu
     Settle();
     EXPECT_EQ(filter->PlanningStart(), LocalTime(2027, 1, 15));
     EXPECT_EQ(filter->PlanningEnd(), LocalTime(2027, 2, 28));
-    EXPECT_TRUE(server.Requests(Command("COUNT", "KorvaneOrders")).last().xml.contains(">2027-02-28</PARAMETER>"));
+    EXPECT_TRUE(AnOrderCountAsks(">2027-02-28</PARAMETER>"));
 
     Type("datePickerPlanningEnd", "30.02.2027");
     Press(Qt::Key_Tab);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "server/DirectoryLock.h"
+#include "server/SerialWorker.h"
 #include "server/database/Catalogue.h"
 #include "server/files/FileArea.h"
-
-#include <mutex>
 
 namespace korvane::server {
 
@@ -19,30 +18,34 @@ public:
     template <class Work>
     auto Transact(Work work)
     {
-        const std::scoped_lock alone(m_mutex);
-        try {
-            database.Execute("BEGIN");
-            auto result = work();
-            database.Execute("COMMIT");
-            return result;
-        } catch (...) {
-            database.RollBack();
-            catalogue.Forget();
-            throw;
-        }
+        auto transaction = [&] {
+            try {
+                database.Execute("BEGIN");
+                auto result = work();
+                database.Execute("COMMIT");
+                return result;
+            } catch (...) {
+                database.RollBack();
+                catalogue.Forget();
+                throw;
+            }
+        };
+        return m_worker.Run(transaction);
     }
 
     /// Runs `work` alone, without a transaction of its own: for commands that only read.
     template <class Work>
     auto Read(Work work)
     {
-        const std::scoped_lock alone(m_mutex);
-        try {
-            return work();
-        } catch (...) {
-            catalogue.Forget();
-            throw;
-        }
+        auto reading = [&] {
+            try {
+                return work();
+            } catch (...) {
+                catalogue.Forget();
+                throw;
+            }
+        };
+        return m_worker.Run(reading);
     }
 
     const std::filesystem::path directory;
@@ -52,7 +55,8 @@ public:
     Catalogue catalogue;
 
 private:
-    std::mutex m_mutex;
+    /// The database's one connection is used on this thread alone.
+    SerialWorker m_worker;
 };
 
 } // namespace korvane::server

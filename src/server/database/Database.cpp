@@ -160,9 +160,8 @@ Database::Database(const std::filesystem::path& file, bool durable) : m_file(fil
     sqlite3_create_function(connection, "now", 0, SQLITE_UTF8, nullptr, Now, nullptr, nullptr);
     ExecuteScript(durable ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
     ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
-    // A checkpoint copies each page that changed since the last one, and the same index pages change with every write:
-    // rarer checkpoints copy them fewer times. It makes nothing less durable.
-    ExecuteScript("PRAGMA wal_autocheckpoint = 10000");
+    m_checkpoints = std::make_unique<Checkpoints>(file, durable);
+    m_checkpoints->Watch(connection);
 }
 
 Database::~Database()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/database/Checkpoints.h"
 #include "server/database/Sql.h"
 
 #include <filesystem>
@@ -93,6 +94,8 @@ private:
     std::list<Prepared> m_prepared;
     std::unordered_multimap<std::string_view, std::list<Prepared>::iterator> m_preparedByText;
     std::function<void(std::string_view table)> m_rowWatcher;
+    /// Ends before the writing connection, which as the last one copies what the log still holds when it closes.
+    std::unique_ptr<Checkpoints> m_checkpoints;
 };
 
 } // namespace korvane::server

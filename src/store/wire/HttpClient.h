@@ -28,8 +28,9 @@ public:
     static Task<HttpReply> Exchange(QByteArray method, QString url, QByteArray contentType, QByteArray body,
                                     std::chrono::milliseconds silenceLimit);
 
-    /// Connections kept open to one server at most; further requests wait for one of them.
-    static constexpr int ConnectionsPerServer = 6;
+    /// Connections kept open to one server at most; further requests wait for one of them. Writes sent side by side
+    /// keep the server busy only while it has the next one in hand when it finishes one.
+    static constexpr int ConnectionsPerServer = 16;
 };
 
 } // namespace korvane::wire

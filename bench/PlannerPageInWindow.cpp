@@ -83,7 +83,9 @@ void PlannerPageInWindow::Start()
     auto* filter = Shown<QPushButton>(m_shell, "btnFilter");
     if (!Eventually([&] { return save->isEnabled() && filter->isEnabled(); }, RunLimit))
         throw std::runtime_error("the planning did not end with a result");
-    m_shell.grab();
+    // One frame of what the window shows. A grab would also lay out the hidden tabs, which the window leaves until
+    // they are chosen.
+    m_shell.repaint();
 }
 
 void PlannerPageInWindow::OpenSave()
@@ -110,7 +112,7 @@ QString PlannerPageInWindow::ConfirmSave()
     auto* notice = m_shell.findChild<Notice*>("notice");
     if (!Eventually([&] { return filter->isEnabled() && notice->isVisible() && !notice->text().isEmpty(); }, RunLimit))
         throw std::runtime_error("the save did not end");
-    m_shell.grab();
+    m_shell.repaint();
     return notice->text();
 }
 

@@ -20,7 +20,10 @@ public:
     {
         auto transaction = [&] {
             try {
-                database.Execute("BEGIN");
+                // Takes the right to write before the first read: a transaction that only then asks for it, while
+                // another connection holds it for a moment (the one that copies the log, a tool), is refused at once
+                // instead of waiting for it.
+                database.Execute("BEGIN IMMEDIATE");
                 auto result = work();
                 database.Execute("COMMIT");
                 return result;
@@ -55,7 +58,7 @@ public:
     Catalogue catalogue;
 
 private:
-    /// The database's one connection is used on this thread alone.
+    /// The database's connection is used by one request at a time.
     SerialWorker m_worker;
 };
 

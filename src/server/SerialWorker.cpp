@@ -1,7 +1,12 @@
 #include "server/SerialWorker.h"
 
+#include <chrono>
+
 namespace korvane::server {
 namespace {
+
+/// Longer than most jobs take.
+constexpr auto awakeForAJob = std::chrono::microseconds(200);
 
 /// Runs its action when it goes, also by an exception.
 template <class Action>
@@ -47,21 +52,30 @@ void SerialWorker::RunThere(std::function<void()> run)
 
 void SerialWorker::HandOn()
 {
-    const std::scoped_lock lock(m_mutex);
-    m_isRunning = false;
+    bool isAwaited = false;
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_isRunning = false;
+        isAwaited = !m_jobs.empty();
+    }
+    if (isAwaited)
+        m_ready.notify_one();
 }
 
 void SerialWorker::Work(const std::stop_token& stop)
 {
     std::unique_lock lock(m_mutex);
     while (m_ready.wait(lock, stop, [this] { return !m_jobs.empty(); })) {
-        // A job run by the thread that brought it ends soon; woken already, the worker waits for it awake. No other
-        // can begin meanwhile, since jobs are waiting.
-        while (m_isRunning) {
+        // A job run by the thread that brought it mostly ends soon; woken already, the worker waits for it awake
+        // for a while, and then asleep, since a long one would keep a processor busy for nothing. No other job can
+        // begin meanwhile, since jobs are waiting.
+        for (const auto awake = std::chrono::steady_clock::now() + awakeForAJob;
+             m_isRunning && std::chrono::steady_clock::now() < awake;) {
             lock.unlock();
             std::this_thread::yield();
             lock.lock();
         }
+        m_ready.wait(lock, [this] { return !m_isRunning; });
         Job* job = m_jobs.front();
         m_jobs.pop_front();
         m_isRunning = true;

@@ -3,6 +3,8 @@
 #include "core/Error.h"
 #include "protocol/Answers.h"
 
+#include <cstring>
+
 namespace korvane {
 
 namespace {
@@ -17,6 +19,28 @@ pugi::xml_node After(pugi::xml_node node)
 
 constexpr std::string_view RowStart = "<RECORD>";
 constexpr std::string_view RowEnd = "</RECORD>";
+
+/// Where `needle` next stands in `text` from `from` on. memmem skips ahead by the needle's length, where
+/// std::string_view::find stops at each '<', of which a row of an answer has a few hundred.
+size_t Find(std::string_view text, std::string_view needle, size_t from)
+{
+    if (from > text.size())
+        return std::string_view::npos;
+    const void* found = ::memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+    return found ? size_t(static_cast<const char*>(found) - text.data()) : std::string_view::npos;
+}
+
+/// Whether the text holds "<!", the start of a comment or CDATA section: looked for by its '!', which is rare in an
+/// answer, where '<' begins every tag.
+bool HasMarkupDeclaration(std::string_view text)
+{
+    for (const char* at = text.data();
+         (at = static_cast<const char*>(std::memchr(at, '!', size_t(text.data() + text.size() - at)))); ++at) {
+        if (at != text.data() && at[-1] == '<')
+            return true;
+    }
+    return false;
+}
 
 void RequireAnswer(std::string_view text)
 {
@@ -46,14 +70,13 @@ std::string RootEnd(std::string_view head)
 /// or CDATA section might hide a row's end tag, and rows within rows or other elements would be cut apart.
 std::vector<size_t> SliceBounds(std::string_view text, size_t rowsPerSlice)
 {
-    const size_t first = text.find(RowStart);
-    if (first == std::string_view::npos || text.find("<!") != std::string_view::npos ||
-        TagCount(text.substr(0, first)) != 1)
+    const size_t first = Find(text, RowStart, 0);
+    if (first == std::string_view::npos || HasMarkupDeclaration(text) || TagCount(text.substr(0, first)) != 1)
         return {};
     std::vector<size_t> bounds{first};
     size_t rows = 0;
     for (size_t start = first;;) {
-        const size_t end = text.find(RowEnd, start + RowStart.size());
+        const size_t end = Find(text, RowEnd, start + RowStart.size());
         if (end == std::string_view::npos)
             return {};
         start = end + RowEnd.size();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <vector>
 
 namespace korvane::server {
@@ -46,6 +48,36 @@ TEST(SerialWorkerTest, JobsOfManyThreadsRunOneAtATimeAndAnswerTheirOwn)
         EXPECT_EQ(sums[thread], thread * 294);
         EXPECT_EQ(failures[thread], 6);
     }
+}
+
+// While a long job runs on the thread that brought it, the worker waits for it without keeping a processor busy.
+TEST(SerialWorkerTest, AJobThatWaitsForALongOneCostsNoProcessorTime)
+{
+    using namespace std::chrono_literals;
+    const auto processorTime = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    };
+    SerialWorker worker;
+    std::atomic<bool> longOneRuns = false;
+    bool shortOneRan = false;
+    const auto before = processorTime();
+    std::jthread first([&] {
+        auto longOne = [&] {
+            longOneRuns = true;
+            std::this_thread::sleep_for(400ms);
+            EXPECT_FALSE(shortOneRan);
+        };
+        worker.Run(longOne);
+    });
+    while (!longOneRuns)
+        std::this_thread::yield();
+    auto shortOne = [&] { shortOneRan = true; };
+    worker.Run(shortOne);
+    EXPECT_TRUE(shortOneRan);
+    EXPECT_LT(processorTime() - before, 100ms);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "ServerTest.h"
 
+#include <sqlite3.h>
+
 #include <future>
+#include <thread>
 
 namespace korvane {
 namespace {
@@ -103,6 +106,24 @@ TEST_F(WriteTest, EightClientsLoseNoRowAndShareNoLock)
     for (int client = 1; client <= 8; ++client)
         EXPECT_EQ(Send(COUNT, "KorvaneOrders", {{"Locked4SimulationBy", "=", QString::number(client)}}),
                   locksTaken[client - 1]);
+}
+
+// A write that reads first waits for the database like one that does not, while another connection holds it for a
+// moment: the server's own one that copies the log into the file, or a tool beside the server.
+TEST_F(WriteTest, AWriteWaitsWhileAnotherConnectionHoldsTheDatabaseForAMoment)
+{
+    Send(INSERT, "KorvaneNote", {Set("Modified", "2024-03-05 08:00:00")});
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(server.Path("korvane.db").toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::jthread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_EQ(CheckedUpdate("after the wait", "2024-03-05 08:00:00"), "OK 2024-03-05 08:00:01");
+    letGo.join();
+    sqlite3_close(other);
+    EXPECT_EQ(server.Value("SELECT Content FROM KorvaneNote"), "after the wait");
 }
 
 TEST_F(WriteTest, OverlappingFirstLoginsDoNotShiftTheOrderStates)

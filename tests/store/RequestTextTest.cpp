@@ -160,6 +160,8 @@ TEST(AnswerReading, ALargeAnswerIsReadInSlicesOfRowsAndOtherwiseWhole)
          "<root>" + Row(1) + "<RECORD><Id>2</Id><Name><![CDATA[x</RECORD><RECORD>]]></Name></RECORD>" + Row(3) +
              "</root>",
          1},
+        {"an exclamation mark in a text, which begins no CDATA",
+         "<root>" + Row(1) + "<RECORD><Id>2</Id><Name>Achtung!</Name></RECORD>" + Row(3) + "</root>", 2},
         {"rows on lines of their own", "<root>\n" + Row(1) + "\n" + Row(2) + "\n" + Row(3) + "\n</root>", 1},
         {"no rows", "<root></root>", 1},
     };

@@ -100,6 +100,37 @@ TEST(DataGrid, WritesTheShownRowsIntoAWorkbookAsDatesNumbersAndTexts)
     EXPECT_THROW(grid::SaveXlsx(grid->Shown(), folder.filePath("no/such/folder/x.xlsx")), Error);
 }
 
+TEST(DataGrid, ACellIsANumberOrATimeOnlyInTheFormThatTheServerWrites)
+{
+    using Kind = grid::CellValue::Kind;
+    const std::vector<std::pair<QString, Kind>> cases{
+        {"2026-12-31", Kind::Day},
+        {"2026-12-31T17:00", Kind::Time},
+        {"2026-12-31 17:00:00", Kind::Time},
+        {"2026-12-31T17:00:00.250", Kind::Time},
+        {"2026-12-31T17", Kind::Text},
+        {"2026-12-31T17:00:", Kind::Text},
+        {"2026-12-31T17:00:00.", Kind::Text},
+        {"2026-1-31", Kind::Text},
+        {"2026-13-45", Kind::Text},
+        {"-12.5", Kind::Number},
+        {"0.25", Kind::Number},
+        {"0", Kind::Number},
+        {"-0", Kind::Number},
+        {"01067", Kind::Text},
+        {"12.", Kind::Text},
+        {"-", Kind::Text},
+        {"-.5", Kind::Text},
+        {"1e5", Kind::Text},
+        {"12,5", Kind::Text},
+        {"12 ", Kind::Text},
+        {QString::fromUtf8("\u0661\u0662"), Kind::Text}, // digits, but not the ones that the server writes
+        {"", Kind::Empty},
+    };
+    for (const auto& [stored, kind] : cases)
+        EXPECT_EQ(grid::CellValue::Read(stored).kind, kind) << stored.toStdString();
+}
+
 /// The text of one page, as a reader of its own finds it.
 QString PdfText(const QString& path, int page)
 {

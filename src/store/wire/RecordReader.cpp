@@ -14,6 +14,9 @@ constexpr size_t LargeAnswer = 128 * 1024;
 constexpr size_t RowsWorthAPool = 500;
 /// About a megabyte of answer.
 constexpr size_t RowsPerSlice = 1000;
+/// A smaller answer is parsed whole: its nodes take a few megabytes for the moment, where finding the ends of its rows
+/// first would add a tenth to its reading.
+constexpr size_t SlicedFrom = 8 * 1024 * 1024;
 /// A column is looked up until this many of its texts have shown whether they repeat: more than half of them new,
 /// and the column's texts are taken as they come.
 constexpr size_t TrialTexts = 64;
@@ -186,8 +189,14 @@ Task<> ReadAnswer(std::string utf8, std::function<void(const AnswerDocument&)> r
     if (utf8.size() < LargeAnswer)
         read(AnswerDocument(std::move(utf8)));
     else
-        co_await RunInBackground([&] { AnswerDocument::ReadInSlices(std::move(utf8), RowsPerSlice, read); },
-                                 BackgroundThread::Reader);
+        co_await RunInBackground(
+            [&] {
+                if (utf8.size() < SlicedFrom)
+                    read(AnswerDocument(std::move(utf8)));
+                else
+                    AnswerDocument::ReadInSlices(std::move(utf8), RowsPerSlice, read);
+            },
+            BackgroundThread::Reader);
 }
 
 Task<Records<Table>> ReadRecords(const TableInfo& table, FillRules rules, std::string utf8)

@@ -109,26 +109,32 @@ void SaveXlsx(const GridContent& content, const QString& path)
         if (error == LXW_NO_ERROR)
             error = written;
     };
-    for (int column = 0; column < content.headers.size(); ++column) {
+    const int columns = int(content.headers.size());
+    std::vector<std::vector<CellValue>> values;
+    std::vector<bool> typed;
+    for (int column = 0; column < columns; ++column) {
         keep(worksheet_write_string(sheet, 0, column, content.headers[column].toUtf8().constData(), bold));
-        const std::vector<CellValue> values = ColumnValues(content, column);
-        const bool typed = IsTyped(values);
-        for (int row = 0; row < int(values.size()); ++row) {
-            const CellValue& value = values[row];
-            if (typed && value.kind == CellValue::Kind::Number) {
+        worksheet_set_column(sheet, column, column, ColumnWidth(content, column), nullptr);
+        values.push_back(ColumnValues(content, column));
+        typed.push_back(IsTyped(values.back()));
+    }
+    // Row by row: the sheet finds the row it wrote last at once, any other by a search.
+    for (int row = 0; row < int(content.rows.size()); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const CellValue& value = values[column][row];
+            if (typed[column] && value.kind == CellValue::Kind::Number) {
                 keep(worksheet_write_number(sheet, row + 1, column, value.number, nullptr));
-            } else if (typed && value.kind != CellValue::Kind::Empty) {
+            } else if (typed[column] && value.kind != CellValue::Kind::Empty) {
                 lxw_datetime when{value.time.Year(), value.time.Month(),  value.time.Day(),
                                   value.time.Hour(), value.time.Minute(), double(value.time.Second())};
                 keep(worksheet_write_datetime(sheet, row + 1, column, &when,
                                               value.kind == CellValue::Kind::Day ? day : time));
-            } else if (!typed) {
+            } else if (!typed[column]) {
                 // write_string stores text as text: "=1+1" stays those four characters.
                 keep(worksheet_write_string(sheet, row + 1, column,
                                             StoredText(content, row, column).toUtf8().constData(), nullptr));
             }
         }
-        worksheet_set_column(sheet, column, column, ColumnWidth(content, column), nullptr);
     }
     const lxw_error closed = workbook_close(workbook);
     Check(error, path);

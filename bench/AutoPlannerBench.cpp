@@ -1,4 +1,7 @@
+#include "LargeDemoProcess.h"
 #include "LargeDemoServer.h"
+#include "PlannerPageInWindow.h"
+#include "app/AppShell.h"
 #include "features/planner/AutoPlanningRun.h"
 #include "features/planner/PlannerFilter.h"
 #include "planning/operations/SavePlan.h"
@@ -76,6 +79,49 @@ void AutoPlannerOverOneRegionForAMonth(benchmark::State& state)
     PlanAndSave(state, large, {large.data.regions.front()->Id}, 1);
 }
 BENCHMARK(AutoPlannerOverOneRegionForAMonth)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The same as a dispatcher does it in the window at 1366 × 768, with the server in a process of its own: the page
+/// "Autoplanung", its filter with the first region over a month from today, "Planung starten" until the result shows,
+/// and "Speichern", answered as the dialog offers it, until the page says what it saved. Besides the seconds, the
+/// processor time of the client and of the server.
+void AutoPlannerPageOverOneRegionForAMonth(benchmark::State& state)
+{
+    const LargeDemoProcess server;
+    for (auto _ : state) {
+        try {
+            const auto shell = SignedInShell(server.Url());
+            PlannerPageInWindow page(*shell);
+            state.counters["candidates"] = page.ShownCount();
+            Settle();
+
+            QElapsedTimer clock;
+            clock.start();
+            double client = ProcessSeconds();
+            double onServer = server.ProcessorSeconds();
+            page.Start();
+            state.counters["run_s"] = double(clock.restart()) / 1000;
+            state.counters["run_cpu_s"] = ProcessSeconds() - client;
+            state.counters["run_server_cpu_s"] = server.ProcessorSeconds() - onServer;
+            const int placed = page.ResultCount();
+            state.counters["placed"] = placed;
+            Settle();
+
+            page.OpenSave();
+            clock.restart();
+            client = ProcessSeconds();
+            onServer = server.ProcessorSeconds();
+            const QString said = page.ConfirmSave();
+            state.counters["save_s"] = double(clock.restart()) / 1000;
+            state.counters["save_cpu_s"] = ProcessSeconds() - client;
+            state.counters["save_server_cpu_s"] = server.ProcessorSeconds() - onServer;
+            state.counters["saved"] = placed - page.ResultCount();
+            state.SetLabel(said.toStdString());
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+}
+BENCHMARK(AutoPlannerPageOverOneRegionForAMonth)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace korvane

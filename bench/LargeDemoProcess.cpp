@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace korvane {
 namespace {
@@ -107,6 +108,19 @@ void LargeDemoProcess::Start()
 double LargeDemoProcess::ResidentMegabytes() const
 {
     return korvane::ResidentMegabytes(m_server.processId());
+}
+
+double LargeDemoProcess::ProcessorSeconds() const
+{
+    QFile stat(QString("/proc/%1/stat").arg(m_server.processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The name in parentheses may hold blanks; user and system time are the 12th and 13th fields after it.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
 std::unique_ptr<AppShell> SignedInShell(const QString& server)

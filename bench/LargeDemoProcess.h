@@ -23,6 +23,8 @@ public:
     QString Url() const { return m_url; }
     /// The server's resident memory, in MB.
     double ResidentMegabytes() const;
+    /// The processor time that the server has taken so far, all its threads, in seconds.
+    double ProcessorSeconds() const;
 
 private:
     void Start();

@@ -1,16 +1,15 @@
 #include "LargeDemoProcess.h"
+#include "PlannerPageInWindow.h"
 #include "app/AppShell.h"
 #include "controls/filters/FilterFunctions.h"
 #include "controls/list/ListView4Selection.h"
 #include "store/Generell.h"
 #include "store/tables/crm/KorvaneCustomer.h"
 #include "support/Await.h"
-#include "ui/DateInput.h"
 #include "ui/Layer.h"
 #include "ui/Message.h"
 #include "ui/StateOverlay.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QPushButton>
@@ -147,22 +146,6 @@ void CustomerListRoundsMemory(benchmark::State& state)
 }
 BENCHMARK(CustomerListRoundsMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-template <class Widget>
-Widget* Shown(const AppShell& shell, const char* name)
-{
-    Widget* found = nullptr;
-    const bool shown = Eventually([&] {
-        for (Widget* widget : shell.findChildren<Widget*>(name)) {
-            if (widget->isVisible())
-                found = widget;
-        }
-        return found != nullptr;
-    });
-    if (!shown)
-        throw std::runtime_error(std::string(name) + " did not show");
-    return found;
-}
-
 /// Reads and closes the hints that a step has shown, such as that of a list that shows the first 1,000 rows.
 void CloseHints()
 {
@@ -195,19 +178,7 @@ void WalkTheBoard(AppShell& shell)
 /// The automatic planner over the first region for a month from today, up to its result.
 void PlanARegion(AppShell& shell)
 {
-    shell.Navigate("OrderAutoPlannerPageVer2");
-    Settle();
-    Shown<QPushButton>(shell, "btnFilter")->click();
-    auto* regions = Shown<QAbstractItemView>(shell, "listBoxServiceArea");
-    if (!Eventually([&] { return regions->model()->rowCount() > 0; }))
-        throw std::runtime_error("the planner offers no region");
-    Shown<DateInput>(shell, "datePickerPlanningEnd")->SetDate(LocalTime::Today().AddDays(30).ToQDate());
-    regions->model()->setData(regions->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
-    Settle();
-    Shown<QPushButton>(shell, "btnStartPlanning")->click();
-    auto* save = Shown<QPushButton>(shell, "btnSave");
-    if (!Eventually([&] { return save->isEnabled(); }, std::chrono::seconds(300)))
-        throw std::runtime_error("the planner did not finish");
+    PlannerPageInWindow(shell).Start();
     Settle();
 }
 

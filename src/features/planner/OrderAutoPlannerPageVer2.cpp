@@ -390,9 +390,18 @@ Handler OrderAutoPlannerPageVer2::Calculate()
 
 void OrderAutoPlannerPageVer2::ShowProgress(const QString& step, int done, int total)
 {
-    m_tourCount->setText(step);
-    m_progressBar->setRange(0, std::max(total, 0));
-    m_progressBar->setValue(std::clamp(done, 0, std::max(total, 0)));
+    const int range = std::max(total, 0);
+    const int value = std::clamp(done, 0, range);
+    // A save tells every order, and each new text lays the page out again: within a step the bar moves in hundredths,
+    // and shows the end.
+    const int advanced = value - m_progressBar->value();
+    if (m_progressBar->isVisible() && step == m_progressStep && range == m_progressBar->maximum() && value < range &&
+        advanced >= 0 && advanced < std::max(range / 100, 1))
+        return;
+    m_progressStep = step;
+    m_tourCount->setText(step.contains(u"%1") ? step.arg(German().toString(value), German().toString(range)) : step);
+    m_progressBar->setRange(0, range);
+    m_progressBar->setValue(value);
     m_progressBar->show();
 }
 

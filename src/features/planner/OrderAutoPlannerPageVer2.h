@@ -79,6 +79,7 @@ private:
     void ShowStoredPlan();
     void AddOrderPin(const KorvaneOrdersPtr& order, const QColor& color, std::vector<Position>& positions,
                      const QString& prefix = {});
+    /// The step's text may hold "%1" and "%2" for the numbers done and in all.
     void ShowProgress(const QString& step, int done, int total);
     void SetRefreshNeeded(bool needed);
     /// One run, save or load at a time; false while one is under way.
@@ -116,6 +117,8 @@ private:
     /// Taken out of the planning since the last run; they stay out of the next.
     std::set<int> m_takenOut;
     std::vector<OrderGroup> m_totalGroupList;
+    /// The step that the progress shows, as given.
+    QString m_progressStep;
     double m_airSpeed = 50.0;
     bool m_newPlanningMode = false;
     bool m_busy = false;

@@ -22,6 +22,7 @@
 #include "ui/map/MapView.h"
 
 #include <QPushButton>
+#include <QSet>
 
 #include <algorithm>
 
@@ -32,11 +33,7 @@ using namespace std::chrono_literals;
 
 const QString NothingToSave = "Im Ergebnis ist nichts mehr zu speichern.";
 
-QString SavingStep(int done, int total)
-{
-    return QString("Die Planung wird gespeichert: %1 von %2 Aufträgen")
-        .arg(German().toString(done), German().toString(total));
-}
+const QString SavingStep = "Die Planung wird gespeichert: %1 von %2 Aufträgen";
 
 } // namespace
 
@@ -87,11 +84,12 @@ Handler OrderAutoPlannerPageVer2::btnSave_Click()
     const planning::PlanSaved saved =
         co_await planning::SavePlan(toSave, choice->LastDate, choice->StartDateMethod, [page](int done, int total) {
             if (page)
-                page->ShowProgress(SavingStep(done, total), done, total);
+                page->ShowProgress(SavingStep, done, total);
         });
-    std::erase_if(m_resultOrders, [&](const KorvaneOrdersPtr& order) {
-        return std::ranges::any_of(saved.saved, [&](const KorvaneOrdersPtr& done) { return done->Id == order->Id; });
-    });
+    QSet<int> savedIds;
+    for (const KorvaneOrdersPtr& order : saved.saved)
+        savedIds.insert(order->Id);
+    std::erase_if(m_resultOrders, [&](const KorvaneOrdersPtr& order) { return savedIds.contains(order->Id); });
     ShowResult();
     // What is saved is no longer part of the result; once nothing is left, the button says so until the next run.
     m_saveAllowed = !OrdersToSave().empty();

@@ -29,6 +29,7 @@
 #include "ui/Mouse.h"
 #include "ui/Notice.h"
 #include "ui/PageHeader.h"
+#include "ui/ProgressText.h"
 #include "ui/PropertyFlyout.h"
 #include "ui/StateOverlay.h"
 #include "ui/map/MapView.h"
@@ -107,7 +108,7 @@ OrderAutoPlannerPageVer2::OrderAutoPlannerPageVer2()
       m_resultList(new ValueTable<KorvaneOrdersPtr>("resultList")),
       m_board(ui::Named("board", new board::GantGrid)),
       m_map(ui::Named("map", new MapView)),
-      m_tourCount(ui::Named("tourCount", ui::Caption())),
+      m_tourCount(ui::Named("tourCount", new ProgressText)),
       m_progressBar(ui::Named("progressBar", new QProgressBar)),
       m_notice(ui::Named("notice", new Notice)),
       m_card(ui::Named("employeeFullName", ui::Caption())),
@@ -304,7 +305,7 @@ void OrderAutoPlannerPageVer2::End()
     m_btnRefresh->setEnabled(m_orderFilter.has_value());
     m_btnSave->setEnabled(m_saveAllowed);
     m_progressBar->hide();
-    m_tourCount->clear();
+    m_tourCount->Clear();
     ShowCard();
 }
 
@@ -392,14 +393,12 @@ void OrderAutoPlannerPageVer2::ShowProgress(const QString& step, int done, int t
 {
     const int range = std::max(total, 0);
     const int value = std::clamp(done, 0, range);
-    // A save tells every order, and each new text lays the page out again: within a step the bar moves in hundredths,
-    // and shows the end.
+    // A save tells every order: within a step the bar moves in hundredths, and shows the end.
     const int advanced = value - m_progressBar->value();
-    if (m_progressBar->isVisible() && step == m_progressStep && range == m_progressBar->maximum() && value < range &&
-        advanced >= 0 && advanced < std::max(range / 100, 1))
+    if (m_progressBar->isVisible() && step == m_tourCount->Step() && range == m_progressBar->maximum() &&
+        value < range && advanced >= 0 && advanced < std::max(range / 100, 1))
         return;
-    m_progressStep = step;
-    m_tourCount->setText(step.contains(u"%1") ? step.arg(German().toString(value), German().toString(range)) : step);
+    m_tourCount->Show(step, value, range);
     m_progressBar->setRange(0, range);
     m_progressBar->setValue(value);
     m_progressBar->show();

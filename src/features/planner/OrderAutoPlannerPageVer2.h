@@ -21,6 +21,7 @@ class AutoPlannerFilter;
 class ListView4Selection;
 class MapView;
 class Notice;
+class ProgressText;
 class PropertyFlyout;
 
 /// A duration of the planning statistic, in words: "1 Tag 2 Stunden 0 Minuten".
@@ -97,7 +98,7 @@ private:
     ValueTable<KorvaneOrdersPtr>* m_resultList;
     board::GantGrid* m_board;
     MapView* m_map;
-    QLabel* m_tourCount;
+    ProgressText* m_tourCount;
     QProgressBar* m_progressBar;
     Notice* m_notice;
     QLabel* m_card;
@@ -117,8 +118,6 @@ private:
     /// Taken out of the planning since the last run; they stay out of the next.
     std::set<int> m_takenOut;
     std::vector<OrderGroup> m_totalGroupList;
-    /// The step that the progress shows, as given.
-    QString m_progressStep;
     double m_airSpeed = 50.0;
     bool m_newPlanningMode = false;
     bool m_busy = false;

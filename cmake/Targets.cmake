@@ -19,7 +19,6 @@ korvane_precompiled_header(pch_plain HEADERS ${plain_headers} LINKS Qt6::Core)
 korvane_precompiled_header(pch_widgets HEADERS ${plain_headers} <QtWidgets> LINKS Qt6::Widgets)
 
 get_target_property(moc Qt6::moc LOCATION)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/moc.in ${PROJECT_BINARY_DIR}/moc @ONLY)
 set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
 
 # korvane_library(<folder> [WIDGETS] [PROGRAM <name>] [USES <folder names>] [LINKS <other libraries>])
@@ -42,8 +41,13 @@ function(korvane_library folder)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC Qt6::Core ${arg_USES} ${arg_LINKS})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc
-                          AUTOGEN_ORIGIN_DEPENDS OFF)
+    # moc looks at a library's files again only when its program has changed. Each library runs it through a copy of
+    # its own that names the library's files, so that a header added to an existing build is run through it too, and
+    # the link finds the header's meta-object.
+    list(JOIN sources "\n# " moc_sources)
+    set(moc_program ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/moc.in ${moc_program} @ONLY)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${moc_program} AUTOGEN_ORIGIN_DEPENDS OFF)
     # moc stumbles over a header that includes the standard library before anything of Qt.
     set_target_properties(${target} PROPERTIES AUTOMOC_MOC_OPTIONS "--include;QtCore/qglobal.h")
     if(arg_WIDGETS)

@@ -40,8 +40,8 @@ TEST_F(SavePlanTest, StoresOneItemPerOrderUpToTheLastDayAndLinksTheFollowingOrde
     server.ClearRequests();
     const PlanSaved saved =
         Await(SavePlan(result, At(2, 0), true, [&](int done, int total) { counted.emplace_back(done, total); }));
-    // The orders taken off the board and those after the last day are no part of the count.
-    EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+    // An order taken off the board counts as passed over from the start; those after the last day are no part of it.
+    EXPECT_EQ(counted, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_THAT(saved.saved, testing::UnorderedElementsAre(parent, child));
     // Only the order that has a following order has its items read, and those of the following one.
     EXPECT_EQ(server.Requests(Command("QUERY", "KorvaneOrderItem")).size(), 2);

@@ -90,7 +90,8 @@ Handler OrderAutoPlannerPageVer2::btnSave_Click()
     for (const KorvaneOrdersPtr& order : saved.saved)
         savedIds.insert(order->Id);
     std::erase_if(m_resultOrders, [&](const KorvaneOrdersPtr& order) { return savedIds.contains(order->Id); });
-    ShowResult();
+    // The save ends once the board shows what is left.
+    co_await ShowResult();
     // What is saved is no longer part of the result; once nothing is left, the button says so until the next run.
     m_saveAllowed = !OrdersToSave().empty();
     const QString rest = m_saveAllowed ? QString() : "\n" + NothingToSave;

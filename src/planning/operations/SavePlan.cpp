@@ -193,7 +193,7 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
                          std::function<void(int done, int total)> progress)
 {
     PlanSaved outcome;
-    // The orders up to the last day; those taken off the board count but get nothing.
+    // The orders up to the last day; those taken off the board count on the progress but get nothing.
     // An order twice in the result is saved once: its two writes side by side would both pass the state test.
     std::vector<KorvaneOrdersPtr> lookedAt;
     QHash<int, bool> seen;
@@ -206,11 +206,11 @@ Task<PlanSaved> SavePlan(std::vector<KorvaneOrdersPtr> resultOrders, LocalTime l
     if (std::ranges::all_of(lookedAt, [](const KorvaneOrdersPtr& order) { return order->RemoveFromPlanningBoard; }))
         co_return outcome;
 
-    const auto toWrite = int(
-        std::ranges::count_if(lookedAt, [](const KorvaneOrdersPtr& order) { return !order->RemoveFromPlanningBoard; }));
+    const auto passedOver = int(
+        std::ranges::count_if(lookedAt, [](const KorvaneOrdersPtr& order) { return order->RemoveFromPlanningBoard; }));
     const auto tell = [&] {
         if (progress)
-            progress(int(outcome.saved.size() + outcome.refused.size()), toWrite);
+            progress(passedOver + int(outcome.saved.size() + outcome.refused.size()), int(lookedAt.size()));
     };
 
     // The page that started the save may be left meanwhile, and frees the user's orders only after it.

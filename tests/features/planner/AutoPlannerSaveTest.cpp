@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <atomic>
 
 namespace korvane {
 namespace {
@@ -50,6 +51,31 @@ TEST_F(AutoPlannerTest, WhileSavingThePageCountsTheOrdersSavedOfAll)
                            std::chrono::seconds(10)));
     EXPECT_TRUE(TextOf("notice").contains(QString("mit %1 Aufträgen gespeichert").arg(total)));
     EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(AutoPlannerTest, TheSaveEndsOnceTheBoardShowsWhatIsLeft)
+{
+    OpenPage();
+    StartWithFirstRegion();
+    Click("btnStartPlanning");
+    WaitForTheResult();
+    // The board's rebuild after the save's writes reads absences.
+    server.Hold([saving = std::make_shared<std::atomic_bool>()](const SeenRequest& request) {
+        if (request.word == "INSERT" && request.table == "KorvaneSimulation")
+            *saving = true;
+        return *saving && request.word == "QUERY" && request.table == "KorvaneAbsence";
+    });
+    Click("btnSave");
+    WaitForDialog("Planung speichern");
+    Click("btnOk");
+    ASSERT_TRUE(Eventually([&] { return server.HeldCount() == 1; }, std::chrono::seconds(10)));
+
+    EXPECT_TRUE(Find<QProgressBar>("progressBar")->isVisible());
+    EXPECT_FALSE(Find<QWidget>("btnRefresh")->isEnabled());
+    EXPECT_FALSE(FindVisible("notice"));
+    server.Release();
+    ASSERT_TRUE(Eventually([] { return FindVisible("notice") && TextOf("notice").contains("gespeichert"); }));
+    EXPECT_FALSE(FindVisible("progressBar"));
 }
 
 TEST_F(AutoPlannerTest, APlanOfOneOrderIsSavedInTheSingular)

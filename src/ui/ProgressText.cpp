@@ -45,7 +45,8 @@ QString ProgressText::Filled(const QString& count) const
 
 QString ProgressText::WidestCount() const
 {
-    const QFontMetrics metrics = fontMetrics();
+    // The advances are fractional, and the rounded ones of two digits may tie where their sums in a long count do not.
+    const QFontMetricsF metrics(font(), this);
     QChar widest = u'0';
     for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
         if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))

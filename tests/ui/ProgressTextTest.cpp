@@ -65,5 +65,26 @@ TEST(ProgressText, KeepsItsRoomWhileTheCountMovesAndShowsEachCountWhole)
     EXPECT_LT(text->width(), room.width());
 }
 
+// Proportional digits have fractional advances: two of them may round to the same width while a long count of the one
+// outgrows a count of the other.
+TEST(ProgressText, ItsRoomHoldsEveryCountInOtherFonts)
+{
+    const QString step = "Die Planung wird gespeichert: %1 von %2 Aufträgen";
+    for (const auto& [family, pixels] : {std::pair{"Inter", 13}, {"Inter", 19}}) {
+        auto* text = new ProgressText;
+        QFont font(family);
+        font.setPixelSize(pixels);
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+        text->setFont(font);
+        TestWindow window(ui::Row{text, ui::Grow(new QProgressBar)}.ToWidget(), {1366, 100});
+        int cut = 0;
+        for (int done = 0; done <= 2855; ++done) {
+            text->Show(step, done, 2855);
+            cut += Whole(*text) ? 0 : 1;
+        }
+        EXPECT_EQ(cut, 0) << family << " " << pixels;
+    }
+}
+
 } // namespace
 } // namespace korvane

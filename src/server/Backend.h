@@ -14,26 +14,12 @@ public:
     /// Creates what a new directory lacks. Throws when another server holds the directory.
     Backend(const std::filesystem::path& dataDirectory, bool durable);
 
-    /// Runs `work` alone and as one transaction, which an exception takes back.
+    /// Runs `work` alone and as one transaction, which an exception takes back, and returns once it is stored.
+    /// Writes that wait for each other may share the commit, each in a part of its own (`SerialWorker`).
     template <class Work>
     auto Transact(Work work)
     {
-        auto transaction = [&] {
-            try {
-                // Takes the right to write before the first read: a transaction that only then asks for it, while
-                // another connection holds it for a moment (the one that copies the log, a tool), is refused at once
-                // instead of waiting for it.
-                database.Execute("BEGIN IMMEDIATE");
-                auto result = work();
-                database.Execute("COMMIT");
-                return result;
-            } catch (...) {
-                database.RollBack();
-                catalogue.Forget();
-                throw;
-            }
-        };
-        return m_worker.Run(transaction);
+        return m_worker.Write(work);
     }
 
     /// Runs `work` alone, without a transaction of its own: for commands that only read.
@@ -51,6 +37,9 @@ public:
         return m_worker.Run(reading);
     }
 
+    /// The requests that wait for the database.
+    std::size_t Waiting() { return m_worker.Waiting(); }
+
     const std::filesystem::path directory;
     DirectoryLock lock;
     FileArea files;
@@ -58,8 +47,25 @@ public:
     Catalogue catalogue;
 
 private:
+    /// The transactions of the database's connection, as the worker begins and ends them.
+    class DatabaseTransactions final : public Transactions
+    {
+    public:
+        explicit DatabaseTransactions(Backend& backend) : m_backend(backend) {}
+        void Begin() override;
+        void Commit() override;
+        void RollBack() noexcept override;
+        void BeginPart() override;
+        void EndPart() override;
+        bool TakeBackPart() noexcept override;
+
+    private:
+        Backend& m_backend;
+    };
+
+    DatabaseTransactions m_transactions{*this};
     /// The database's connection is used by one request at a time.
-    SerialWorker m_worker;
+    SerialWorker m_worker{&m_transactions};
 };
 
 } // namespace korvane::server

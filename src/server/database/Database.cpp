@@ -260,4 +260,15 @@ void Database::RollBack() noexcept
     sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void Database::RollBackTo(const char* savepoint) noexcept
+{
+    const std::string name = Quoted(savepoint);
+    sqlite3_exec(m_connection.get(), ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr, nullptr);
+}
+
+bool Database::InTransaction() const
+{
+    return sqlite3_get_autocommit(m_connection.get()) == 0;
+}
+
 } // namespace korvane::server

@@ -73,6 +73,10 @@ public:
     void OnRowChange(std::function<void(std::string_view table)> watcher);
     /// Ends the open transaction, if there is one, without its changes.
     void RollBack() noexcept;
+    /// Takes back what was done since the savepoint of that name, and ends it.
+    void RollBackTo(const char* savepoint) noexcept;
+    /// Whether a transaction is open: an error of the disk or the memory may have ended it of itself.
+    bool InTransaction() const;
 
 private:
     friend struct Rows::GiveBack;

@@ -29,8 +29,9 @@ public:
                                     std::chrono::milliseconds silenceLimit);
 
     /// Connections kept open to one server at most; further requests wait for one of them. Writes sent side by side
-    /// keep the server busy only while it has the next one in hand when it finishes one.
-    static constexpr int ConnectionsPerServer = 16;
+    /// keep the server busy only while it has the next one in hand when it finishes one, and those that wait there
+    /// together share a commit: a plan's save was quicker with 32 than with 16, and no quicker with 64.
+    static constexpr int ConnectionsPerServer = 32;
 };
 
 } // namespace korvane::wire

@@ -152,6 +152,51 @@ TEST_F(GroupCommitTest, AFailedCommitFailsEveryWriteInIt)
     EXPECT_EQ(Stored(), "d");
 }
 
+// A write whose statements end the transaction, as an error of the disk does, takes the writes before it with it;
+// the one after it begins afresh and is stored.
+TEST_F(GroupCommitTest, AWriteThatEndsTheTransactionFailsTheWritesBeforeItAlone)
+{
+    std::vector<std::future<void>> answers = Queued({
+        Writes("a"),
+        [this] {
+            backend.Transact([this]() -> bool {
+                Insert("b");
+                backend.database.Execute("ROLLBACK");
+                throw Refusal("the disk is full");
+            });
+        },
+        Writes("c"),
+    });
+    EXPECT_ANY_THROW(answers[0].get());
+    EXPECT_THROW(answers[1].get(), Refusal);
+    EXPECT_NO_THROW(answers[2].get());
+    EXPECT_EQ(Stored(), "c");
+}
+
+// A script may not commit the writes that share its transaction, nor end its part: it is refused as a whole, and
+// the others are stored and answered so.
+TEST_F(GroupCommitTest, AScriptThatWouldEndTheTransactionIsRefusedAlone)
+{
+    for (const char* ending : {"COMMIT", "END", "ROLLBACK", "RELEASE part", "COMMIT; BEGIN"}) {
+        SCOPED_TRACE(ending);
+        std::vector<std::future<void>> answers = Queued({
+            Writes("a"),
+            [&] {
+                backend.Transact([&] {
+                    backend.database.ExecuteScript("INSERT INTO Notes (Content) VALUES ('b'); " + std::string(ending));
+                    return true;
+                });
+            },
+            Writes("c"),
+        });
+        EXPECT_NO_THROW(answers[0].get());
+        EXPECT_THROW(answers[1].get(), Refusal);
+        EXPECT_NO_THROW(answers[2].get());
+        EXPECT_EQ(Stored(), "ac");
+        backend.Transact([this] { return backend.database.Execute("DELETE FROM Notes"); });
+    }
+}
+
 // A read queued between writes finds the one before it committed and no transaction open.
 TEST_F(GroupCommitTest, AReadBetweenWritesSeesOnlyWhatIsStored)
 {

@@ -198,6 +198,9 @@ TEST_F(WriteTest, AProcedureRunsWholeOrNotAtAll)
                "(1, '2023-12-07 09:00:00')");
     Put("procedures/Halb.sql", "DELETE FROM KorvaneCustomer; DELETE FROM Nichts;");
     EXPECT_EQ(Send(PROCEDURE, "Halb"), "NOK");
+    // The server's transaction is its own: a script that would commit it halfway is refused before it does.
+    Put("procedures/Fest.sql", "DELETE FROM KorvaneCustomer; COMMIT; DELETE FROM Nichts;");
+    EXPECT_EQ(Send(PROCEDURE, "Fest"), "NOK");
     EXPECT_EQ(Send(PROCEDURE, "PostleitzahlenErgaenzen"), "OK");
     EXPECT_EQ(Send(PROCEDURE, "MailprotokollBereinigen"), "OK");
     EXPECT_EQ(server.Value("SELECT Zip || ' ' || Modified FROM KorvaneCustomer"), "01067 2024-03-05 08:00:00");

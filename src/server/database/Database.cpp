@@ -225,7 +225,16 @@ std::int64_t Database::Execute(Sql sql)
 
 void Database::ExecuteScript(const std::string& script)
 {
+    // The caller's transaction is whole or nothing: a statement that commits, rolls back or releases it, or a part
+    // of it, would store or drop the work of others and leave the caller to answer for it.
+    const auto refuseTransactions = [](void*, int action, const char*, const char*, const char*, const char*) {
+        return action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT ? SQLITE_DENY : SQLITE_OK;
+    };
+    sqlite3_set_authorizer(m_connection.get(), refuseTransactions, nullptr);
     const int result = sqlite3_exec(m_connection.get(), script.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_set_authorizer(m_connection.get(), nullptr, nullptr);
+    if (result == SQLITE_AUTH)
+        throw Refusal("a script may not begin or end a transaction");
     Require(result == SQLITE_OK, m_connection.get());
 }
 

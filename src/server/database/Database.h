@@ -62,6 +62,8 @@ public:
     Rows Query(Sql sql);
     /// Runs one statement and returns the number of rows it wrote.
     std::int64_t Execute(Sql sql);
+    /// Runs the statements of `script` in the open transaction, if there is one. One that would begin or end a
+    /// transaction or savepoint is refused before it runs.
     void ExecuteScript(const std::string& script);
     /// The first column of the first row; 0 or empty without a row.
     std::int64_t Integer(Sql sql);

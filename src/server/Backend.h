@@ -22,6 +22,26 @@ public:
         return m_worker.Write(work);
     }
 
+    /// The same as a transaction that shares its commit with no other write: for work outside the database, such as
+    /// a file written, which the failure of another write's commit would not take back, though it would fail its
+    /// answer.
+    template <class Work>
+    auto TransactAlone(Work work)
+    {
+        auto transaction = [&] {
+            m_transactions.Begin();
+            try {
+                auto result = work();
+                m_transactions.Commit();
+                return result;
+            } catch (...) {
+                m_transactions.RollBack();
+                throw;
+            }
+        };
+        return m_worker.Run(transaction);
+    }
+
     /// Runs `work` alone, without a transaction of its own: for commands that only read.
     template <class Work>
     auto Read(Work work)

@@ -27,6 +27,8 @@ struct Command
     const char* withoutDatabase = noDatabase;
     /// Whether the request writes nothing and so needs no transaction around it.
     bool (*onlyReads)(const Request&) = nullptr;
+    /// Whether it changes files, which a commit shared with other writes could fail after they were changed.
+    bool changesFiles = false;
 };
 
 bool Always(const Request&)
@@ -61,12 +63,12 @@ constexpr Command commands[] = {
      "Der Server ist erreichbar, aber seine Datenbank fehlt."},
     {"SERVER_PING", Ok, "OK"},
     {"SET_CONNECTION", [](Backend&, const Request&) -> std::string { return noConnectionChange; }, noConnectionChange},
-    {"DIRECTORY_CREATE", CreateDirectory},
-    {"FILE_COPY", CopyFile},
-    {"FILE_POST", PostFile},
+    {"DIRECTORY_CREATE", CreateDirectory, noDatabase, nullptr, true},
+    {"FILE_COPY", CopyFile, noDatabase, nullptr, true},
+    {"FILE_POST", PostFile, noDatabase, nullptr, true},
     {"FILE_GET", GetFile},
     {"FILE_LIST", ListFiles},
-    {"REVOKE_KORVANE", RevokeForm},
+    {"REVOKE_KORVANE", RevokeForm, noDatabase, nullptr, true},
     {"CHECK_FOR_NEW_VERSION", CheckForNewVersion},
     {"MERGE_CUSTOMER", MergeCustomer},
     {"EXPORT_DATA", ExportView},
@@ -90,7 +92,9 @@ std::string Execute(Backend& backend, const Request& request)
     std::string reason;
     try {
         const auto run = [&] { return command->run(backend, request); };
-        return command->onlyReads && command->onlyReads(request) ? backend.Read(run) : backend.Transact(run);
+        if (command->onlyReads && command->onlyReads(request))
+            return backend.Read(run);
+        return command->changesFiles ? backend.TransactAlone(run) : backend.Transact(run);
     } catch (const std::filesystem::filesystem_error& error) {
         // Its full text would quote the path.
         reason = error.code().message();

@@ -150,6 +150,28 @@ TEST_F(GroupCommitTest, AFailedCommitFailsEveryWriteInIt)
     EXPECT_EQ(Stored(), "");
     Writes("d")();
     EXPECT_EQ(Stored(), "d");
+
+    // A write that changes files shares no commit, so that a failed one of others cannot fail it after its file was
+    // written.
+    answers = Queued({
+        Writes("e"),
+        [this] {
+            backend.Transact([this] {
+                backend.database.Execute("INSERT INTO Children (ParentId) VALUES (7)");
+                return true;
+            });
+        },
+        [this] {
+            backend.TransactAlone([this] {
+                Insert("f");
+                return true;
+            });
+        },
+    });
+    EXPECT_ANY_THROW(answers[0].get());
+    EXPECT_ANY_THROW(answers[1].get());
+    EXPECT_NO_THROW(answers[2].get());
+    EXPECT_EQ(Stored(), "df");
 }
 
 // A write whose statements end the transaction, as an error of the disk does, takes the writes before it with it;

@@ -56,11 +56,15 @@ TEST(DatabaseTest, TheLogStaysShortUnderASteadyStreamOfWrites)
 
     sqlite3* reader = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
-    // Counted by a checkpoint, which cannot run while the server's own does.
+    // Counted by a checkpoint, which cannot run while the server's own does: on a busy machine that one may copy a
+    // long log for longer than a thousand tries in a row take.
     const auto pagesInLog = [&] {
         int pages = -1;
-        for (int tries = 0; pages < 0 && tries < 1000; ++tries)
+        for (auto waited = 0ms; pages < 0 && waited < 20s; waited += 1ms) {
             sqlite3_wal_checkpoint_v2(reader, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, nullptr);
+            if (pages < 0)
+                std::this_thread::sleep_for(1ms);
+        }
         return pages;
     };
     ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Blobs", nullptr, nullptr, nullptr), SQLITE_OK);
